@@ -1,0 +1,57 @@
+#include "app/AppPrivate.h"
+
+#include "app/App.h"
+#include "app/FileHelpers.h"
+#include "app/Look.h"
+#include "window/Icons.h"
+#include "window/UIMainWindow.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QStyleFactory>
+#include <QTranslator>
+
+AppPrivate::AppPrivate(App *owner)
+    : q(owner)
+    , path(QString::fromUtf8(qgetenv("PATH")))
+{
+    if (!qEnvironmentVariableIsSet("PATH"))
+        path = QString();
+}
+
+bool AppPrivate::loadQtTranslation(QTranslator &translator)
+{
+    if (!isFile(QStringLiteral("translations/qt_ja.qm")))
+        return true;
+    return translator.load(QStringLiteral("qt_ja"), QStringLiteral("translations"));
+}
+
+int AppPrivate::run()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(darkPalette());
+    q->setStyleSheet(QString::fromLatin1(toolTipRule));
+    setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
+
+    QTranslator qtTranslator;
+    loadQtTranslation(qtTranslator);
+    QCoreApplication::installTranslator(&qtTranslator);
+    QTranslator mainTranslator;
+    mainTranslator.load(QStringLiteral("translations/main_ja"));
+    QCoreApplication::installTranslator(&mainTranslator);
+
+    int code = 0;
+    {
+        UIMainWindow window(nullptr);
+        auto *reload = new QAction(&window);
+        reload->setShortcuts(QKeySequence::Refresh); // every binding: F5 is not the first one on all desktops
+        window.addAction(reload);
+        QObject::connect(reload, &QAction::triggered, reload, [] { reloadStyleSheet(); }, Qt::DirectConnection);
+
+        window.start();
+        reloadStyleSheet();
+        window.show();
+        code = QApplication::exec();
+    }
+    return code;
+}

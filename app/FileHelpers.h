@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+
+bool isFile(const QString &path);
+QByteArray readFileBytes(const QString &path);
+// encoding 1 or 2 reads UTF-8; anything else the locale's encoding.
+QString readTextFile(const QString &path, int encoding);
+bool readJsonFile(const QString &path, const std::function<void(const QJsonObject &)> &reader);
+// Replaces the file only once the new content is completely on disk.
+bool writeJsonFile(const QString &path, const std::function<void(QJsonObject &)> &writer);

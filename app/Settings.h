@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+struct Settings
+{
+    QPoint pos{0, 0};
+    QSize size{800, 600};
+    int timeout = 0;
+    QStringList archeTypes;
+    QString selectArcheType;
+    QString column;
+    QString columnAva;
+    QString vcpkgPath;
+};
+
+extern Settings appSettings;
+
+QString settingsFileName();
+void loadSettings();
+void saveSettings();
+
+// Conversions between the settings record and its JSON members.
+QPoint pointFromJson(const QJsonValue &v);
+QSize sizeFromJson(const QJsonValue &v);
+QStringList stringListFromJson(const QJsonValue &v);
+void setPairValue(QJsonObject &object, const QString &key, int first, int second);
+void settingsFromJson(Settings &settings, const QJsonObject &object);
+void settingsToJson(const Settings &settings, QJsonObject &object);

@@ -1,0 +1,9 @@
+#include "app/App.h"
+#include "app/LogHandler.h"
+
+int main(int argc, char **argv)
+{
+    installLogHandler();
+    App app(argc, argv);
+    return app.run();
+}

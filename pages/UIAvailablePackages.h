@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class UIAvailablePackagesPrivate;
+
+// The ports of `search`, narrowed by typed words; ticked ports are installed
+// for the triplet chosen in the box.
+class UIAvailablePackages : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UIAvailablePackages(QWidget *parent = nullptr);
+    ~UIAvailablePackages() override;
+
+    QString currentTriplet() const;
+
+private:
+    UIAvailablePackagesPrivate *d;
+};

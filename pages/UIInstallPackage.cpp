@@ -1,0 +1,117 @@
+#include "pages/UIInstallPackage.h"
+
+#include "app/App.h"
+#include "app/Settings.h"
+#include "pages/HeaderState.h"
+#include "pages/InstalledListParser.h"
+#include "runner/SignalAdapters.h"
+#include "runner/VCPKGProcess.h"
+#include "window/Icons.h"
+#include "window/UIMainWindow.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+class UIInstallPackagePrivate
+{
+public:
+    void setupUi(QWidget *page);
+    void retranslateUi(QWidget *page);
+    void start();
+    void parseList(const QStringList &text);
+    void removeUnchecked();
+
+    QVBoxLayout *verticalLayout = nullptr;
+    QPushButton *pushButton = nullptr;
+    QTreeWidget *treeWidget = nullptr;
+    UIInstallPackage *q = nullptr;
+    QList<QTreeWidgetItem *> rows;
+};
+
+void UIInstallPackagePrivate::setupUi(QWidget *page)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(QStringLiteral("UIInstallPackage"));
+    page->resize(537, 406);
+    verticalLayout = new QVBoxLayout(page);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    pushButton = new QPushButton(page);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    verticalLayout->addWidget(pushButton, 0, Qt::AlignRight);
+    treeWidget = new QTreeWidget(page);
+    treeWidget->setObjectName(QStringLiteral("treeWidget"));
+    treeWidget->setIndentation(8);
+    treeWidget->setUniformRowHeights(true);
+    verticalLayout->addWidget(treeWidget);
+    retranslateUi(page);
+    QMetaObject::connectSlotsByName(page);
+}
+
+void UIInstallPackagePrivate::retranslateUi(QWidget *page)
+{
+    page->setWindowTitle(UIInstallPackage::tr("Form"));
+    pushButton->setText(UIInstallPackage::tr("Remove"));
+    QTreeWidgetItem *header = treeWidget->headerItem();
+    header->setText(2, UIInstallPackage::tr("Description"));
+    header->setText(1, UIInstallPackage::tr("Version"));
+    header->setText(0, UIInstallPackage::tr("Name"));
+}
+
+void UIInstallPackagePrivate::start()
+{
+    restoreHeaderStateFromHex(treeWidget->header(), appSettings.column);
+    onClicked(pushButton, [this](bool) { removeUnchecked(); });
+    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text) {
+        if (type == List)
+            parseList(text);
+        else if (type == InstallFinished || type == RemoveFinished)
+            VCPKGProcess::list();
+    });
+}
+
+void UIInstallPackagePrivate::parseList(const QStringList &text)
+{
+    treeWidget->clear();
+    rows.clear();
+    for (const PackageRow &row : parseInstalledList(text)) {
+        auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
+        item->setCheckState(0, Qt::Checked);
+        rows.append(item);
+    }
+    treeWidget->addTopLevelItems(rows);
+}
+
+void UIInstallPackagePrivate::removeUnchecked()
+{
+    for (QTreeWidgetItem *item : qAsConst(rows)) {
+        if (int(item->checkState(0)) == 0)
+            VCPKGProcess::remove(item->text(0));
+    }
+}
+
+UIInstallPackage::UIInstallPackage(QWidget *parent)
+    : QWidget(parent)
+    , d(new UIInstallPackagePrivate)
+{
+    d->q = this;
+    d->setupUi(this);
+    d->pushButton->setIcon(checkIcon());
+    d->pushButton->setEnabled(false);
+    QPushButton *button = d->pushButton;
+    connect(d->treeWidget, &QTreeWidget::itemChanged, d->treeWidget,
+            [button](QTreeWidgetItem *, int) { button->setEnabled(true); }, Qt::DirectConnection);
+    App *app = App::instance();
+    connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
+    UIMainWindow *window = UIMainWindow::instance();
+    connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
+}
+
+UIInstallPackage::~UIInstallPackage()
+{
+    appSettings.column = headerStateToHex(d->treeWidget->header());
+    delete d;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+class UIInstallPackagePrivate;
+
+// The installed packages: unticked rows are removed with "Remove".
+class UIInstallPackage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UIInstallPackage(QWidget *parent = nullptr);
+    ~UIInstallPackage() override;
+
+private:
+    UIInstallPackagePrivate *d;
+};

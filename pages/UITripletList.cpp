@@ -1,0 +1,115 @@
+#include "pages/UITripletList.h"
+
+#include "app/App.h"
+#include "app/Settings.h"
+#include "pages/TripletHelpParser.h"
+#include "runner/VCPKGProcess.h"
+#include "window/UIMainWindow.h"
+
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+class UITripletListPrivate
+{
+public:
+    void setupUi(QWidget *page);
+    void retranslateUi(QWidget *page);
+    void start();
+    void parseHelp(const QStringList &text);
+    void toggled(QTreeWidgetItem *item);
+
+    QVBoxLayout *verticalLayout = nullptr;
+    QTreeWidget *treeWidget = nullptr;
+    UITripletList *q = nullptr;
+};
+
+void UITripletListPrivate::setupUi(QWidget *page)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(QStringLiteral("UITripletList"));
+    page->resize(477, 388);
+    verticalLayout = new QVBoxLayout(page);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    treeWidget = new QTreeWidget(page);
+    treeWidget->setObjectName(QStringLiteral("treeWidget"));
+    treeWidget->setIndentation(8);
+    treeWidget->setUniformRowHeights(true);
+    verticalLayout->addWidget(treeWidget);
+    retranslateUi(page);
+    QMetaObject::connectSlotsByName(page);
+}
+
+void UITripletListPrivate::retranslateUi(QWidget *page)
+{
+    page->setWindowTitle(UITripletList::tr("Form"));
+    treeWidget->headerItem()->setText(0, UITripletList::tr("Name"));
+}
+
+void UITripletListPrivate::start()
+{
+    QObject::connect(treeWidget, &QTreeWidget::itemChanged, treeWidget,
+                     [this](QTreeWidgetItem *item, int) { toggled(item); }, Qt::DirectConnection);
+    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text) {
+        if (type == Help)
+            parseHelp(text);
+    });
+}
+
+void UITripletListPrivate::parseHelp(const QStringList &text)
+{
+    treeWidget->clear();
+    auto *builtIn = new QTreeWidgetItem;
+    builtIn->setText(0, UITripletList::tr("VCPKG built-in triplets"));
+    auto *community = new QTreeWidgetItem;
+    community->setText(0, UITripletList::tr("VCPKG community triplets:"));
+    treeWidget->addTopLevelItems({builtIn, community});
+
+    const QList<QWidget *> widgets = q->findChildren<QWidget *>();
+    for (QWidget *w : widgets)
+        w->blockSignals(true);
+    for (QTreeWidgetItem *heading : {builtIn, community}) {
+        QFont font = heading->font(0);
+        font.setWeight(75);
+        heading->setFont(0, font);
+    }
+    for (QWidget *w : widgets)
+        w->blockSignals(false);
+
+    for (const TripletRow &row : parseTripletHelp(text)) {
+        auto *item = new QTreeWidgetItem;
+        item->setText(0, row.name);
+        item->setCheckState(0, appSettings.archeTypes.contains(row.name) ? Qt::Checked : Qt::Unchecked);
+        (row.section == TripletSection::BuiltIn ? builtIn : community)->addChild(item);
+    }
+    builtIn->setExpanded(true);
+    community->setExpanded(true);
+}
+
+void UITripletListPrivate::toggled(QTreeWidgetItem *item)
+{
+    if (int(item->checkState(0)) == 2)
+        appSettings.archeTypes.append(item->text(0));
+    else
+        appSettings.archeTypes.removeOne(item->text(0));
+    emit q->archeTypeChanged();
+}
+
+UITripletList::UITripletList(QWidget *parent)
+    : QWidget(parent)
+    , d(new UITripletListPrivate)
+{
+    d->q = this;
+    d->setupUi(this);
+    App *app = App::instance();
+    connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::help(QStringLiteral("triplet")); },
+            Qt::DirectConnection);
+    UIMainWindow *window = UIMainWindow::instance();
+    connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
+}
+
+UITripletList::~UITripletList()
+{
+    delete d;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class UITripletListPrivate;
+
+// The triplets of `help triplet`; ticked ones are kept in archeTypes.
+class UITripletList : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UITripletList(QWidget *parent = nullptr);
+    ~UITripletList() override;
+
+signals:
+    void archeTypeChanged();
+
+private:
+    UITripletListPrivate *d;
+};

@@ -1,0 +1,20 @@
+#include "runner/ToolProgram.h"
+
+QString toolProgramName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("vcpkg.exe");
+#else
+    return QStringLiteral("vcpkg");
+#endif
+}
+
+QString echoLine(const QString &word, const QStringList &args)
+{
+    return QStringLiteral("> %1 %2 %3").arg(toolProgramName(), word, args.join(QLatin1Char(' ')));
+}
+
+QString statusLine(const QStringList &arguments)
+{
+    return QStringLiteral("vcpkg ") + arguments.join(QLatin1Char(' ')) + QStringLiteral("... ");
+}

@@ -1,0 +1,38 @@
+#include "window/QtFramelessWindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+QtFramelessWindow::QtFramelessWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , captionWidgets(new QList<QWidget *>)
+{
+    platformInit();
+}
+
+QtFramelessWindow::~QtFramelessWindow()
+{
+    delete captionWidgets;
+}
+
+void QtFramelessWindow::addCaptionWidget(QWidget *widget)
+{
+    captionWidgets->append(widget);
+}
+
+HitArea QtFramelessWindow::hitAt(const QPoint &globalPos) const
+{
+    const QRect frame = frameGeometry();
+    const WindowEdges edges{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    QWidget *under = QApplication::widgetAt(globalPos);
+    const bool overCaption = under && (under == this || captionWidgets->contains(under));
+    return hitTest(edges, globalPos, minimumSize(), maximumSize(), isMaximized(), overCaption);
+}
+
+bool QtFramelessWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && handleWindowMouse(event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "window/FramelessHitTest.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+
+// A top-level window without the platform's title bar and frame: a 4-pixel
+// band resizes it and the registered caption widgets drag it.
+class QtFramelessWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit QtFramelessWindow(QWidget *parent = nullptr);
+    ~QtFramelessWindow() override;
+
+    void addCaptionWidget(QWidget *widget);
+    // What a press at globalPos would do: a band, the caption, or nothing.
+    HitArea hitAt(const QPoint &globalPos) const;
+
+protected:
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
+#endif
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void platformInit();
+    bool handleWindowMouse(QEvent *event);
+    void updateBandCursor(const QPoint &globalPos);
+
+    QList<QWidget *> *captionWidgets;
+    // A move or resize the program does itself where the window system refuses one.
+    HitArea manualOperation = HitNone;
+    QPoint pressGlobal;
+    QRect pressGeometry;
+    bool bandCursor = false;
+};

@@ -1,0 +1,53 @@
+#include "window/QtFramelessWindow.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <dwmapi.h>
+#include <windows.h>
+#include <windowsx.h>
+
+void QtFramelessWindow::platformInit()
+{
+    const MARGINS margins{1, 1, 1, 1};
+    DwmExtendFrameIntoClientArea(reinterpret_cast<HWND>(winId()), &margins);
+}
+
+bool QtFramelessWindow::nativeEvent(const QByteArray &eventType, void *message, long *result)
+{
+    Q_UNUSED(eventType)
+    MSG *msg = static_cast<MSG *>(message);
+    switch (msg->message) {
+    case WM_NCCALCSIZE: {
+        auto *rect = reinterpret_cast<RECT *>(msg->lParam);
+        rect->top = clientTopFor(rect->top);
+        *result = nonClientRedraw;
+        return true;
+    }
+    case WM_NCHITTEST: {
+        if (windowState() & Qt::WindowMaximized)
+            return false;
+        *result = 0;
+        RECT winrect;
+        GetWindowRect(reinterpret_cast<HWND>(winId()), &winrect);
+        const WindowEdges edges{winrect.left, winrect.top, winrect.right, winrect.bottom};
+        const QPoint point = pointFromLParam(msg->lParam);
+        QWidget *under = QApplication::widgetAt(QCursor::pos());
+        const bool overCaption = under && (under == this || captionWidgets->contains(under));
+        const HitArea area = hitTest(edges, point, minimumSize(), maximumSize(), false, overCaption);
+        if (area == HitNone)
+            return false;
+        *result = area;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool QtFramelessWindow::handleWindowMouse(QEvent *)
+{
+    return false; // the native hit test does it
+}
+
+void QtFramelessWindow::updateBandCursor(const QPoint &) {}

@@ -1,0 +1,306 @@
+#include "window/UIMainCaption.h"
+
+#include "app/App.h"
+#include "app/FileHelpers.h"
+#include "app/Settings.h"
+#include "runner/SignalAdapters.h"
+#include "runner/VCPKGProcess.h"
+#include "window/CommandPrompt.h"
+#include "window/FileTypeIcon.h"
+#include "window/IconFontKit.h"
+#include "window/Icons.h"
+#include "window/QtFlatPushButton.h"
+#include "window/ToolLocator.h"
+#include "window/UIMainWindow.h"
+#include "window/VersionText.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+class UIMainCaptionForm
+{
+public:
+    void setupUi(QWidget *caption);
+    void retranslateUi(QWidget *caption);
+
+    QVBoxLayout *verticalLayout = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QWidget *widget = nullptr;
+    QHBoxLayout *horizontalLayout_2 = nullptr;
+    QLabel *title_icon = nullptr;
+    QLabel *title_label = nullptr;
+    QSpacerItem *horizontalSpacer = nullptr;
+    QWidget *widget_4 = nullptr;
+    QHBoxLayout *horizontalLayout_5 = nullptr;
+    QSpacerItem *horizontalSpacer_2 = nullptr;
+    QToolButton *button_Tools = nullptr;
+    QtFlatPushButton *titile_min_button = nullptr;
+    QtFlatPushButton *titile_max_button = nullptr;
+    QtFlatPushButton *titile_close_button = nullptr;
+    QWidget *widget_2 = nullptr;
+    QHBoxLayout *horizontalLayout_3 = nullptr;
+    QLabel *label = nullptr;
+    QLineEdit *edit_vcpkg_path = nullptr;
+    UIMainCaption *q = nullptr;
+    QAction *acceptAction = nullptr;
+    QMenu *toolsMenu = nullptr;
+};
+
+namespace {
+const char invalidPathStyle[] = "background: #844";
+
+QtFlatPushButton *windowButton(QWidget *parent, QHBoxLayout *layout, const char *name, int maxWidth)
+{
+    auto *button = new QtFlatPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    policy.setHeightForWidth(button->sizePolicy().hasHeightForWidth());
+    button->setSizePolicy(policy);
+    button->setMaximumSize(QSize(maxWidth, 16));
+    button->setAutoFillBackground(false);
+    button->setFlat(true);
+    layout->addWidget(button, 0, Qt::AlignTop);
+    return button;
+}
+} // namespace
+
+void UIMainCaptionForm::setupUi(QWidget *caption)
+{
+    if (caption->objectName().isEmpty())
+        caption->setObjectName(QStringLiteral("UIMainCaption"));
+    caption->setEnabled(true);
+    caption->resize(543, 63);
+    caption->setMaximumSize(QSize(16777215, 16777215));
+    verticalLayout = new QVBoxLayout(caption);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+
+    widget = new QWidget(caption);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+    widget->setMinimumSize(QSize(100, 0));
+    horizontalLayout_2 = new QHBoxLayout(widget);
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    horizontalLayout_2->setSpacing(0);
+    horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+    title_icon = new QLabel(widget);
+    title_icon->setObjectName(QStringLiteral("title_icon"));
+    horizontalLayout_2->addWidget(title_icon);
+    title_label = new QLabel(widget);
+    title_label->setObjectName(QStringLiteral("title_label"));
+    title_label->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred));
+    title_label->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalLayout_2->addWidget(title_label);
+    horizontalLayout->addWidget(widget);
+
+    horizontalSpacer = new QSpacerItem(151, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+
+    widget_4 = new QWidget(caption);
+    widget_4->setObjectName(QStringLiteral("widget_4"));
+    widget_4->setMaximumSize(QSize(16777215, 24));
+    horizontalLayout_5 = new QHBoxLayout(widget_4);
+    horizontalLayout_5->setObjectName(QStringLiteral("horizontalLayout_5"));
+    horizontalLayout_5->setSpacing(0);
+    horizontalLayout_5->setContentsMargins(0, 0, 0, 0);
+    horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout_5->addItem(horizontalSpacer_2);
+    button_Tools = new QToolButton(widget_4);
+    button_Tools->setObjectName(QStringLiteral("button_Tools"));
+    button_Tools->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+    button_Tools->setPopupMode(QToolButton::MenuButtonPopup);
+    button_Tools->setAutoRaise(true);
+    button_Tools->setArrowType(Qt::NoArrow);
+    horizontalLayout_5->addWidget(button_Tools);
+    titile_min_button = windowButton(widget_4, horizontalLayout_5, "titile_min_button", 26);
+    titile_max_button = windowButton(widget_4, horizontalLayout_5, "titile_max_button", 26);
+    titile_close_button = windowButton(widget_4, horizontalLayout_5, "titile_close_button", 42);
+    horizontalLayout->addWidget(widget_4);
+    verticalLayout->addLayout(horizontalLayout);
+
+    widget_2 = new QWidget(caption);
+    widget_2->setObjectName(QStringLiteral("widget_2"));
+    horizontalLayout_3 = new QHBoxLayout(widget_2);
+    horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    label = new QLabel(widget_2);
+    label->setObjectName(QStringLiteral("label"));
+    horizontalLayout_3->addWidget(label);
+    edit_vcpkg_path = new QLineEdit(widget_2);
+    edit_vcpkg_path->setObjectName(QStringLiteral("edit_vcpkg_path"));
+    horizontalLayout_3->addWidget(edit_vcpkg_path);
+    verticalLayout->addWidget(widget_2);
+
+    retranslateUi(caption);
+    QMetaObject::connectSlotsByName(caption);
+}
+
+void UIMainCaptionForm::retranslateUi(QWidget *caption)
+{
+    caption->setWindowTitle(UIMainCaption::tr("Form"));
+    title_icon->setText(QString());
+    title_label->setText(UIMainCaption::tr("tarnwick"));
+    button_Tools->setText(QString());
+    titile_min_button->setText(QString());
+    titile_max_button->setText(QString());
+    titile_close_button->setText(QString());
+    label->setText(UIMainCaption::tr("vcpkg.exe"));
+    edit_vcpkg_path->setPlaceholderText(UIMainCaption::tr("Enter the path or drag and drop the exe"));
+}
+
+UIMainCaption::UIMainCaption(QWidget *parent)
+    : QWidget(parent)
+    , ui(new UIMainCaptionForm)
+{
+    ui->q = this;
+    ui->setupUi(this);
+    ui->button_Tools->setIcon(ellipsisIcon());
+
+    QVariantMap options;
+    options.insert(QStringLiteral("color"), QStringLiteral("#FFF"));
+    options.insert(QStringLiteral("color-selected"), QStringLiteral("#FFF"));
+    options.insert(QStringLiteral("color-disabled"), QStringLiteral("#666"));
+    options.insert(QStringLiteral("color-active"), QStringLiteral("#FFF"));
+    options.insert(QStringLiteral("scale-factor"), 0.5);
+    ui->titile_min_button->setIcon(iconKit->icon(GlyphWindowMinimize, options));
+    onClicked(ui->titile_min_button, [](bool) { UIMainWindow::instance()->showMinimized(); });
+    ui->titile_max_button->setIcon(iconKit->icon(GlyphWindowMaximize, options));
+    ui->titile_max_button->setEnabled(false);
+    ui->titile_close_button->setIcon(iconKit->icon(GlyphTimes, options));
+    onClicked(ui->titile_close_button, [](bool) { UIMainWindow::instance()->close(); });
+
+    App *app = App::instance();
+    connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::version(); }, Qt::DirectConnection);
+
+    ui->toolsMenu = new QMenu(this);
+    ui->toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
+    QAction *prompt = ui->toolsMenu->addAction(fileTypeIcon(commandPromptProgram()), tr("Command Prompt"));
+    connect(prompt, &QAction::triggered, prompt, [this] { openCommandPrompt(); }, Qt::DirectConnection);
+    QAction *integrateInstall = ui->toolsMenu->addAction(tr("integrate install"));
+    connect(integrateInstall, &QAction::triggered, integrateInstall,
+            [] { VCPKGProcess::integrate(QStringLiteral("install")); }, Qt::DirectConnection);
+    QAction *integrateRemove = ui->toolsMenu->addAction(tr("integrate remove"));
+    connect(integrateRemove, &QAction::triggered, integrateRemove,
+            [] { VCPKGProcess::integrate(QStringLiteral("remove")); }, Qt::DirectConnection);
+    QAction *changePath = ui->toolsMenu->addAction(tr("change vcpkg.exe path"));
+    QWidget *pathRow = ui->widget_2;
+    connect(changePath, &QAction::triggered, changePath, [pathRow] { pathRow->show(); }, Qt::DirectConnection);
+
+    ui->edit_vcpkg_path->installEventFilter(this);
+}
+
+UIMainCaption::~UIMainCaption()
+{
+    delete ui;
+}
+
+void UIMainCaption::attachTo(UIMainWindow *window)
+{
+    window->addCaptionWidget(ui->title_icon);
+    window->addCaptionWidget(ui->title_label);
+    window->addCaptionWidget(ui->widget);
+    window->addCaptionWidget(ui->widget_4);
+    window->addCaptionWidget(this);
+    connect(window, &UIMainWindow::signal_start, window, [this] { onStart(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_startAfter, window, [this] { onStartAfter(); }, Qt::DirectConnection);
+}
+
+void UIMainCaption::onStart()
+{
+    onTextChanged(ui->edit_vcpkg_path, [this](const QString &text) { checkPath(text); });
+    ui->button_Tools->setMenu(ui->toolsMenu);
+    onClicked(ui->button_Tools, [this](bool) {
+        const QPoint local = ui->button_Tools->pos() + ui->widget_4->pos() + QPoint(0, ui->button_Tools->height());
+        ui->toolsMenu->popup(UIMainWindow::instance()->mapToGlobal(local));
+    });
+    QLabel *title = ui->title_label;
+    VCPKGProcess::onResult(title, [title](CommandType type, const QStringList &text) {
+        if (type == Version)
+            title->setText(versionTitle(text, UIMainCaption::tr("unknown version")));
+    });
+    ui->acceptAction = new QAction(checkIcon(), QString(), ui->edit_vcpkg_path);
+    ui->acceptAction->setObjectName(QStringLiteral("acceptAction"));
+    ui->edit_vcpkg_path->addAction(ui->acceptAction, QLineEdit::TrailingPosition);
+    ui->edit_vcpkg_path->setText(appSettings.vcpkgPath);
+    QLineEdit *edit = ui->edit_vcpkg_path;
+    QWidget *pathRow = ui->widget_2;
+    connect(
+        ui->acceptAction, &QAction::triggered, ui->acceptAction,
+        [edit, pathRow] {
+            App::setVcpkgPath(edit->text());
+            pathRow->hide();
+        },
+        Qt::DirectConnection);
+}
+
+void UIMainCaption::onStartAfter()
+{
+    const bool ok = isFile(appSettings.vcpkgPath);
+    ui->acceptAction->setEnabled(ok);
+    if (ok) {
+        App::setVcpkgPath(appSettings.vcpkgPath);
+        ui->widget_2->hide();
+        return;
+    }
+    if (!appSettings.vcpkgPath.isEmpty()) {
+        ui->edit_vcpkg_path->setStyleSheet(QLatin1String(invalidPathStyle));
+        return;
+    }
+    // A first start: offer a tool found on the user's PATH or under VCPKG_ROOT, unapplied.
+    const QString candidate = findVcpkgCandidate(App::startupPath(), qEnvironmentVariable("VCPKG_ROOT"));
+    if (!candidate.isEmpty() && ui->edit_vcpkg_path->text().isEmpty())
+        ui->edit_vcpkg_path->setText(candidate);
+}
+
+void UIMainCaption::checkPath(const QString &text)
+{
+    const bool file = isFile(text);
+    if (text.isEmpty() || file) {
+        ui->edit_vcpkg_path->setStyleSheet(QString());
+        ui->acceptAction->setEnabled(file);
+    } else {
+        ui->edit_vcpkg_path->setStyleSheet(QLatin1String(invalidPathStyle));
+        ui->acceptAction->setEnabled(false);
+    }
+}
+
+bool UIMainCaption::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->edit_vcpkg_path)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        return true;
+    case QEvent::Drop: {
+        const QMimeData *data = static_cast<QDropEvent *>(event)->mimeData();
+        if (!data->hasUrls())
+            return false;
+        ui->edit_vcpkg_path->setText(data->urls().first().toLocalFile());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void UIMainCaption::openCommandPrompt()
+{
+    const QString folder = QFileInfo(appSettings.vcpkgPath).absoluteDir().path();
+    openCommandPromptIn(folder, App::startupPath());
+}

@@ -1,0 +1,237 @@
+#include "window/UIMainWindow.h"
+
+#include "app/Settings.h"
+#include "pages/UIAvailablePackages.h"
+#include "pages/UIInstallPackage.h"
+#include "pages/UITripletList.h"
+#include "runner/SignalAdapters.h"
+#include "runner/VCPKGProcess.h"
+#include "window/UIMainCaption.h"
+#include "window/UIMainStatusBar.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+class UIMainWindowForm
+{
+public:
+    void setupUi(QMainWindow *window);
+    void retranslateUi(QMainWindow *window);
+
+    QWidget *centralwidget = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    UIMainCaption *main_caption = nullptr;
+    QTabWidget *tabWidget = nullptr;
+    QWidget *tab = nullptr;
+    QVBoxLayout *verticalLayout_2 = nullptr;
+    UIInstallPackage *installPackage = nullptr;
+    QWidget *tab_2 = nullptr;
+    QVBoxLayout *verticalLayout_3 = nullptr;
+    UIAvailablePackages *widget = nullptr;
+    QWidget *tab_4 = nullptr;
+    QVBoxLayout *verticalLayout_5 = nullptr;
+    UITripletList *widget_2 = nullptr;
+    QWidget *tab_3 = nullptr;
+    QVBoxLayout *verticalLayout_6 = nullptr;
+    QVBoxLayout *verticalLayout_4 = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QCheckBox *checkBox = nullptr;
+    QCheckBox *checkBox_4 = nullptr;
+    QCheckBox *checkBox_2 = nullptr;
+    QCheckBox *checkBox_3 = nullptr;
+    QCheckBox *checkBox_5 = nullptr;
+    QSpacerItem *horizontalSpacer = nullptr;
+    QPushButton *pushButton = nullptr;
+    QTextEdit *textEdit = nullptr;
+    QStatusBar *statusbar = nullptr;
+    UIMainWindow *q = nullptr;
+    UIMainStatusBar *statusBarWidget = nullptr;
+};
+
+namespace {
+UIMainWindow *mainWindowInstance = nullptr;
+
+QWidget *addTab(QTabWidget *tabs, const char *name, QVBoxLayout *&layout, const char *layoutName)
+{
+    auto *page = new QWidget();
+    page->setObjectName(QLatin1String(name));
+    layout = new QVBoxLayout(page);
+    layout->setObjectName(QLatin1String(layoutName));
+    tabs->addTab(page, QString());
+    return page;
+}
+
+QCheckBox *commandBox(QWidget *parent, QHBoxLayout *layout, const char *name)
+{
+    auto *box = new QCheckBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEnabled(false);
+    box->setChecked(true);
+    layout->addWidget(box);
+    return box;
+}
+} // namespace
+
+void UIMainWindowForm::setupUi(QMainWindow *window)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("UIMainWindow"));
+    window->resize(746, 485);
+    centralwidget = new QWidget(window);
+    centralwidget->setObjectName(QStringLiteral("centralwidget"));
+    verticalLayout = new QVBoxLayout(centralwidget);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(1, 1, 1, 1);
+    main_caption = new UIMainCaption(centralwidget);
+    main_caption->setObjectName(QStringLiteral("main_caption"));
+    QSizePolicy captionPolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    captionPolicy.setHeightForWidth(main_caption->sizePolicy().hasHeightForWidth());
+    main_caption->setSizePolicy(captionPolicy);
+    verticalLayout->addWidget(main_caption);
+
+    tabWidget = new QTabWidget(centralwidget);
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    tab = addTab(tabWidget, "tab", verticalLayout_2, "verticalLayout_2");
+    installPackage = new UIInstallPackage(tab);
+    installPackage->setObjectName(QStringLiteral("installPackage"));
+    verticalLayout_2->addWidget(installPackage);
+    tab_2 = addTab(tabWidget, "tab_2", verticalLayout_3, "verticalLayout_3");
+    widget = new UIAvailablePackages(tab_2);
+    widget->setObjectName(QStringLiteral("widget"));
+    verticalLayout_3->addWidget(widget);
+    tab_4 = addTab(tabWidget, "tab_4", verticalLayout_5, "verticalLayout_5");
+    widget_2 = new UITripletList(tab_4);
+    widget_2->setObjectName(QStringLiteral("widget_2"));
+    verticalLayout_5->addWidget(widget_2);
+    tab_3 = addTab(tabWidget, "tab_3", verticalLayout_6, "verticalLayout_6");
+    verticalLayout_4 = new QVBoxLayout();
+    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    checkBox = commandBox(tab_3, horizontalLayout, "checkBox");
+    checkBox_4 = commandBox(tab_3, horizontalLayout, "checkBox_4");
+    checkBox_2 = commandBox(tab_3, horizontalLayout, "checkBox_2");
+    checkBox_3 = commandBox(tab_3, horizontalLayout, "checkBox_3");
+    checkBox_5 = commandBox(tab_3, horizontalLayout, "checkBox_5");
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+    pushButton = new QPushButton(tab_3);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    horizontalLayout->addWidget(pushButton);
+    verticalLayout_4->addLayout(horizontalLayout);
+    textEdit = new QTextEdit(tab_3);
+    textEdit->setObjectName(QStringLiteral("textEdit"));
+    verticalLayout_4->addWidget(textEdit);
+    verticalLayout_6->addLayout(verticalLayout_4);
+    verticalLayout->addWidget(tabWidget);
+    window->setCentralWidget(centralwidget);
+
+    statusbar = new QStatusBar(window);
+    statusbar->setObjectName(QStringLiteral("statusbar"));
+    QSizePolicy statusPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    statusPolicy.setHeightForWidth(statusbar->sizePolicy().hasHeightForWidth());
+    statusbar->setSizePolicy(statusPolicy);
+    window->setStatusBar(statusbar);
+
+    retranslateUi(window);
+    tabWidget->setCurrentIndex(3);
+    QMetaObject::connectSlotsByName(window);
+}
+
+void UIMainWindowForm::retranslateUi(QMainWindow *window)
+{
+    window->setWindowTitle(QString());
+    tabWidget->setTabText(tabWidget->indexOf(tab), UIMainWindow::tr("Installed Packages"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_2), UIMainWindow::tr("Available Packages"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_4), UIMainWindow::tr("Architecture"));
+    checkBox->setText(UIMainWindow::tr("list"));
+    checkBox_4->setText(UIMainWindow::tr("search"));
+    checkBox_2->setText(UIMainWindow::tr("install"));
+    checkBox_3->setText(UIMainWindow::tr("remove"));
+    checkBox_5->setText(UIMainWindow::tr("help"));
+    pushButton->setText(UIMainWindow::tr("Clear"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_3), UIMainWindow::tr("Command Output"));
+}
+
+UIMainWindow::UIMainWindow(QWidget *parent)
+    : QtFramelessWindow(parent)
+    , ui(new UIMainWindowForm)
+{
+    ui->q = this;
+    mainWindowInstance = this;
+    ui->setupUi(this);
+    ui->statusBarWidget = new UIMainStatusBar(this);
+    ui->statusbar->addWidget(ui->statusBarWidget, 1);
+}
+
+UIMainWindow::~UIMainWindow()
+{
+    // Results drained after this window is gone must not reach its status bar.
+    ui->statusBarWidget = nullptr;
+    if (mainWindowInstance == this)
+        mainWindowInstance = nullptr;
+    delete ui;
+}
+
+void UIMainWindow::start()
+{
+    ui->main_caption->attachTo(this);
+    ui->tabWidget->setCurrentIndex(0);
+    QTextEdit *pane = ui->textEdit;
+    onClicked(ui->pushButton, [pane](bool) { pane->clear(); });
+    VCPKGProcess *runner = VCPKGProcess::instance();
+    // Tool output is text: append it as plain text so markup-like lines show literally.
+    connect(
+        runner, &VCPKGProcess::executeRead, pane,
+        [pane](CommandType, const QString &message) {
+            QTextCursor cursor(pane->document());
+            const bool atEnd = pane->verticalScrollBar()->value() == pane->verticalScrollBar()->maximum();
+            cursor.movePosition(QTextCursor::End);
+            if (!pane->document()->isEmpty())
+                cursor.insertBlock();
+            cursor.insertText(message);
+            if (atEnd)
+                pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+        },
+        Qt::DirectConnection);
+    move(appSettings.pos);
+    resize(appSettings.size);
+    emit signal_start();
+    emit signal_startAfter();
+}
+
+void UIMainWindow::closeEvent(QCloseEvent *event)
+{
+    appSettings.pos = pos();
+    appSettings.size = size();
+    QtFramelessWindow::closeEvent(event);
+}
+
+UIMainWindow *UIMainWindow::instance()
+{
+    return mainWindowInstance;
+}
+
+UIMainStatusBar *UIMainWindow::statusBarWidget()
+{
+    return mainWindowInstance ? mainWindowInstance->ui->statusBarWidget : nullptr;
+}
+
+UIAvailablePackages *UIMainWindow::availablePackagesPage()
+{
+    return mainWindowInstance ? mainWindowInstance->ui->widget : nullptr;
+}
+
+UITripletList *UIMainWindow::tripletListPage()
+{
+    return mainWindowInstance ? mainWindowInstance->ui->widget_2 : nullptr;
+}
