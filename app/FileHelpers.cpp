@@ -48,7 +48,10 @@ bool writeJsonFile(const QString &path, const std::function<void(QJsonObject &)>
     if (file.open(QIODevice::WriteOnly)) {
         QJsonObject object;
         writer(object);
-        file.write(QJsonDocument(object).toJson());
+        const QByteArray json = QJsonDocument(object).toJson();
+        // A short write shows up at flush; commit alone would keep the cut file.
+        if (file.write(json) != json.size() || !file.flush())
+            file.cancelWriting();
         if (file.commit())
             return true;
     }

@@ -98,8 +98,15 @@ IconFontKit::IconFontKit(QObject *parent)
     defaults.insert(QStringLiteral("scale-factor"), 0.9);
 }
 
+// The resources live in a static library: nothing references them unless asked for.
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 bool IconFontKit::initFontAwesome(const QString &resource)
 {
+    initResources();
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug("Font awesome font could not be loaded!");

@@ -1,0 +1,82 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The log as a separate process writes it: App.log in its current folder and standard error.
+class TestLog : public QObject
+{
+    Q_OBJECT
+
+    static QProcess *runProbe(const QString &folder, int count)
+    {
+        auto *probe = new QProcess;
+        probe->setWorkingDirectory(folder);
+        probe->start(QStringLiteral(LOG_PROBE), {QString::number(count)});
+        probe->waitForFinished(30000);
+        return probe;
+    }
+
+private slots:
+    void linesFollowThePattern()
+    {
+        QTemporaryDir dir;
+        QScopedPointer<QProcess> probe(runProbe(dir.path(), 200));
+        QCOMPARE(probe->exitCode(), 0);
+        QFile log(dir.filePath(QStringLiteral("App.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray bytes = log.readAll();
+        QVERIFY(bytes.endsWith(" \n"));
+        QVERIFY(!bytes.contains('\r'));
+        const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 401);
+        const QRegularExpression pattern(QStringLiteral(
+            "^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\] \\[default\\] \\[(\\d+)\\] "
+            "(\\S+:\\d+|unknown:0) => (gui|worker) message \\d+ with some text to make the line longer than a "
+            "few words $"));
+        QSet<QString> threads;
+        for (const QString &line : lines.mid(0, 400)) {
+            const QRegularExpressionMatch m = pattern.match(line);
+            QVERIFY2(m.hasMatch(), qPrintable(line));
+            threads.insert(m.captured(1));
+        }
+        QCOMPARE(threads.size(), 2);
+        QVERIFY(lines.last().endsWith(QLatin1String(" => last ")));
+        // Standard error gets the same lines.
+        const QString err = QString::fromUtf8(probe->readAllStandardError());
+        QCOMPARE(err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 401);
+    }
+
+    void appendsToAnExistingLog()
+    {
+        QTemporaryDir dir;
+        QFile old(dir.filePath(QStringLiteral("App.log")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier line \n");
+        old.close();
+        QScopedPointer<QProcess> probe(runProbe(dir.path(), 1));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray bytes = old.readAll();
+        QVERIFY(bytes.startsWith("earlier line \n"));
+        QCOMPARE(bytes.count('\n'), 4);
+    }
+
+    // A log that cannot be opened (a folder here, since root may write read-only files).
+    void unopenableLogStillReachesStandardError()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("App.log")));
+        QScopedPointer<QProcess> probe(runProbe(dir.path(), 1));
+        QCOMPARE(probe->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe->exitCode(), 0);
+        const QString err = QString::fromUtf8(probe->readAllStandardError());
+        QVERIFY(err.contains(QLatin1String(" => gui message 0 with some text")));
+        QVERIFY(err.contains(QLatin1String(" \nCannot open log file:App.log")));
+        QVERIFY(err.endsWith(QLatin1String(" => last \nCannot open log file:App.log")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLog)
+#include "TestLog.moc"

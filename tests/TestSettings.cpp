@@ -1,0 +1,241 @@
+#include "TestMain.h"
+
+#include "app/FileHelpers.h"
+#include "app/Settings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    static QString file() { return settingsFileName(); }
+
+    static void writeFile(const QByteArray &bytes)
+    {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    static QJsonObject savedObject()
+    {
+        return QJsonDocument::fromJson(readFileBytes(file())).object();
+    }
+
+    static QByteArray logText()
+    {
+        return readFileBytes(QStringLiteral("App.log"));
+    }
+
+    QtMessageHandler testHandler = nullptr;
+
+private slots:
+    // The test runner takes the message handler over; give it back to the program's own.
+    void init()
+    {
+        testHandler = qInstallMessageHandler(logMessageHandler);
+        appSettings = Settings();
+        QFile::remove(file());
+        QDir(QDir::currentPath()).rmdir(file());
+    }
+
+    void cleanup() { qInstallMessageHandler(testHandler); }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<QStringList>("archeTypes");
+
+        const QStringList fallbackTypes{"x86-windows"};
+        QTest::newRow("pair") << QByteArray(R"({"pos":"10 20","size":"900 700"})") << QPoint(10, 20)
+                              << QSize(900, 700) << 0 << fallbackTypes;
+        QTest::newRow("negative pair") << QByteArray(R"({"pos":"-8 -8"})") << QPoint(-8, -8) << QSize(100, 100) << 0
+                                       << fallbackTypes;
+        QTest::newRow("two blanks") << QByteArray(R"({"pos":"10  20","size":"900  700"})") << QPoint(0, 0)
+                                    << QSize(100, 100) << 0 << fallbackTypes;
+        QTest::newRow("leading blank") << QByteArray(R"({"pos":" 10 20"})") << QPoint(0, 0) << QSize(100, 100) << 0
+                                       << fallbackTypes;
+        QTest::newRow("not a number") << QByteArray(R"({"pos":"abc 5"})") << QPoint(0, 5) << QSize(100, 100) << 0
+                                      << fallbackTypes;
+        QTest::newRow("JSON number") << QByteArray(R"({"pos":5,"size":5})") << QPoint(0, 0) << QSize(100, 100) << 0
+                                     << fallbackTypes;
+        QTest::newRow("JSON null") << QByteArray(R"({"pos":null,"size":null})") << QPoint(0, 0) << QSize(100, 100)
+                                   << 0 << fallbackTypes;
+        QTest::newRow("absent members") << QByteArray("{}") << QPoint(0, 0) << QSize(100, 100) << 0 << fallbackTypes;
+        QTest::newRow("timeout 30.0") << QByteArray(R"({"timeout":30.0})") << QPoint(0, 0) << QSize(100, 100) << 30
+                                      << fallbackTypes;
+        QTest::newRow("timeout 30.5") << QByteArray(R"({"timeout":30.5})") << QPoint(0, 0) << QSize(100, 100) << 0
+                                      << fallbackTypes;
+        QTest::newRow("timeout string") << QByteArray(R"({"timeout":"30"})") << QPoint(0, 0) << QSize(100, 100) << 0
+                                        << fallbackTypes;
+        QTest::newRow("empty triplets") << QByteArray(R"({"archeTypes":[]})") << QPoint(0, 0) << QSize(100, 100) << 0
+                                        << fallbackTypes;
+        QTest::newRow("triplet and number") << QByteArray(R"({"archeTypes":["x64-linux",5]})") << QPoint(0, 0)
+                                            << QSize(100, 100) << 0 << QStringList{"x64-linux", ""};
+    }
+
+    void conversions()
+    {
+        QFETCH(QByteArray, json);
+        writeFile(json);
+        loadSettings();
+        QTEST(appSettings.pos, "pos");
+        QTEST(appSettings.size, "size");
+        QTEST(appSettings.timeout, "timeout");
+        QTEST(appSettings.archeTypes, "archeTypes");
+    }
+
+    void missingFileKeepsBuiltInValues()
+    {
+        loadSettings();
+        QCOMPARE(appSettings.size, QSize(800, 600));
+        QCOMPARE(appSettings.pos, QPoint(0, 0));
+        QVERIFY(appSettings.archeTypes.isEmpty());
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("not JSON") << QByteArray("{pos: 10 20") << true;
+        QTest::newRow("JSON array") << QByteArray(R"(["pos","10 20"])") << true;
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i)
+            garbage.append(char((i * 7919) & 0xff));
+        QTest::newRow("binary garbage") << garbage << true;
+        QTest::newRow("20 MB") << QByteArray(20 * 1024 * 1024, 'x') << true;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    // A bad file gives the fallbacks (or, unread, the built-in values) and is replaced by a valid one.
+    void badFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        writeFile(content);
+        loadSettings();
+        QCOMPARE(appSettings.size, read ? QSize(100, 100) : QSize(800, 600));
+        QCOMPARE(appSettings.archeTypes, read ? QStringList{"x86-windows"} : QStringList());
+        QCOMPARE(appSettings.vcpkgPath, QString());
+        saveSettings();
+        const QJsonObject saved = savedObject();
+        QCOMPARE(saved.keys(), (QStringList{"archeTypes", "column", "columnAva", "pos", "selectArcheType", "size",
+                                            "timeout", "vcpkgPath"}));
+    }
+
+    void folderInPlaceOfTheFile()
+    {
+        QVERIFY(QDir(QDir::currentPath()).mkdir(file()));
+        loadSettings();
+        QCOMPARE(appSettings.size, QSize(800, 600));
+        saveSettings(); // cannot replace a folder: warned, nothing else
+        QVERIFY(QFileInfo(file()).isDir());
+        QVERIFY(logText().contains("Couldn't open save.json"));
+        QDir(QDir::currentPath()).rmdir(file());
+    }
+
+    void roundTrip()
+    {
+        appSettings.pos = QPoint(-8, 120);
+        appSettings.size = QSize(1024, 768);
+        appSettings.timeout = 30;
+        appSettings.archeTypes = QStringList{"x64-linux", "arm64-osx"};
+        appSettings.selectArcheType = QStringLiteral("arm64-osx");
+        appSettings.column = QStringLiteral("00ff");
+        appSettings.columnAva = QStringLiteral("abcd");
+        appSettings.vcpkgPath = QStringLiteral("/home/dev/vcpkg/vcpkg");
+        const Settings written = appSettings;
+        saveSettings();
+        const QByteArray bytes = readFileBytes(file());
+        QVERIFY(bytes.contains("\n    \"pos\": \"-8 120\",\n"));
+        QVERIFY(bytes.indexOf("\"archeTypes\"") < bytes.indexOf("\"vcpkgPath\""));
+        appSettings = Settings();
+        loadSettings();
+        QCOMPARE(appSettings.pos, written.pos);
+        QCOMPARE(appSettings.size, written.size);
+        QCOMPARE(appSettings.timeout, written.timeout);
+        QCOMPARE(appSettings.archeTypes, written.archeTypes);
+        QCOMPARE(appSettings.selectArcheType, written.selectArcheType);
+        QCOMPARE(appSettings.column, written.column);
+        QCOMPARE(appSettings.columnAva, written.columnAva);
+        QCOMPARE(appSettings.vcpkgPath, written.vcpkgPath);
+    }
+
+    // A write cut short by the file size limit leaves the previous file as it was.
+    void cutShortWriteKeepsThePreviousFile()
+    {
+        appSettings.vcpkgPath = QString(400, QLatin1Char('p'));
+        saveSettings();
+        const QByteArray before = readFileBytes(file());
+        QFile::remove(QStringLiteral("App.log"));
+        appSettings.vcpkgPath = QString(4000, QLatin1Char('q'));
+
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old;
+        limited.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        saveSettings();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(readFileBytes(file()), before);
+        QVERIFY(logText().contains("Couldn't open save.json"));
+        QCOMPARE(QDir::current().entryList(QDir::Files).filter(file()).size(), 1); // no temporary left
+    }
+
+    // A folder the program may not write to: the save is refused and the old file stays.
+    void unwritableFolderKeepsThePreviousFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tarnwick.json"));
+        QVERIFY(writeJsonFile(path, [](QJsonObject &o) { o.insert(QStringLiteral("pos"), QStringLiteral("1 2")); }));
+        const QByteArray before = readFileBytes(path);
+        QFile log(QStringLiteral("App.log"));
+        log.open(QIODevice::WriteOnly | QIODevice::Append);
+        log.close();
+        QFile::setPermissions(QStringLiteral("App.log"), QFileDevice::Permissions(0x6666));
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                 | QFileDevice::ExeOther);
+        const pid_t child = fork();
+        if (child == 0) {
+            // Root writes anywhere: drop to an ordinary user for this save.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            const bool saved = writeJsonFile(path, [](QJsonObject &o) { o.insert(QStringLiteral("pos"), "3 4"); });
+            _exit(saved ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(readFileBytes(path), before);
+        QVERIFY(logText().contains("Couldn't open save.json"));
+    }
+
+    void readTextFileDecodesUtf8()
+    {
+        QFile f(QStringLiteral("text.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xef\xbb\xbfline \xc3\xa9\r\nnext\r\n");
+        f.close();
+        QCOMPARE(readTextFile(QStringLiteral("text.txt"), 1), QStringLiteral("line \u00e9\nnext\n"));
+        QCOMPARE(readTextFile(QStringLiteral("missing.txt"), 1), QString());
+    }
+};
+
+TARNWICK_TEST_MAIN(TestSettings)
+#include "TestSettings.moc"

@@ -1,0 +1,205 @@
+// A stand-in for the vcpkg tool: answers from captured output and records
+// every command line. Placed as "vcpkg" in a folder; tells its behaviour
+// from fake-control.txt in that folder (key=value lines; a key prefixed with
+// a command word, as in "search.chunk=7", applies to that command only):
+//   file=NAME       answer with fixtures/NAME instead of the usual capture ("none": nothing)
+//   delay_ms=N      wait before answering
+//   chunk=N, chunk_delay_ms=N   write in pieces of N bytes with a pause between them
+//   crlf=1          CR LF line ends
+//   nul_at=N        put a NUL byte at offset N
+//   raw=HEX         answer with these bytes
+//   repeat_mb=N     repeat the answer up to N MiB
+//   stderr=TEXT     also write TEXT to standard error
+//   exit=N          exit code
+//   crash=1         abort after answering
+//   hang_ms=N       wait after answering (hang=1: until killed)
+// The log fake-calls.log gets "begin <ms> <pid> <args>" and "end <ms> <pid>".
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+std::string selfDir()
+{
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return ".";
+    std::string path(buf, static_cast<size_t>(n));
+    return path.substr(0, path.rfind('/'));
+}
+
+long long nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void appendLog(const std::string &dir, const std::string &line)
+{
+    const int fd = open((dir + "/fake-calls.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0)
+        return;
+    const std::string text = line + "\n";
+    (void)!write(fd, text.data(), text.size());
+    close(fd);
+}
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::map<std::string, std::string> readControl(const std::string &dir, const std::string &word)
+{
+    std::map<std::string, std::string> general, specific;
+    std::ifstream in(dir + "/fake-control.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos || line.empty() || line[0] == '#')
+            continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        const size_t dot = key.find('.');
+        if (dot == std::string::npos)
+            general[key] = value;
+        else if (key.substr(0, dot) == word)
+            specific[key.substr(dot + 1)] = value;
+    }
+    for (const auto &kv : specific)
+        general[kv.first] = kv.second;
+    return general;
+}
+
+std::string fixtureFor(const std::vector<std::string> &args)
+{
+    const std::string word = args.empty() ? "" : args[0];
+    const std::string arg = args.size() > 1 ? args[1] : "";
+    if (word == "version")
+        return "version";
+    if (word == "list")
+        return "list-installed";
+    if (word == "search")
+        return arg == "png" ? "search-png" : "search";
+    if (word == "help" && arg == "triplet")
+        return "help-triplet";
+    if (word == "install")
+        return arg.rfind("nosuchport", 0) == 0 ? "install-notfound" : "install";
+    if (word == "remove")
+        return "remove";
+    if (word == "integrate")
+        return arg == "remove" ? "integrate-remove" : "integrate-install";
+    return "";
+}
+
+std::string fromHex(const std::string &hex)
+{
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+long number(const std::map<std::string, std::string> &c, const std::string &key)
+{
+    const auto it = c.find(key);
+    return it == c.end() ? 0 : std::atol(it->second.c_str());
+}
+
+void sleepMs(long ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::string dir = selfDir();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string joined;
+    for (const auto &a : args)
+        joined += " " + a;
+    appendLog(dir, "begin " + std::to_string(nowMs()) + " " + std::to_string(getpid()) + joined);
+
+    const std::string word = args.empty() ? "" : args[0];
+    const auto control = readControl(dir, word);
+    const std::string fixtures = control.count("fixtures") ? control.at("fixtures") : FAKEVCPKG_FIXTURES;
+
+    std::string name = control.count("file") ? control.at("file") : fixtureFor(args);
+    std::string out, err;
+    if (control.count("raw")) {
+        out = fromHex(control.at("raw"));
+    } else if (!name.empty() && name != "none") {
+        if (name.find('.') == std::string::npos)
+            name += ".txt";
+        out = readFile(fixtures + "/" + name);
+        err = readFile(fixtures + "/" + name.substr(0, name.size() - 4) + ".stderr.txt");
+    }
+    if (number(control, "crlf")) {
+        std::string converted;
+        for (char ch : out) {
+            if (ch == '\n')
+                converted += '\r';
+            converted += ch;
+        }
+        out = converted;
+    }
+    if (control.count("nul_at")) {
+        const size_t at = static_cast<size_t>(number(control, "nul_at"));
+        out.insert(std::min(at, out.size()), 1, '\0');
+    }
+    if (const long mb = number(control, "repeat_mb"); mb > 0 && !out.empty()) {
+        const size_t target = static_cast<size_t>(mb) << 20;
+        std::string big;
+        big.reserve(target + out.size());
+        while (big.size() < target)
+            big += out;
+        out = big;
+    }
+    if (control.count("stderr"))
+        err += control.at("stderr") + "\n";
+
+    sleepMs(number(control, "delay_ms"));
+    if (!err.empty())
+        (void)!write(2, err.data(), err.size());
+    const size_t chunk = number(control, "chunk") > 0 ? static_cast<size_t>(number(control, "chunk")) : out.size();
+    for (size_t at = 0; at < out.size(); at += chunk) {
+        const size_t n = std::min(chunk, out.size() - at);
+        size_t written = 0;
+        while (written < n) {
+            const ssize_t w = write(1, out.data() + at + written, n - written);
+            if (w <= 0)
+                return 3;
+            written += static_cast<size_t>(w);
+        }
+        if (at + n < out.size())
+            sleepMs(number(control, "chunk_delay_ms"));
+    }
+
+    if (number(control, "crash")) {
+        appendLog(dir, "end " + std::to_string(nowMs()) + " " + std::to_string(getpid()) + " crash");
+        std::signal(SIGABRT, SIG_DFL);
+        std::abort();
+    }
+    if (number(control, "hang"))
+        for (;;)
+            pause();
+    sleepMs(number(control, "hang_ms"));
+    appendLog(dir, "end " + std::to_string(nowMs()) + " " + std::to_string(getpid()));
+    return static_cast<int>(number(control, "exit"));
+}

@@ -1,0 +1,91 @@
+#include "FakeTool.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QTest>
+
+FakeTool::FakeTool()
+{
+    QFile::copy(QStringLiteral(FAKEVCPKG_BINARY), program());
+    QFile::setPermissions(program(), QFile::permissions(program()) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+QString FakeTool::program() const
+{
+    return dir.filePath(QStringLiteral("vcpkg"));
+}
+
+void FakeTool::setControl(const QString &text) const
+{
+    QFile file(dir.filePath(QStringLiteral("fake-control.txt")));
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(text.toUtf8());
+}
+
+void FakeTool::clearLog() const
+{
+    QFile::remove(dir.filePath(QStringLiteral("fake-calls.log")));
+}
+
+namespace {
+QStringList logLines(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("fake-calls.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+} // namespace
+
+QStringList FakeTool::calls() const
+{
+    QStringList result;
+    for (const QString &line : logLines(folder())) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.value(0) == QLatin1String("begin"))
+            result.append(parts.mid(3).join(QLatin1Char(' ')));
+    }
+    return result;
+}
+
+QList<FakeTool::Span> FakeTool::spans() const
+{
+    QList<Span> result;
+    QHash<QString, int> open;
+    for (const QString &line : logLines(folder())) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.value(0) == QLatin1String("begin")) {
+            open.insert(parts.value(2), result.size());
+            result.append({parts.value(1).toLongLong(), -1, parts.mid(3).join(QLatin1Char(' '))});
+        } else if (parts.value(0) == QLatin1String("end") && open.contains(parts.value(2))) {
+            result[open.value(parts.value(2))].end = parts.value(1).toLongLong();
+        }
+    }
+    return result;
+}
+
+bool FakeTool::waitForCalls(int count, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (calls().size() < count) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+QString fixturePath(const QString &name)
+{
+    return QStringLiteral(FIXTURE_DIR "/") + name;
+}
+
+QStringList fixtureLines(const QString &name)
+{
+    QFile file(fixturePath(name));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}

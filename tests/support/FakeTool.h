@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A folder holding the tool double as "vcpkg", its control file and its call log.
+class FakeTool
+{
+public:
+    FakeTool();
+
+    QString folder() const { return dir.path(); }
+    QString program() const;
+    void setControl(const QString &text) const;
+    void clearLog() const;
+    // Command lines in the order the double received them ("list", "install zlib:x64-linux").
+    QStringList calls() const;
+    // begin/end timestamps of every finished call, in call order.
+    struct Span
+    {
+        qint64 begin, end;
+        QString args;
+    };
+    QList<Span> spans() const;
+    bool waitForCalls(int count, int timeoutMs = 10000) const;
+
+private:
+    QTemporaryDir dir;
+};
+
+QString fixturePath(const QString &name);
+QStringList fixtureLines(const QString &name);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/LogHandler.h"
+#include "window/Icons.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Runs a test object inside the program's own application object, started
+// in an empty temporary folder as the program would be.
+#define TARNWICK_TEST_MAIN(TestObject)                                                                         \
+    int main(int argc, char **argv)                                                                            \
+    {                                                                                                          \
+        installLogHandler();                                                                                   \
+        QTemporaryDir workDir;                                                                                 \
+        QDir::setCurrent(workDir.path());                                                                      \
+        App app(argc, argv);                                                                                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
+        setupIcons(0.9f, QColor(QStringLiteral("#FFF")));                                                      \
+        TestObject tc;                                                                                         \
+        const int code = QTest::qExec(&tc, argc, argv);                                                        \
+        return code;                                                                                           \
+    }
