@@ -1,9 +1,287 @@
-#include "TestMain.h"
+#include "FakeTool.h"
+
+#include "app/App.h"
+#include "app/LogHandler.h"
+#include "app/Settings.h"
+#include "runner/VCPKGProcess.h"
+#include "window/Icons.h"
+#include "window/UIMainWindow.h"
+#include "window/VersionText.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
 class TestCaption : public QObject
 {
     Q_OBJECT
+    FakeTool tool;
+    QScopedPointer<UIMainWindow> window;
+
+    QLineEdit *edit() const { return window->findChild<QLineEdit *>("edit_vcpkg_path"); }
+    QWidget *pathRow() const { return edit()->parentWidget(); }
+    QAction *accept() const { return edit()->findChild<QAction *>("acceptAction"); }
+    QLabel *title() const { return window->findChild<QLabel *>("title_label"); }
+    QMenu *menu() const { return window->findChild<QMenu *>("toolsMenu"); }
+    QAction *menuEntry(const QString &text) const
+    {
+        for (QAction *a : menu()->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+
+    void startWindow()
+    {
+        window.reset(new UIMainWindow);
+        window->start();
+    }
+
+    static const QStringList firstCommands;
+
 private slots:
-    void placeholder() { QSKIP("to do"); }
+    void init()
+    {
+        appSettings = Settings();
+        tool.setControl(QString());
+        tool.clearLog();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        QTest::qWait(50);
+    }
+
+    void startWithAValidSavedPath()
+    {
+        appSettings.vcpkgPath = tool.program();
+        QSignalSpy enabled(App::instance(), &App::vcpkgEnabled);
+        startWindow();
+        QCOMPARE(enabled.count(), 1);
+        QVERIFY(pathRow()->isHidden());
+        QVERIFY(accept()->isEnabled());
+        QVERIFY(tool.waitForCalls(4));
+        QCOMPARE(tool.calls(), firstCommands);
+        QTRY_COMPARE(title()->text(), QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
+    }
+
+    void startWithASavedPathThatIsNotAFile()
+    {
+        appSettings.vcpkgPath = tool.folder() + QStringLiteral("/gone/vcpkg");
+        QSignalSpy enabled(App::instance(), &App::vcpkgEnabled);
+        startWindow();
+        QCOMPARE(enabled.count(), 0);
+        QVERIFY(!pathRow()->isHidden());
+        QCOMPARE(edit()->text(), appSettings.vcpkgPath);
+        QCOMPARE(edit()->styleSheet(), QStringLiteral("background: #844"));
+        QVERIFY(!accept()->isEnabled());
+        QCOMPARE(title()->text(), QStringLiteral("tarnwick"));
+        QTest::qWait(200);
+        QVERIFY(tool.calls().isEmpty());
+    }
+
+    void startWithoutASavedPath()
+    {
+        QSignalSpy enabled(App::instance(), &App::vcpkgEnabled);
+        startWindow();
+        QCOMPARE(enabled.count(), 0);
+        QCOMPARE(edit()->styleSheet(), QString());
+        QCOMPARE(edit()->text(), QString());
+        QCOMPARE(edit()->placeholderText(), QStringLiteral("Enter the path or drag and drop the exe"));
+        QCOMPARE(window->findChild<QLabel *>("label")->text(), QStringLiteral("vcpkg.exe"));
+        QTest::qWait(200);
+        QVERIFY(tool.calls().isEmpty());
+    }
+
+    void firstStartOffersVcpkgRoot()
+    {
+        qputenv("VCPKG_ROOT", tool.folder().toUtf8());
+        QSignalSpy enabled(App::instance(), &App::vcpkgEnabled);
+        startWindow();
+        qunsetenv("VCPKG_ROOT");
+        QCOMPARE(edit()->text(), tool.program());
+        QVERIFY(accept()->isEnabled());
+        QCOMPARE(enabled.count(), 0);
+        QVERIFY(!pathRow()->isHidden());
+    }
+
+    void pathCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("acceptable");
+        QDir(tool.folder()).mkpath(QStringLiteral("my tools"));
+        const QString odd = tool.folder() + QStringLiteral("/my tools/vcpkg \u00e4\u00f6 \u30c4");
+        QFile f(odd);
+        f.open(QIODevice::WriteOnly);
+        QTest::newRow("existing file") << tool.program() << false << true;
+        QTest::newRow("one extra character") << tool.program() + "x" << true << false;
+        QTest::newRow("empty") << QString() << false << false;
+        QTest::newRow("folder") << tool.folder() << true << false;
+        QTest::newRow("spaces and non-ASCII") << odd << false << true;
+    }
+
+    void pathCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, red);
+        QFETCH(bool, acceptable);
+        startWindow();
+        edit()->setText(QStringLiteral("something"));
+        edit()->setText(text);
+        QCOMPARE(edit()->styleSheet(), red ? QStringLiteral("background: #844") : QString());
+        QCOMPARE(accept()->isEnabled(), acceptable);
+    }
+
+    void drops()
+    {
+        startWindow();
+        QSignalSpy enabled(App::instance(), &App::vcpkgEnabled);
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(tool.program()), QUrl::fromLocalFile(tool.folder())});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit(), &drop);
+        QCOMPARE(edit()->text(), tool.program());
+        QVERIFY(accept()->isEnabled());
+
+        edit()->clear();
+        QMimeData text;
+        text.setText(QStringLiteral("/opt/vcpkg"));
+        QDragEnterEvent textEnter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit(), &textEnter);
+        QDropEvent textDrop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit(), &textDrop);
+        QCOMPARE(edit()->text(), QStringLiteral("/opt/vcpkg"));
+        QCOMPARE(enabled.count(), 0);
+        QVERIFY(!pathRow()->isHidden());
+    }
+
+    void versionTitles_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("hyphenated") << QStringList{"tool version 1-2-abc"} << "vcpkg - 1-2-abc";
+        QTest::newRow("stops at the dot") << QStringList{"Version 2.0"} << "vcpkg - 2";
+        QTest::newRow("no whitespace") << QStringList{"no-space"} << "vcpkg - unknown version";
+        QTest::newRow("empty output") << QStringList() << "vcpkg - unknown version";
+        QTest::newRow("real tool") << fixtureLines("version.txt")
+                                   << "vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8";
+    }
+
+    void versionTitles()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, title);
+        QCOMPARE(versionTitle(lines, QStringLiteral("unknown version")), title);
+    }
+
+    void onlyVersionResultsChangeTheTitle()
+    {
+        startWindow();
+        emit VCPKGProcess::instance()->executeResult(List, fixtureLines("list-installed.txt"));
+        emit VCPKGProcess::instance()->executeResult(Search, {"zlib 1.3 x"});
+        QCOMPARE(title()->text(), QStringLiteral("tarnwick"));
+        emit VCPKGProcess::instance()->executeResult(Version, {"no-space"});
+        QCOMPARE(title()->text(), QStringLiteral("vcpkg - unknown version"));
+    }
+
+    void toolsMenu()
+    {
+        App::setVcpkgPath(tool.program());
+        appSettings.vcpkgPath.clear();
+        tool.clearLog();
+        startWindow();
+        QStringList texts;
+        for (QAction *a : menu()->actions())
+            texts.append(a->text());
+        QCOMPARE(texts, (QStringList{"Command Prompt", "integrate install", "integrate remove",
+                                     "change vcpkg.exe path"}));
+        QCOMPARE(window->findChild<QToolButton *>("button_Tools")->menu(), menu());
+
+        menuEntry("integrate install")->trigger();
+        QVERIFY(tool.waitForCalls(1));
+        QTest::qWait(200);
+        QCOMPARE(tool.calls(), QStringList{"integrate install"});
+
+        pathRow()->hide();
+        menuEntry("change vcpkg.exe path")->trigger();
+        QVERIFY(!pathRow()->isHidden());
+    }
+
+    void commandPromptOpensInTheToolsFolder()
+    {
+        appSettings.vcpkgPath = tool.program();
+        startWindow();
+        const QByteArray pathBefore = qgetenv("PATH");
+        const QString out = QDir::current().filePath(QStringLiteral("terminal.out"));
+        QFile::remove(out);
+        qputenv("FAKE_TERMINAL_OUT", out.toUtf8());
+        menuEntry("Command Prompt")->trigger();
+        QTRY_VERIFY(QFile::exists(out) && QFileInfo(out).size() > 0);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), tool.folder());
+        QCOMPARE(lines.value(1), App::startupPath());
+        QCOMPARE(qgetenv("PATH"), pathBefore);
+        QCOMPARE(QString::fromUtf8(qgetenv("PATH")), tool.folder() + QLatin1Char(':') + App::startupPath());
+    }
+
+    void acceptingTheSamePathAgainQueuesTheFirstCommandsAgain()
+    {
+        appSettings.vcpkgPath = tool.program();
+        startWindow();
+        QVERIFY(tool.waitForCalls(4));
+        menuEntry("change vcpkg.exe path")->trigger();
+        QCOMPARE(edit()->text(), tool.program());
+        accept()->trigger();
+        QVERIFY(pathRow()->isHidden());
+        QVERIFY(tool.waitForCalls(8));
+        QCOMPARE(tool.calls(), firstCommands + firstCommands);
+    }
+
+    void windowButtons()
+    {
+        startWindow();
+        window->show();
+        QVERIFY(!window->findChild<QPushButton *>("titile_max_button")->isEnabled());
+        window->findChild<QPushButton *>("titile_close_button")->click();
+        QVERIFY(!window->isVisible());
+    }
 };
-TARNWICK_TEST_MAIN(TestCaption)
+
+const QStringList TestCaption::firstCommands{"version", "list", "search", "help triplet"};
+
+// A terminal stand-in on the start-up PATH: it records its folder and PATH.
+int main(int argc, char **argv)
+{
+    installLogHandler();
+    QTemporaryDir workDir;
+    QDir::setCurrent(workDir.path());
+    QDir(workDir.path()).mkpath(QStringLiteral("bin"));
+    const QString terminal = workDir.filePath(QStringLiteral("bin/x-terminal-emulator"));
+    QFile script(terminal);
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\n{ pwd; printf '%s' \"$PATH\"; } > \"$FAKE_TERMINAL_OUT.tmp\"\n"
+                 "mv \"$FAKE_TERMINAL_OUT.tmp\" \"$FAKE_TERMINAL_OUT\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", workDir.filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
+    App app(argc, argv);
+    setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
+    TestCaption tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "TestCaption.moc"
