@@ -1,9 +1,209 @@
 #include "TestMain.h"
+
+#include "app/FileHelpers.h"
+#include "app/LogHandler.h"
+#include "app/Look.h"
+#include "app/Settings.h"
+#include "runner/VCPKGProcess.h"
+#include "window/UIMainWindow.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTranslator>
+
+// Remembers every text the program asks to translate.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (context && sourceText)
+            asked.insert(qMakePair(QString::fromLatin1(context), QString::fromUtf8(sourceText)));
+        return QString();
+    }
+    mutable QSet<QPair<QString, QString>> asked;
+};
+
 class TestLook : public QObject
 {
     Q_OBJECT
+
+    // Runs the program's whole start-up in folder; check runs once the window is shown.
+    static int runProgramIn(const QString &folder, const std::function<void(UIMainWindow *)> &check)
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder);
+        appSettings = Settings();
+        QTimer::singleShot(0, [check] {
+            UIMainWindow *window = UIMainWindow::instance();
+            check(window);
+            window->close();
+        });
+        const int code = App::instance()->run();
+        QDir::setCurrent(previous);
+        return code;
+    }
+
+    static void pressF5(UIMainWindow *window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F5);
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    static QString tabTitle(UIMainWindow *window, int index)
+    {
+        return window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabText(index);
+    }
+
 private slots:
-    void placeholder() { QSKIP("to do"); }
+    void palette_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("color");
+        const QColor disabled(127, 127, 255), blue(42, 130, 218), dark(0x22, 0x22, 0x22);
+        for (int g : {QPalette::Active, QPalette::Inactive}) {
+            const QByteArray name = g == QPalette::Active ? "active " : "inactive ";
+            QTest::newRow(name + "Text") << g << int(QPalette::Text) << QColor(Qt::white);
+            QTest::newRow(name + "ButtonText") << g << int(QPalette::ButtonText) << QColor(Qt::white);
+            QTest::newRow(name + "HighlightedText") << g << int(QPalette::HighlightedText) << QColor(Qt::black);
+            QTest::newRow(name + "Window") << g << int(QPalette::Window) << dark;
+            QTest::newRow(name + "Base") << g << int(QPalette::Base) << QColor(62, 62, 62);
+            QTest::newRow(name + "AlternateBase") << g << int(QPalette::AlternateBase) << dark;
+            QTest::newRow(name + "ToolTipBase") << g << int(QPalette::ToolTipBase) << QColor(Qt::white);
+            QTest::newRow(name + "Button") << g << int(QPalette::Button) << dark;
+            QTest::newRow(name + "BrightText") << g << int(QPalette::BrightText) << QColor(Qt::red);
+            QTest::newRow(name + "Link") << g << int(QPalette::Link) << blue;
+            QTest::newRow(name + "Highlight") << g << int(QPalette::Highlight) << blue;
+        }
+        QTest::newRow("disabled Text") << int(QPalette::Disabled) << int(QPalette::Text) << disabled;
+        QTest::newRow("disabled ButtonText") << int(QPalette::Disabled) << int(QPalette::ButtonText) << disabled;
+        QTest::newRow("disabled HighlightedText") << int(QPalette::Disabled) << int(QPalette::HighlightedText)
+                                                  << disabled;
+        QTest::newRow("disabled WindowText") << int(QPalette::Disabled) << int(QPalette::WindowText)
+                                             << QColor(Qt::white);
+    }
+
+    void palette()
+    {
+        QFETCH(int, group);
+        QFETCH(int, role);
+        QFETCH(QColor, color);
+        QApplication::setPalette(darkPalette());
+        QCOMPARE(QApplication::palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)), color);
+    }
+
+    void toolTipRuleIsExact()
+    {
+        QCOMPARE(qstrlen(::toolTipRule), size_t(80));
+        QVERIFY(QByteArray(::toolTipRule).endsWith("border: 1px solid white; }"));
+    }
+
+    void styleSheetFileAndReload()
+    {
+        QTemporaryDir folder;
+        const QString qss = folder.filePath(QStringLiteral("style.qss"));
+        const int code = runProgramIn(folder.path(), [&](UIMainWindow *window) {
+            QCOMPARE(QApplication::style()->objectName().toLower(), QStringLiteral("fusion"));
+            QCOMPARE(qApp->styleSheet(), QString());
+            pressF5(window);
+            QCOMPARE(qApp->styleSheet(), QString());
+            writeFile(qss, "#tabWidget { background: #123456; }\n");
+            pressF5(window);
+            QCOMPARE(qApp->styleSheet(), QStringLiteral("#tabWidget { background: #123456; }\n"));
+            writeFile(qss, "\xef\xbb\xbf#title_label { color: red; }\r\n/* \xc3\xa9 */\r\n");
+            pressF5(window);
+            QCOMPARE(qApp->styleSheet(), QStringLiteral("#title_label { color: red; }\n/* \u00e9 */\n"));
+            QFile::remove(qss);
+            pressF5(window);
+            QCOMPARE(qApp->styleSheet(), QString());
+        });
+        QCOMPARE(code, 0);
+    }
+
+    void styleSheetAppliedAtStart()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("style.qss")), "QPushButton { color: #abcdef; }");
+        runProgramIn(folder.path(), [](UIMainWindow *) {
+            QCOMPARE(qApp->styleSheet(), QStringLiteral("QPushButton { color: #abcdef; }"));
+        });
+    }
+
+    void translations_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("installedTab");
+        QTest::addColumn<QString>("clearButton");
+        QTest::newRow("program's catalogue") << QStringList{"main_ja.qm", "qt_ja.qm"}
+                                             << QStringLiteral("インストール済みパッケージ") << QStringLiteral("クリア");
+        QTest::newRow("program's catalogue alone") << QStringList{"main_ja.qm"}
+                                                   << QStringLiteral("インストール済みパッケージ")
+                                                   << QStringLiteral("クリア");
+        QTest::newRow("toolkit's catalogue alone") << QStringList{"qt_ja.qm"} << "Installed Packages" << "Clear";
+        QTest::newRow("no translations folder") << QStringList() << "Installed Packages" << "Clear";
+    }
+
+    void translations()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, installedTab);
+        QFETCH(QString, clearButton);
+        QTemporaryDir folder;
+        if (!files.isEmpty())
+            QDir(folder.path()).mkdir(QStringLiteral("translations"));
+        for (const QString &file : files)
+            QVERIFY(QFile::copy(QStringLiteral(TRANSLATIONS_BUILD_DIR "/") + file,
+                                folder.filePath(QStringLiteral("translations/") + file)));
+        const QtMessageHandler testHandler = qInstallMessageHandler(logMessageHandler);
+        runProgramIn(folder.path(), [&](UIMainWindow *window) {
+            QCOMPARE(tabTitle(window, 0), installedTab);
+            QCOMPARE(window->findChild<QWidget *>("tab_3")->findChild<QPushButton *>("pushButton")->text(), clearButton);
+        });
+        qInstallMessageHandler(testHandler);
+        const QByteArray log = readFileBytes(folder.filePath(QStringLiteral("App.log")));
+        QVERIFY2(!log.contains("transl") && !log.contains(".qm"), log.constData());
+    }
+
+    // Every text the program shows through the translator has a Japanese entry.
+    void everyTextHasAJapaneseEntry()
+    {
+        RecordingTranslator recorder;
+        QCoreApplication::installTranslator(&recorder);
+        {
+            UIMainWindow window;
+            window.start();
+            emit VCPKGProcess::instance()->executeResult(Version, {});
+            emit VCPKGProcess::instance()->executeResult(Help, {});
+        }
+        QCoreApplication::removeTranslator(&recorder);
+
+        QTranslator japanese;
+        QVERIFY(japanese.load(QStringLiteral(TRANSLATIONS_BUILD_DIR "/main_ja.qm")));
+        QStringList missing;
+        for (const auto &entry : qAsConst(recorder.asked)) {
+            if (!entry.first.startsWith(QLatin1String("UI")))
+                continue; // the toolkit's own texts
+            if (japanese.translate(entry.first.toLatin1(), entry.second.toUtf8()).isEmpty())
+                missing.append(entry.first + QStringLiteral(": ") + entry.second);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+        QVERIFY(recorder.asked.contains(qMakePair(QStringLiteral("UIMainCaption"), QStringLiteral("unknown version"))));
+        QVERIFY(recorder.asked.contains(qMakePair(QStringLiteral("UITripletList"),
+                                                  QStringLiteral("VCPKG community triplets:"))));
+    }
 };
+
 TARNWICK_TEST_MAIN(TestLook)
 #include "TestLook.moc"
