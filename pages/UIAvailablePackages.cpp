@@ -77,6 +77,8 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     horizontalLayout->addWidget(lineEdit);
     combo_arche = new QComboBox(page);
     combo_arche->setObjectName(QStringLiteral("combo_arche"));
+    combo_arche->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo_arche->setMinimumContentsLength(18);
     horizontalLayout->addWidget(combo_arche);
     pushButton = new QPushButton(page);
     pushButton->setObjectName(QStringLiteral("pushButton"));
@@ -112,6 +114,8 @@ void UIAvailablePackagesPrivate::fillTripletBox()
 
 void UIAvailablePackagesPrivate::start()
 {
+    // Room for port[feature] until the user's own layout is restored.
+    treeWidget->header()->resizeSection(0, 220);
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.columnAva);
     onClicked(pushButton, [this](bool) { installChecked(); });
     lineEdit->setClearButtonEnabled(true);

@@ -63,6 +63,8 @@ void UIInstallPackagePrivate::retranslateUi(QWidget *page)
 
 void UIInstallPackagePrivate::start()
 {
+    // Room for name:triplet until the user's own layout is restored.
+    treeWidget->header()->resizeSection(0, 260);
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.column);
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text) {

@@ -10,6 +10,8 @@ QIcon platformFileIcon(const QString &path, bool isDirectory)
 {
     if (isDirectory)
         return QIcon::fromTheme(QStringLiteral("folder"));
+    if (path.isEmpty())
+        return QIcon();
     const QFileInfo info(path);
     if (info.isExecutable() && isTerminalProgram(path))
         return QIcon::fromTheme(QStringLiteral("utilities-terminal"), QIcon::fromTheme(QStringLiteral("terminal")));
