@@ -157,11 +157,12 @@ void UIAvailablePackagesPrivate::uncheckAll()
 void UIAvailablePackagesPrivate::filter(const QString &text)
 {
     const QStringList words = filterWords(text);
+    // By row number: an item's own hide call looks its row up, which costs a
+    // scan of all rows the first time, so thousands of rows would take seconds.
     for (int i = 0; i < rows.size(); ++i) {
-        QTreeWidgetItem *item = rows.at(i);
-        const bool hide = !matchesAllWords(item->text(0), words);
+        const bool hide = !matchesAllWords(rows.at(i)->text(0), words);
         if (hidden.at(i) != hide) {
-            item->setHidden(hide);
+            treeWidget->setRowHidden(i, QModelIndex(), hide);
             hidden[i] = hide;
         }
     }

@@ -7,6 +7,7 @@
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
 #include "runner/VCPKGProcess.h"
+#include "window/OutputPaneWriter.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
@@ -148,9 +149,15 @@ private slots:
         emit runner->executeRead(Log, QString());
         emit runner->executeRead(Log, QStringLiteral("<b>bold?</b>"));
         emit runner->executeRead(Log, QStringLiteral("<html><body>not a page</body></html>"));
-        QCOMPARE(paragraphs(pane), (QStringList{"> vcpkg list ", "zlib:x64-linux 1.3", "", "<b>bold?</b>",
-                                               "<html><body>not a page</body></html>"}));
+        QTRY_COMPARE(paragraphs(pane), (QStringList{"> vcpkg list ", "zlib:x64-linux 1.3", "", "<b>bold?</b>",
+                                                   "<html><body>not a page</body></html>"}));
         QVERIFY(pane->toPlainText().contains(QLatin1String("<b>bold?</b>")));
+
+        // A message longer than one write slice still lands whole, as one paragraph, in order.
+        const QString big(3 * OutputPaneWriter::sliceCharacters + 5, QLatin1Char('x'));
+        emit runner->executeRead(Log, big);
+        emit runner->executeRead(Log, QStringLiteral("after"));
+        QTRY_COMPARE(paragraphs(pane).mid(5), (QStringList{big, "after"}));
     }
 
     void clearDuringACommand()

@@ -6,6 +6,7 @@
 #include "pages/UITripletList.h"
 #include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
+#include "window/OutputPaneWriter.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
 
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -130,6 +130,7 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     verticalLayout_4->addLayout(horizontalLayout);
     textEdit = new QTextEdit(tab_3);
     textEdit->setObjectName(QStringLiteral("textEdit"));
+    textEdit->setUndoRedoEnabled(false); // an undo stack would keep a second copy of all output
     verticalLayout_4->addWidget(textEdit);
     verticalLayout_6->addLayout(verticalLayout_4);
     verticalLayout->addWidget(tabWidget);
@@ -186,23 +187,12 @@ void UIMainWindow::start()
 {
     ui->main_caption->attachTo(this);
     ui->tabWidget->setCurrentIndex(0);
-    QTextEdit *pane = ui->textEdit;
-    onClicked(ui->pushButton, [pane](bool) { pane->clear(); });
-    VCPKGProcess *runner = VCPKGProcess::instance();
-    // Tool output is text: append it as plain text so markup-like lines show literally.
+    auto *writer = new OutputPaneWriter(ui->textEdit);
+    writer->setObjectName(QStringLiteral("outputPaneWriter"));
+    onClicked(ui->pushButton, [writer](bool) { writer->clear(); });
     connect(
-        runner, &VCPKGProcess::executeRead, pane,
-        [pane](CommandType, const QString &message) {
-            QTextCursor cursor(pane->document());
-            const bool atEnd = pane->verticalScrollBar()->value() == pane->verticalScrollBar()->maximum();
-            cursor.movePosition(QTextCursor::End);
-            if (!pane->document()->isEmpty())
-                cursor.insertBlock();
-            cursor.insertText(message);
-            if (atEnd)
-                pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
-        },
-        Qt::DirectConnection);
+        VCPKGProcess::instance(), &VCPKGProcess::executeRead, writer,
+        [writer](CommandType, const QString &message) { writer->append(message); }, Qt::DirectConnection);
     move(appSettings.pos);
     resize(appSettings.size);
     emit signal_start();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QObject>
+#include <QTimer>
+#include <cstdio>
+
+// Watches the GUI thread's event loop: the longest time between two ticks of a 10 ms timer.
+class LoopGapMeter : public QObject
+{
+public:
+    LoopGapMeter()
+    {
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                longest = qMax(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        timer.start();
+    }
+    double longestMs() const { return longest / 1e6; }
+
+private:
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    qint64 longest = 0;
+};
+
+// VmHWM, not ru_maxrss: the latter carries the parent's peak across fork and exec.
+inline double peakResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+inline void figure(const char *name, double value, const char *unit)
+{
+    std::printf("%-58s %12.2f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
