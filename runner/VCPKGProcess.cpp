@@ -2,16 +2,50 @@
 
 #include "runner/OutputCollector.h"
 #include "runner/ToolProgram.h"
+#include "runner/ThreadSanitizer.h"
 #include "runner/VCPKGProcessPrivate.h"
 #include "window/UIMainStatusBar.h"
 
-#include <QMutexLocker>
 #include <QProcess>
 #include <QtConcurrent>
 
 namespace {
 VCPKGProcess *runnerInstance = nullptr;
-}
+
+// A QMutexLocker that also tells ThreadSanitizer about the lock.
+class Locker
+{
+public:
+    explicit Locker(QMutex *mutex) : mutex(mutex) { relock(); }
+    ~Locker()
+    {
+        if (locked)
+            unlock();
+    }
+    void unlock()
+    {
+        tsanRelease(mutex);
+        mutex->unlock();
+        locked = false;
+    }
+    void relock()
+    {
+        mutex->lock();
+        tsanAcquire(mutex);
+        locked = true;
+    }
+    void wait(QWaitCondition *condition)
+    {
+        tsanRelease(mutex);
+        condition->wait(mutex);
+        tsanAcquire(mutex);
+    }
+
+private:
+    QMutex *mutex;
+    bool locked = false;
+};
+} // namespace
 
 VCPKGProcessPrivate::VCPKGProcessPrivate(VCPKGProcess *owner)
     : q(owner)
@@ -20,15 +54,17 @@ VCPKGProcessPrivate::VCPKGProcessPrivate(VCPKGProcess *owner)
 
 void VCPKGProcessPrivate::workerLoop()
 {
+    tsanAcquire(this);
     for (;;) {
-        QMutexLocker locker(&requestMutex);
+        Locker locker(&requestMutex);
         if (stopping)
-            return;
+            return tsanRelease(&future);
         while (requests.isEmpty()) {
+            notifyGui();
             emit watcher.finished();
-            requestCondition.wait(&requestMutex);
+            locker.wait(&requestCondition);
             if (stopping)
-                return;
+                return tsanRelease(&future);
         }
         const Entry entry = requests.takeFirst();
         locker.unlock();
@@ -39,6 +75,7 @@ void VCPKGProcessPrivate::workerLoop()
 void VCPKGProcessPrivate::runCommand(CommandType type, const QStringList &args)
 {
     const QString word = QString::fromLatin1(commandWords[type]);
+    notifyGui();
     emit watcher.progressTextChanged(echoLine(word, args));
 
     OutputCollector collector;
@@ -49,28 +86,36 @@ void VCPKGProcessPrivate::runCommand(CommandType type, const QStringList &args)
             &process, &QProcess::readyReadStandardOutput, &process,
             [&] {
                 const QString text = collector.addChunk(process.readAllStandardOutput());
+                notifyGui();
                 emit watcher.progressTextChanged(text);
             },
             Qt::DirectConnection);
 
         const QStringList arguments = QStringList(word) + args;
         {
-            QMutexLocker locker(&requestMutex);
+            Locker locker(&requestMutex);
             statusText = statusLine(arguments);
         }
+        notifyGui();
         emit watcher.progressValueChanged(0);
 
         process.start(toolProgramName(), arguments, QIODevice::ReadWrite);
         process.waitForFinished(-1);
         lines = collector.finish();
     }
-    QMutexLocker locker(&resultMutex);
+    Locker locker(&resultMutex);
     results.append(Entry(type, lines));
+}
+
+void VCPKGProcessPrivate::notifyGui()
+{
+    tsanRelease(&watcher);
 }
 
 void VCPKGProcessPrivate::drain()
 {
-    QMutexLocker locker(&resultMutex);
+    tsanAcquire(&watcher);
+    Locker locker(&resultMutex);
     bool installSeen = false;
     bool removeSeen = false;
     while (!results.isEmpty()) {
@@ -88,9 +133,10 @@ void VCPKGProcessPrivate::drain()
 
 void VCPKGProcessPrivate::showStatus()
 {
+    tsanAcquire(&watcher);
     QString text;
     {
-        QMutexLocker locker(&requestMutex);
+        Locker locker(&requestMutex);
         text = statusText;
     }
     UIMainStatusBar::showProgress(text);
@@ -104,18 +150,23 @@ VCPKGProcess::VCPKGProcess()
     connect(&d->watcher, &QFutureWatcherBase::finished, this, [this] { d->drain(); });
     connect(&d->watcher, &QFutureWatcherBase::progressValueChanged, this, [this](int) { d->showStatus(); });
     connect(&d->watcher, &QFutureWatcherBase::progressTextChanged, this,
-            [this](const QString &text) { emit executeRead(Log, text); });
-    d->future = QtConcurrent::run([this] { d->workerLoop(); });
+            [this](const QString &text) {
+                tsanAcquire(&d->watcher);
+                emit executeRead(Log, text);
+            });
+    tsanRelease(d);
+    d->future = QtConcurrent::run(d, &VCPKGProcessPrivate::workerLoop);
 }
 
 VCPKGProcess::~VCPKGProcess()
 {
     {
-        QMutexLocker locker(&d->requestMutex);
+        Locker locker(&d->requestMutex);
         d->stopping = 1;
         d->requestCondition.wakeAll();
     }
     d->future.waitForFinished();
+    tsanAcquire(&d->future);
     delete d;
 }
 
@@ -126,7 +177,7 @@ VCPKGProcess *VCPKGProcess::instance()
 
 void VCPKGProcess::request(CommandType type, const QStringList &arguments)
 {
-    QMutexLocker locker(&d->requestMutex);
+    Locker locker(&d->requestMutex);
     d->requests.append(VCPKGProcessPrivate::Entry(type, arguments));
     d->requestCondition.wakeAll();
 }

@@ -23,6 +23,7 @@ public:
     void runCommand(CommandType type, const QStringList &args);
     void drain();
     void showStatus();
+    void notifyGui();
 
     VCPKGProcess *q;
     QString statusText;

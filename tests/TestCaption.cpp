@@ -57,6 +57,7 @@ private slots:
 
     void cleanup()
     {
+        tool.waitUntilQuiet();
         window.reset();
         QTest::qWait(50);
     }

@@ -46,6 +46,8 @@ class TestMainWindow : public QObject
     }
 
 private slots:
+    void cleanup() { tool.waitUntilQuiet(); }
+
     void init()
     {
         appSettings = Settings();

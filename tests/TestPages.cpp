@@ -96,6 +96,7 @@ private slots:
 
     void cleanup()
     {
+        tool.waitUntilQuiet();
         window.reset();
         QTest::qWait(20);
     }

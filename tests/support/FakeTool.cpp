@@ -78,6 +78,25 @@ bool FakeTool::waitForCalls(int count, int timeoutMs) const
     return true;
 }
 
+void FakeTool::waitUntilQuiet(int quietMs) const
+{
+    QElapsedTimer quiet, total;
+    quiet.start();
+    total.start();
+    int seen = -1;
+    while (total.elapsed() < 60000) {
+        const QList<Span> all = spans();
+        const bool running = std::any_of(all.begin(), all.end(), [](const Span &s) { return s.end < 0; });
+        if (all.size() != seen || running) {
+            seen = all.size();
+            quiet.restart();
+        } else if (quiet.elapsed() >= quietMs) {
+            return;
+        }
+        QTest::qWait(20);
+    }
+}
+
 QString fixturePath(const QString &name)
 {
     return QStringLiteral(FIXTURE_DIR "/") + name;

@@ -25,6 +25,8 @@ public:
     };
     QList<Span> spans() const;
     bool waitForCalls(int count, int timeoutMs = 10000) const;
+    // Until every started call has ended and none came for a while: the runner has drained.
+    void waitUntilQuiet(int quietMs = 300) const;
 
 private:
     QTemporaryDir dir;
