@@ -1,0 +1,345 @@
+// The whole program as a user meets it: the real start-up sequence in a fresh
+// process on a real (virtual) display, in an empty folder, driven through its
+// window by mouse and keyboard, with the tool double answering from the real
+// captures. Each start is a child process; the test checks what it leaves behind.
+#include "FakeTool.h"
+
+#include "app/App.h"
+#include "app/LogHandler.h"
+#include "pages/UIAvailablePackages.h"
+#include "pages/UIInstallPackage.h"
+#include "pages/UITripletList.h"
+#include "window/OutputPaneWriter.h"
+#include "window/UIMainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+// ---- the driver, inside the program's process ----
+QStringList failures;
+#define EXPECT(cond)                                                                                             \
+    do {                                                                                                         \
+        if (!(cond))                                                                                             \
+            failures << QStringLiteral("line %1: %2").arg(__LINE__).arg(QStringLiteral(#cond));                  \
+    } while (0)
+
+UIMainWindow *win() { return UIMainWindow::instance(); }
+QTreeWidget *treeOf(QWidget *page) { return page->findChild<QTreeWidget *>(QStringLiteral("treeWidget")); }
+QWidget *installedPage() { return win()->findChild<UIInstallPackage *>(); }
+QWidget *availablePage() { return win()->findChild<UIAvailablePackages *>(); }
+QWidget *tripletPage() { return win()->findChild<UITripletList *>(); }
+QTabWidget *tabs() { return win()->findChild<QTabWidget *>(QStringLiteral("tabWidget")); }
+QString toolPath() { return qEnvironmentVariable("E2E_TOOL"); }
+
+void showTab(int index)
+{
+    QTabBar *bar = tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QTest::qWait(50);
+}
+
+// Clicks the row, then toggles its box with the space bar, as a keyboard user does.
+void toggleRow(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    tree->scrollToItem(item);
+    QTest::qWait(20);
+    const QRect rect = tree->visualItemRect(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 60, rect.center().y()));
+    QTest::keyClick(tree, Qt::Key_Space);
+}
+
+QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &name)
+{
+    const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.value(0);
+}
+
+void screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR", QDir::currentPath());
+    QDir().mkpath(folder);
+    QTest::qWait(100);
+    win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height())
+        .save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+bool waitFor(const std::function<bool()> &condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
+
+void firstStart()
+{
+    auto *edit = win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"));
+    EXPECT(edit->isVisible());
+    EXPECT(edit->text().isEmpty());
+    EXPECT(win()->findChild<QLabel *>(QStringLiteral("title_label"))->text() == QLatin1String("tarnwick"));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, toolPath());
+    QAction *accept = edit->findChild<QAction *>(QStringLiteral("acceptAction"));
+    QToolButton *acceptButton = nullptr;
+    for (QToolButton *b : edit->findChildren<QToolButton *>())
+        if (b->defaultAction() == accept)
+            acceptButton = b;
+    EXPECT(acceptButton && accept->isEnabled());
+    QTest::mouseClick(acceptButton, Qt::LeftButton);
+
+    EXPECT(waitFor([] { return treeOf(availablePage())->topLevelItemCount() == 2867 + 3455; }));
+    EXPECT(treeOf(installedPage())->topLevelItemCount() == 4);
+    EXPECT(treeOf(tripletPage())->topLevelItem(0)->childCount() == 13);
+    EXPECT(treeOf(tripletPage())->topLevelItem(1)->childCount() == 91);
+    EXPECT(!edit->isVisible());
+    EXPECT(win()->findChild<QLabel *>(QStringLiteral("title_label"))->text().startsWith(QLatin1String("vcpkg - 2026")));
+    screenshot(QStringLiteral("installed-packages"));
+
+    // A triplet, ticked on its page, is offered on the available page.
+    showTab(2);
+    toggleRow(treeOf(tripletPage()), findRow(treeOf(tripletPage()), QStringLiteral("x64-linux")));
+    EXPECT(findRow(treeOf(tripletPage()), QStringLiteral("x64-linux"))->checkState(0) == Qt::Checked);
+    screenshot(QStringLiteral("architecture"));
+    showTab(1);
+    auto *box = availablePage()->findChild<QComboBox *>(QStringLiteral("combo_arche"));
+    EXPECT(box->currentText() == QLatin1String("x64-linux"));
+
+    // Filter, tick two ports, install them.
+    auto *filter = availablePage()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QTest::mouseClick(filter, Qt::LeftButton);
+    QTest::keyClicks(filter, QStringLiteral("png"));
+    QTreeWidget *available = treeOf(availablePage());
+    EXPECT(available->findItems(QStringLiteral("zlib"), Qt::MatchExactly).value(0)->isHidden());
+    toggleRow(available, findRow(available, QStringLiteral("libpng")));
+    toggleRow(available, findRow(available, QStringLiteral("lodepng")));
+    screenshot(QStringLiteral("available-packages"));
+    QTest::mouseClick(availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    EXPECT(waitFor([available] { return findRow(available, QStringLiteral("libpng"))->checkState(0) == Qt::Unchecked; }));
+    EXPECT(findRow(available, QStringLiteral("lodepng"))->checkState(0) == Qt::Unchecked);
+
+    // Untick an installed package and remove it.
+    showTab(0);
+    QTest::qWait(500);
+    QTreeWidget *installed = treeOf(installedPage());
+    toggleRow(installed, findRow(installed, QStringLiteral("tinyport:x64-linux")));
+    EXPECT(findRow(installed, QStringLiteral("tinyport:x64-linux"))->checkState(0) == Qt::Unchecked);
+    QTest::mouseClick(installedPage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    EXPECT(waitFor([installed] {
+        QTreeWidgetItem *row = findRow(installed, QStringLiteral("tinyport:x64-linux"));
+        return row && row->checkState(0) == Qt::Checked; // the list came back after the removal
+    }));
+    installed->header()->resizeSection(0, 321);
+    available->header()->resizeSection(1, 132);
+
+    // The output pane, then cleared.
+    showTab(3);
+    auto *pane = win()->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    auto *writer = win()->findChild<OutputPaneWriter *>();
+    EXPECT(waitFor([writer] { return !writer->hasPending(); }));
+    EXPECT(pane->toPlainText().contains(QLatin1String("> vcpkg install libpng:x64-linux")));
+    screenshot(QStringLiteral("command-output"));
+    QTest::mouseClick(win()->findChild<QWidget *>(QStringLiteral("tab_3"))->findChild<QPushButton *>(), Qt::LeftButton);
+    EXPECT(pane->toPlainText().isEmpty());
+
+    // A style sheet, applied with F5.
+    QFile qss(QStringLiteral("style.qss"));
+    qss.open(QIODevice::WriteOnly);
+    qss.write("#title_label { color: #2a82da; }\n");
+    qss.close();
+    win()->activateWindow();
+    EXPECT(QTest::qWaitForWindowActive(win()));
+    QTest::keyClick(win(), Qt::Key_F5);
+    EXPECT(qApp->styleSheet() == QLatin1String("#title_label { color: #2a82da; }\n"));
+
+    // Move the window by its caption.
+    QLabel *title = win()->findChild<QLabel *>(QStringLiteral("title_label"));
+    const QPoint grip = title->mapTo(win(), QPoint(30, title->height() / 2));
+    const QPoint target = win()->mapToGlobal(grip) + QPoint(60, 40);
+    QTest::mousePress(win()->windowHandle(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(win()->windowHandle(), grip + QPoint(60, 40));
+    QTest::qWait(100);
+    QTest::mouseRelease(win()->windowHandle(), Qt::LeftButton, {}, win()->mapFromGlobal(target));
+    EXPECT(waitFor([] { return win()->pos() == QPoint(60, 40); }, 3000));
+    win()->resize(900, 650);
+    QTest::qWait(100);
+
+    QTest::mouseClick(win()->findChild<QPushButton *>(QStringLiteral("titile_close_button")), Qt::LeftButton);
+}
+
+void secondStart()
+{
+    EXPECT(win()->pos() == QPoint(60, 40));
+    EXPECT(win()->size() == QSize(900, 650));
+    EXPECT(win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"))->isHidden()
+           || !win()->findChild<QWidget *>(QStringLiteral("edit_vcpkg_path"))->isVisible());
+    EXPECT(waitFor([] { return treeOf(availablePage())->topLevelItemCount() == 2867 + 3455; }));
+    EXPECT(waitFor([] { return findRow(treeOf(tripletPage()), QStringLiteral("x64-linux")) != nullptr; }));
+    EXPECT(findRow(treeOf(tripletPage()), QStringLiteral("x64-linux"))->checkState(0) == Qt::Checked);
+    EXPECT(availablePage()->findChild<QComboBox *>(QStringLiteral("combo_arche"))->currentText()
+           == QLatin1String("x64-linux"));
+    EXPECT(treeOf(installedPage())->header()->sectionSize(0) == 321);
+    EXPECT(treeOf(availablePage())->header()->sectionSize(1) == 132);
+    EXPECT(qApp->styleSheet() == QLatin1String("#title_label { color: #2a82da; }\n"));
+    win()->close();
+}
+
+// The tool misbehaves; the window must keep painting and lose nothing.
+void busyTool()
+{
+    auto *edit = win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"));
+    edit->setText(toolPath());
+    edit->findChild<QAction *>(QStringLiteral("acceptAction"))->trigger();
+    showTab(3);
+    // While the tool is busy the window still repaints: two frames a moment apart differ,
+    // and neither is blank.
+    QTest::qWait(700);
+    const QImage before = win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height()).toImage();
+    bool ticked = false;
+    QTimer::singleShot(0, [&ticked] { ticked = true; });
+    QTest::qWait(300); // one or two spinner steps, never a whole turn
+    const QImage during = win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height()).toImage();
+    EXPECT(ticked);
+    QImage blank(during.size(), during.format());
+    blank.fill(Qt::black);
+    EXPECT(during != blank);
+    EXPECT(before != during); // the spinner and the output moved on
+    screenshot(QStringLiteral("busy-") + qEnvironmentVariable("E2E_FAULT"));
+    EXPECT(waitFor([] { return treeOf(tripletPage())->topLevelItemCount() == 2
+                               && treeOf(tripletPage())->topLevelItem(1)->childCount() == 91; }, 120000));
+    EXPECT(treeOf(installedPage())->topLevelItemCount() == 4);
+    const int available = treeOf(availablePage())->topLevelItemCount();
+    EXPECT(available == 2867 + 3455);
+    win()->close();
+}
+
+int runProgram(int argc, char **argv)
+{
+    installLogHandler();
+    App app(argc, argv);
+    const QString scenario = QString::fromLatin1(argv[2]);
+    QTimer::singleShot(0, &app, [scenario] {
+        if (!QTest::qWaitForWindowExposed(win()))
+            failures << QStringLiteral("window never shown");
+        if (scenario == QLatin1String("first"))
+            firstStart();
+        else if (scenario == QLatin1String("second"))
+            secondStart();
+        else
+            busyTool();
+    });
+    const int code = app.run();
+    QFile report(QStringLiteral("driver-report.txt"));
+    report.open(QIODevice::WriteOnly);
+    report.write(failures.isEmpty() ? "ok" : failures.join(QLatin1Char('\n')).toUtf8());
+    return code;
+}
+} // namespace
+
+// ---- the test, outside ----
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+    FakeTool tool;
+
+    void start(const QString &folder, const QString &scenario)
+    {
+        QProcess program;
+        program.setWorkingDirectory(folder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("E2E_TOOL"), tool.program());
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--program"), scenario});
+        QVERIFY(program.waitForFinished(300000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QFile report(QDir(folder).filePath(QStringLiteral("driver-report.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray text = report.readAll();
+        QVERIFY2(text == "ok", text.constData());
+    }
+
+    static QJsonObject settingsIn(const QString &folder)
+    {
+        QFile file(QDir(folder).filePath(QStringLiteral("test_end_to_end.json")));
+        file.open(QIODevice::ReadOnly);
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+private slots:
+    void init()
+    {
+        tool.setControl(QString());
+        tool.clearLog();
+    }
+
+    void aUsersDay()
+    {
+        QTemporaryDir folder;
+        start(folder.path(), QStringLiteral("first"));
+        QStringList calls = tool.calls();
+        const QStringList expected{"version", "list", "search", "help triplet",
+                                   "install libpng:x64-linux", "install lodepng:x64-linux", "list",
+                                   "remove tinyport:x64-linux", "list"};
+        QCOMPARE(calls, expected);
+
+        const QJsonObject saved = settingsIn(folder.path());
+        QCOMPARE(saved.value("pos").toString(), QStringLiteral("60 40"));
+        QCOMPARE(saved.value("size").toString(), QStringLiteral("900 650"));
+        QCOMPARE(saved.value("archeTypes").toArray(), QJsonArray{"x64-linux"});
+        QCOMPARE(saved.value("selectArcheType").toString(), QStringLiteral("x64-linux"));
+        QCOMPARE(saved.value("vcpkgPath").toString(), tool.program());
+        QVERIFY(QRegularExpression("^[0-9a-f]+$").match(saved.value("column").toString()).hasMatch());
+        QVERIFY(QRegularExpression("^[0-9a-f]+$").match(saved.value("columnAva").toString()).hasMatch());
+
+        QFile log(QDir(folder.path()).filePath(QStringLiteral("App.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QRegularExpression line(QStringLiteral(
+            "^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] \\[[\\w.]+\\] \\[\\d+\\] \\S+:\\d+ => .* $"));
+        for (const QString &l : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(line.match(l).hasMatch(), qPrintable(l));
+
+        tool.clearLog();
+        start(folder.path(), QStringLiteral("second"));
+        calls = tool.calls();
+        QCOMPARE(calls.mid(0, 4), (QStringList{"version", "list", "search", "help triplet"}));
+    }
+
+    void aMisbehavingTool_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("crash") << "search.crash=1\nsearch.chunk=65536\nsearch.chunk_delay_ms=400";
+        QTest::newRow("hang") << "list.hang_ms=2500";
+        QTest::newRow("50 MB") << "version.file=search\nversion.repeat_mb=50\nversion.chunk=65536";
+    }
+
+    void aMisbehavingTool()
+    {
+        QFETCH(QString, control);
+        tool.setControl(control);
+        QTemporaryDir folder;
+        qputenv("E2E_FAULT", QTest::currentDataTag());
+        start(folder.path(), QStringLiteral("busy"));
+        QCOMPARE(tool.calls(), (QStringList{"version", "list", "search", "help triplet"}));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], "--program") == 0)
+        return runProgram(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestEndToEnd tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "TestEndToEnd.moc"
