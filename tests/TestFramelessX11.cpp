@@ -86,6 +86,22 @@ private slots:
         QCOMPARE(window->pos(), QPoint(70, 100));
     }
 
+    void bandsShowResizeCursors()
+    {
+        const QList<QPair<QPoint, Qt::CursorShape>> points{
+            {{window->width() - 2, 300}, Qt::SizeHorCursor},
+            {{400, window->height() - 1}, Qt::SizeVerCursor},
+            {{1, 1}, Qt::SizeFDiagCursor},
+            {{window->width() - 1, window->height() - 1}, Qt::SizeFDiagCursor},
+            {{1, window->height() - 2}, Qt::SizeBDiagCursor}};
+        for (const auto &p : points) {
+            moveTo(p.first);
+            QCOMPARE(window->windowHandle()->cursor().shape(), p.second);
+        }
+        moveTo(QPoint(400, 300));
+        QVERIFY(window->windowHandle()->cursor().shape() != Qt::SizeHorCursor);
+    }
+
     void maximisedWindowNeitherMovesNorResizes()
     {
         window->setWindowState(Qt::WindowMaximized);

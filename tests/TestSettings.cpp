@@ -226,6 +226,45 @@ private slots:
         QVERIFY(logText().contains("Couldn't open save.json"));
     }
 
+    // A settings file the user may not read: built-in values, and a valid file at exit.
+    void unreadableFileGivesBuiltInValuesAndIsReplaced()
+    {
+        QTemporaryDir folder;
+        QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+        const QString path = folder.filePath(settingsFileName());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"size":"1000 900","vcpkgPath":"/secret"})");
+        f.close();
+        // Write-only: the user may replace it but not read it.
+        QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteOther);
+        QFile log(QStringLiteral("App.log"));
+        log.open(QIODevice::WriteOnly | QIODevice::Append);
+        log.close();
+        QFile::setPermissions(QStringLiteral("App.log"), QFileDevice::Permissions(0x6666));
+        const QString previous = QDir::currentPath();
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            if (!QDir::setCurrent(folder.path()))
+                _exit(3);
+            appSettings = Settings();
+            loadSettings();
+            if (appSettings.size != QSize(800, 600) || !appSettings.vcpkgPath.isEmpty())
+                _exit(4);
+            saveSettings();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QDir::setCurrent(previous);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        const QJsonObject saved = QJsonDocument::fromJson(readFileBytes(path)).object();
+        QCOMPARE(saved.value(QStringLiteral("size")).toString(), QStringLiteral("800 600"));
+    }
+
     void readTextFileDecodesUtf8()
     {
         QFile f(QStringLiteral("text.txt"));

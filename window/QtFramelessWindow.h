@@ -29,7 +29,7 @@ protected:
 private:
     void platformInit();
     bool handleWindowMouse(QEvent *event);
-    void updateBandCursor(const QPoint &globalPos);
+    bool updateBandCursor(const QPoint &globalPos);
 
     QList<QWidget *> *captionWidgets;
     // A move or resize the program does itself where the window system refuses one.

@@ -61,7 +61,9 @@ QRect resized(const QRect &start, Qt::Edges edges, const QPoint &delta, const QS
 }
 } // namespace
 
-void QtFramelessWindow::updateBandCursor(const QPoint &globalPos)
+// True while the pointer is over a resize band; the move then stays ours, or
+// the widget below would put its own cursor back.
+bool QtFramelessWindow::updateBandCursor(const QPoint &globalPos)
 {
     const HitArea area = hitAt(globalPos);
     const bool inBand = area != HitNone && area != HitCaption;
@@ -73,6 +75,7 @@ void QtFramelessWindow::updateBandCursor(const QPoint &globalPos)
         windowHandle()->setCursor(under ? under->cursor() : cursor());
         bandCursor = false;
     }
+    return inBand;
 }
 
 bool QtFramelessWindow::handleWindowMouse(QEvent *event)
@@ -97,9 +100,7 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *event)
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (manualOperation == HitNone) {
-            if (mouse->buttons() == Qt::NoButton)
-                updateBandCursor(mouse->globalPos());
-            return false;
+            return mouse->buttons() == Qt::NoButton && updateBandCursor(mouse->globalPos());
         }
         const QPoint delta = mouse->globalPos() - pressGlobal;
         if (manualOperation == HitCaption)

@@ -50,4 +50,7 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *)
     return false; // the native hit test does it
 }
 
-void QtFramelessWindow::updateBandCursor(const QPoint &) {}
+bool QtFramelessWindow::updateBandCursor(const QPoint &)
+{
+    return false;
+}
