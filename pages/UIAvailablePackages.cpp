@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Settings.h"
 #include "pages/HeaderState.h"
+#include "pages/PageForm.h"
 #include "pages/SearchOutputParser.h"
 #include "pages/UITripletList.h"
 #include "pages/WordFilter.h"
@@ -63,10 +64,7 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("UIAvailablePackages"));
     page->resize(544, 455);
-    verticalLayout_2 = new QVBoxLayout(page);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(0);
-    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    verticalLayout_2 = tightVBoxLayout(page, "verticalLayout_2");
     verticalLayout = new QVBoxLayout();
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -84,10 +82,7 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
     verticalLayout->addLayout(horizontalLayout);
-    treeWidget = new QTreeWidget(page);
-    treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    treeWidget->setIndentation(8);
-    treeWidget->setUniformRowHeights(true);
+    treeWidget = packageTree(page);
     verticalLayout->addWidget(treeWidget);
     verticalLayout_2->addLayout(verticalLayout);
     retranslateUi(page);
@@ -99,10 +94,8 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
     page->setWindowTitle(UIAvailablePackages::tr("Form"));
     lineEdit->setPlaceholderText(UIAvailablePackages::tr("Enter Search String"));
     pushButton->setText(UIAvailablePackages::tr("install"));
-    QTreeWidgetItem *header = treeWidget->headerItem();
-    header->setText(2, UIAvailablePackages::tr("Description"));
-    header->setText(1, UIAvailablePackages::tr("Version"));
-    header->setText(0, UIAvailablePackages::tr("Name"));
+    setPackageHeaders(treeWidget, UIAvailablePackages::tr("Name"), UIAvailablePackages::tr("Version"),
+                      UIAvailablePackages::tr("Description"));
 }
 
 void UIAvailablePackagesPrivate::fillTripletBox()

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "pages/HeaderState.h"
 #include "pages/InstalledListParser.h"
+#include "pages/PageForm.h"
 #include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
@@ -35,17 +36,11 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("UIInstallPackage"));
     page->resize(537, 406);
-    verticalLayout = new QVBoxLayout(page);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    verticalLayout = tightVBoxLayout(page, "verticalLayout");
     pushButton = new QPushButton(page);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     verticalLayout->addWidget(pushButton, 0, Qt::AlignRight);
-    treeWidget = new QTreeWidget(page);
-    treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    treeWidget->setIndentation(8);
-    treeWidget->setUniformRowHeights(true);
+    treeWidget = packageTree(page);
     verticalLayout->addWidget(treeWidget);
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
@@ -55,10 +50,8 @@ void UIInstallPackagePrivate::retranslateUi(QWidget *page)
 {
     page->setWindowTitle(UIInstallPackage::tr("Form"));
     pushButton->setText(UIInstallPackage::tr("Remove"));
-    QTreeWidgetItem *header = treeWidget->headerItem();
-    header->setText(2, UIInstallPackage::tr("Description"));
-    header->setText(1, UIInstallPackage::tr("Version"));
-    header->setText(0, UIInstallPackage::tr("Name"));
+    setPackageHeaders(treeWidget, UIInstallPackage::tr("Name"), UIInstallPackage::tr("Version"),
+                      UIInstallPackage::tr("Description"));
 }
 
 void UIInstallPackagePrivate::start()

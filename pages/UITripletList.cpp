@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Settings.h"
+#include "pages/PageForm.h"
 #include "pages/TripletHelpParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
@@ -28,14 +29,8 @@ void UITripletListPrivate::setupUi(QWidget *page)
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("UITripletList"));
     page->resize(477, 388);
-    verticalLayout = new QVBoxLayout(page);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-    treeWidget = new QTreeWidget(page);
-    treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    treeWidget->setIndentation(8);
-    treeWidget->setUniformRowHeights(true);
+    verticalLayout = tightVBoxLayout(page, "verticalLayout");
+    treeWidget = packageTree(page);
     verticalLayout->addWidget(treeWidget);
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

@@ -15,7 +15,8 @@ grep -q '^Exec=tarnwick$' "$scratch/prefix/share/applications/tarnwick.desktop"
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb="$(ls "$scratch"/package/*.deb)"
-dpkg-deb --info "$deb" | grep -q 'Package: tarnwick'
+info="$(dpkg-deb --info "$deb")" # not piped into grep -q: an early exit would fail the pipe
+[[ "$info" == *"Package: tarnwick"* ]] || { echo "not the tarnwick package"; exit 1; }
 dpkg-deb -x "$deb" "$scratch/root"
 [ -x "$scratch/root/usr/bin/tarnwick" ] || { echo "package has no /usr/bin/tarnwick"; dpkg-deb -c "$deb"; exit 1; }
 [ -f "$scratch/root/usr/share/tarnwick/translations/main_ja.qm" ]

@@ -1,0 +1,30 @@
+#include "pages/PageForm.h"
+
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QVBoxLayout *tightVBoxLayout(QWidget *page, const char *objectName)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setObjectName(QLatin1String(objectName));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+QTreeWidget *packageTree(QWidget *page)
+{
+    auto *tree = new QTreeWidget(page);
+    tree->setObjectName(QStringLiteral("treeWidget"));
+    tree->setIndentation(8);
+    tree->setUniformRowHeights(true);
+    return tree;
+}
+
+void setPackageHeaders(QTreeWidget *tree, const QString &name, const QString &version, const QString &description)
+{
+    QTreeWidgetItem *header = tree->headerItem();
+    header->setText(2, description);
+    header->setText(1, version);
+    header->setText(0, name);
+}
