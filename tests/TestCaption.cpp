@@ -51,8 +51,7 @@ private slots:
     void init()
     {
         appSettings = Settings();
-        tool.setControl(QString());
-        tool.clearLog();
+        tool.reset();
     }
 
     void cleanup()

@@ -279,8 +279,7 @@ class TestEndToEnd : public QObject
 private slots:
     void init()
     {
-        tool.setControl(QString());
-        tool.clearLog();
+        tool.reset();
     }
 
     void aUsersDay()

@@ -90,8 +90,7 @@ private slots:
     void init()
     {
         appSettings = Settings();
-        tool.setControl(QString());
-        tool.clearLog();
+        tool.reset();
     }
 
     void cleanup()

@@ -56,8 +56,7 @@ private slots:
 
     void init()
     {
-        tool.setControl(QString());
-        tool.clearLog();
+        tool.reset();
     }
 
     void echoLineAndStatusText_data()

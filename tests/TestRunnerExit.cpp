@@ -21,8 +21,7 @@ private slots:
 
     void init()
     {
-        tool.setControl(QString());
-        tool.clearLog();
+        tool.reset();
     }
 
     void idleRunnerEndsWithoutRunningAnything()

@@ -15,6 +15,12 @@ public:
     QString program() const;
     void setControl(const QString &text) const;
     void clearLog() const;
+    // Answers as the real tool again, with an empty log.
+    void reset() const
+    {
+        setControl(QString());
+        clearLog();
+    }
     // Command lines in the order the double received them ("list", "install zlib:x64-linux").
     QStringList calls() const;
     // begin/end timestamps of every finished call, in call order.
