@@ -82,14 +82,16 @@ void VCPKGProcessPrivate::runCommand(CommandType type, const QStringList &args)
     QStringList lines;
     {
         QProcess process;
-        QObject::connect(
-            &process, &QProcess::readyReadStandardOutput, &process,
-            [&] {
-                const QString text = collector.addChunk(process.readAllStandardOutput());
-                notifyGui();
-                emit watcher.progressTextChanged(text);
-            },
-            Qt::DirectConnection);
+        auto forwardOutput = [&] {
+            const QByteArray bytes = process.readAllStandardOutput();
+            if (bytes.isEmpty())
+                return;
+            const QString text = collector.addChunk(bytes);
+            notifyGui();
+            emit watcher.progressTextChanged(text);
+        };
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, forwardOutput,
+                         Qt::DirectConnection);
 
         const QStringList arguments = QStringList(word) + args;
         {
@@ -101,6 +103,7 @@ void VCPKGProcessPrivate::runCommand(CommandType type, const QStringList &args)
 
         process.start(toolProgramName(), arguments, QIODevice::ReadWrite);
         process.waitForFinished(-1);
+        forwardOutput(); // whatever was buffered after the last notice
         lines = collector.finish();
     }
     Locker locker(&resultMutex);
