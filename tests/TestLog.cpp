@@ -1,20 +1,28 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 // The log as a separate process writes it: App.log in its current folder and standard error.
 class TestLog : public QObject
 {
     Q_OBJECT
 
-    static QProcess *runProbe(const QString &folder, int count)
+    // asUser: as an ordinary user, for whom permissions hold (the suite may run as root).
+    static QProcess *runProbe(const QString &folder, int count, bool asUser = false)
     {
         auto *probe = new QProcess;
         probe->setWorkingDirectory(folder);
-        probe->start(QStringLiteral(LOG_PROBE), {QString::number(count)});
+        if (asUser && geteuid() == 0)
+            probe->start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                                     QStringLiteral(LOG_PROBE), QString::number(count)});
+        else
+            probe->start(QStringLiteral(LOG_PROBE), {QString::number(count)});
         probe->waitForFinished(30000);
         return probe;
     }
@@ -63,18 +71,36 @@ private slots:
         QCOMPARE(bytes.count('\n'), 4);
     }
 
-    // A log that cannot be opened (a folder here, since root may write read-only files).
+    void unopenableLogStillReachesStandardError_data()
+    {
+        QTest::addColumn<bool>("readOnlyFile");
+        QTest::newRow("read-only file") << true;
+        QTest::newRow("folder in its place") << false;
+    }
+
     void unopenableLogStillReachesStandardError()
     {
+        QFETCH(bool, readOnlyFile);
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("App.log")));
-        QScopedPointer<QProcess> probe(runProbe(dir.path(), 1));
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+        const QString logPath = dir.filePath(QStringLiteral("App.log"));
+        if (readOnlyFile) {
+            QFile log(logPath);
+            QVERIFY(log.open(QIODevice::WriteOnly));
+            log.close();
+            QFile::setPermissions(logPath, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadOther);
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("App.log")));
+        }
+        QScopedPointer<QProcess> probe(runProbe(dir.path(), 1, readOnlyFile));
         QCOMPARE(probe->exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe->exitCode(), 0);
         const QString err = QString::fromUtf8(probe->readAllStandardError());
         QVERIFY(err.contains(QLatin1String(" => gui message 0 with some text")));
         QVERIFY(err.contains(QLatin1String(" \nCannot open log file:App.log")));
         QVERIFY(err.endsWith(QLatin1String(" => last \nCannot open log file:App.log")));
+        if (readOnlyFile)
+            QCOMPARE(QFileInfo(logPath).size(), qint64(0));
     }
 };
 
