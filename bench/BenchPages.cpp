@@ -118,7 +118,8 @@ int main(int argc, char **argv)
 
     // 10 MB of tool output into the pane in 64 KiB chunks.
     FakeTool tool;
-    App::setVcpkgPath(tool.program());
+    App::setVcpkgPath(tool.program()); // the first four commands refill the pages: not part of the figure
+    tool.waitUntilQuiet(500);
     tool.setControl(QStringLiteral("integrate.file=search\nintegrate.repeat_mb=10\nintegrate.chunk=65536"));
     bool done = false;
     QObject::connect(VCPKGProcess::instance(), &VCPKGProcess::executeResult, &window,
