@@ -15,8 +15,6 @@ AppPrivate::AppPrivate(App *owner)
     : q(owner)
     , path(QString::fromUtf8(qgetenv("PATH")))
 {
-    if (!qEnvironmentVariableIsSet("PATH"))
-        path = QString();
 }
 
 bool AppPrivate::loadQtTranslation(QTranslator &translator)

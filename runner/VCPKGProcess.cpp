@@ -16,7 +16,12 @@ VCPKGProcess *runnerInstance = nullptr;
 class Locker
 {
 public:
-    explicit Locker(QMutex *mutex) : mutex(mutex) { relock(); }
+    explicit Locker(QMutex *mutex)
+        : mutex(mutex)
+    {
+        mutex->lock();
+        tsanAcquire(mutex);
+    }
     ~Locker()
     {
         if (locked)
@@ -28,12 +33,6 @@ public:
         mutex->unlock();
         locked = false;
     }
-    void relock()
-    {
-        mutex->lock();
-        tsanAcquire(mutex);
-        locked = true;
-    }
     void wait(QWaitCondition *condition)
     {
         tsanRelease(mutex);
@@ -43,7 +42,7 @@ public:
 
 private:
     QMutex *mutex;
-    bool locked = false;
+    bool locked = true;
 };
 } // namespace
 

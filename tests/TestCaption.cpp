@@ -4,7 +4,9 @@
 #include "app/LogHandler.h"
 #include "app/Settings.h"
 #include "runner/VCPKGProcess.h"
+#include "window/CommandPrompt.h"
 #include "window/Icons.h"
+#include "window/ToolLocator.h"
 #include "window/UIMainWindow.h"
 #include "window/VersionText.h"
 
@@ -237,6 +239,63 @@ private slots:
         QCOMPARE(lines.value(1), App::startupPath());
         QCOMPARE(qgetenv("PATH"), pathBefore);
         QCOMPARE(QString::fromUtf8(qgetenv("PATH")), tool.folder() + QLatin1Char(':') + App::startupPath());
+    }
+
+    // Terminals and tools are looked for in the order a Debian desktop user expects.
+    void programLookup_data()
+    {
+        QTest::addColumn<QStringList>("onPath");     // programs in the folder on PATH
+        QTest::addColumn<QString>("terminalVariable");
+        QTest::addColumn<QStringList>("underRoot"); // programs under VCPKG_ROOT
+        QTest::addColumn<QString>("terminal");
+        QTest::addColumn<QString>("vcpkg");
+        QTest::newRow("alternative first") << QStringList{"x-terminal-emulator", "xterm"} << "xterm" << QStringList{}
+                                           << "bin/x-terminal-emulator" << "";
+        QTest::newRow("then TERMINAL") << QStringList{"xterm", "kitty"} << "kitty" << QStringList{} << "bin/kitty"
+                                       << "";
+        QTest::newRow("then a common one") << QStringList{"xterm"} << "not-there" << QStringList{} << "bin/xterm"
+                                           << "";
+        QTest::newRow("none") << QStringList{} << "" << QStringList{} << "" << "";
+        QTest::newRow("vcpkg on PATH first") << QStringList{"vcpkg"} << "" << QStringList{"vcpkg"} << ""
+                                             << "bin/vcpkg";
+        QTest::newRow("vcpkg under the root") << QStringList{} << "" << QStringList{"vcpkg"} << "" << "root/vcpkg";
+    }
+
+    void programLookup()
+    {
+        QFETCH(QStringList, onPath);
+        QFETCH(QString, terminalVariable);
+        QFETCH(QStringList, underRoot);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        root.mkpath(QStringLiteral("bin"));
+        root.mkpath(QStringLiteral("root"));
+        auto place = [&](const QString &file) {
+            QFile f(root.filePath(file));
+            f.open(QIODevice::WriteOnly);
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        };
+        for (const QString &name : onPath)
+            place(QStringLiteral("bin/") + name);
+        for (const QString &name : underRoot)
+            place(QStringLiteral("root/") + name);
+        const QString pathValue = root.filePath(QStringLiteral("bin"));
+        QFETCH(QString, terminal);
+        QFETCH(QString, vcpkg);
+        auto inRoot = [&](const QString &relative) { return relative.isEmpty() ? relative : root.filePath(relative); };
+        QCOMPARE(findTerminal(pathValue, terminalVariable), inRoot(terminal));
+        QCOMPARE(findVcpkgCandidate(pathValue, root.filePath(QStringLiteral("root"))), inRoot(vcpkg));
+    }
+
+    void noTerminalIsLoggedAndNothingStarts()
+    {
+        QTemporaryDir empty;
+        const QByteArray terminal = qgetenv("TERMINAL");
+        qunsetenv("TERMINAL");
+        QTest::ignoreMessage(QtWarningMsg, "No terminal emulator found: install one or set TERMINAL to its name");
+        QVERIFY(!openCommandPromptIn(tool.folder(), empty.path()));
+        if (!terminal.isNull())
+            qputenv("TERMINAL", terminal);
     }
 
     void acceptingTheSamePathAgainQueuesTheFirstCommandsAgain()

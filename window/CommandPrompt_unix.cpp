@@ -6,14 +6,21 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+namespace {
+QString terminalOn(const QString &pathValue)
+{
+    return findTerminal(pathValue, qEnvironmentVariable("TERMINAL"));
+}
+} // namespace
+
 QString commandPromptProgram()
 {
-    return findTerminal(App::startupPath(), qEnvironmentVariable("TERMINAL"));
+    return terminalOn(App::startupPath());
 }
 
 bool openCommandPromptIn(const QString &toolFolder, const QString &startupPath)
 {
-    const QString terminal = findTerminal(startupPath, qEnvironmentVariable("TERMINAL"));
+    const QString terminal = terminalOn(startupPath);
     if (terminal.isEmpty()) {
         qWarning("No terminal emulator found: install one or set TERMINAL to its name");
         return false;

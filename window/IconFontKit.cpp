@@ -32,7 +32,7 @@ int glyphPixelSize(double scaleFactor, int height)
 namespace {
 QColor colorFrom(const QVariant &value)
 {
-    if (value.canConvert<QColor>() && value.userType() == QMetaType::QColor)
+    if (value.userType() == QMetaType::QColor)
         return value.value<QColor>();
     return QColor(value.toString());
 }
@@ -49,7 +49,7 @@ public:
     {
         if (!kit)
             return;
-        const QVariantMap defaults = kitDefaults();
+        const QVariantMap &defaults = kit->defaultOptions();
         const double scale = iconOption(options, defaults, QStringLiteral("scale-factor")).toDouble();
         const QColor color = colorFrom(iconOption(options, defaults, colorOptionFor(mode)));
         const int pixelSize = glyphPixelSize(scale, rect.height());
@@ -74,14 +74,6 @@ public:
     QIconEngine *clone() const override { return new GlyphIconEngine(kit, character, options); }
 
 private:
-    QVariantMap kitDefaults() const
-    {
-        QVariantMap defaults;
-        for (const char *name : {"color", "color-disabled", "color-active", "color-selected", "scale-factor"})
-            defaults.insert(QLatin1String(name), kit->defaultOption(QLatin1String(name)));
-        return defaults;
-    }
-
     QPointer<IconFontKit> kit;
     int character;
     QVariantMap options;

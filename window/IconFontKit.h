@@ -16,6 +16,7 @@ public:
     bool initFontAwesome(const QString &resource = QStringLiteral(":/fonts/fontawesome-4.7.0.ttf"));
     void setDefaultOption(const QString &name, const QVariant &value);
     QVariant defaultOption(const QString &name) const;
+    const QVariantMap &defaultOptions() const { return defaults; }
     QIcon icon(int character, const QVariantMap &options = QVariantMap());
     QFont font(int pixelSize) const;
     QString fontFamily() const { return family; }

@@ -25,9 +25,13 @@ HitArea QtFramelessWindow::hitAt(const QPoint &globalPos) const
 {
     const QRect frame = frameGeometry();
     const WindowEdges edges{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    return hitTest(edges, globalPos, minimumSize(), maximumSize(), isMaximized(), isCaptionAt(globalPos));
+}
+
+bool QtFramelessWindow::isCaptionAt(const QPoint &globalPos) const
+{
     QWidget *under = QApplication::widgetAt(globalPos);
-    const bool overCaption = under && (under == this || captionWidgets->contains(under));
-    return hitTest(edges, globalPos, minimumSize(), maximumSize(), isMaximized(), overCaption);
+    return under && (under == this || captionWidgets->contains(under));
 }
 
 bool QtFramelessWindow::eventFilter(QObject *watched, QEvent *event)

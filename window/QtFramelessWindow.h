@@ -28,6 +28,8 @@ protected:
 
 private:
     void platformInit();
+    // The exact widget under the pointer is registered, or is the window itself.
+    bool isCaptionAt(const QPoint &globalPos) const;
     bool handleWindowMouse(QEvent *event);
     bool updateBandCursor(const QPoint &globalPos);
 

@@ -32,9 +32,8 @@ bool QtFramelessWindow::nativeEvent(const QByteArray &eventType, void *message, 
         GetWindowRect(reinterpret_cast<HWND>(winId()), &winrect);
         const WindowEdges edges{winrect.left, winrect.top, winrect.right, winrect.bottom};
         const QPoint point = pointFromLParam(msg->lParam);
-        QWidget *under = QApplication::widgetAt(QCursor::pos());
-        const bool overCaption = under && (under == this || captionWidgets->contains(under));
-        const HitArea area = hitTest(edges, point, minimumSize(), maximumSize(), false, overCaption);
+        const HitArea area =
+            hitTest(edges, point, minimumSize(), maximumSize(), false, isCaptionAt(QCursor::pos()));
         if (area == HitNone)
             return false;
         *result = area;
