@@ -1,7 +1,8 @@
 #include "app/App.h"
 
 #include "app/AppPrivate.h"
-#include "app/Settings.h"
+#include "app/core/Settings.h"
+#include "runner/VCPKGProcess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,5 +51,7 @@ void App::setVcpkgPath(const QString &path)
     const QString startup = startupPath();
     qputenv("PATH", (startup.isEmpty() ? folder : folder + QLatin1Char(':') + startup).toUtf8());
 #endif
+    // The chosen file itself runs, not whatever "vcpkg" PATH finds first.
+    appInstance->d->process.setTool(path, QProcessEnvironment::systemEnvironment());
     emit appInstance->vcpkgEnabled();
 }

@@ -1,7 +1,7 @@
 #include "app/AppPrivate.h"
 
 #include "app/App.h"
-#include "app/FileHelpers.h"
+#include "app/core/FileHelpers.h"
 #include "app/Look.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"

@@ -1,6 +1,6 @@
 #include "app/Look.h"
 
-#include "app/FileHelpers.h"
+#include "app/core/FileHelpers.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/LogHandler.h"
+#include "app/core/LogHandler.h"
 
 int main(int argc, char **argv)
 {

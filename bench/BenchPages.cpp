@@ -2,7 +2,7 @@
 #include "FakeTool.h"
 
 #include "app/App.h"
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
@@ -34,7 +34,7 @@ double deliverSearch(const QStringList &lines)
 {
     QElapsedTimer clock;
     clock.start();
-    emit VCPKGProcess::instance()->executeResult(Search, lines);
+    emit VCPKGProcess::instance()->executeResult(Search, lines, CommandStatus());
     return clock.nsecsElapsed() / 1e6;
 }
 
@@ -61,7 +61,7 @@ double keystroke(QLineEdit *edit, const QString &key)
 
 void memoryRun(int copies)
 {
-    emit VCPKGProcess::instance()->executeResult(Search, searchLines(copies));
+    emit VCPKGProcess::instance()->executeResult(Search, searchLines(copies), CommandStatus());
     QCoreApplication::processEvents();
     std::printf("%.1f\n", peakResidentMiB());
 }

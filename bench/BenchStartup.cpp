@@ -1,7 +1,7 @@
 #include "BenchCommon.h"
 
 #include "app/App.h"
-#include "app/LogHandler.h"
+#include "app/core/LogHandler.h"
 #include "window/UIMainWindow.h"
 
 #include <QProcess>

@@ -1,13 +1,13 @@
 #include "pages/UIAvailablePackages.h"
 
 #include "app/App.h"
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "pages/HeaderState.h"
 #include "pages/PageForm.h"
-#include "pages/SearchOutputParser.h"
+#include "pages/parsers/SearchOutputParser.h"
 #include "pages/UITripletList.h"
-#include "pages/WordFilter.h"
-#include "runner/SignalAdapters.h"
+#include "pages/parsers/WordFilter.h"
+#include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
@@ -117,8 +117,8 @@ void UIAvailablePackagesPrivate::start()
     UITripletList *triplets = UIMainWindow::tripletListPage();
     QObject::connect(triplets, &UITripletList::archeTypeChanged, q, [this] { fillTripletBox(); },
                      Qt::DirectConnection);
-    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text) {
-        if (type == Search)
+    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
+        if (type == Search && status.succeeded())
             parseSearch(text);
         else if (type == Install)
             uncheckAll();
@@ -176,6 +176,8 @@ UIAvailablePackages::UIAvailablePackages(QWidget *parent)
 {
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_storeSettings, this,
+            [this] { appSettings.columnAva = headerStateToHex(d->treeWidget->header()); }, Qt::DirectConnection);
 }
 
 UIAvailablePackages::~UIAvailablePackages()

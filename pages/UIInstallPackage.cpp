@@ -1,11 +1,11 @@
 #include "pages/UIInstallPackage.h"
 
 #include "app/App.h"
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "pages/HeaderState.h"
-#include "pages/InstalledListParser.h"
+#include "pages/parsers/InstalledListParser.h"
 #include "pages/PageForm.h"
-#include "runner/SignalAdapters.h"
+#include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
@@ -60,8 +60,9 @@ void UIInstallPackagePrivate::start()
     treeWidget->header()->resizeSection(0, 260);
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.column);
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
-    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text) {
-        if (type == List)
+    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
+        // A failed list says nothing about what is installed: keep the rows.
+        if (type == List && status.succeeded())
             parseList(text);
         else if (type == InstallFinished || type == RemoveFinished)
             VCPKGProcess::list();
@@ -103,6 +104,8 @@ UIInstallPackage::UIInstallPackage(QWidget *parent)
     connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_storeSettings, this,
+            [this] { appSettings.column = headerStateToHex(d->treeWidget->header()); }, Qt::DirectConnection);
 }
 
 UIInstallPackage::~UIInstallPackage()

@@ -1,9 +1,9 @@
 #include "pages/UITripletList.h"
 
 #include "app/App.h"
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "pages/PageForm.h"
-#include "pages/TripletHelpParser.h"
+#include "pages/parsers/TripletHelpParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
@@ -46,8 +46,8 @@ void UITripletListPrivate::start()
 {
     QObject::connect(treeWidget, &QTreeWidget::itemChanged, treeWidget,
                      [this](QTreeWidgetItem *item, int) { toggled(item); }, Qt::DirectConnection);
-    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text) {
-        if (type == Help)
+    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
+        if (type == Help && status.succeeded())
             parseHelp(text);
     });
 }

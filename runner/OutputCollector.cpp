@@ -1,10 +1,36 @@
 #include "runner/OutputCollector.h"
 
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QStringDecoder>
+#else
 #include <QTextCodec>
 #include <QTextDecoder>
+#endif
+
+// UTF-8 that keeps a character split between two chunks for the next one.
+class Utf8StreamDecoder
+{
+public:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QString decode(const QByteArray &bytes) { return decoder.decode(bytes); }
+
+private:
+    QStringDecoder decoder{QStringDecoder::Utf8};
+#else
+    Utf8StreamDecoder()
+        : decoder(QTextCodec::codecForName("UTF-8")->makeDecoder())
+    {
+    }
+    QString decode(const QByteArray &bytes) { return decoder->toUnicode(bytes); }
+
+private:
+    std::unique_ptr<QTextDecoder> decoder;
+#endif
+};
 
 OutputCollector::OutputCollector()
-    : decoder(QTextCodec::codecForName("UTF-8")->makeDecoder())
+    : decoder(new Utf8StreamDecoder)
 {
 }
 
@@ -14,7 +40,7 @@ QString OutputCollector::addChunk(const QByteArray &bytes)
 {
     const int nul = bytes.indexOf('\0');
     const QByteArray kept = nul < 0 ? bytes : bytes.left(nul);
-    const QString text = decoder->toUnicode(kept);
+    const QString text = decoder->decode(kept);
     if (text.isEmpty())
         return text;
     receivedText = true;

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <memory>
 
-class QTextDecoder;
+class Utf8StreamDecoder;
 
-// Turns one command's standard output, as it arrives in chunks, into the
+// Turns one stream of a command's output, as it arrives in chunks, into the
 // pane's live text and the command's line list. The line list is the whole
 // output split at each line feed, whatever the chunking.
 class OutputCollector
@@ -17,11 +17,13 @@ public:
 
     // Returns the chunk's text for the pane. A NUL byte drops the rest of its chunk.
     QString addChunk(const QByteArray &bytes);
+    // The lines whose line feed has arrived so far.
+    const QStringList &completeLines() const { return lines; }
     // The line list once the tool has ended.
     QStringList finish();
 
 private:
-    std::unique_ptr<QTextDecoder> decoder;
+    std::unique_ptr<Utf8StreamDecoder> decoder;
     QStringList lines;
     QString pending;
     bool receivedText = false;

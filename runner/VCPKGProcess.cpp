@@ -1,16 +1,23 @@
 #include "runner/VCPKGProcess.h"
 
 #include "runner/OutputCollector.h"
-#include "runner/ToolProgram.h"
+#include "runner/ProgressLine.h"
 #include "runner/ThreadSanitizer.h"
+#include "runner/ToolProcess.h"
+#include "runner/ToolProgram.h"
 #include "runner/VCPKGProcessPrivate.h"
-#include "window/UIMainStatusBar.h"
 
-#include <QProcess>
+#include <QFileInfo>
+#include <QThread>
 #include <QtConcurrent>
 
 namespace {
 VCPKGProcess *runnerInstance = nullptr;
+
+// After an interrupt, how long the group may take before it is killed.
+constexpr qint64 interruptGraceMs = 5000;
+// How often the worker looks up from a running tool to see a stop through.
+constexpr int stopPollMs = 20;
 
 // A QMutexLocker that also tells ThreadSanitizer about the lock.
 class Locker
@@ -44,6 +51,22 @@ private:
     QMutex *mutex;
     bool locked = true;
 };
+
+CommandStatus statusOf(const QProcess &process, bool started)
+{
+    CommandStatus status;
+    if (!started) {
+        status.kind = ExitKind::NotStarted;
+        status.reason = process.errorString();
+    } else if (process.exitStatus() == QProcess::CrashExit) {
+        status.kind = ExitKind::Signalled;
+        status.code = process.exitCode(); // the signal's number
+    } else if (process.exitCode() != 0) {
+        status.kind = ExitKind::Failed;
+        status.code = process.exitCode();
+    }
+    return status;
+}
 } // namespace
 
 VCPKGProcessPrivate::VCPKGProcessPrivate(VCPKGProcess *owner)
@@ -66,47 +89,151 @@ void VCPKGProcessPrivate::workerLoop()
                 return tsanRelease(&future);
         }
         const Entry entry = requests.takeFirst();
+        running = true;
         locker.unlock();
         runCommand(entry.first, entry.second);
     }
 }
 
+void VCPKGProcessPrivate::post(std::function<void()> f)
+{
+    notifyGui();
+    QMetaObject::invokeMethod(
+        q,
+        [this, f = std::move(f)] {
+            tsanAcquire(&watcher);
+            f();
+        },
+        Qt::QueuedConnection);
+}
+
 void VCPKGProcessPrivate::runCommand(CommandType type, const QStringList &args)
 {
     const QString word = QString::fromLatin1(commandWords[type]);
+    const QString echo = echoLine(word, args);
     notifyGui();
-    emit watcher.progressTextChanged(echoLine(word, args));
+    emit watcher.progressTextChanged(echo);
+    post([this, echo] { emit q->outputRead(OutputKind::Echo, echo); });
 
-    OutputCollector collector;
-    QStringList lines;
+    CommandResult result;
+    result.type = type;
+    result.arguments = args;
+    bool stoppedByUser = false;
     {
-        QProcess process;
+        ToolProcess process;
+        ProcessGroup group;
+        OutputCollector output;
+        OutputCollector errors;
+        int linesSeen = 0;
         auto forwardOutput = [&] {
             const QByteArray bytes = process.readAllStandardOutput();
             if (bytes.isEmpty())
                 return;
-            const QString text = collector.addChunk(bytes);
+            const QString text = output.addChunk(bytes);
             notifyGui();
             emit watcher.progressTextChanged(text);
+            post([this, text] { emit q->outputRead(OutputKind::StandardOutput, text); });
+            const QStringList &lines = output.completeLines();
+            for (; linesSeen < lines.size(); ++linesSeen) {
+                ProgressStep step;
+                if (parseProgressLine(lines.at(linesSeen), step))
+                    post([this, step] { emit q->progressChanged(step); });
+            }
+        };
+        auto forwardErrors = [&] {
+            const QByteArray bytes = process.readAllStandardError();
+            if (bytes.isEmpty())
+                return;
+            const QString text = errors.addChunk(bytes);
+            if (!text.isEmpty())
+                post([this, text] { emit q->outputRead(OutputKind::StandardError, text); });
         };
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, forwardOutput,
                          Qt::DirectConnection);
+        QObject::connect(&process, &QProcess::readyReadStandardError, &process, forwardErrors,
+                         Qt::DirectConnection);
 
         const QStringList arguments = QStringList(word) + args;
+        const QString status = statusLine(arguments);
         {
             Locker locker(&requestMutex);
-            statusText = statusLine(arguments);
+            statusText = status;
+            process.setProgram(program);
+            process.setProcessEnvironment(environment);
         }
         notifyGui();
         emit watcher.progressValueChanged(0);
+        post([this, type, args, status] { emit q->commandStarted(type, args, status); });
 
-        process.start(toolProgramName(), arguments, QIODevice::ReadWrite);
-        process.waitForFinished(-1);
+        // The tool's own folder: elsewhere a vcpkg.json around the user's
+        // folder would switch it to manifest mode.
+        process.setWorkingDirectory(QFileInfo(process.program()).absolutePath());
+        process.setArguments(arguments);
+        const bool chosen = !process.program().isEmpty();
+        if (chosen)
+            process.start(QIODevice::ReadWrite);
+        const bool started = chosen && process.waitForStarted(-1);
+        if (started)
+            waitForTool(process, group);
         forwardOutput(); // whatever was buffered after the last notice
-        lines = collector.finish();
+        forwardErrors();
+        result.lines = output.finish();
+        result.status = statusOf(process, started);
+        if (!chosen)
+            result.status.reason = QCoreApplication::translate("VCPKGProcess", "no vcpkg tool is chosen");
+        Locker locker(&requestMutex);
+        this->group = nullptr;
+        stoppedByUser = stopRequested && started;
+        stopRequested = false;
+        running = false;
     }
+    result.status.stoppedByUser = stoppedByUser;
+    CommandResult ended = result;
+    ended.lines.clear();
+    post([this, ended] {
+        const QString closing = closingLine(ended);
+        if (!closing.isEmpty())
+            emit q->outputRead(OutputKind::Closing, closing);
+        emit q->commandEnded(ended);
+    });
     Locker locker(&resultMutex);
-    results.append(Entry(type, lines));
+    results.append(result);
+}
+
+void VCPKGProcessPrivate::waitForTool(ToolProcess &process, ProcessGroup &group)
+{
+    group.attach(process);
+    {
+        Locker locker(&requestMutex);
+        this->group = &group;
+        if (stopRequested || stopping)
+            group.interrupt();
+    }
+    bool killed = false;
+    auto killWhenOverdue = [&] {
+        Locker locker(&requestMutex);
+        if ((stopRequested || stopping) && !killed && stopClock.isValid()
+            && stopClock.elapsed() > interruptGraceMs) {
+            group.kill();
+            killed = true;
+        }
+        return stopRequested || stopping;
+    };
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(stopPollMs))
+        killWhenOverdue();
+    // A stopped tool's build processes go with it: nothing may keep its lock.
+    while (killWhenOverdue() && group.alive())
+        QThread::msleep(stopPollMs);
+}
+
+void VCPKGProcessPrivate::interruptRunning()
+{
+    // Under requestMutex.
+    stopClock.start();
+    if (running)
+        stopRequested = true;
+    if (group)
+        group->interrupt();
 }
 
 void VCPKGProcessPrivate::notifyGui()
@@ -117,37 +244,53 @@ void VCPKGProcessPrivate::notifyGui()
 void VCPKGProcessPrivate::drain()
 {
     tsanAcquire(&watcher);
-    Locker locker(&resultMutex);
+    QList<CommandResult> batch;
+    {
+        // Taken out first: a subscriber may run an event loop of its own.
+        Locker locker(&resultMutex);
+        batch.swap(results);
+    }
+    BatchSummary summary;
     bool installSeen = false;
     bool removeSeen = false;
-    while (!results.isEmpty()) {
-        const Entry entry = results.takeFirst();
-        installSeen = installSeen || entry.first == Install;
-        removeSeen = removeSeen || entry.first == Remove;
-        emit q->executeResult(entry.first, entry.second);
+    for (const CommandResult &result : qAsConst(batch)) {
+        installSeen = installSeen || result.type == Install;
+        removeSeen = removeSeen || result.type == Remove;
+        if (!result.status.succeeded()) {
+            CommandResult failure = result;
+            failure.lines.clear();
+            summary.failures.append(failure);
+        }
+        emit q->executeResult(result.type, result.lines, result.status);
     }
-    if (installSeen)
-        emit q->executeResult(InstallFinished, QStringList());
-    if (removeSeen)
-        emit q->executeResult(RemoveFinished, QStringList());
-    UIMainStatusBar::stopProgress();
+    summary.stopped = batchStopped;
+    batchStopped = false;
+    // A stopped batch already holds the `list` that makes the pages true again.
+    if (installSeen && !summary.stopped)
+        emit q->executeResult(InstallFinished, QStringList(), CommandStatus());
+    if (removeSeen && !summary.stopped)
+        emit q->executeResult(RemoveFinished, QStringList(), CommandStatus());
+    summary.elapsedMs = batchClock.isValid() ? batchClock.elapsed() : 0;
+    batchClock.invalidate();
+    emit q->batchFinished(summary);
 }
 
 void VCPKGProcessPrivate::showStatus()
 {
     tsanAcquire(&watcher);
-    QString text;
-    {
-        Locker locker(&requestMutex);
-        text = statusText;
-    }
-    UIMainStatusBar::showProgress(text);
+    if (!batchClock.isValid())
+        batchClock.start();
 }
 
 VCPKGProcess::VCPKGProcess()
     : d(new VCPKGProcessPrivate(this))
 {
     qRegisterMetaType<CommandType>("CommandType");
+    qRegisterMetaType<CommandStatus>("CommandStatus");
+    qRegisterMetaType<CommandResult>("CommandResult");
+    qRegisterMetaType<OutputKind>("OutputKind");
+    qRegisterMetaType<BatchSummary>("BatchSummary");
+    qRegisterMetaType<ProgressStep>("ProgressStep");
     runnerInstance = this;
     connect(&d->watcher, &QFutureWatcherBase::finished, this, [this] { d->drain(); });
     connect(&d->watcher, &QFutureWatcherBase::progressValueChanged, this, [this](int) { d->showStatus(); });
@@ -165,6 +308,8 @@ VCPKGProcess::~VCPKGProcess()
     {
         Locker locker(&d->requestMutex);
         d->stopping = 1;
+        d->requests.clear();
+        d->interruptRunning();
         d->requestCondition.wakeAll();
     }
     d->future.waitForFinished();
@@ -182,6 +327,37 @@ void VCPKGProcess::request(CommandType type, const QStringList &arguments)
     Locker locker(&d->requestMutex);
     d->requests.append(VCPKGProcessPrivate::Entry(type, arguments));
     d->requestCondition.wakeAll();
+}
+
+void VCPKGProcess::setTool(const QString &program, const QProcessEnvironment &environment)
+{
+    Locker locker(&d->requestMutex);
+    d->program = program.isEmpty() ? QString() : QFileInfo(program).absoluteFilePath();
+    d->environment = environment;
+}
+
+QString VCPKGProcess::toolProgram() const
+{
+    Locker locker(&d->requestMutex);
+    return d->program;
+}
+
+void VCPKGProcess::stop()
+{
+    Locker locker(&d->requestMutex);
+    if (!d->running && d->requests.isEmpty())
+        return;
+    d->requests.clear();
+    d->requests.append(VCPKGProcessPrivate::Entry(List, {}));
+    d->interruptRunning();
+    d->batchStopped = true;
+    d->requestCondition.wakeAll();
+}
+
+bool VCPKGProcess::isBusy() const
+{
+    Locker locker(&d->requestMutex);
+    return d->running || !d->requests.isEmpty();
 }
 
 void VCPKGProcess::version()
@@ -220,6 +396,16 @@ void VCPKGProcess::integrate(const QString &action)
 }
 
 void VCPKGProcess::onResult(QObject *subscriber, std::function<void(CommandType, const QStringList &)> callback)
+{
+    QObject::connect(
+        instance(), &VCPKGProcess::executeResult, subscriber,
+        [callback = std::move(callback)](CommandType type, const QStringList &text,
+                                         const CommandStatus &) { callback(type, text); },
+        Qt::DirectConnection);
+}
+
+void VCPKGProcess::onResult(QObject *subscriber,
+                            std::function<void(CommandType, const QStringList &, const CommandStatus &)> callback)
 {
     QObject::connect(instance(), &VCPKGProcess::executeResult, subscriber, std::move(callback),
                      Qt::DirectConnection);

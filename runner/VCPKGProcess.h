@@ -1,20 +1,25 @@
 #pragma once
 
+#include "runner/CommandResult.h"
 #include "runner/CommandType.h"
+#include "runner/ProgressLine.h"
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <functional>
 
 class VCPKGProcessPrivate;
 
 // Runs the tool's commands one at a time on a worker thread; hands their
-// output to the GUI thread live and their results once per batch.
+// output to the GUI thread live and their results once per batch. It knows
+// nothing of the window: it announces, and whoever shows things listens.
 class VCPKGProcess : public QObject
 {
     Q_OBJECT
 public:
     VCPKGProcess();
+    // Stops a running command (its whole process group) and drops the queue.
     ~VCPKGProcess() override;
 
     static VCPKGProcess *instance();
@@ -29,12 +34,34 @@ public:
 
     // Subscribes callback to executeResult; the subscription ends with subscriber.
     static void onResult(QObject *subscriber, std::function<void(CommandType, const QStringList &)> callback);
+    static void onResult(QObject *subscriber,
+                         std::function<void(CommandType, const QStringList &, const CommandStatus &)> callback);
 
     void request(CommandType type, const QStringList &arguments);
 
+    // The tool every later command runs: the file itself, in its own folder,
+    // with this environment.
+    void setTool(const QString &program, const QProcessEnvironment &environment);
+    QString toolProgram() const;
+
+    // Ends the running command and its whole process group (SIGINT, then
+    // SIGKILL after 5 s), drops the rest of the batch and queues `list`.
+    void stop();
+    // A command runs or waits.
+    bool isBusy() const;
+
 signals:
-    void executeResult(CommandType type, QStringList text);
+    void executeResult(CommandType type, QStringList text, CommandStatus status);
     void executeRead(CommandType type, QString message);
+
+    // Pane text, told apart: echo, standard output, standard error, closing line.
+    void outputRead(OutputKind kind, QString text);
+    void commandStarted(CommandType type, QStringList arguments, QString statusText);
+    void progressChanged(ProgressStep step);
+    // Right after its output; the result's lines are left empty.
+    void commandEnded(CommandResult result);
+    // After every result of the batch and its finished notices.
+    void batchFinished(BatchSummary summary);
 
 private:
     friend class VCPKGProcessPrivate;

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "runner/CommandResult.h"
 #include "runner/CommandType.h"
 
+#include <QElapsedTimer>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QList>
 #include <QMutex>
 #include <QPair>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QWaitCondition>
+#include <functional>
 
+class ProcessGroup;
 class VCPKGProcess;
 
 class VCPKGProcessPrivate
@@ -21,9 +26,13 @@ public:
 
     void workerLoop();
     void runCommand(CommandType type, const QStringList &args);
+    void waitForTool(class ToolProcess &process, ProcessGroup &group);
     void drain();
     void showStatus();
     void notifyGui();
+    // Runs f on the GUI thread, after every notice posted before it.
+    void post(std::function<void()> f);
+    void interruptRunning();
 
     VCPKGProcess *q;
     QString statusText;
@@ -33,7 +42,19 @@ public:
     QMutex resultMutex;
     QWaitCondition requestCondition;
     QList<Entry> requests;
-    QList<Entry> results;
+    QList<CommandResult> results;
     // Carries the worker's notices to the GUI thread; never given a future.
     QFutureWatcher<void> watcher;
+
+    // Under requestMutex:
+    QString program;
+    QProcessEnvironment environment;
+    bool running = false;
+    bool stopRequested = false;
+    QElapsedTimer stopClock;
+    ProcessGroup *group = nullptr; // the running command's, owned by the worker
+
+    // GUI thread only:
+    bool batchStopped = false;
+    QElapsedTimer batchClock;
 };

@@ -1,14 +1,14 @@
 #include "FakeTool.h"
 
 #include "app/App.h"
-#include "app/LogHandler.h"
-#include "app/Settings.h"
+#include "app/core/LogHandler.h"
+#include "app/core/Settings.h"
 #include "runner/VCPKGProcess.h"
 #include "window/CommandPrompt.h"
 #include "window/Icons.h"
-#include "window/ToolLocator.h"
+#include "runner/ToolLocator.h"
 #include "window/UIMainWindow.h"
-#include "window/VersionText.h"
+#include "runner/VersionText.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -192,10 +192,10 @@ private slots:
     void onlyVersionResultsChangeTheTitle()
     {
         startWindow();
-        emit VCPKGProcess::instance()->executeResult(List, fixtureLines("list-installed.txt"));
-        emit VCPKGProcess::instance()->executeResult(Search, {"zlib 1.3 x"});
+        emit VCPKGProcess::instance()->executeResult(List, fixtureLines("list-installed.txt"), CommandStatus());
+        emit VCPKGProcess::instance()->executeResult(Search, {"zlib 1.3 x"}, CommandStatus());
         QCOMPARE(title()->text(), QStringLiteral("tarnwick"));
-        emit VCPKGProcess::instance()->executeResult(Version, {"no-space"});
+        emit VCPKGProcess::instance()->executeResult(Version, {"no-space"}, CommandStatus());
         QCOMPARE(title()->text(), QStringLiteral("vcpkg - unknown version"));
     }
 

@@ -5,7 +5,7 @@
 #include "FakeTool.h"
 
 #include "app/App.h"
-#include "app/LogHandler.h"
+#include "app/core/LogHandler.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"

@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "app/Look.h"
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "window/UIMainWindow.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "app/FileHelpers.h"
-#include "app/LogHandler.h"
+#include "app/core/FileHelpers.h"
+#include "app/core/LogHandler.h"
 #include "app/Look.h"
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
@@ -184,8 +184,8 @@ private slots:
         {
             UIMainWindow window;
             window.start();
-            emit VCPKGProcess::instance()->executeResult(Version, {});
-            emit VCPKGProcess::instance()->executeResult(Help, {});
+            emit VCPKGProcess::instance()->executeResult(Version, {}, CommandStatus());
+            emit VCPKGProcess::instance()->executeResult(Help, {}, CommandStatus());
         }
         QCoreApplication::removeTranslator(&recorder);
 

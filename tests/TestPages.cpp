@@ -1,7 +1,7 @@
 #include "FakeTool.h"
 #include "TestMain.h"
 
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UITripletList.h"
 #include "runner/VCPKGProcess.h"
@@ -38,7 +38,7 @@ class TestPages : public QObject
 
     static void deliver(CommandType type, const QStringList &lines)
     {
-        emit VCPKGProcess::instance()->executeResult(type, lines);
+        emit VCPKGProcess::instance()->executeResult(type, lines, CommandStatus());
     }
 
     void startWindow()

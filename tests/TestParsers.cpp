@@ -1,9 +1,9 @@
 #include "FakeTool.h"
 
-#include "pages/InstalledListParser.h"
-#include "pages/SearchOutputParser.h"
-#include "pages/TripletHelpParser.h"
-#include "pages/WordFilter.h"
+#include "pages/parsers/InstalledListParser.h"
+#include "pages/parsers/SearchOutputParser.h"
+#include "pages/parsers/TripletHelpParser.h"
+#include "pages/parsers/WordFilter.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "FakeTool.h"
 #include "TestMain.h"
 
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "runner/OutputCollector.h"
 #include "runner/ToolProgram.h"
 #include "runner/VCPKGProcess.h"

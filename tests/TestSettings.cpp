@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "app/FileHelpers.h"
-#include "app/Settings.h"
+#include "app/core/FileHelpers.h"
+#include "app/core/Settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "window/CommandPrompt.h"
 
 #include "app/App.h"
-#include "window/ToolLocator.h"
+#include "runner/ToolLocator.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

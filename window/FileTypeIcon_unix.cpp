@@ -1,6 +1,6 @@
 #include "window/FileTypeIcon.h"
 
-#include "window/ToolLocator.h"
+#include "runner/ToolLocator.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>

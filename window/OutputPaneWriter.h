@@ -1,22 +1,26 @@
 #pragma once
 
+#include "runner/CommandResult.h"
+
 #include <QObject>
 #include <QQueue>
 #include <QTimer>
 
 class QTextEdit;
 
-// Appends the tool's output to the pane as plain text, one paragraph per
-// message, in slices between which the event loop runs: laying out text
-// costs far more than the tool takes to print it, and a long output must not
-// freeze the window.
+// Appends the tool's output to the pane as plain text, exactly as the tool
+// wrote it (chunk boundaries do not show), standard error in a colour of its
+// own; echo and closing lines on lines of their own. It writes in slices
+// between which the event loop runs: laying out text costs far more than the
+// tool takes to print it, and a long output must not freeze the window. The
+// pane stays at its end unless the user scrolled up, shown or not.
 class OutputPaneWriter : public QObject
 {
     Q_OBJECT
 public:
     explicit OutputPaneWriter(QTextEdit *pane);
 
-    void append(const QString &message);
+    void append(OutputKind kind, const QString &text);
     // Empties the pane and drops what was not shown yet.
     void clear();
     // Writes everything pending now.
@@ -27,13 +31,24 @@ public:
 
 private:
     void writeSlice(int budget);
+    void followEnd();
 
     struct Piece
     {
         QString text;
-        bool newParagraph;
+        OutputKind kind;
+        bool started;
     };
     QTextEdit *pane;
     QQueue<Piece> pending;
     QTimer timer;
+    bool atLineStart = true;
+    bool stickToEnd = true;
+    bool scrolling = false;
 };
+
+// The colour of standard error and closing lines: the palette's bright text
+// brought toward its text colour, so that it reads on the dark base.
+class QPalette;
+class QColor;
+QColor errorTextColor(const QPalette &palette);

@@ -1,18 +1,19 @@
 #include "window/UIMainCaption.h"
 
 #include "app/App.h"
-#include "app/FileHelpers.h"
-#include "app/Settings.h"
-#include "runner/SignalAdapters.h"
+#include "app/core/FileHelpers.h"
+#include "app/core/Settings.h"
+#include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/CommandPrompt.h"
 #include "window/FileTypeIcon.h"
 #include "window/IconFontKit.h"
 #include "window/Icons.h"
 #include "window/QtFlatPushButton.h"
-#include "window/ToolLocator.h"
+#include "runner/ToolLocator.h"
+#include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
-#include "window/VersionText.h"
+#include "runner/VersionText.h"
 
 #include <QAction>
 #include <QDir>
@@ -56,6 +57,7 @@ public:
     UIMainCaption *q = nullptr;
     QAction *acceptAction = nullptr;
     QMenu *toolsMenu = nullptr;
+    bool toolRefused = false;
 };
 
 namespace {
@@ -228,9 +230,14 @@ void UIMainCaption::onStart()
         ui->toolsMenu->popup(UIMainWindow::instance()->mapToGlobal(local));
     });
     QLabel *title = ui->title_label;
-    VCPKGProcess::onResult(title, [title](CommandType type, const QStringList &text) {
-        if (type == Version)
-            title->setText(versionTitle(text, UIMainCaption::tr("unknown version")));
+    VCPKGProcess::onResult(title, [this, title](CommandType type, const QStringList &text) {
+        if (type != Version)
+            return;
+        title->setText(versionTitle(text, UIMainCaption::tr("unknown version")));
+        if (!isVcpkgVersionAnswer(text))
+            refuseTool();
+        else if (ui->toolRefused)
+            checkPath(ui->edit_vcpkg_path->text());
     });
     ui->acceptAction = new QAction(checkIcon(), QString(), ui->edit_vcpkg_path);
     ui->acceptAction->setObjectName(QStringLiteral("acceptAction"));
@@ -241,6 +248,8 @@ void UIMainCaption::onStart()
     connect(
         ui->acceptAction, &QAction::triggered, ui->acceptAction,
         [edit, pathRow] {
+            if (!toolPathProblem(edit->text()).isEmpty())
+                return;
             App::setVcpkgPath(edit->text());
             pathRow->hide();
         },
@@ -249,7 +258,7 @@ void UIMainCaption::onStart()
 
 void UIMainCaption::onStartAfter()
 {
-    const bool ok = isFile(appSettings.vcpkgPath);
+    const bool ok = toolPathProblem(appSettings.vcpkgPath).isEmpty();
     ui->acceptAction->setEnabled(ok);
     if (ok) {
         App::setVcpkgPath(appSettings.vcpkgPath);
@@ -258,6 +267,7 @@ void UIMainCaption::onStartAfter()
     }
     if (!appSettings.vcpkgPath.isEmpty()) {
         ui->edit_vcpkg_path->setStyleSheet(QLatin1String(invalidPathStyle));
+        ui->edit_vcpkg_path->setToolTip(toolPathProblem(appSettings.vcpkgPath));
         return;
     }
     // A first start: offer a tool found on the user's PATH or under VCPKG_ROOT, unapplied.
@@ -268,14 +278,21 @@ void UIMainCaption::onStartAfter()
 
 void UIMainCaption::checkPath(const QString &text)
 {
-    const bool file = isFile(text);
-    if (text.isEmpty() || file) {
-        ui->edit_vcpkg_path->setStyleSheet(QString());
-        ui->acceptAction->setEnabled(file);
-    } else {
-        ui->edit_vcpkg_path->setStyleSheet(QLatin1String(invalidPathStyle));
-        ui->acceptAction->setEnabled(false);
-    }
+    ui->toolRefused = false;
+    const QString problem = text.isEmpty() ? QString() : toolPathProblem(text);
+    const bool usable = !text.isEmpty() && problem.isEmpty();
+    ui->edit_vcpkg_path->setStyleSheet(problem.isEmpty() ? QString() : QLatin1String(invalidPathStyle));
+    ui->edit_vcpkg_path->setToolTip(problem);
+    ui->acceptAction->setEnabled(usable);
+}
+
+void UIMainCaption::refuseTool()
+{
+    ui->toolRefused = true;
+    ui->edit_vcpkg_path->setStyleSheet(QLatin1String(invalidPathStyle));
+    ui->edit_vcpkg_path->setToolTip(
+        tr("This is not a vcpkg tool: its answer to \"version\" names no vcpkg version"));
+    ui->widget_2->show();
 }
 
 bool UIMainCaption::eventFilter(QObject *watched, QEvent *event)
@@ -302,5 +319,8 @@ bool UIMainCaption::eventFilter(QObject *watched, QEvent *event)
 void UIMainCaption::openCommandPrompt()
 {
     const QString folder = QFileInfo(appSettings.vcpkgPath).absoluteDir().path();
-    openCommandPromptIn(folder, App::startupPath());
+    if (!openCommandPromptIn(folder, App::startupPath())) {
+        if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
+            bar->showMessage(tr("No terminal program found: install one or set TERMINAL to its name"));
+    }
 }

@@ -24,6 +24,8 @@ private:
     void onStart();
     void onStartAfter();
     void checkPath(const QString &text);
+    // The accepted file answered `version` as no vcpkg does.
+    void refuseTool();
 
     UIMainCaptionForm *ui;
 };

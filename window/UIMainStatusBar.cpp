@@ -1,9 +1,14 @@
 #include "window/UIMainStatusBar.h"
 
+#include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
 
@@ -14,20 +19,48 @@ public:
     void retranslateUi(QWidget *root);
     void start(const QString &text);
     void tick();
+    void commandStarted(CommandType type);
+    void progress(const ProgressStep &step);
+    void batchFinished(const BatchSummary &summary);
+    void showElapsed();
 
     QHBoxLayout *horizontalLayout = nullptr;
     QLabel *label = nullptr;
     QLabel *label_status = nullptr;
+    QLabel *label_package = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *label_elapsed = nullptr;
+    QPushButton *button_stop = nullptr;
+    QLabel *label_failure = nullptr;
+    QLabel *label_message = nullptr;
     QSpacerItem *horizontalSpacer = nullptr;
     UIMainStatusBar *q = nullptr;
     QTimer *timer = nullptr;
     int running = 0;
     int frameIndex = 0;
     QString message;
+    bool showsProgress = false; // installs and removals show a bar instead of the spinner
+    QElapsedTimer batchClock;
+    VCPKGProcess *runner = nullptr;
 };
 
 namespace {
 const char *const spinnerFrames[4] = {"|", "/", "-", "\\"};
+const char failureStyle[] = "color: #ff6b6b; font-weight: bold;";
+
+bool showsProgressFor(CommandType type)
+{
+    return type == Install || type == Remove;
+}
+} // namespace
+
+QString elapsedText(qint64 ms)
+{
+    const qint64 seconds = qMax<qint64>(0, ms) / 1000;
+    const qint64 h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
+    if (h > 0)
+        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
 }
 
 void UIMainStatusBarPrivate::setupUi(QWidget *root)
@@ -49,8 +82,30 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     label_status->setFrameShape(QFrame::NoFrame);
     label_status->setFrameShadow(QFrame::Raised);
     horizontalLayout->addWidget(label_status);
+    progressBar = new QProgressBar(root);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setMaximumWidth(160);
+    progressBar->setFormat(QStringLiteral("%v/%m"));
+    horizontalLayout->addWidget(progressBar);
+    label_package = new QLabel(root);
+    label_package->setObjectName(QStringLiteral("label_package"));
+    horizontalLayout->addWidget(label_package);
+    label_failure = new QLabel(root);
+    label_failure->setObjectName(QStringLiteral("label_failure"));
+    label_failure->setStyleSheet(QLatin1String(failureStyle));
+    label_failure->setCursor(Qt::PointingHandCursor);
+    horizontalLayout->addWidget(label_failure);
+    label_message = new QLabel(root);
+    label_message->setObjectName(QStringLiteral("label_message"));
+    horizontalLayout->addWidget(label_message);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
+    label_elapsed = new QLabel(root);
+    label_elapsed->setObjectName(QStringLiteral("label_elapsed"));
+    horizontalLayout->addWidget(label_elapsed);
+    button_stop = new QPushButton(root);
+    button_stop->setObjectName(QStringLiteral("button_stop"));
+    horizontalLayout->addWidget(button_stop);
     retranslateUi(root);
 }
 
@@ -59,6 +114,9 @@ void UIMainStatusBarPrivate::retranslateUi(QWidget *root)
     root->setWindowTitle(UIMainStatusBar::tr("Form"));
     label->setText(UIMainStatusBar::tr("TextLabel"));
     label_status->setText(UIMainStatusBar::tr("TextLabel"));
+    button_stop->setText(UIMainStatusBar::tr("Stop"));
+    button_stop->setToolTip(UIMainStatusBar::tr("End the running command and drop the rest of its batch"));
+    label_failure->setToolTip(UIMainStatusBar::tr("Show the command output"));
 }
 
 void UIMainStatusBarPrivate::start(const QString &text)
@@ -75,12 +133,64 @@ void UIMainStatusBarPrivate::start(const QString &text)
 void UIMainStatusBarPrivate::tick()
 {
     if (running == 1) {
-        label_status->setText(message + QLatin1String(spinnerFrames[frameIndex]));
+        label_status->setText(showsProgress ? message : message + QLatin1String(spinnerFrames[frameIndex]));
         frameIndex = (frameIndex + 1) % 4;
+        showElapsed();
     } else {
         timer->stop();
         label->hide();
         label_status->hide();
+        progressBar->hide();
+        label_package->hide();
+        label_elapsed->hide();
+        button_stop->hide();
+    }
+}
+
+void UIMainStatusBarPrivate::showElapsed()
+{
+    if (batchClock.isValid())
+        label_elapsed->setText(elapsedText(batchClock.elapsed()));
+}
+
+void UIMainStatusBarPrivate::commandStarted(CommandType type)
+{
+    if (!batchClock.isValid()) {
+        batchClock.start();
+        label_failure->hide();
+        label_message->hide();
+        button_stop->setEnabled(true);
+    }
+    showsProgress = showsProgressFor(type);
+    progressBar->setVisible(showsProgress);
+    label_package->setVisible(showsProgress);
+    progressBar->setRange(0, 0); // busy until the tool names its first step
+    label_package->clear();
+    showElapsed();
+    label_elapsed->show();
+    button_stop->show();
+}
+
+void UIMainStatusBarPrivate::progress(const ProgressStep &step)
+{
+    showsProgress = true;
+    progressBar->setRange(0, step.total);
+    progressBar->setValue(step.index);
+    progressBar->show();
+    label_package->setText(step.action == ProgressStep::Removing
+                               ? UIMainStatusBar::tr("removing %1").arg(step.package)
+                               : UIMainStatusBar::tr("installing %1").arg(step.package));
+    label_package->show();
+}
+
+void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
+{
+    batchClock.invalidate();
+    showsProgress = false;
+    button_stop->setEnabled(false);
+    if (!summary.failures.isEmpty()) {
+        label_failure->setText(batchFailureText(summary.failures));
+        label_failure->show();
     }
 }
 
@@ -92,14 +202,53 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
     d->setupUi(this);
     d->timer = new QTimer(this);
     d->timer->setObjectName(QStringLiteral("spinnerTimer"));
-    d->label->hide();
-    d->label_status->hide();
+    for (QWidget *w : {static_cast<QWidget *>(d->label), static_cast<QWidget *>(d->label_status),
+                       static_cast<QWidget *>(d->progressBar), static_cast<QWidget *>(d->label_package),
+                       static_cast<QWidget *>(d->label_elapsed), static_cast<QWidget *>(d->button_stop),
+                       static_cast<QWidget *>(d->label_failure), static_cast<QWidget *>(d->label_message)})
+        w->hide();
+    d->label_failure->installEventFilter(this);
     connect(d->timer, &QTimer::timeout, d->timer, [this] { d->tick(); }, Qt::DirectConnection);
 }
 
 UIMainStatusBar::~UIMainStatusBar()
 {
     delete d;
+}
+
+void UIMainStatusBar::follow(VCPKGProcess *runner)
+{
+    d->runner = runner;
+    connect(runner, &VCPKGProcess::commandStarted, this,
+            [this](CommandType type, const QStringList &, const QString &status) {
+                d->commandStarted(type);
+                d->start(status);
+            });
+    connect(runner, &VCPKGProcess::progressChanged, this, [this](const ProgressStep &step) { d->progress(step); });
+    connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) {
+        d->batchFinished(summary);
+        d->running = 0;
+    });
+    connect(d->button_stop, &QPushButton::clicked, d->button_stop, [this] {
+        d->button_stop->setEnabled(false);
+        d->runner->stop();
+    });
+}
+
+void UIMainStatusBar::showMessage(const QString &text)
+{
+    d->label_message->setText(text);
+    d->label_message->setVisible(!text.isEmpty());
+}
+
+bool UIMainStatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->label_failure && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        emit failureActivated();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UIMainStatusBar::progressStart(QString message)

@@ -3,14 +3,23 @@
 #include <QWidget>
 
 class UIMainStatusBarPrivate;
+class VCPKGProcess;
 
-// Shows the running command's status text with a spinner; hides after a batch.
+// Tells the user that the tool is at work: the running command's status text
+// with a spinner, or for installs and removals a progress bar with the
+// package at hand; the batch's elapsed time and a Stop button; after a batch
+// with failures, a red summary until the next batch starts.
 class UIMainStatusBar : public QWidget
 {
     Q_OBJECT
 public:
     explicit UIMainStatusBar(QWidget *parent = nullptr);
     ~UIMainStatusBar() override;
+
+    // Listens to the runner's announcements.
+    void follow(VCPKGProcess *runner);
+    // A message that stays until the next batch starts or another message comes.
+    void showMessage(const QString &text);
 
     // Both do nothing while no main window exists.
     static void showProgress(const QString &message);
@@ -19,7 +28,17 @@ public:
 public slots:
     void progressStart(QString message);
 
+signals:
+    // The failure summary was clicked.
+    void failureActivated();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     friend class UIMainStatusBarPrivate;
     UIMainStatusBarPrivate *d;
 };
+
+// "0:07", "12:34", "1:02:03"
+QString elapsedText(qint64 ms);

@@ -1,18 +1,22 @@
 #include "window/UIMainWindow.h"
 
-#include "app/Settings.h"
+#include "app/core/Settings.h"
+#include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
-#include "runner/SignalAdapters.h"
+#include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputPaneWriter.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStatusBar>
@@ -54,6 +58,7 @@ public:
     QStatusBar *statusbar = nullptr;
     UIMainWindow *q = nullptr;
     UIMainStatusBar *statusBarWidget = nullptr;
+    bool closeWhenIdle = false;
 };
 
 namespace {
@@ -172,6 +177,10 @@ UIMainWindow::UIMainWindow(QWidget *parent)
     ui->setupUi(this);
     ui->statusBarWidget = new UIMainStatusBar(this);
     ui->statusbar->addWidget(ui->statusBarWidget, 1);
+    QWidget *outputTab = ui->tab_3;
+    QTabWidget *tabs = ui->tabWidget;
+    connect(ui->statusBarWidget, &UIMainStatusBar::failureActivated, tabs,
+            [tabs, outputTab] { tabs->setCurrentWidget(outputTab); });
 }
 
 UIMainWindow::~UIMainWindow()
@@ -190,19 +199,83 @@ void UIMainWindow::start()
     auto *writer = new OutputPaneWriter(ui->textEdit);
     writer->setObjectName(QStringLiteral("outputPaneWriter"));
     onClicked(ui->pushButton, [writer](bool) { writer->clear(); });
+    VCPKGProcess *runner = VCPKGProcess::instance();
     connect(
-        VCPKGProcess::instance(), &VCPKGProcess::executeRead, writer,
-        [writer](CommandType, const QString &message) { writer->append(message); }, Qt::DirectConnection);
+        runner, &VCPKGProcess::outputRead, writer,
+        [writer](OutputKind kind, const QString &text) { writer->append(kind, text); }, Qt::DirectConnection);
+    ui->statusBarWidget->follow(runner);
+    connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) { batchFinished(summary); });
     move(appSettings.pos);
     resize(appSettings.size);
     emit signal_start();
     emit signal_startAfter();
 }
 
-void UIMainWindow::closeEvent(QCloseEvent *event)
+void UIMainWindow::batchFinished(const BatchSummary &summary)
+{
+    // A long install that ends behind another window should not go unnoticed.
+    if (summary.elapsedMs > longBatchMs && !isActiveWindow())
+        QApplication::alert(this);
+    if (ui->closeWhenIdle && !VCPKGProcess::instance()->isBusy()) {
+        ui->closeWhenIdle = false;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+}
+
+UIMainWindow::CloseAnswer UIMainWindow::askToCloseDuringWork()
+{
+    QMessageBox box(QMessageBox::Question, tr("vcpkg is at work"),
+                    tr("vcpkg is still running a command. Closing now would leave it unfinished."),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("closeDialog"));
+    QPushButton *wait = box.addButton(tr("Wait for it"), QMessageBox::AcceptRole);
+    wait->setObjectName(QStringLiteral("button_wait"));
+    wait->setToolTip(tr("The window closes itself when the work is done"));
+    QPushButton *stop = box.addButton(tr("Stop and quit"), QMessageBox::DestructiveRole);
+    stop->setObjectName(QStringLiteral("button_stopAndQuit"));
+    QPushButton *keep = box.addButton(tr("Keep working"), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("button_keepWorking"));
+    box.setDefaultButton(wait);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == wait)
+        return CloseAnswer::Wait;
+    if (box.clickedButton() == stop)
+        return CloseAnswer::StopAndQuit;
+    return CloseAnswer::KeepWorking;
+}
+
+void UIMainWindow::storeSettings()
 {
     appSettings.pos = pos();
     appSettings.size = size();
+    emit signal_storeSettings();
+}
+
+void UIMainWindow::closeEvent(QCloseEvent *event)
+{
+    storeSettings();
+    VCPKGProcess *runner = VCPKGProcess::instance();
+    if (runner && runner->isBusy()) {
+        event->ignore();
+        switch (askToCloseDuringWork()) {
+        case CloseAnswer::StopAndQuit:
+            runner->stop();
+            Q_FALLTHROUGH();
+        case CloseAnswer::Wait:
+            ui->closeWhenIdle = true;
+            break;
+        case CloseAnswer::KeepWorking:
+            break;
+        }
+        saveSettings();
+        // The batch may have ended while the question was open.
+        if (ui->closeWhenIdle && !runner->isBusy()) {
+            ui->closeWhenIdle = false;
+            QTimer::singleShot(0, this, [this] { close(); });
+        }
+        return;
+    }
     QtFramelessWindow::closeEvent(event);
 }
 

@@ -2,6 +2,8 @@
 
 #include "window/QtFramelessWindow.h"
 
+struct BatchSummary;
+
 class UIAvailablePackages;
 class UIMainStatusBar;
 class UITripletList;
@@ -22,13 +24,24 @@ public:
     static UIAvailablePackages *availablePackagesPage();
     static UITripletList *tripletListPage();
 
+    // A batch that ends after this long while the window is not active asks for attention.
+    static constexpr qint64 longBatchMs = 10000;
+
 signals:
     void signal_start();
     void signal_startAfter();
+    // Owners of settings fields write them into the settings record now.
+    void signal_storeSettings();
 
 protected:
+    // While the tool works, asks whether to wait, stop and quit, or keep working.
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    enum class CloseAnswer { Wait, StopAndQuit, KeepWorking };
+    CloseAnswer askToCloseDuringWork();
+    void storeSettings();
+    void batchFinished(const BatchSummary &summary);
+
     UIMainWindowForm *ui;
 };

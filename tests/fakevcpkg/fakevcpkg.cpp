@@ -13,7 +13,13 @@
 //   exit=N          exit code
 //   crash=1         abort after answering
 //   hang_ms=N       wait after answering (hang=1: until killed)
-// The log fake-calls.log gets "begin <ms> <pid> <args>" and "end <ms> <pid>".
+//   line_delay_ms=N write line by line with a pause after each
+//   child_lock=PATH start a child that holds an exclusive lock on PATH until
+//                   it is signalled, as the tool's build processes hold its lock
+//   ignore_int=1    ignore SIGINT (only SIGKILL ends it)
+// The log fake-calls.log gets "begin <ms> <pid> <args>", "cwd <pid> <folder>",
+// "pgid <pid> <group>", "child <pid> <child pid>" and "end <ms> <pid>" (with
+// " signal" when a signal ended it).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +33,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +46,45 @@ std::string selfDir()
         return ".";
     std::string path(buf, static_cast<size_t>(n));
     return path.substr(0, path.rfind('/'));
+}
+
+// For the signal handler: the log's path and the pid, ready before any signal.
+char signalLogPath[4200];
+char signalPid[32];
+
+void appendNumber(char *out, size_t &at, long long value)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 24);
+    while (n > 0)
+        out[at++] = digits[--n];
+}
+
+void logSignalAndDie(int sig)
+{
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    char line[128];
+    size_t at = 0;
+    for (const char *p = "end "; *p; ++p)
+        line[at++] = *p;
+    appendNumber(line, at, (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000);
+    line[at++] = ' ';
+    for (const char *p = signalPid; *p; ++p)
+        line[at++] = *p;
+    for (const char *p = " signal\n"; *p; ++p)
+        line[at++] = *p;
+    const int fd = open(signalLogPath, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+        (void)!write(fd, line, at);
+        close(fd);
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);
 }
 
 long long nowMs()
@@ -135,9 +182,29 @@ int main(int argc, char **argv)
     for (const auto &a : args)
         joined += " " + a;
     appendLog(dir, "begin " + std::to_string(nowMs()) + " " + std::to_string(getpid()) + joined);
+    char cwd[4096];
+    appendLog(dir, "cwd " + std::to_string(getpid()) + " " + (getcwd(cwd, sizeof cwd) ? cwd : "?"));
+    appendLog(dir, "pgid " + std::to_string(getpid()) + " " + std::to_string(getpgrp()));
+    snprintf(signalLogPath, sizeof signalLogPath, "%s/fake-calls.log", dir.c_str());
+    snprintf(signalPid, sizeof signalPid, "%d", int(getpid()));
 
     const std::string word = args.empty() ? "" : args[0];
     const auto control = readControl(dir, word);
+    signal(SIGINT, number(control, "ignore_int") ? SIG_IGN : logSignalAndDie);
+    signal(SIGTERM, logSignalAndDie);
+    if (control.count("child_lock")) {
+        const pid_t child = fork();
+        if (child == 0) {
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            const int fd = open(control.at("child_lock").c_str(), O_RDWR | O_CREAT, 0644);
+            if (fd >= 0)
+                flock(fd, LOCK_EX);
+            for (;;)
+                pause();
+        }
+        appendLog(dir, "child " + std::to_string(getpid()) + " " + std::to_string(child));
+    }
     const std::string fixtures = control.count("fixtures") ? control.at("fixtures") : FAKEVCPKG_FIXTURES;
 
     std::string name = control.count("file") ? control.at("file") : fixtureFor(args);
@@ -177,9 +244,14 @@ int main(int argc, char **argv)
     sleepMs(number(control, "delay_ms"));
     if (!err.empty())
         (void)!write(2, err.data(), err.size());
+    const long lineDelay = number(control, "line_delay_ms");
     const size_t chunk = number(control, "chunk") > 0 ? static_cast<size_t>(number(control, "chunk")) : out.size();
-    for (size_t at = 0; at < out.size(); at += chunk) {
-        const size_t n = std::min(chunk, out.size() - at);
+    for (size_t at = 0; at < out.size();) {
+        size_t n = std::min(chunk, out.size() - at);
+        if (lineDelay > 0) {
+            const size_t end = out.find('\n', at);
+            n = end == std::string::npos ? out.size() - at : end + 1 - at;
+        }
         size_t written = 0;
         while (written < n) {
             const ssize_t w = write(1, out.data() + at + written, n - written);
@@ -187,8 +259,9 @@ int main(int argc, char **argv)
                 return 3;
             written += static_cast<size_t>(w);
         }
-        if (at + n < out.size())
-            sleepMs(number(control, "chunk_delay_ms"));
+        at += n;
+        if (at < out.size())
+            sleepMs(lineDelay > 0 ? lineDelay : number(control, "chunk_delay_ms"));
     }
 
     if (number(control, "crash")) {

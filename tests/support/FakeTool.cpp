@@ -66,6 +66,31 @@ QList<FakeTool::Span> FakeTool::spans() const
     return result;
 }
 
+QStringList FakeTool::notes(const QString &kind) const
+{
+    QStringList result;
+    for (const QString &line : logLines(folder())) {
+        if (line.startsWith(kind + QLatin1Char(' ')))
+            result.append(line.section(QLatin1Char(' '), 2));
+    }
+    return result;
+}
+
+bool processGroupAlive(qint64 group)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(2).toLongLong() == group && fields.at(0) != "Z")
+            return true;
+    }
+    return false;
+}
+
 bool FakeTool::waitForCalls(int count, int timeoutMs) const
 {
     QElapsedTimer timer;

@@ -30,6 +30,10 @@ public:
         QString args;
     };
     QList<Span> spans() const;
+    // What the double noted beside its calls, in call order: "cwd" gives each
+    // call's working folder, "pgid" its process group, "child" the pid of the
+    // child that holds the lock.
+    QStringList notes(const QString &kind) const;
     bool waitForCalls(int count, int timeoutMs = 10000) const;
     // Until every started call has ended and none came for a while: the runner has drained.
     void waitUntilQuiet(int quietMs = 300) const;
@@ -39,4 +43,6 @@ private:
 };
 
 QString fixturePath(const QString &name);
+// Whether any process of the group still runs (zombies do not count).
+bool processGroupAlive(qint64 group);
 QStringList fixtureLines(const QString &name);

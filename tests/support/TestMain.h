@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/LogHandler.h"
+#include "app/core/LogHandler.h"
 #include "window/Icons.h"
 
 #include <QDir>

@@ -1,0 +1,60 @@
+#include "app/core/FileHelpers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTextStream>
+
+bool isFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+QByteArray readFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString readTextFile(const QString &path, int encoding)
+{
+    if (!isFile(path))
+        return {};
+    QFile file(path);
+    file.open(QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream stream(&file);
+    if (encoding == 1 || encoding == 2)
+        stream.setCodec("UTF-8");
+    return stream.readAll();
+}
+
+bool readJsonFile(const QString &path, const std::function<void(const QJsonObject &)> &reader)
+{
+    if (!isFile(path))
+        return false;
+    const QByteArray bytes = readFileBytes(path);
+    if (bytes.isEmpty())
+        return false;
+    reader(QJsonDocument::fromJson(bytes).object());
+    return true;
+}
+
+bool writeJsonFile(const QString &path, const std::function<void(QJsonObject &)> &writer)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        QJsonObject object;
+        writer(object);
+        const QByteArray json = QJsonDocument(object).toJson();
+        // A short write shows up at flush; commit alone would keep the cut file.
+        if (file.write(json) != json.size() || !file.flush())
+            file.cancelWriting();
+        if (file.commit())
+            return true;
+    }
+    qWarning("Couldn't open save.json");
+    return false;
+}

@@ -1,0 +1,40 @@
+#include "app/core/LogHandler.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+const char *const logMessagePattern =
+    "[%{time yyyy-MM-dd hh:mm:ss}] [%{category}] [%{threadid}] %{file}:%{line} => %{message} ";
+
+namespace {
+const char logFileName[] = "App.log";
+}
+
+void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // One write per stream and line, so lines raised by two threads at once stay whole.
+    const QString line = qFormatLogMessage(type, context, message) + QLatin1Char('\n');
+    {
+        QTextStream err(stderr, QIODevice::ReadWrite);
+        err << line;
+        err.flush();
+    }
+    QFile file(QString::fromLatin1(logFileName));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        QTextStream out(&file);
+        out << line;
+        out.flush();
+        file.close();
+    } else {
+        QTextStream err(stderr, QIODevice::ReadWrite);
+        err << "Cannot open log file:" << logFileName;
+    }
+}
+
+void installLogHandler()
+{
+    qInstallMessageHandler(logMessageHandler);
+    qSetMessagePattern(QString::fromLatin1(logMessagePattern));
+}

@@ -1,0 +1,78 @@
+#include "pages/parsers/SearchOutputParser.h"
+
+// Hand-made scanner: the search output is thousands of lines and a pattern
+// with optional groups costs several times more per line.
+namespace {
+bool isNameStart(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+}
+
+// Port and feature names: lowercase letters, digits, "-", "_" and ".".
+// A remark starts with a capital or stands indented, so it never passes.
+bool isNameChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return isNameStart(c) || u == '-' || u == '_' || u == '.';
+}
+
+int scanName(const QString &line, int at)
+{
+    if (at >= line.size() || !isNameStart(line.at(at)))
+        return -1;
+    while (at < line.size() && isNameChar(line.at(at)))
+        ++at;
+    return at;
+}
+
+int skipSpace(const QString &line, int at)
+{
+    while (at < line.size() && line.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+int trimmedEnd(const QString &line, int from)
+{
+    int end = line.size();
+    while (end > from && line.at(end - 1).isSpace())
+        --end;
+    return end;
+}
+} // namespace
+
+QVector<PackageRow> parseSearchOutput(const QStringList &lines)
+{
+    QVector<PackageRow> rows;
+    rows.reserve(lines.size());
+    for (const QString &line : lines) {
+        int end = scanName(line, 0);
+        if (end < 0)
+            continue;
+        const bool feature = end < line.size() && line.at(end) == QLatin1Char('[');
+        if (feature) {
+            end = scanName(line, end + 1);
+            if (end < 0 || end >= line.size() || line.at(end) != QLatin1Char(']'))
+                continue;
+            ++end;
+        }
+        if (end < line.size() && !line.at(end).isSpace())
+            continue; // the name field holds more than a name
+        const QString name = line.left(end);
+        const int next = skipSpace(line, end);
+        const int last = trimmedEnd(line, next);
+        if (feature) {
+            rows.append({name, QString(), line.mid(next, last - next)});
+            continue;
+        }
+        int versionEnd = next;
+        while (versionEnd < last && !line.at(versionEnd).isSpace())
+            ++versionEnd;
+        if (versionEnd == next)
+            continue; // a port line needs its version
+        const int description = skipSpace(line, versionEnd);
+        rows.append({name, line.mid(next, versionEnd - next), line.mid(description, last - description)});
+    }
+    return rows;
+}

@@ -1,0 +1,323 @@
+// The runner as the core library alone gives it: no widgets, no display.
+#include "FakeTool.h"
+
+#include "app/core/LogHandler.h"
+#include "runner/VCPKGProcess.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+// Everything the runner announces, in the order it arrives.
+class Announcements : public QObject
+{
+public:
+    Announcements()
+    {
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        connect(runner, &VCPKGProcess::outputRead, this,
+                [this](OutputKind kind, const QString &text) { pieces.append({kind, text}); });
+        connect(runner, &VCPKGProcess::executeResult, this,
+                [this](CommandType type, const QStringList &lines, const CommandStatus &status) {
+                    results.append({type, {}, lines, status});
+                });
+        connect(runner, &VCPKGProcess::progressChanged, this, [this](const ProgressStep &step) {
+            steps.append(QStringLiteral("%1 %2/%3 %4")
+                             .arg(step.action == ProgressStep::Installing ? "Installing" : "Removing")
+                             .arg(step.index)
+                             .arg(step.total)
+                             .arg(step.package));
+        });
+        connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) {
+            batches.append(summary);
+        });
+    }
+    bool waitForBatch(int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([&] { return !batches.isEmpty(); }, timeoutMs);
+    }
+    QString text(OutputKind kind) const
+    {
+        QString all;
+        for (const auto &piece : pieces)
+            if (piece.first == kind)
+                all += piece.second;
+        return all;
+    }
+    QList<QPair<OutputKind, QString>> pieces;
+    QList<CommandResult> results;
+    QStringList steps;
+    QList<BatchSummary> batches;
+};
+
+class TestToolCommands : public QObject
+{
+    Q_OBJECT
+    FakeTool tool;
+    QTemporaryDir scratch;
+
+    static VCPKGProcess *runner() { return VCPKGProcess::instance(); }
+    void useTool(const QString &program, const QString &pathValue = QString())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!pathValue.isEmpty())
+            environment.insert(QStringLiteral("PATH"), pathValue);
+        runner()->setTool(program, environment);
+    }
+
+private slots:
+    void init()
+    {
+        tool.reset();
+        useTool(tool.program());
+    }
+
+    void cleanup() { tool.waitUntilQuiet(); }
+
+    void coreNeedsNoDisplay()
+    {
+        QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
+    }
+
+    // Started from a project folder, the tool must not see the project's manifest.
+    void commandsRunInTheToolsFolder()
+    {
+        const QString previous = QDir::currentPath();
+        QFile manifest(scratch.filePath(QStringLiteral("vcpkg.json")));
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+        manifest.write("{\"name\": \"demo\", \"dependencies\": []}");
+        manifest.close();
+        QDir(scratch.path()).mkpath(QStringLiteral("src"));
+        QDir::setCurrent(scratch.filePath(QStringLiteral("src")));
+        Announcements seen;
+        VCPKGProcess::list();
+        VCPKGProcess::install(QStringLiteral("zlib:x64-linux"));
+        const bool done = seen.waitForBatch();
+        QDir::setCurrent(previous);
+        QVERIFY(done);
+        QCOMPARE(tool.notes(QStringLiteral("cwd")), (QStringList{QDir(tool.folder()).canonicalPath(), QDir(tool.folder()).canonicalPath()}));
+    }
+
+    void theChosenFileRuns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("another vcpkg first on PATH") << "vcpkg" << false;
+        QTest::newRow("a versioned copy") << "vcpkg-2026" << false;
+        QTest::newRow("a link with another name") << "vcpkg-latest" << true;
+    }
+
+    void theChosenFileRuns()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, link);
+        // An impostor "vcpkg" first on PATH that would leave a mark.
+        QTemporaryDir impostorFolder;
+        const QString mark = impostorFolder.filePath(QStringLiteral("ran"));
+        QFile impostor(impostorFolder.filePath(QStringLiteral("vcpkg")));
+        QVERIFY(impostor.open(QIODevice::WriteOnly));
+        impostor.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(mark).toUtf8());
+        impostor.close();
+        impostor.setPermissions(impostor.permissions() | QFileDevice::ExeOwner);
+
+        QString chosen = tool.program();
+        if (name != QLatin1String("vcpkg")) {
+            chosen = tool.folder() + QLatin1Char('/') + name;
+            QFile::remove(chosen);
+            QVERIFY(link ? QFile::link(tool.program(), chosen) : QFile::copy(tool.program(), chosen));
+        }
+        useTool(chosen, impostorFolder.path() + QStringLiteral(":/usr/bin:/bin"));
+        Announcements seen;
+        VCPKGProcess::version();
+        QVERIFY(seen.waitForBatch());
+        QCOMPARE(tool.calls(), QStringList{"version"});
+        QVERIFY(!QFile::exists(mark));
+        QCOMPARE(seen.results.value(0).lines, fixtureLines(QStringLiteral("version.txt")));
+        // The echo still names the program as before.
+        QCOMPARE(seen.pieces.value(0), qMakePair(OutputKind::Echo, QStringLiteral("> vcpkg version ")));
+    }
+
+    void errorsAndClosingLines_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("errors");
+        const QString notFoundErrors = fixtureLines("install-notfound.stderr.txt").join('\n');
+        QTest::newRow("success") << "file=install" << "" << int(ExitKind::Succeeded) << 0 << "" << "";
+        QTest::newRow("exit code") << "file=install-notfound\nexit=1" << "" << int(ExitKind::Failed) << 1
+                                   << "vcpkg install nosuchport:x64-linux failed (exit code 1)" << notFoundErrors;
+        QTest::newRow("signal") << "file=none\nstderr=dying\ncrash=1" << "" << int(ExitKind::Signalled) << 6
+                                << "vcpkg install nosuchport:x64-linux was stopped (signal 6)" << "dying\n";
+        QTest::newRow("missing tool") << "" << "/nonexistent/vcpkg" << int(ExitKind::NotStarted) << 0
+                                      << "vcpkg install nosuchport:x64-linux could not be started: " << "";
+    }
+
+    void errorsAndClosingLines()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, program);
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        QFETCH(QString, closing);
+        QFETCH(QString, errors);
+        tool.setControl(control);
+        if (!program.isEmpty())
+            useTool(program);
+        Announcements seen;
+        VCPKGProcess::install(QStringLiteral("nosuchport:x64-linux"));
+        QVERIFY(seen.waitForBatch());
+        const CommandStatus status = seen.results.value(0).status;
+        QCOMPARE(int(status.kind), kind);
+        QCOMPARE(status.code, code);
+        if (closing.isEmpty()) {
+            QCOMPARE(seen.text(OutputKind::Closing), QString());
+            QCOMPARE(seen.batches.first().failures.size(), 0);
+        } else {
+            QVERIFY2(seen.text(OutputKind::Closing).startsWith(closing), qPrintable(seen.text(OutputKind::Closing)));
+            // The closing line comes after every piece of the command's output.
+            QCOMPARE(seen.pieces.last().first, OutputKind::Closing);
+            QCOMPARE(seen.batches.first().failures.size(), 1);
+            QCOMPARE(failureSummary(seen.batches.first().failures.first()),
+                     QStringLiteral("install nosuchport:x64-linux failed"));
+        }
+        if (kind == int(ExitKind::NotStarted))
+            QVERIFY(!status.reason.isEmpty());
+        QCOMPARE(seen.text(OutputKind::StandardError), errors);
+        // Standard error never becomes a row of a page.
+        for (const QString &line : seen.results.value(0).lines)
+            QVERIFY2(!errors.contains(line) || line.isEmpty(), qPrintable(line));
+    }
+
+    void progressOfAThreePackageInstall()
+    {
+        tool.setControl(QStringLiteral("file=install-with-dependencies\nline_delay_ms=15"));
+        Announcements seen;
+        VCPKGProcess::install(QStringLiteral("tinyapp:x64-linux"));
+        QVERIFY(seen.waitForBatch());
+        QCOMPARE(seen.steps, (QStringList{"Installing 1/3 tinyport:x64-linux@1.0.0",
+                                          "Installing 2/3 tinyport2[core,extra]:x64-linux@2.1.0",
+                                          "Installing 3/3 tinyapp:x64-linux@1.2.0"}));
+    }
+
+    void progressLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("step");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("install") << "Installing 2/3 tinyport2[core,extra]:x64-linux@2.1.0..." << true << 2 << 3
+                                 << "tinyport2[core,extra]:x64-linux@2.1.0";
+        QTest::newRow("remove of an upgrade") << "Removing 1/6 tinyapp:x64-linux" << true << 1 << 6
+                                              << "tinyapp:x64-linux";
+        QTest::newRow("CR LF") << "Installing 6/6 tinyapp:x64-linux@1.2.0...\r" << true << 6 << 6
+                               << "tinyapp:x64-linux@1.2.0";
+        QTest::newRow("plan line") << "    tinyapp:x64-linux@1.2.0 -- /home/dev/overlay-ports/tinyapp" << false << 0
+                                   << 0 << "";
+        QTest::newRow("licence note") << "Installed contents are licensed to you by owners." << false << 0 << 0 << "";
+        QTest::newRow("no fraction") << "Installing tinyport:x64-linux" << false << 0 << 0 << "";
+        QTest::newRow("index past total") << "Installing 4/3 x:x64-linux" << false << 0 << 0 << "";
+        QTest::newRow("index zero") << "Removing 0/3 x:x64-linux" << false << 0 << 0 << "";
+        QTest::newRow("no package") << "Installing 1/1 ..." << false << 0 << 0 << "";
+    }
+
+    void progressLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, step);
+        ProgressStep parsed;
+        QCOMPARE(parseProgressLine(line, parsed), step);
+        if (step) {
+            QCOMPARE(parsed.index, QTest::currentDataTag() == QByteArray("remove of an upgrade") ? 1 : parsed.index);
+            QFETCH(int, index);
+            QFETCH(int, total);
+            QFETCH(QString, package);
+            QCOMPARE(parsed.index, index);
+            QCOMPARE(parsed.total, total);
+            QCOMPARE(parsed.package, package);
+        }
+    }
+
+    // A stop ends the tool's whole group: its build child with the lock goes too.
+    void stopEndsTheWholeGroupAndTheBatch()
+    {
+        const QString lock = scratch.filePath(QStringLiteral("vcpkg-running.lock"));
+        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=") + lock);
+        Announcements seen;
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
+        VCPKGProcess::remove(QStringLiteral("tinyapp:x64-linux"));
+        QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return seen.text(OutputKind::StandardOutput).contains("Building slowport"); }));
+        const qint64 group = tool.notes(QStringLiteral("pgid")).first().toLongLong();
+        QCOMPARE(group, tool.notes(QStringLiteral("pgid")).first().toLongLong());
+        QVERIFY(processGroupAlive(group));
+        QVERIFY(runner()->isBusy());
+
+        runner()->stop();
+        QVERIFY(seen.waitForBatch());
+        QVERIFY(!processGroupAlive(group));
+        const int fd = ::open(lock.toLocal8Bit().constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+        QCOMPARE(tool.calls(), (QStringList{"install slowport:x64-linux", "list"}));
+        QCOMPARE(seen.results.size(), 2); // no InstallFinished: the batch's list makes the pages true
+        QCOMPARE(seen.results.at(0).type, Install);
+        QCOMPARE(int(seen.results.at(0).status.kind), int(ExitKind::Signalled));
+        QCOMPARE(seen.results.at(0).status.code, 2);
+        QVERIFY(seen.results.at(0).status.stoppedByUser);
+        QCOMPARE(seen.results.at(1).type, List);
+        QVERIFY(seen.results.at(1).status.succeeded());
+        QVERIFY(seen.text(OutputKind::Closing).startsWith("vcpkg install slowport:x64-linux was stopped (signal 2)"));
+        QVERIFY(seen.batches.first().stopped);
+        QVERIFY(!runner()->isBusy());
+    }
+
+    // A tool that ignores the interrupt is killed, group and all, 5 s later.
+    void stopKillsWhatIgnoresTheInterrupt()
+    {
+        const QString lock = scratch.filePath(QStringLiteral("stubborn.lock"));
+        tool.setControl(QStringLiteral("install.hang=1\ninstall.ignore_int=1\ninstall.child_lock=") + lock);
+        Announcements seen;
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
+        const qint64 group = tool.notes(QStringLiteral("pgid")).first().toLongLong();
+        runner()->stop();
+        QTest::qWait(1000);
+        QVERIFY2(processGroupAlive(group), "ended before the grace time");
+        QVERIFY(seen.waitForBatch(15000));
+        QVERIFY(!processGroupAlive(group));
+        QCOMPARE(seen.results.at(0).status.code, 9);
+        tool.reset(); // the killed double wrote no end line
+    }
+
+    void stopWhenIdleDoesNothing()
+    {
+        Announcements seen;
+        runner()->stop();
+        QTest::qWait(200);
+        QVERIFY(tool.calls().isEmpty());
+        QVERIFY(seen.batches.isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    installLogHandler();
+    QTemporaryDir workDir;
+    QDir::setCurrent(workDir.path());
+    QCoreApplication app(argc, argv);
+    VCPKGProcess runner;
+    TestToolCommands tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "TestToolCommands.moc"
