@@ -91,7 +91,7 @@ void VCPKGProcessPrivate::workerLoop()
         const Entry entry = requests.takeFirst();
         running = true;
         locker.unlock();
-        runCommand(entry.first, entry.second);
+        runCommand(entry);
     }
 }
 
@@ -107,8 +107,11 @@ void VCPKGProcessPrivate::post(std::function<void()> f)
         Qt::QueuedConnection);
 }
 
-void VCPKGProcessPrivate::runCommand(CommandType type, const QStringList &args)
+void VCPKGProcessPrivate::runCommand(const Entry &entry)
 {
+    const CommandType type = entry.type;
+    const QStringList &args = entry.arguments;
+    const bool followUp = entry.followUp;
     const QString word = QString::fromLatin1(commandWords[type]);
     const QString echo = echoLine(word, args);
     notifyGui();
@@ -163,7 +166,7 @@ void VCPKGProcessPrivate::runCommand(CommandType type, const QStringList &args)
         }
         notifyGui();
         emit watcher.progressValueChanged(0);
-        post([this, type, args, status] { emit q->commandStarted(type, args, status); });
+        post([this, type, args, status, followUp] { emit q->commandStarted(type, args, status, followUp); });
 
         // The tool's own folder: elsewhere a vcpkg.json around the user's
         // folder would switch it to manifest mode.
@@ -250,6 +253,7 @@ void VCPKGProcessPrivate::drain()
         Locker locker(&resultMutex);
         batch.swap(results);
     }
+    draining = true;
     BatchSummary summary;
     bool installSeen = false;
     bool removeSeen = false;
@@ -270,6 +274,7 @@ void VCPKGProcessPrivate::drain()
         emit q->executeResult(InstallFinished, QStringList(), CommandStatus());
     if (removeSeen && !summary.stopped)
         emit q->executeResult(RemoveFinished, QStringList(), CommandStatus());
+    draining = false;
     summary.elapsedMs = batchClock.isValid() ? batchClock.elapsed() : 0;
     batchClock.invalidate();
     emit q->batchFinished(summary);
@@ -325,7 +330,7 @@ VCPKGProcess *VCPKGProcess::instance()
 void VCPKGProcess::request(CommandType type, const QStringList &arguments)
 {
     Locker locker(&d->requestMutex);
-    d->requests.append(VCPKGProcessPrivate::Entry(type, arguments));
+    d->requests.append({type, arguments, d->draining});
     d->requestCondition.wakeAll();
 }
 
@@ -348,7 +353,7 @@ void VCPKGProcess::stop()
     if (!d->running && d->requests.isEmpty())
         return;
     d->requests.clear();
-    d->requests.append(VCPKGProcessPrivate::Entry(List, {}));
+    d->requests.append({List, {}, true});
     d->interruptRunning();
     d->batchStopped = true;
     d->requestCondition.wakeAll();

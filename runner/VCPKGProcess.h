@@ -56,7 +56,9 @@ signals:
 
     // Pane text, told apart: echo, standard output, standard error, closing line.
     void outputRead(OutputKind kind, QString text);
-    void commandStarted(CommandType type, QStringList arguments, QString statusText);
+    // followUp: queued by a subscriber while the last batch was handed out
+    // (the refresh after an install), not by the user.
+    void commandStarted(CommandType type, QStringList arguments, QString statusText, bool followUp);
     void progressChanged(ProgressStep step);
     // Right after its output; the result's lines are left empty.
     void commandEnded(CommandResult result);

@@ -20,12 +20,17 @@ class VCPKGProcess;
 class VCPKGProcessPrivate
 {
 public:
-    using Entry = QPair<CommandType, QStringList>;
+    struct Entry
+    {
+        CommandType type;
+        QStringList arguments;
+        bool followUp;
+    };
 
     explicit VCPKGProcessPrivate(VCPKGProcess *owner);
 
     void workerLoop();
-    void runCommand(CommandType type, const QStringList &args);
+    void runCommand(const Entry &entry);
     void waitForTool(class ToolProcess &process, ProcessGroup &group);
     void drain();
     void showStatus();
@@ -56,5 +61,6 @@ public:
 
     // GUI thread only:
     bool batchStopped = false;
+    bool draining = false;
     QElapsedTimer batchClock;
 };

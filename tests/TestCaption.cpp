@@ -125,7 +125,12 @@ private slots:
         const QString odd = tool.folder() + QStringLiteral("/my tools/vcpkg \u00e4\u00f6 \u30c4");
         QFile f(odd);
         f.open(QIODevice::WriteOnly);
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        const QString plain = tool.folder() + QStringLiteral("/not-a-program");
+        QFile p(plain);
+        p.open(QIODevice::WriteOnly);
         QTest::newRow("existing file") << tool.program() << false << true;
+        QTest::newRow("file that cannot run") << plain << true << false;
         QTest::newRow("one extra character") << tool.program() + "x" << true << false;
         QTest::newRow("empty") << QString() << false << false;
         QTest::newRow("folder") << tool.folder() << true << false;
@@ -142,6 +147,27 @@ private slots:
         edit()->setText(text);
         QCOMPARE(edit()->styleSheet(), red ? QStringLiteral("background: #844") : QString());
         QCOMPARE(accept()->isEnabled(), acceptable);
+        // A refused path says why.
+        QCOMPARE(edit()->toolTip().isEmpty(), !red);
+    }
+
+    // A file that runs but answers "version" as no vcpkg does is refused, with the reason.
+    void aProgramThatIsNoVcpkgIsRefused()
+    {
+        tool.setControl(QStringLiteral("version.raw=6c733a206e6f2076657273696f6e0a")); // "ls: no version"
+        startWindow();
+        edit()->setText(tool.program());
+        accept()->trigger();
+        QTRY_COMPARE(edit()->styleSheet(), QStringLiteral("background: #844"));
+        QVERIFY(edit()->toolTip().contains(QLatin1String("not a vcpkg tool")));
+        QVERIFY(!pathRow()->isHidden());
+        tool.waitUntilQuiet();
+        // The real answer clears it.
+        tool.reset();
+        accept()->trigger();
+        QTRY_COMPARE(title()->text(), QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
+        QCOMPARE(edit()->styleSheet(), QString());
+        QCOMPARE(edit()->toolTip(), QString());
     }
 
     void drops()

@@ -218,7 +218,16 @@ void busyTool()
                                && treeOf(tripletPage())->topLevelItem(1)->childCount() == 91; }, 120000));
     EXPECT(treeOf(installedPage())->topLevelItemCount() == 4);
     const int available = treeOf(availablePage())->topLevelItemCount();
-    EXPECT(available == 2867 + 3455);
+    if (qEnvironmentVariable("E2E_FAULT") == QLatin1String("crash")) {
+        // A search that crashed fills nothing and says so.
+        EXPECT(available == 0);
+        EXPECT(waitFor([] {
+            return win()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText().contains(
+                QLatin1String("vcpkg search was stopped (signal 6)"));
+        }));
+    } else {
+        EXPECT(available == 2867 + 3455);
+    }
     win()->close();
 }
 

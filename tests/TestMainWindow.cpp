@@ -3,6 +3,7 @@
 
 #include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
+#include "app/Look.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
@@ -12,7 +13,10 @@
 #include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
+#include <cmath>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -145,20 +149,86 @@ private slots:
         window.start();
         auto *pane = window.findChild<QTextEdit *>("textEdit");
         VCPKGProcess *runner = VCPKGProcess::instance();
-        emit runner->executeRead(Log, QStringLiteral("> vcpkg list "));
-        emit runner->executeRead(Log, QStringLiteral("zlib:x64-linux 1.3"));
-        emit runner->executeRead(Log, QString());
-        emit runner->executeRead(Log, QStringLiteral("<b>bold?</b>"));
-        emit runner->executeRead(Log, QStringLiteral("<html><body>not a page</body></html>"));
-        QTRY_COMPARE(paragraphs(pane), (QStringList{"> vcpkg list ", "zlib:x64-linux 1.3", "", "<b>bold?</b>",
-                                                   "<html><body>not a page</body></html>"}));
+        emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg list "));
+        // A line that arrives in three chunks shows as one line.
+        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("warning"));
+        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral(":"));
+        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral(" no\r\nzlib:x64-linux 1.3\n\n<b>bold?</b>"));
+        emit runner->outputRead(OutputKind::Closing, QStringLiteral("vcpkg list failed (exit code 1)"));
+        emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg search "));
+        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("<html><body>not a page</body></html>\n"));
+        QTRY_COMPARE(paragraphs(pane), (QStringList{"> vcpkg list ", "warning: no", "zlib:x64-linux 1.3", "",
+                                                   "<b>bold?</b>", "vcpkg list failed (exit code 1)",
+                                                   "> vcpkg search ", "<html><body>not a page</body></html>", ""}));
         QVERIFY(pane->toPlainText().contains(QLatin1String("<b>bold?</b>")));
+        QVERIFY(QFontInfo(pane->font()).fixedPitch());
 
-        // A message longer than one write slice still lands whole, as one paragraph, in order.
+        // A message longer than one write slice still lands whole, in order.
         const QString big(3 * OutputPaneWriter::sliceCharacters + 5, QLatin1Char('x'));
-        emit runner->executeRead(Log, big);
-        emit runner->executeRead(Log, QStringLiteral("after"));
-        QTRY_COMPARE(paragraphs(pane).mid(5), (QStringList{big, "after"}));
+        emit runner->outputRead(OutputKind::StandardOutput, big);
+        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("after\n"));
+        QTRY_COMPARE(paragraphs(pane).mid(8), (QStringList{big + "after", ""}));
+    }
+
+    static QColor colourOf(QTextEdit *pane, const QString &text)
+    {
+        const QTextCursor found = pane->document()->find(text);
+        return found.charFormat().foreground().color();
+    }
+
+    static double luminance(const QColor &c)
+    {
+        auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    }
+
+    void standardErrorHasAColourOfItsOwn()
+    {
+        QApplication::setPalette(darkPalette());
+        UIMainWindow window;
+        window.start();
+        auto *pane = window.findChild<QTextEdit *>("textEdit");
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("plain words\n"));
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardError, QStringLiteral("error: broken\n"));
+        QTRY_VERIFY(pane->toPlainText().contains(QLatin1String("error: broken")));
+        const QColor error = colourOf(pane, QStringLiteral("error: broken"));
+        QCOMPARE(error, errorTextColor(pane->palette()));
+        QVERIFY(error != pane->palette().color(QPalette::Text));
+        QVERIFY(colourOf(pane, QStringLiteral("plain words")) != error);
+        const double a = luminance(error), b = luminance(pane->palette().color(QPalette::Base));
+        QVERIFY2((qMax(a, b) + 0.05) / (qMin(a, b) + 0.05) >= 3.0, "not readable on the dark base");
+        QApplication::setPalette(QPalette());
+    }
+
+    void paneStaysAtItsEndWhileHidden()
+    {
+        UIMainWindow window;
+        window.start();
+        window.resize(700, 500);
+        window.show();
+        auto *tabs = window.findChild<QTabWidget *>("tabWidget");
+        auto *pane = window.findChild<QTextEdit *>("textEdit");
+        auto *writer = window.findChild<OutputPaneWriter *>();
+        tabs->setCurrentIndex(0);
+        QString lines;
+        for (int i = 0; i < 400; ++i)
+            lines += QStringLiteral("line %1\n").arg(i);
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines);
+        QTRY_VERIFY(!writer->hasPending());
+        tabs->setCurrentIndex(3);
+        QScrollBar *bar = pane->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+
+        // Scrolled up by the user, the pane stays where the user put it.
+        bar->setValue(0);
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines);
+        QTRY_VERIFY(!writer->hasPending());
+        QTest::qWait(50);
+        QCOMPARE(bar->value(), 0);
     }
 
     void clearDuringACommand()
@@ -177,6 +247,7 @@ private slots:
         tool.setControl(QStringLiteral("raw=7365636f6e64"));
         VCPKGProcess::integrate(QStringLiteral("remove"));
         QTRY_COMPARE(paragraphs(pane), (QStringList{"> vcpkg integrate remove", "second"}));
+        QTRY_VERIFY(!UIMainWindow::statusBarWidget()->findChild<QLabel *>("label_status")->isVisible());
     }
 
     void statusBarSpinner()

@@ -36,9 +36,9 @@ class TestPages : public QObject
     QComboBox *tripletBox() const { return page("widget")->findChild<QComboBox *>("combo_arche"); }
     QLineEdit *filterEdit() const { return page("widget")->findChild<QLineEdit *>("lineEdit"); }
 
-    static void deliver(CommandType type, const QStringList &lines)
+    static void deliver(CommandType type, const QStringList &lines, const CommandStatus &status = CommandStatus())
     {
-        emit VCPKGProcess::instance()->executeResult(type, lines, CommandStatus());
+        emit VCPKGProcess::instance()->executeResult(type, lines, status);
     }
 
     void startWindow()
@@ -295,6 +295,42 @@ private slots:
         tripletRow("x64-linux")->setCheckState(0, Qt::Checked);
         QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-linux"));
         QCOMPARE(appSettings.selectArcheType, QStringLiteral("x64-linux"));
+    }
+
+    void failedCommandsKeepTheRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::newRow("non-zero exit") << int(ExitKind::Failed) << 1;
+        QTest::newRow("signal") << int(ExitKind::Signalled) << 2;
+        QTest::newRow("not started") << int(ExitKind::NotStarted) << 0;
+    }
+
+    void failedCommandsKeepTheRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        startWindow();
+        deliver(List, fixtureLines("list-installed.txt"));
+        deliver(Search, fixtureLines("search-png.txt"));
+        deliver(Help, fixtureLines("help-triplet.txt"));
+        const int installed = tree("installPackage")->topLevelItemCount();
+        const int available = tree("widget")->topLevelItemCount();
+        const int builtIn = tree("widget_2")->topLevelItem(0)->childCount();
+        QVERIFY(installed > 0 && available > 0 && builtIn > 0);
+        CommandStatus failed;
+        failed.kind = ExitKind(kind);
+        failed.code = code;
+        // What a failed command printed is no list of packages.
+        deliver(List, fixtureLines("install-lock-busy.stderr.txt"), failed);
+        deliver(Search, {}, failed);
+        deliver(Help, {}, failed);
+        QCOMPARE(tree("installPackage")->topLevelItemCount(), installed);
+        QCOMPARE(tree("widget")->topLevelItemCount(), available);
+        QCOMPARE(tree("widget_2")->topLevelItem(0)->childCount(), builtIn);
+        // Nothing installed is a successful answer: it empties the page.
+        deliver(List, fixtureLines("list-empty.txt"));
+        QCOMPARE(tree("installPackage")->topLevelItemCount(), 0);
     }
 };
 

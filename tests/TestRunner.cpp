@@ -211,13 +211,13 @@ private slots:
 
     void missingToolGivesEchoAndEmptyResult()
     {
-        const QByteArray path = qgetenv("PATH");
         QTemporaryDir empty;
-        qputenv("PATH", empty.path().toUtf8());
+        VCPKGProcess::instance()->setTool(empty.filePath(QStringLiteral("vcpkg")),
+                                          QProcessEnvironment::systemEnvironment());
         Recorder recorder;
         VCPKGProcess::list();
         const bool arrived = recorder.waitForResults(1);
-        qputenv("PATH", path);
+        App::setVcpkgPath(tool.program());
         QVERIFY(arrived);
         QCOMPARE(recorder.reads, QStringList{"> vcpkg list "});
         QCOMPARE(recorder.results.first(), Result(List, QStringList()));

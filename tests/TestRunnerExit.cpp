@@ -13,12 +13,14 @@ class TestRunnerExit : public QObject
     Q_OBJECT
     FakeTool tool;
 
-private slots:
-    void initTestCase()
+    VCPKGProcess *newRunner()
     {
-        qputenv("PATH", (tool.folder() + QLatin1Char(':') + QString::fromUtf8(qgetenv("PATH"))).toUtf8());
+        auto *runner = new VCPKGProcess;
+        runner->setTool(tool.program(), QProcessEnvironment::systemEnvironment());
+        return runner;
     }
 
+private slots:
     void init()
     {
         tool.reset();
@@ -26,25 +28,29 @@ private slots:
 
     void idleRunnerEndsWithoutRunningAnything()
     {
-        auto *runner = new VCPKGProcess;
+        auto *runner = newRunner();
         QTest::qWait(50);
         delete runner;
         QVERIFY(tool.calls().isEmpty());
     }
 
-    void runningCommandEndsAndQueuedOnesNeverStart()
+    // At exit no process of the tool is left behind, its build children included.
+    void runningCommandIsStoppedAndQueuedOnesNeverStart()
     {
-        tool.setControl(QStringLiteral("list.hang_ms=700"));
-        auto *runner = new VCPKGProcess;
+        QTemporaryDir scratch;
+        tool.setControl(QStringLiteral("list.hang=1\nlist.child_lock=") + scratch.filePath("lock"));
+        auto *runner = newRunner();
         VCPKGProcess::list();
-        QVERIFY(tool.waitForCalls(1));
+        QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
+        const qint64 group = tool.notes(QStringLiteral("pgid")).first().toLongLong();
         VCPKGProcess::version();
         VCPKGProcess::install(QStringLiteral("zlib:x64-linux"));
         delete runner;
+        QVERIFY(!processGroupAlive(group));
         const QList<FakeTool::Span> spans = tool.spans();
         QCOMPARE(spans.size(), 1);
         QCOMPARE(spans.first().args, QStringLiteral("list"));
-        QVERIFY2(spans.first().end > 0, "the runner returned before the tool ended");
+        QVERIFY2(spans.first().end > 0, "the tool did not end on the interrupt");
         QTest::qWait(300);
         QCOMPARE(tool.calls(), QStringList{"list"});
     }
@@ -52,7 +58,7 @@ private slots:
     void resultsStoredAfterTheLoopAreNeverDelivered()
     {
         tool.setControl(QStringLiteral("hang_ms=300"));
-        auto *runner = new VCPKGProcess;
+        auto *runner = newRunner();
         int delivered = 0;
         connect(runner, &VCPKGProcess::executeResult, this, [&](CommandType, const QStringList &) { ++delivered; });
         VCPKGProcess::version();

@@ -1,6 +1,7 @@
 #include "window/OutputPaneWriter.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextCharFormat>
@@ -20,7 +21,13 @@ OutputPaneWriter::OutputPaneWriter(QTextEdit *pane)
     , pane(pane)
 {
     // Columns of `list` and `search` line up only in a fixed-width font.
-    pane->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(fixed).fixedPitch()) {
+        fixed = QFont(QStringLiteral("monospace"));
+        fixed.setStyleHint(QFont::TypeWriter);
+        fixed.setFixedPitch(true);
+    }
+    pane->setFont(fixed);
     pane->setLineWrapMode(QTextEdit::NoWrap);
     timer.setInterval(0);
     connect(&timer, &QTimer::timeout, this, [this] {

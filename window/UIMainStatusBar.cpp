@@ -19,7 +19,7 @@ public:
     void retranslateUi(QWidget *root);
     void start(const QString &text);
     void tick();
-    void commandStarted(CommandType type);
+    void commandStarted(CommandType type, bool followUp);
     void progress(const ProgressStep &step);
     void batchFinished(const BatchSummary &summary);
     void showElapsed();
@@ -153,11 +153,13 @@ void UIMainStatusBarPrivate::showElapsed()
         label_elapsed->setText(elapsedText(batchClock.elapsed()));
 }
 
-void UIMainStatusBarPrivate::commandStarted(CommandType type)
+void UIMainStatusBarPrivate::commandStarted(CommandType type, bool followUp)
 {
     if (!batchClock.isValid()) {
         batchClock.start();
-        label_failure->hide();
+        // The refresh that follows a failed install must not wipe out its summary.
+        if (!followUp)
+            label_failure->hide();
         label_message->hide();
         button_stop->setEnabled(true);
     }
@@ -174,13 +176,13 @@ void UIMainStatusBarPrivate::commandStarted(CommandType type)
 void UIMainStatusBarPrivate::progress(const ProgressStep &step)
 {
     showsProgress = true;
-    progressBar->setRange(0, step.total);
-    progressBar->setValue(step.index);
-    progressBar->show();
     label_package->setText(step.action == ProgressStep::Removing
                                ? UIMainStatusBar::tr("removing %1").arg(step.package)
                                : UIMainStatusBar::tr("installing %1").arg(step.package));
     label_package->show();
+    progressBar->setRange(0, step.total);
+    progressBar->setValue(step.index);
+    progressBar->show();
 }
 
 void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
@@ -220,8 +222,8 @@ void UIMainStatusBar::follow(VCPKGProcess *runner)
 {
     d->runner = runner;
     connect(runner, &VCPKGProcess::commandStarted, this,
-            [this](CommandType type, const QStringList &, const QString &status) {
-                d->commandStarted(type);
+            [this](CommandType type, const QStringList &, const QString &status, bool followUp) {
+                d->commandStarted(type, followUp);
                 d->start(status);
             });
     connect(runner, &VCPKGProcess::progressChanged, this, [this](const ProgressStep &step) { d->progress(step); });

@@ -4,6 +4,30 @@
 <context>
     <name>UIMainWindow</name>
     <message>
+        <source>vcpkg is at work</source>
+        <translation>vcpkg が実行中です</translation>
+    </message>
+    <message>
+        <source>vcpkg is still running a command. Closing now would leave it unfinished.</source>
+        <translation>vcpkg はまだコマンドを実行しています。今閉じると作業が途中で終わります。</translation>
+    </message>
+    <message>
+        <source>Wait for it</source>
+        <translation>終わるまで待つ</translation>
+    </message>
+    <message>
+        <source>The window closes itself when the work is done</source>
+        <translation>作業が終わるとウィンドウは自動的に閉じます</translation>
+    </message>
+    <message>
+        <source>Stop and quit</source>
+        <translation>停止して終了</translation>
+    </message>
+    <message>
+        <source>Keep working</source>
+        <translation>作業を続ける</translation>
+    </message>
+    <message>
         <source>Installed Packages</source>
         <translation>インストール済みパッケージ</translation>
     </message>
@@ -47,6 +71,26 @@
 <context>
     <name>UIMainCaption</name>
     <message>
+        <source>No such file</source>
+        <translation>そのファイルはありません</translation>
+    </message>
+    <message>
+        <source>This is a folder, not the vcpkg program</source>
+        <translation>これはフォルダーで、vcpkg プログラムではありません</translation>
+    </message>
+    <message>
+        <source>This file cannot be run: it is not executable</source>
+        <translation>このファイルは実行できません: 実行権限がありません</translation>
+    </message>
+    <message>
+        <source>This is not a vcpkg tool: its answer to &quot;version&quot; names no vcpkg version</source>
+        <translation>これは vcpkg ではありません: &quot;version&quot; の応答に vcpkg のバージョンがありません</translation>
+    </message>
+    <message>
+        <source>No terminal program found: install one or set TERMINAL to its name</source>
+        <translation>端末プログラムが見つかりません: インストールするか TERMINAL にその名前を設定してください</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
@@ -85,6 +129,26 @@
 </context>
 <context>
     <name>UIMainStatusBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>End the running command and drop the rest of its batch</source>
+        <translation>実行中のコマンドを終了し、残りのコマンドを取り消します</translation>
+    </message>
+    <message>
+        <source>Show the command output</source>
+        <translation>コマンド出力を表示</translation>
+    </message>
+    <message>
+        <source>removing %1</source>
+        <translation>%1 を削除中</translation>
+    </message>
+    <message>
+        <source>installing %1</source>
+        <translation>%1 をインストール中</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
@@ -161,6 +225,39 @@
     <message>
         <source>VCPKG community triplets:</source>
         <translation>VCPKG コミュニティ トリプレット:</translation>
+    </message>
+</context>
+<context>
+    <name>VCPKGProcess</name>
+    <message>
+        <source>%1 failed (exit code %2)</source>
+        <translation>%1 は失敗しました (終了コード %2)</translation>
+    </message>
+    <message>
+        <source>%1 was stopped (signal %2)</source>
+        <translation>%1 は停止されました (シグナル %2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 を開始できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped</source>
+        <translation>%1 は停止されました</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 は失敗しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (and %n more)</source>
+        <translation>
+            <numerusform>%1 (ほか %n 件)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no vcpkg tool is chosen</source>
+        <translation>vcpkg ツールが選ばれていません</translation>
     </message>
 </context>
 </TS>

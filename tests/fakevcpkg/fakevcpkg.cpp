@@ -34,6 +34,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -192,8 +193,9 @@ int main(int argc, char **argv)
     const auto control = readControl(dir, word);
     signal(SIGINT, number(control, "ignore_int") ? SIG_IGN : logSignalAndDie);
     signal(SIGTERM, logSignalAndDie);
+    pid_t child = 0;
     if (control.count("child_lock")) {
-        const pid_t child = fork();
+        child = fork();
         if (child == 0) {
             signal(SIGINT, SIG_DFL);
             signal(SIGTERM, SIG_DFL);
@@ -273,6 +275,10 @@ int main(int argc, char **argv)
         for (;;)
             pause();
     sleepMs(number(control, "hang_ms"));
+    if (child > 0) { // a tool that ends by itself has waited for its build
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
     appendLog(dir, "end " + std::to_string(nowMs()) + " " + std::to_string(getpid()));
     return static_cast<int>(number(control, "exit"));
 }

@@ -1,0 +1,259 @@
+// Following, stopping and closing during the tool's work, through the window.
+#include "FakeTool.h"
+
+#include "app/App.h"
+#include "app/core/LogHandler.h"
+#include "app/core/Settings.h"
+#include "runner/VCPKGProcess.h"
+#include "window/Icons.h"
+#include "window/UIMainCaption.h"
+#include "window/UIMainStatusBar.h"
+#include "window/UIMainWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+class TestStatusAndClose : public QObject
+{
+    Q_OBJECT
+    FakeTool tool;
+    QTemporaryDir scratch;
+    QScopedPointer<UIMainWindow> window;
+
+    template <class T>
+    T *child(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+
+    void startWindow()
+    {
+        // The double runs, but the window queues nothing of its own.
+        App::setVcpkgPath(tool.program());
+        appSettings.vcpkgPath.clear();
+        window.reset(new UIMainWindow);
+        window->start();
+        window->show();
+    }
+
+    // Presses a button of the close question as soon as it shows.
+    void answerCloseQuestion(const QString &button)
+    {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, timer, [timer, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QLatin1String("closeDialog"))
+                return;
+            timer->stop();
+            timer->deleteLater();
+            box->findChild<QPushButton *>(button)->click();
+        });
+        timer->start(20);
+    }
+
+    QString lockFile() const { return scratch.filePath(QStringLiteral("vcpkg-running.lock")); }
+
+    qint64 waitForSlowInstall()
+    {
+        if (!QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000))
+            return 0;
+        return tool.notes(QStringLiteral("pgid")).first().toLongLong();
+    }
+
+private slots:
+    void init()
+    {
+        appSettings = Settings();
+        tool.reset();
+        QFile::remove(settingsFileName());
+    }
+
+    void cleanup()
+    {
+        VCPKGProcess::instance()->stop();
+        tool.waitUntilQuiet();
+        QTest::qWait(50);
+        window.reset();
+    }
+
+    void elapsedTexts_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << qint64(0) << "0:00";
+        QTest::newRow("seconds") << qint64(7999) << "0:07";
+        QTest::newRow("minutes") << qint64(754000) << "12:34";
+        QTest::newRow("hours") << qint64(3723000) << "1:02:03";
+    }
+
+    void elapsedTexts()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(elapsedText(ms), text);
+    }
+
+    void progressOfAThreePackageInstall()
+    {
+        tool.setControl(QStringLiteral("install.file=install-with-dependencies\ninstall.line_delay_ms=40"));
+        startWindow();
+        auto *bar = child<QProgressBar>("progressBar");
+        auto *package = child<QLabel>("label_package");
+        auto *status = child<QLabel>("label_status");
+        auto *elapsed = child<QLabel>("label_elapsed");
+        auto *timer = child<QTimer>("spinnerTimer");
+        QStringList seen;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+            if (bar->maximum() > 0)
+                seen << QStringLiteral("%1/%2 %3").arg(value).arg(bar->maximum()).arg(package->text());
+        });
+        VCPKGProcess::install(QStringLiteral("tinyapp:x64-linux"));
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(elapsed->isVisible());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")).match(elapsed->text()).hasMatch());
+        QVERIFY(child<QPushButton>("button_stop")->isVisible());
+        // No spinner while the bar shows the progress.
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        QCOMPARE(status->text(), QStringLiteral("vcpkg install tinyapp:x64-linux... "));
+        tool.waitUntilQuiet(); // the refresh of the installed page follows
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 10000);
+        QCOMPARE(seen, (QStringList{"1/3 installing tinyport:x64-linux@1.0.0",
+                                    "2/3 installing tinyport2[core,extra]:x64-linux@2.1.0",
+                                    "3/3 installing tinyapp:x64-linux@1.2.0"}));
+        QVERIFY(!child<QPushButton>("button_stop")->isVisible());
+        QVERIFY(!child<QLabel>("label_failure")->isVisible());
+    }
+
+    void otherCommandsKeepTheSpinner()
+    {
+        tool.setControl(QStringLiteral("hang_ms=600"));
+        startWindow();
+        VCPKGProcess::version();
+        auto *status = child<QLabel>("label_status");
+        QTRY_VERIFY(status->isVisible());
+        QMetaObject::invokeMethod(child<QTimer>("spinnerTimer"), "timeout", Qt::DirectConnection);
+        QCOMPARE(status->text(), QStringLiteral("vcpkg version... |"));
+        QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
+        QVERIFY(child<QLabel>("label_elapsed")->isVisible());
+    }
+
+    void failureSummaryStaysUntilTheNextBatch()
+    {
+        tool.setControl(QStringLiteral("install.exit=1"));
+        startWindow();
+        auto *failure = child<QLabel>("label_failure");
+        auto *tabs = child<QTabWidget>("tabWidget");
+        tabs->setCurrentIndex(0);
+        VCPKGProcess::install(QStringLiteral("nosuchport:x64-linux"));
+        QTRY_VERIFY(failure->isVisible());
+        QCOMPARE(failure->text(), QStringLiteral("install nosuchport:x64-linux failed"));
+        QTest::qWait(400); // spinner ticks do not hide it
+        QVERIFY(failure->isVisible());
+        QTest::mouseClick(failure, Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 3);
+        QTRY_VERIFY(child<QTextEdit>("textEdit")->toPlainText().contains(
+            QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
+
+        tool.setControl(QStringLiteral("hang_ms=300"));
+        VCPKGProcess::version();
+        QTRY_VERIFY(!failure->isVisible());
+    }
+
+    void stopButtonEndsTheBatch()
+    {
+        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=")
+                        + lockFile());
+        startWindow();
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
+        const qint64 group = waitForSlowInstall();
+        QVERIFY(group > 0);
+        auto *stop = child<QPushButton>("button_stop");
+        QTRY_VERIFY(stop->isVisible() && stop->isEnabled());
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QTRY_VERIFY(!stop->isVisible());
+        QVERIFY(!processGroupAlive(group));
+        QCOMPARE(tool.calls(), (QStringList{"install slowport:x64-linux", "list"}));
+        QTRY_VERIFY(child<QTextEdit>("textEdit")->toPlainText().contains(
+            QLatin1String("vcpkg install slowport:x64-linux was stopped (signal 2)")));
+        QCOMPARE(child<QLabel>("label_failure")->text(), QStringLiteral("install slowport:x64-linux stopped"));
+    }
+
+    void closingDuringWork_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("wait for it") << "button_wait" << true << false;
+        QTest::newRow("stop and quit") << "button_stopAndQuit" << true << true;
+        QTest::newRow("keep working") << "button_keepWorking" << false << false;
+    }
+
+    void closingDuringWork()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, stopped);
+        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=1500\ninstall.child_lock=")
+                        + lockFile());
+        startWindow();
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        const qint64 group = waitForSlowInstall();
+        QVERIFY(group > 0);
+        window->move(40, 50);
+        answerCloseQuestion(answer);
+        window->close();
+        // Settings are written whatever the answer.
+        QVERIFY(QFile::exists(settingsFileName()));
+        QCOMPARE(appSettings.pos, QPoint(40, 50));
+        QVERIFY(window->isVisible());
+        if (!closes) {
+            QTest::qWait(2500); // the install ends by itself; the window stays
+            QVERIFY(window->isVisible());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+        QVERIFY(!VCPKGProcess::instance()->isBusy());
+        QVERIFY(!processGroupAlive(group));
+        QCOMPARE(child<QTextEdit>("textEdit")->toPlainText().contains(QLatin1String("was stopped (signal 2)")),
+                 stopped);
+    }
+
+    void missingTerminalIsSaidInTheStatusBar()
+    {
+        startWindow();
+        const QByteArray terminal = qgetenv("TERMINAL");
+        qunsetenv("TERMINAL");
+        QTest::ignoreMessage(QtWarningMsg, "No terminal emulator found: install one or set TERMINAL to its name");
+        child<UIMainCaption>("main_caption")->openCommandPrompt();
+        if (!terminal.isNull())
+            qputenv("TERMINAL", terminal);
+        auto *message = child<QLabel>("label_message");
+        QVERIFY(message->isVisible());
+        QVERIFY(message->text().contains(QLatin1String("No terminal program found")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    installLogHandler();
+    QTemporaryDir workDir;
+    QDir::setCurrent(workDir.path());
+    // A start-up PATH without any terminal program.
+    QDir(workDir.path()).mkpath(QStringLiteral("empty-bin"));
+    qputenv("PATH", workDir.filePath(QStringLiteral("empty-bin")).toUtf8());
+    App app(argc, argv);
+    setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
+    TestStatusAndClose tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "TestStatusAndClose.moc"
