@@ -58,5 +58,33 @@ int main(int argc, char **argv)
     const double seconds = throughput.nsecsElapsed() / 1e9;
     figure("output delivered to executeRead", bytes / 1048576.0 / seconds, "MB/s");
     figure("longest GUI event-loop gap meanwhile (aim < 50)", gaps.longestMs(), "ms");
+
+    // Stop: from the click to the batch's end (status bar idle) with the group gone,
+    // while the double's build child holds the lock.
+    QTemporaryDir scratch;
+    tool.reset();
+    tool.setControl(QStringLiteral("install.hang=1\ninstall.child_lock=") + scratch.filePath(QStringLiteral("lock")));
+    bool idle = false;
+    QObject::connect(runner, &VCPKGProcess::batchFinished, runner, [&] { idle = true; });
+    const int rounds = 10;
+    double totalMs = 0, worstMs = 0;
+    for (int i = 0; i < rounds; ++i) {
+        tool.clearLog();
+        idle = false;
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        (void)QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000);
+        QTest::qWait(50);
+        const qint64 group = tool.notes(QStringLiteral("pgid")).value(0).toLongLong();
+        idle = false;
+        QElapsedTimer clock;
+        clock.start();
+        runner->stop();
+        (void)QTest::qWaitFor([&] { return idle && !processGroupAlive(group); }, 20000);
+        const double ms = clock.nsecsElapsed() / 1e6;
+        totalMs += ms;
+        worstMs = qMax(worstMs, ms);
+    }
+    figure("Stop to idle with the group gone, mean (aim < 200)", totalMs / rounds, "ms");
+    figure("Stop to idle with the group gone, worst", worstMs, "ms");
     return 0;
 }
