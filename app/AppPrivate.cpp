@@ -42,7 +42,11 @@ int AppPrivate::run()
     {
         UIMainWindow window(nullptr);
         auto *reload = new QAction(&window);
-        reload->setShortcuts(QKeySequence::Refresh); // every binding: F5 is not the first one on all desktops
+        // Every binding of the desktop's Refresh but the one that runs the lists again:
+        // F5 is not the first binding on every desktop.
+        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Refresh);
+        keys.removeAll(UIMainWindow::refreshShortcut());
+        reload->setShortcuts(keys);
         window.addAction(reload);
         QObject::connect(reload, &QAction::triggered, reload, [] { reloadStyleSheet(); }, Qt::DirectConnection);
 

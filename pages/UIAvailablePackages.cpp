@@ -176,6 +176,7 @@ UIAvailablePackages::UIAvailablePackages(QWidget *parent)
 {
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::search(); }, Qt::DirectConnection);
     connect(window, &UIMainWindow::signal_storeSettings, this,
             [this] { appSettings.columnAva = headerStateToHex(d->treeWidget->header()); }, Qt::DirectConnection);
 }

@@ -104,6 +104,7 @@ UIInstallPackage::UIInstallPackage(QWidget *parent)
     connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
     connect(window, &UIMainWindow::signal_storeSettings, this,
             [this] { appSettings.column = headerStateToHex(d->treeWidget->header()); }, Qt::DirectConnection);
 }

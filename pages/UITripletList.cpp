@@ -102,6 +102,7 @@ UITripletList::UITripletList(QWidget *parent)
             Qt::DirectConnection);
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::help(QStringLiteral("triplet")); }, Qt::DirectConnection);
 }
 
 UITripletList::~UITripletList()

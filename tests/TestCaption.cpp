@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(edit()->styleSheet(), QString());
         QCOMPARE(edit()->text(), QString());
         QCOMPARE(edit()->placeholderText(), QStringLiteral("Enter the path or drag and drop the exe"));
-        QCOMPARE(window->findChild<QLabel *>("label")->text(), QStringLiteral("vcpkg.exe"));
+        QCOMPARE(window->findChild<QLabel *>("label")->text(), QStringLiteral("vcpkg"));
         QTest::qWait(200);
         QVERIFY(tool.calls().isEmpty());
     }
@@ -235,7 +235,7 @@ private slots:
         for (QAction *a : menu()->actions())
             texts.append(a->text());
         QCOMPARE(texts, (QStringList{"Command Prompt", "integrate install", "integrate remove",
-                                     "change vcpkg.exe path"}));
+                                     "change vcpkg path", "Refresh"}));
         QCOMPARE(window->findChild<QToolButton *>("button_Tools")->menu(), menu());
 
         menuEntry("integrate install")->trigger();
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(tool.calls(), QStringList{"integrate install"});
 
         pathRow()->hide();
-        menuEntry("change vcpkg.exe path")->trigger();
+        menuEntry("change vcpkg path")->trigger();
         QVERIFY(!pathRow()->isHidden());
     }
 
@@ -329,7 +329,7 @@ private slots:
         appSettings.vcpkgPath = tool.program();
         startWindow();
         QVERIFY(tool.waitForCalls(4));
-        menuEntry("change vcpkg.exe path")->trigger();
+        menuEntry("change vcpkg path")->trigger();
         QCOMPARE(edit()->text(), tool.program());
         accept()->trigger();
         QVERIFY(pathRow()->isHidden());
@@ -337,11 +337,69 @@ private slots:
         QCOMPARE(tool.calls(), firstCommands + firstCommands);
     }
 
+    void enterAcceptsThePath()
+    {
+        startWindow();
+        edit()->setText(tool.program());
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QVERIFY(pathRow()->isHidden());
+        QVERIFY(tool.waitForCalls(4));
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), firstCommands);
+        // Enter on a path that is no program does nothing.
+        menuEntry("change vcpkg path")->trigger();
+        edit()->setText(tool.folder());
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QVERIFY(!pathRow()->isHidden());
+        QTest::qWait(200);
+        QCOMPARE(tool.calls().size(), 4);
+    }
+
+    void refreshRunsTheListsAgain()
+    {
+        startWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        // Without a tool there is nothing to refresh.
+        VCPKGProcess::instance()->setTool(QString(), QProcessEnvironment());
+        QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
+        QTest::qWait(200);
+        QVERIFY(tool.calls().isEmpty());
+
+        appSettings.vcpkgPath = tool.program();
+        App::setVcpkgPath(tool.program());
+        QVERIFY(tool.waitForCalls(4));
+        tool.waitUntilQuiet();
+        tool.clearLog();
+        const QStringList lists{"list", "search", "help triplet"};
+        QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(tool.waitForCalls(3));
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), lists);
+        menuEntry("Refresh")->trigger();
+        QVERIFY(tool.waitForCalls(6));
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), lists + lists);
+        // F5 still reloads the style sheet only.
+        QTest::keyClick(window.data(), Qt::Key_F5);
+        QTest::qWait(200);
+        QCOMPARE(tool.calls().size(), 6);
+    }
+
     void windowButtons()
     {
         startWindow();
         window->show();
-        QVERIFY(!window->findChild<QPushButton *>("titile_max_button")->isEnabled());
+        auto *maximize = window->findChild<QPushButton *>("titile_max_button");
+        QVERIFY(maximize->isEnabled());
+        const qint64 maximizeIcon = maximize->icon().cacheKey();
+        maximize->click();
+        QTRY_VERIFY(window->isMaximized());
+        QVERIFY(maximize->icon().cacheKey() != maximizeIcon); // restore while maximised
+        QCOMPARE(maximize->toolTip(), QStringLiteral("Restore"));
+        maximize->click();
+        QTRY_VERIFY(!window->isMaximized());
+        QCOMPARE(maximize->icon().cacheKey(), maximizeIcon);
         window->findChild<QPushButton *>("titile_close_button")->click();
         QVERIFY(!window->isVisible());
     }

@@ -87,6 +87,8 @@ void firstStart()
     EXPECT(edit->isVisible());
     EXPECT(edit->text().isEmpty());
     EXPECT(win()->findChild<QLabel *>(QStringLiteral("title_label"))->text() == QLatin1String("tarnwick"));
+    // The very first start: the default size, centred on the screen.
+    EXPECT(win()->geometry() == QRect(400, 300, 800, 600));
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClicks(edit, toolPath());
     QAction *accept = edit->findChild<QAction *>(QStringLiteral("acceptAction"));
@@ -162,6 +164,8 @@ void firstStart()
     EXPECT(qApp->styleSheet() == QLatin1String("#title_label { color: #2a82da; }\n"));
 
     // Move the window by its caption.
+    win()->move(0, 0);
+    EXPECT(waitFor([] { return win()->pos() == QPoint(0, 0); }, 3000));
     QLabel *title = win()->findChild<QLabel *>(QStringLiteral("title_label"));
     const QPoint grip = title->mapTo(win(), QPoint(30, title->height() / 2));
     const QPoint target = win()->mapToGlobal(grip) + QPoint(60, 40);

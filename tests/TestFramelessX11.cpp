@@ -45,6 +45,7 @@ private slots:
         appSettings = Settings();
         appSettings.pos = QPoint(100, 100);
         appSettings.size = QSize(800, 600);
+        appSettings.geometryKnown = true;
         window.reset(new UIMainWindow);
         window->start();
         window->show();
@@ -114,6 +115,24 @@ private slots:
         drag(edge, QPoint(-50, 0));
         QTest::qWait(200);
         QCOMPARE(window->geometry(), before);
+    }
+
+    void doubleClickOnTheCaptionMaximisesAndBack()
+    {
+        const QPoint title = localOf(window->findChild<QLabel *>("title_label"));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, title);
+        QTRY_VERIFY(window->isMaximized());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QPoint again = localOf(window->findChild<QLabel *>("title_label"));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, again);
+        QTRY_VERIFY(!window->isMaximized());
+        QTRY_COMPARE(window->pos(), QPoint(100, 100));
+        // A double click on a button of the caption is two clicks on the button.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                           localOf(window->findChild<QWidget *>("edit_vcpkg_path")));
+        QTest::qWait(200);
+        QVERIFY(!window->isMaximized());
     }
 
     void screenshot()

@@ -101,31 +101,45 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 0);
     }
 
-    void geometryFromSettingsAndStoredOnClose()
+    // The offscreen screen is 800 x 600 at the origin.
+    void geometryFromSettings_data()
     {
-        appSettings.pos = QPoint(200, 150);
-        appSettings.size = QSize(900, 700);
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("shown");
+        QTest::newRow("no keys") << false << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+        QTest::newRow("garbage size") << true << QRect(0, 0, 100, 100) << QRect(0, 0, 800, 600);
+        QTest::newRow("too large") << true << QRect(0, 0, 99999, 99999) << QRect(0, 0, 800, 600);
+        QTest::newRow("a gone monitor") << true << QRect(5000, 4000, 500, 400) << QRect(300, 200, 500, 400);
+        QTest::newRow("normal") << true << QRect(20, 15, 700, 500) << QRect(20, 15, 700, 500);
+    }
+
+    void geometryFromSettings()
+    {
+        QFETCH(bool, known);
+        QFETCH(QRect, saved);
+        QFETCH(QRect, shown);
+        appSettings.pos = saved.topLeft();
+        appSettings.size = saved.size();
+        appSettings.geometryKnown = known;
+        UIMainWindow window;
+        window.start();
+        QCOMPARE(QRect(window.pos(), window.size()), shown);
+    }
+
+    void geometryStoredOnClose()
+    {
         {
             UIMainWindow window;
             window.start();
-            QCOMPARE(window.pos(), QPoint(200, 150));
-            QCOMPARE(window.size(), QSize(900, 700));
             window.show();
-            window.move(230, 160);
-            window.resize(910, 720);
-            QTRY_COMPARE(window.size(), QSize(910, 720));
+            window.move(30, 16);
+            window.resize(610, 520);
+            QTRY_COMPARE(window.size(), QSize(610, 520));
             window.close();
         }
-        QCOMPARE(appSettings.pos, QPoint(230, 160));
-        QCOMPARE(appSettings.size, QSize(910, 720));
-    }
-
-    void defaultGeometryWithoutSettings()
-    {
-        UIMainWindow window;
-        window.start();
-        QCOMPARE(window.size(), QSize(800, 600));
-        QCOMPARE(window.pos(), QPoint(0, 0));
+        QCOMPARE(appSettings.pos, QPoint(30, 16));
+        QCOMPARE(appSettings.size, QSize(610, 520));
     }
 
     void pageDestructorValuesReachTheFile()

@@ -2,6 +2,8 @@
 
 #include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
+#include "app/core/WindowPlacement.h"
+#include "app/core/SettingsProbe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -273,6 +275,85 @@ private slots:
         f.close();
         QCOMPARE(readTextFile(QStringLiteral("text.txt"), 1), QStringLiteral("line \u00e9\nnext\n"));
         QCOMPARE(readTextFile(QStringLiteral("missing.txt"), 1), QString());
+    }
+
+    void windowPlacement_data()
+    {
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<bool>("secondScreen");
+        QTest::addColumn<QRect>("placed");
+        // A primary screen of 1920 x 1040 available and a second one to its right.
+        QTest::newRow("no keys: centred on the primary") << false << QRect(0, 0, 800, 600) << true
+                                                         << QRect(560, 220, 800, 600);
+        QTest::newRow("garbage size") << true << QRect(40, 40, 100, 100) << true << QRect(560, 220, 800, 600);
+        QTest::newRow("normal value exactly") << true << QRect(100, 120, 900, 700) << true << QRect(100, 120, 900, 700);
+        QTest::newRow("on the second screen") << true << QRect(2000, 100, 800, 600) << true
+                                              << QRect(2000, 100, 800, 600);
+        QTest::newRow("too large") << true << QRect(0, 0, 99999, 99999) << true << QRect(0, 0, 1920, 1040);
+        QTest::newRow("off to the right") << true << QRect(5000, 100, 800, 600) << true
+                                          << QRect(2400, 100, 800, 600);
+        QTest::newRow("below") << true << QRect(100, 4000, 800, 600) << true << QRect(100, 440, 800, 600);
+        QTest::newRow("negative") << true << QRect(-3000, -2000, 800, 600) << true << QRect(0, 0, 800, 600);
+        QTest::newRow("half over the edge") << true << QRect(1500, 500, 800, 600) << false
+                                            << QRect(1120, 440, 800, 600);
+        QTest::newRow("its screen is gone") << true << QRect(2000, 100, 800, 600) << false
+                                            << QRect(1120, 100, 800, 600);
+    }
+
+    void windowPlacement()
+    {
+        QFETCH(bool, known);
+        QFETCH(QRect, saved);
+        QFETCH(bool, secondScreen);
+        QFETCH(QRect, placed);
+        QList<QRect> screens{QRect(0, 0, 1920, 1040)};
+        if (secondScreen)
+            screens.append(QRect(1920, 0, 1280, 1024));
+        QCOMPARE(restoredWindowGeometry(saved.topLeft(), saved.size(), known, screens), placed);
+    }
+
+    void geometryKnownOnlyWhenBothKeysRead_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("both") << QByteArray(R"({"pos": "10 20", "size": "800 600"})") << true;
+        QTest::newRow("no size") << QByteArray(R"({"pos": "10 20"})") << false;
+        QTest::newRow("garbage pos") << QByteArray(R"({"pos": "x", "size": "800 600"})") << false;
+        QTest::newRow("neither") << QByteArray("{}") << false;
+    }
+
+    void geometryKnownOnlyWhenBothKeysRead()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, known);
+        Settings settings;
+        settingsFromJson(settings, QJsonDocument::fromJson(json).object());
+        QCOMPARE(settings.geometryKnown, known);
+    }
+
+    // Tried as the save would be done: as an ordinary user in a folder only root may write.
+    void settingsWritableProbe()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tarnwick.json"));
+        QVERIFY(canWriteFile(path));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("taken.json")));
+        QVERIFY(!canWriteFile(folder.filePath(QStringLiteral("taken.json"))));
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                 | QFileDevice::ExeOther);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            _exit(canWriteFile(path) ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(!QFile::exists(path));
     }
 };
 

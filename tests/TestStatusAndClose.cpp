@@ -228,6 +228,26 @@ private slots:
                  stopped);
     }
 
+    // A settings file that cannot be written is said at once; the program works on.
+    void unwritableSettingsAreSaidInTheStatusBar()
+    {
+        QVERIFY(QDir().mkpath(settingsFileName())); // not even root replaces a folder with a file
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Settings cannot be saved")));
+        startWindow();
+        QDir().rmdir(settingsFileName());
+        auto *warning = child<QLabel>("label_settings");
+        QVERIFY(warning->isVisible());
+        QVERIFY(warning->text().contains(QLatin1String("Settings cannot be saved")));
+        VCPKGProcess::version();
+        QTRY_VERIFY(!tool.calls().isEmpty());
+        tool.waitUntilQuiet();
+        QVERIFY(warning->isVisible()); // a batch does not take it away
+        window.reset();
+        appSettings = Settings();
+        startWindow();
+        QVERIFY(!child<QLabel>("label_settings")->isVisible());
+    }
+
     void missingTerminalIsSaidInTheStatusBar()
     {
         startWindow();

@@ -15,6 +15,7 @@ enum IconGlyph : int {
     GlyphEllipsisV = 0xf142,
     GlyphWindowMaximize = 0xf2d0,
     GlyphWindowMinimize = 0xf2d1,
+    GlyphWindowRestore = 0xf2d2,
 };
 
 void setupIcons(float scaleFactor, const QColor &color);

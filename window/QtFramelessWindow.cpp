@@ -40,3 +40,11 @@ bool QtFramelessWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
+
+void QtFramelessWindow::toggleMaximized()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}

@@ -17,6 +17,8 @@ public:
     ~QtFramelessWindow() override;
 
     void addCaptionWidget(QWidget *widget);
+    // Maximised to normal and back, as the caption's button and a double click do.
+    void toggleMaximized();
     // What a press at globalPos would do: a band, the caption, or nothing.
     HitArea hitAt(const QPoint &globalPos) const;
 
@@ -39,4 +41,8 @@ private:
     QPoint pressGlobal;
     QRect pressGeometry;
     bool bandCursor = false;
+    // The last press on the caption, to see a double click through a system move.
+    qint64 lastCaptionPressMs = -1;
+    QPoint lastCaptionPressPos;
+    bool captionPressToggled = false;
 };

@@ -1,6 +1,7 @@
 #include "window/QtFramelessWindow.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -81,10 +82,36 @@ bool QtFramelessWindow::updateBandCursor(const QPoint &globalPos)
 bool QtFramelessWindow::handleWindowMouse(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::MouseButtonDblClick: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !isCaptionAt(mouse->globalPos()))
+            return false;
+        // The second press may have toggled already.
+        if (!captionPressToggled)
+            toggleMaximized();
+        captionPressToggled = false;
+        lastCaptionPressMs = -1;
+        return true;
+    }
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
+        if (isCaptionAt(mouse->globalPos())) {
+            // A system move takes the pointer: the second press of a double
+            // click may come as a plain press.
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            const bool second = lastCaptionPressMs >= 0 && now - lastCaptionPressMs <= QApplication::doubleClickInterval()
+                                && (mouse->globalPos() - lastCaptionPressPos).manhattanLength()
+                                       <= QApplication::startDragDistance();
+            lastCaptionPressMs = second ? -1 : now;
+            lastCaptionPressPos = mouse->globalPos();
+            captionPressToggled = second;
+            if (second) {
+                toggleMaximized();
+                return true;
+            }
+        }
         const HitArea area = hitAt(mouse->globalPos());
         if (area == HitNone)
             return false;

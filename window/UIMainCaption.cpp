@@ -57,6 +57,8 @@ public:
     UIMainCaption *q = nullptr;
     QAction *acceptAction = nullptr;
     QMenu *toolsMenu = nullptr;
+    QIcon maximizeIcon;
+    QIcon restoreIcon;
     bool toolRefused = false;
 };
 
@@ -160,7 +162,11 @@ void UIMainCaptionForm::retranslateUi(QWidget *caption)
     titile_min_button->setText(QString());
     titile_max_button->setText(QString());
     titile_close_button->setText(QString());
+#ifdef Q_OS_WIN
     label->setText(UIMainCaption::tr("vcpkg.exe"));
+#else
+    label->setText(UIMainCaption::tr("vcpkg"));
+#endif
     edit_vcpkg_path->setPlaceholderText(UIMainCaption::tr("Enter the path or drag and drop the exe"));
 }
 
@@ -180,8 +186,10 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     options.insert(QStringLiteral("scale-factor"), 0.5);
     ui->titile_min_button->setIcon(iconKit->icon(GlyphWindowMinimize, options));
     onClicked(ui->titile_min_button, [](bool) { UIMainWindow::instance()->showMinimized(); });
-    ui->titile_max_button->setIcon(iconKit->icon(GlyphWindowMaximize, options));
-    ui->titile_max_button->setEnabled(false);
+    ui->maximizeIcon = iconKit->icon(GlyphWindowMaximize, options);
+    ui->restoreIcon = iconKit->icon(GlyphWindowRestore, options);
+    ui->titile_max_button->setIcon(ui->maximizeIcon);
+    onClicked(ui->titile_max_button, [](bool) { UIMainWindow::instance()->toggleMaximized(); });
     ui->titile_close_button->setIcon(iconKit->icon(GlyphTimes, options));
     onClicked(ui->titile_close_button, [](bool) { UIMainWindow::instance()->close(); });
 
@@ -198,11 +206,21 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     QAction *integrateRemove = ui->toolsMenu->addAction(tr("integrate remove"));
     connect(integrateRemove, &QAction::triggered, integrateRemove,
             [] { VCPKGProcess::integrate(QStringLiteral("remove")); }, Qt::DirectConnection);
+#ifdef Q_OS_WIN
     QAction *changePath = ui->toolsMenu->addAction(tr("change vcpkg.exe path"));
+#else
+    QAction *changePath = ui->toolsMenu->addAction(tr("change vcpkg path"));
+#endif
     QWidget *pathRow = ui->widget_2;
     connect(changePath, &QAction::triggered, changePath, [pathRow] { pathRow->show(); }, Qt::DirectConnection);
 
     ui->edit_vcpkg_path->installEventFilter(this);
+}
+
+void UIMainCaption::setMaximizedLook(bool maximized)
+{
+    ui->titile_max_button->setIcon(maximized ? ui->restoreIcon : ui->maximizeIcon);
+    ui->titile_max_button->setToolTip(maximized ? tr("Restore") : tr("Maximize"));
 }
 
 UIMainCaption::~UIMainCaption()
@@ -223,6 +241,9 @@ void UIMainCaption::attachTo(UIMainWindow *window)
 
 void UIMainCaption::onStart()
 {
+    // The window's own refresh action, so that the menu shows its keys.
+    if (auto *refresh = UIMainWindow::instance()->findChild<QAction *>(QStringLiteral("refreshAction")))
+        ui->toolsMenu->addAction(refresh);
     onTextChanged(ui->edit_vcpkg_path, [this](const QString &text) { checkPath(text); });
     ui->button_Tools->setMenu(ui->toolsMenu);
     onClicked(ui->button_Tools, [this](bool) {
@@ -245,6 +266,12 @@ void UIMainCaption::onStart()
     ui->edit_vcpkg_path->setText(appSettings.vcpkgPath);
     QLineEdit *edit = ui->edit_vcpkg_path;
     QWidget *pathRow = ui->widget_2;
+    QAction *accept = ui->acceptAction;
+    // Enter accepts the path, as the check mark does.
+    connect(edit, &QLineEdit::returnPressed, edit, [accept] {
+        if (accept->isEnabled())
+            accept->trigger();
+    });
     connect(
         ui->acceptAction, &QAction::triggered, ui->acceptAction,
         [edit, pathRow] {

@@ -16,6 +16,8 @@ public:
 
     void attachTo(UIMainWindow *window);
     void openCommandPrompt();
+    // The maximise button shows restore while the window is maximised.
+    void setMaximizedLook(bool maximized);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

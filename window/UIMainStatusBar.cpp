@@ -33,6 +33,7 @@ public:
     QPushButton *button_stop = nullptr;
     QLabel *label_failure = nullptr;
     QLabel *label_message = nullptr;
+    QLabel *label_settings = nullptr;
     QSpacerItem *horizontalSpacer = nullptr;
     UIMainStatusBar *q = nullptr;
     QTimer *timer = nullptr;
@@ -98,6 +99,10 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     label_message = new QLabel(root);
     label_message->setObjectName(QStringLiteral("label_message"));
     horizontalLayout->addWidget(label_message);
+    label_settings = new QLabel(root);
+    label_settings->setObjectName(QStringLiteral("label_settings"));
+    label_settings->setStyleSheet(QLatin1String(failureStyle));
+    horizontalLayout->addWidget(label_settings);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
     label_elapsed = new QLabel(root);
@@ -207,7 +212,8 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(d->label), static_cast<QWidget *>(d->label_status),
                        static_cast<QWidget *>(d->progressBar), static_cast<QWidget *>(d->label_package),
                        static_cast<QWidget *>(d->label_elapsed), static_cast<QWidget *>(d->button_stop),
-                       static_cast<QWidget *>(d->label_failure), static_cast<QWidget *>(d->label_message)})
+                       static_cast<QWidget *>(d->label_failure), static_cast<QWidget *>(d->label_message),
+                       static_cast<QWidget *>(d->label_settings)})
         w->hide();
     d->label_failure->installEventFilter(this);
     connect(d->timer, &QTimer::timeout, d->timer, [this] { d->tick(); }, Qt::DirectConnection);
@@ -241,6 +247,12 @@ void UIMainStatusBar::showMessage(const QString &text)
 {
     d->label_message->setText(text);
     d->label_message->setVisible(!text.isEmpty());
+}
+
+void UIMainStatusBar::setSettingsWarning(const QString &text)
+{
+    d->label_settings->setText(text);
+    d->label_settings->setVisible(!text.isEmpty());
 }
 
 bool UIMainStatusBar::eventFilter(QObject *watched, QEvent *event)

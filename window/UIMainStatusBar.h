@@ -20,6 +20,8 @@ public:
     void follow(VCPKGProcess *runner);
     // A message that stays until the next batch starts or another message comes.
     void showMessage(const QString &text);
+    // A warning that stays for the program's whole run.
+    void setSettingsWarning(const QString &text);
 
     // Both do nothing while no main window exists.
     static void showProgress(const QString &message);

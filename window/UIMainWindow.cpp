@@ -1,6 +1,8 @@
 #include "window/UIMainWindow.h"
 
 #include "app/core/Settings.h"
+#include "app/core/SettingsProbe.h"
+#include "app/core/WindowPlacement.h"
 #include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
@@ -11,7 +13,9 @@
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -205,10 +209,54 @@ void UIMainWindow::start()
         [writer](OutputKind kind, const QString &text) { writer->append(kind, text); }, Qt::DirectConnection);
     ui->statusBarWidget->follow(runner);
     connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) { batchFinished(summary); });
-    move(appSettings.pos);
-    resize(appSettings.size);
+    restoreGeometryFromSettings();
+    if (!canWriteFile(settingsFileName())) {
+        qWarning("Settings cannot be saved: %s cannot be written", qPrintable(settingsFileName()));
+        ui->statusBarWidget->setSettingsWarning(
+            tr("Settings cannot be saved here: this folder cannot be written"));
+    }
+    auto *refreshAction = new QAction(this);
+    refreshAction->setObjectName(QStringLiteral("refreshAction"));
+    refreshAction->setText(tr("Refresh"));
+    refreshAction->setShortcut(refreshShortcut());
+    addAction(refreshAction);
+    connect(refreshAction, &QAction::triggered, this, [this] { refresh(); });
     emit signal_start();
     emit signal_startAfter();
+}
+
+QKeySequence UIMainWindow::refreshShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_R);
+}
+
+void UIMainWindow::restoreGeometryFromSettings()
+{
+    QList<QRect> screens;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        screens.append(primary->availableGeometry());
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append(screen->availableGeometry());
+    }
+    const QRect placed
+        = restoredWindowGeometry(appSettings.pos, appSettings.size, appSettings.geometryKnown, screens);
+    move(placed.topLeft());
+    resize(placed.size());
+}
+
+void UIMainWindow::refresh()
+{
+    if (VCPKGProcess::instance()->toolProgram().isEmpty())
+        return;
+    emit signal_refresh();
+}
+
+void UIMainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        ui->main_caption->setMaximizedLook(isMaximized());
+    QtFramelessWindow::changeEvent(event);
 }
 
 void UIMainWindow::batchFinished(const BatchSummary &summary)
@@ -247,8 +295,11 @@ UIMainWindow::CloseAnswer UIMainWindow::askToCloseDuringWork()
 
 void UIMainWindow::storeSettings()
 {
-    appSettings.pos = pos();
-    appSettings.size = size();
+    // A maximised window keeps the place it returns to.
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    appSettings.pos = normal.topLeft();
+    appSettings.size = normal.size();
+    appSettings.geometryKnown = true;
     emit signal_storeSettings();
 }
 

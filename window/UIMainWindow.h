@@ -2,6 +2,8 @@
 
 #include "window/QtFramelessWindow.h"
 
+#include <QKeySequence>
+
 struct BatchSummary;
 
 class UIAvailablePackages;
@@ -24,6 +26,10 @@ public:
     static UIAvailablePackages *availablePackagesPage();
     static UITripletList *tripletListPage();
 
+    // Runs the start-up commands again (list, search, help triplet) with the tool in use.
+    void refresh();
+    static QKeySequence refreshShortcut();
+
     // A batch that ends after this long while the window is not active asks for attention.
     static constexpr qint64 longBatchMs = 10000;
 
@@ -32,15 +38,20 @@ signals:
     void signal_startAfter();
     // Owners of settings fields write them into the settings record now.
     void signal_storeSettings();
+    // The pages ask for their lists again.
+    void signal_refresh();
 
 protected:
     // While the tool works, asks whether to wait, stop and quit, or keep working.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     enum class CloseAnswer { Wait, StopAndQuit, KeepWorking };
     CloseAnswer askToCloseDuringWork();
     void storeSettings();
+    // Inside a present screen, whatever the settings say.
+    void restoreGeometryFromSettings();
     void batchFinished(const BatchSummary &summary);
 
     UIMainWindowForm *ui;

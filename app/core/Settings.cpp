@@ -49,6 +49,9 @@ void setPairValue(QJsonObject &object, const QString &key, int first, int second
 
 void settingsFromJson(Settings &settings, const QJsonObject &object)
 {
+    int unused1 = 0, unused2 = 0;
+    settings.geometryKnown = pairFromJson(object.value(QStringLiteral("pos")), unused1, unused2)
+                             && pairFromJson(object.value(QStringLiteral("size")), unused1, unused2);
     settings.pos = pointFromJson(object.value(QStringLiteral("pos")));
     settings.size = sizeFromJson(object.value(QStringLiteral("size")));
     settings.timeout = object.value(QStringLiteral("timeout")).toInt(0);

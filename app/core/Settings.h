@@ -17,6 +17,8 @@ struct Settings
     QString column;
     QString columnAva;
     QString vcpkgPath;
+    // Not stored: whether pos and size came from the file (a first start has none).
+    bool geometryKnown = false;
 };
 
 extern Settings appSettings;

@@ -4,6 +4,14 @@
 <context>
     <name>UIMainWindow</name>
     <message>
+        <source>Refresh</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved here: this folder cannot be written</source>
+        <translation>ここでは設定を保存できません: このフォルダーに書き込めません</translation>
+    </message>
+    <message>
         <source>vcpkg is at work</source>
         <translation>vcpkg が実行中です</translation>
     </message>
@@ -70,6 +78,22 @@
 </context>
 <context>
     <name>UIMainCaption</name>
+    <message>
+        <source>vcpkg</source>
+        <translation>vcpkg</translation>
+    </message>
+    <message>
+        <source>change vcpkg path</source>
+        <translation>vcpkg のパスを変更</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
     <message>
         <source>No such file</source>
         <translation>そのファイルはありません</translation>

@@ -1,0 +1,13 @@
+#include "app/core/SettingsProbe.h"
+
+#include <QSaveFile>
+
+bool canWriteFile(const QString &path)
+{
+    // The same way the save goes: a new file beside it that would replace it.
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.cancelWriting();
+    return true;
+}
