@@ -218,6 +218,13 @@ void busyTool()
     EXPECT(during != blank);
     EXPECT(before != during); // the spinner and the output moved on
     screenshot(QStringLiteral("busy-") + qEnvironmentVariable("E2E_FAULT"));
+    {
+        // The output's columns line up: the pane's font is fixed-width as drawn.
+        QTextCursor shown(win()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->document());
+        shown.movePosition(QTextCursor::NextCharacter);
+        const QFontMetrics metrics(shown.charFormat().font());
+        EXPECT(metrics.horizontalAdvance(QStringLiteral("iiiii")) == metrics.horizontalAdvance(QStringLiteral("WWWWW")));
+    }
     EXPECT(waitFor([] { return treeOf(tripletPage())->topLevelItemCount() == 2
                                && treeOf(tripletPage())->topLevelItem(1)->childCount() == 91; }, 120000));
     EXPECT(treeOf(installedPage())->topLevelItemCount() == 4);

@@ -175,7 +175,12 @@ private slots:
                                                    "<b>bold?</b>", "vcpkg list failed (exit code 1)",
                                                    "> vcpkg search ", "<html><body>not a page</body></html>", ""}));
         QVERIFY(pane->toPlainText().contains(QLatin1String("<b>bold?</b>")));
-        QVERIFY(QFontInfo(pane->font()).fixedPitch());
+        // Fixed width as drawn, fallbacks included: the icon font calls itself fixed-pitch too.
+        QTextCursor shown(pane->document());
+        shown.movePosition(QTextCursor::NextCharacter);
+        const QFontMetrics metrics(shown.charFormat().font());
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiii")), metrics.horizontalAdvance(QStringLiteral("WWWWW")));
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("  ")), metrics.horizontalAdvance(QStringLiteral("ab")));
 
         // A message longer than one write slice still lands whole, in order.
         const QString big(3 * OutputPaneWriter::sliceCharacters + 5, QLatin1Char('x'));

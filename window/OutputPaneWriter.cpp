@@ -21,12 +21,16 @@ OutputPaneWriter::OutputPaneWriter(QTextEdit *pane)
     , pane(pane)
 {
     // Columns of `list` and `search` line up only in a fixed-width font.
+    // By its real name: a generic "monospace" may later resolve to another
+    // fixed-pitch family (the icon font is one) and fall back to a proportional one.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (!QFontInfo(fixed).fixedPitch()) {
         fixed = QFont(QStringLiteral("monospace"));
         fixed.setStyleHint(QFont::TypeWriter);
-        fixed.setFixedPitch(true);
     }
+    fixedFamily = QFontInfo(fixed).family();
+    fixed.setFamily(fixedFamily);
+    fixed.setFixedPitch(true);
     pane->setFont(fixed);
     pane->setLineWrapMode(QTextEdit::NoWrap);
     timer.setInterval(0);
@@ -83,8 +87,12 @@ void OutputPaneWriter::writeSlice(int budget)
     QTextCursor cursor(pane->document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
+    // The family on the text itself: an application style sheet set later may
+    // reset the widget's font.
     QTextCharFormat plain;
-    QTextCharFormat error;
+    plain.setFontFamily(fixedFamily);
+    plain.setFontFixedPitch(true);
+    QTextCharFormat error = plain;
     error.setForeground(errorTextColor(pane->palette()));
     int written = 0;
     while (!pending.isEmpty() && (budget < 0 || written < budget)) {

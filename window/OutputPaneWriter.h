@@ -42,6 +42,7 @@ private:
     QTextEdit *pane;
     QQueue<Piece> pending;
     QTimer timer;
+    QString fixedFamily;
     bool atLineStart = true;
     bool stickToEnd = true;
     bool scrolling = false;
