@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/core/FileHelpers.h"
 #include "app/Look.h"
+#include "app/core/Translations.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
 
@@ -17,13 +18,6 @@ AppPrivate::AppPrivate(App *owner)
 {
 }
 
-bool AppPrivate::loadQtTranslation(QTranslator &translator)
-{
-    if (!isFile(QStringLiteral("translations/qt_ja.qm")))
-        return true;
-    return translator.load(QStringLiteral("qt_ja"), QStringLiteral("translations"));
-}
-
 int AppPrivate::run()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -32,10 +26,9 @@ int AppPrivate::run()
     setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
 
     QTranslator qtTranslator;
-    loadQtTranslation(qtTranslator);
-    QCoreApplication::installTranslator(&qtTranslator);
     QTranslator mainTranslator;
-    mainTranslator.load(QStringLiteral("translations/main_ja"));
+    loadTranslations(qtTranslator, mainTranslator, installedTranslationsFolder());
+    QCoreApplication::installTranslator(&qtTranslator);
     QCoreApplication::installTranslator(&mainTranslator);
 
     int code = 0;

@@ -13,7 +13,6 @@ public:
     explicit AppPrivate(App *owner);
 
     int run();
-    bool loadQtTranslation(QTranslator &translator);
 
     App *q;
     VCPKGProcess process;

@@ -66,7 +66,7 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
         w->blockSignals(true);
     for (QTreeWidgetItem *heading : {builtIn, community}) {
         QFont font = heading->font(0);
-        font.setWeight(75);
+        font.setWeight(QFont::Bold); // 75 on the old scale
         heading->setFont(0, font);
     }
     for (QWidget *w : widgets)

@@ -305,7 +305,8 @@ VCPKGProcess::VCPKGProcess()
                 emit executeRead(Log, text);
             });
     tsanRelease(d);
-    d->future = QtConcurrent::run(d, &VCPKGProcessPrivate::workerLoop);
+    VCPKGProcessPrivate *worker = d;
+    d->future = QtConcurrent::run([worker] { worker->workerLoop(); });
 }
 
 VCPKGProcess::~VCPKGProcess()

@@ -3,6 +3,7 @@
 #include "app/core/FileHelpers.h"
 #include "app/core/LogHandler.h"
 #include "app/Look.h"
+#include "app/core/Translations.h"
 #include "app/core/Settings.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
@@ -174,6 +175,27 @@ private slots:
         qInstallMessageHandler(testHandler);
         const QByteArray log = readFileBytes(folder.filePath(QStringLiteral("App.log")));
         QVERIFY2(!log.contains("transl") && !log.contains(".qm"), log.constData());
+    }
+
+    void uiLanguageAsksForJapanese_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("Japanese") << QStringList{"ja-JP", "ja"} << true;
+        QTest::newRow("plain ja") << QStringList{"ja"} << true;
+        QTest::newRow("English") << QStringList{"en-US", "en"} << false;
+        QTest::newRow("German, then Japanese") << QStringList{"de-DE", "ja"} << true;
+        QTest::newRow("English before Japanese") << QStringList{"en", "ja"} << false;
+        QTest::newRow("C locale") << QStringList{"C"} << false;
+        QTest::newRow("nothing") << QStringList() << false;
+        QTest::newRow("Javanese is not Japanese") << QStringList{"jv-ID"} << false;
+    }
+
+    void uiLanguageAsksForJapanese()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(bool, japanese);
+        QCOMPARE(asksForJapanese(languages), japanese);
     }
 
     // Every text the program shows through the translator has a Japanese entry.

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <cmath>
 #include <QJsonDocument>
@@ -101,16 +102,20 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 0);
     }
 
-    // The offscreen screen is 800 x 600 at the origin.
+    // Expected places follow the offscreen screen, whose size differs between Qt versions.
     void geometryFromSettings_data()
     {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect centred(0, 0, 800, 600);
+        centred.moveCenter(screen.center());
         QTest::addColumn<bool>("known");
         QTest::addColumn<QRect>("saved");
         QTest::addColumn<QRect>("shown");
-        QTest::newRow("no keys") << false << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
-        QTest::newRow("garbage size") << true << QRect(0, 0, 100, 100) << QRect(0, 0, 800, 600);
-        QTest::newRow("too large") << true << QRect(0, 0, 99999, 99999) << QRect(0, 0, 800, 600);
-        QTest::newRow("a gone monitor") << true << QRect(5000, 4000, 500, 400) << QRect(300, 200, 500, 400);
+        QTest::newRow("no keys") << false << QRect(0, 0, 800, 600) << centred;
+        QTest::newRow("garbage size") << true << QRect(0, 0, 100, 100) << centred;
+        QTest::newRow("too large") << true << QRect(0, 0, 99999, 99999) << screen;
+        QTest::newRow("a gone monitor") << true << QRect(5000, 4000, 500, 400)
+                                        << QRect(screen.right() - 499, screen.bottom() - 399, 500, 400);
         QTest::newRow("normal") << true << QRect(20, 15, 700, 500) << QRect(20, 15, 700, 500);
     }
 

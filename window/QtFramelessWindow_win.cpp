@@ -13,7 +13,7 @@ void QtFramelessWindow::platformInit()
     DwmExtendFrameIntoClientArea(reinterpret_cast<HWND>(winId()), &margins);
 }
 
-bool QtFramelessWindow::nativeEvent(const QByteArray &eventType, void *message, long *result)
+bool QtFramelessWindow::nativeEvent(const QByteArray &eventType, void *message, NativeEventResult *result)
 {
     Q_UNUSED(eventType)
     MSG *msg = static_cast<MSG *>(message);

@@ -26,8 +26,12 @@ QString readTextFile(const QString &path, int encoding)
     QFile file(path);
     file.open(QIODevice::ReadOnly | QIODevice::Text);
     QTextStream stream(&file);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    stream.setEncoding(encoding == 1 || encoding == 2 ? QStringConverter::Utf8 : QStringConverter::System);
+#else
     if (encoding == 1 || encoding == 2)
         stream.setCodec("UTF-8");
+#endif
     return stream.readAll();
 }
 

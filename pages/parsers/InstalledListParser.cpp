@@ -13,8 +13,8 @@ QString separateCutName(const QString &line)
     while (start < line.size() && line.at(start).isSpace())
         ++start;
     const int cut = start + nameColumn;
-    if (line.size() > cut && line.midRef(cut - 3, 3) == QLatin1String("...") && !line.at(cut).isSpace()
-        && !line.midRef(start, nameColumn).contains(QLatin1Char(' ')))
+    if (line.size() > cut && QStringView(line).mid(cut - 3, 3) == QLatin1String("...") && !line.at(cut).isSpace()
+        && !QStringView(line).mid(start, nameColumn).contains(QLatin1Char(' ')))
         return line.left(cut) + QLatin1Char(' ') + line.mid(cut);
     return line;
 }

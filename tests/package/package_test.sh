@@ -3,15 +3,34 @@
 # it, and starts the unpacked program in an empty folder.
 set -euo pipefail
 build="$1"
+probe="$2"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-for f in bin/tarnwick share/applications/tarnwick.desktop share/icons/hicolor/scalable/apps/tarnwick.svg \
+for f in bin/tarnwick share/applications/io.github.tarnwick.Tarnwick.desktop \
+         share/metainfo/io.github.tarnwick.Tarnwick.metainfo.xml share/icons/hicolor/scalable/apps/tarnwick.svg \
          share/tarnwick/translations/main_ja.qm share/tarnwick/translations/qt_ja.qm share/tarnwick/style.example.qss; do
   [ -f "$scratch/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-grep -q '^Exec=tarnwick$' "$scratch/prefix/share/applications/tarnwick.desktop"
+desktop="$(cat "$scratch/prefix/share/applications/io.github.tarnwick.Tarnwick.desktop")"
+[[ "$desktop" == *$'\nExec=tarnwick\n'* ]] || { echo "desktop entry does not start tarnwick"; exit 1; }
+
+# Installed, the program speaks Japanese where the user asks for it, from a folder without
+# translations/, and English otherwise. The probe loads the catalogues as the program does.
+cp "$probe" "$scratch/prefix/bin/"
+mkdir "$scratch/elsewhere"
+check_language() {
+  local expected="$1"; shift
+  local out
+  out="$(cd "$scratch/elsewhere" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" \
+         QT_QPA_PLATFORM=offscreen "$scratch/prefix/bin/$(basename "$probe")" 2>/dev/null)"
+  [[ "$out" == "$expected" ]] || { echo "with $*: got '$out', expected '$expected'"; exit 1; }
+}
+check_language $'インストール済みパッケージ|利用可能なパッケージ|アーキテクチャ|コマンド出力\nキャンセル' LANGUAGE=ja LANG=C.UTF-8
+check_language $'インストール済みパッケージ|利用可能なパッケージ|アーキテクチャ|コマンド出力\nキャンセル' LC_ALL=ja_JP.UTF-8
+check_language $'Installed Packages|Available Packages|Architecture|Command Output\nCancel' LANG=en_US.UTF-8
+check_language $'Installed Packages|Available Packages|Architecture|Command Output\nCancel' LANGUAGE=en:ja LANG=C.UTF-8
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb="$(ls "$scratch"/package/*.deb)"

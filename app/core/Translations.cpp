@@ -1,0 +1,47 @@
+#include "app/core/Translations.h"
+
+#include "app/core/FileHelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+bool asksForJapanese(const QStringList &uiLanguages)
+{
+    for (const QString &language : uiLanguages) {
+        const QString lower = language.toLower();
+        if (lower == QLatin1String("ja") || lower.startsWith(QLatin1String("ja-")) || lower.startsWith(QLatin1String("ja_")))
+            return true;
+        if (lower == QLatin1String("en") || lower.startsWith(QLatin1String("en-")) || lower.startsWith(QLatin1String("en_"))
+            || lower == QLatin1String("c"))
+            return false;
+    }
+    return false;
+}
+
+void loadTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator, const QString &installedFolder)
+{
+    const bool local = isFile(QStringLiteral("translations/main_ja.qm")) || isFile(QStringLiteral("translations/qt_ja.qm"));
+    if (local) {
+        if (isFile(QStringLiteral("translations/qt_ja.qm")))
+            (void)qtTranslator.load(QStringLiteral("qt_ja"), QStringLiteral("translations"));
+        (void)mainTranslator.load(QStringLiteral("translations/main_ja"));
+        return;
+    }
+    if (!asksForJapanese(QLocale().uiLanguages()))
+        return;
+    (void)mainTranslator.load(QStringLiteral("main_ja"), installedFolder);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    (void)qtTranslator.load(QStringLiteral("qt_ja"), qtFolder);
+}
+
+QString installedTranslationsFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TARNWICK_TRANSLATIONS_FROM_BINARY));
+}
