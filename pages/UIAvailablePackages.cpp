@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -32,6 +34,7 @@ public:
     void uncheckAll();
     void filter(const QString &text);
     void installChecked();
+    void updateInstallButton();
 
     QVBoxLayout *verticalLayout_2 = nullptr;
     QVBoxLayout *verticalLayout = nullptr;
@@ -40,9 +43,12 @@ public:
     QComboBox *combo_arche = nullptr;
     QPushButton *pushButton = nullptr;
     QTreeWidget *treeWidget = nullptr;
+    QLabel *label_noMatch = nullptr;
     UIAvailablePackages *q = nullptr;
     QList<QTreeWidgetItem *> rows;
     QVector<bool> hidden; // per row: asking the view costs a model lookup per row
+    QVector<QString> searchable; // per row: name and description, case-folded
+    int ticked = 0;
 };
 
 UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page)
@@ -52,9 +58,17 @@ UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page
     pushButton->setIcon(checkIcon());
     pushButton->setEnabled(false);
     fillTripletBox();
-    QPushButton *button = pushButton;
-    QObject::connect(treeWidget, &QTreeWidget::itemChanged, treeWidget,
-                     [button](QTreeWidgetItem *, int) { button->setEnabled(true); }, Qt::DirectConnection);
+    QObject::connect(
+        treeWidget, &QTreeWidget::itemChanged, treeWidget,
+        [this](QTreeWidgetItem *item, int column) {
+            if (column == 0 && item->data(0, Qt::UserRole).toBool() != (item->checkState(0) == Qt::Checked)) {
+                const bool checked = item->checkState(0) == Qt::Checked;
+                item->setData(0, Qt::UserRole, checked);
+                ticked += checked ? 1 : -1;
+                updateInstallButton();
+            }
+        },
+        Qt::DirectConnection);
     App *app = App::instance();
     QObject::connect(app, &App::vcpkgEnabled, page, [] { VCPKGProcess::search(); }, Qt::DirectConnection);
 }
@@ -84,6 +98,11 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     verticalLayout->addLayout(horizontalLayout);
     treeWidget = packageTree(page);
     verticalLayout->addWidget(treeWidget);
+    label_noMatch = new QLabel(page);
+    label_noMatch->setObjectName(QStringLiteral("label_noMatch"));
+    label_noMatch->setAlignment(Qt::AlignCenter);
+    label_noMatch->hide();
+    verticalLayout->addWidget(label_noMatch);
     verticalLayout_2->addLayout(verticalLayout);
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
@@ -100,9 +119,23 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
 
 void UIAvailablePackagesPrivate::fillTripletBox()
 {
-    combo_arche->clear();
-    combo_arche->addItems(appSettings.archeTypes);
-    combo_arche->setCurrentIndex(appSettings.archeTypes.indexOf(appSettings.selectArcheType));
+    // Refilled without its signals: clearing it must not change the user's choice.
+    const QString chosen = appSettings.selectArcheType;
+    {
+        const QSignalBlocker blocker(combo_arche);
+        combo_arche->clear();
+        combo_arche->addItems(appSettings.archeTypes);
+        combo_arche->setCurrentIndex(appSettings.archeTypes.indexOf(chosen));
+    }
+    combo_arche->setPlaceholderText(UIAvailablePackages::tr("Tick triplets on the Architecture tab"));
+    combo_arche->setToolTip(appSettings.archeTypes.isEmpty()
+                                ? UIAvailablePackages::tr("Tick triplets on the Architecture tab")
+                                : QString());
+}
+
+void UIAvailablePackagesPrivate::updateInstallButton()
+{
+    pushButton->setEnabled(ticked > 0);
 }
 
 void UIAvailablePackagesPrivate::start()
@@ -115,8 +148,15 @@ void UIAvailablePackagesPrivate::start()
     onTextEdited(lineEdit, [this](const QString &text) { filter(text); });
     onCurrentIndexChanged(combo_arche, [](const QString &text) { appSettings.selectArcheType = text; });
     UITripletList *triplets = UIMainWindow::tripletListPage();
-    QObject::connect(triplets, &UITripletList::archeTypeChanged, q, [this] { fillTripletBox(); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        triplets, &UITripletList::archeTypeChanged, q,
+        [this] {
+            // The user's choice stays while it is still ticked; otherwise the first one.
+            if (!appSettings.archeTypes.contains(appSettings.selectArcheType))
+                appSettings.selectArcheType = appSettings.archeTypes.value(0);
+            fillTripletBox();
+        },
+        Qt::DirectConnection);
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         if (type == Search && status.succeeded())
             parseSearch(text);
@@ -130,15 +170,22 @@ void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
     treeWidget->clear();
     rows.clear();
     hidden.clear();
+    searchable.clear();
+    ticked = 0;
+    updateInstallButton();
     const QVector<PackageRow> parsed = parseSearchOutput(text);
     rows.reserve(parsed.size());
+    searchable.reserve(parsed.size());
     for (const PackageRow &row : parsed) {
         auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
         item->setCheckState(0, Qt::Unchecked);
         rows.append(item);
+        searchable.append(searchableText(row.name, row.description));
     }
     treeWidget->addTopLevelItems(rows);
     hidden.fill(false, rows.size());
+    // The words still in the box apply to the new list too.
+    filter(lineEdit->text());
 }
 
 void UIAvailablePackagesPrivate::uncheckAll()
@@ -152,21 +199,28 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
     const QStringList words = filterWords(text);
     // By row number: an item's own hide call looks its row up, which costs a
     // scan of all rows the first time, so thousands of rows would take seconds.
+    int shown = 0;
     for (int i = 0; i < rows.size(); ++i) {
-        const bool hide = !matchesAllWords(rows.at(i)->text(0), words);
+        const bool hide = !matchesAllWords(searchable.at(i), words);
         if (hidden.at(i) != hide) {
             treeWidget->setRowHidden(i, QModelIndex(), hide);
             hidden[i] = hide;
         }
+        shown += hide ? 0 : 1;
     }
+    const bool none = shown == 0 && !rows.isEmpty();
+    if (none)
+        label_noMatch->setText(UIAvailablePackages::tr("No port matches \u201c%1\u201d").arg(text.simplified()));
+    label_noMatch->setVisible(none);
 }
 
 void UIAvailablePackagesPrivate::installChecked()
 {
+    // Without a triplet the tool's default one: "name:" is no package the tool accepts.
+    const QString triplet = UIMainWindow::availablePackagesPage()->currentTriplet();
     for (QTreeWidgetItem *item : qAsConst(rows)) {
-        if (int(item->checkState(0)) != 0)
-            VCPKGProcess::install(item->text(0) + QLatin1Char(':')
-                                  + UIMainWindow::availablePackagesPage()->currentTriplet());
+        if (item->checkState(0) == Qt::Checked)
+            VCPKGProcess::install(triplet.isEmpty() ? item->text(0) : item->text(0) + QLatin1Char(':') + triplet);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -186,9 +187,30 @@ private slots:
                          "boost-beast          1.0    d", "boost-asio[ssl]       with ssl"});
         QTest::keyClicks(filterEdit(), QStringLiteral("boost asio"));
         QCOMPARE(shownNames(), (QStringList{"boost-asio", "boost-asio[ssl]"}));
+        // Any case, and the descriptions too.
         filterEdit()->selectAll();
         QTest::keyClicks(filterEdit(), QStringLiteral("Boost"));
+        QCOMPARE(shownNames(), (QStringList{"boost", "boost-asio", "boost-beast", "boost-asio[ssl]"}));
+        filterEdit()->selectAll();
+        QTest::keyClicks(filterEdit(), QStringLiteral("SSL"));
+        QCOMPARE(shownNames(), (QStringList{"boost-asio[ssl]"}));
+        auto *noMatch = page("widget")->findChild<QLabel *>("label_noMatch");
+        QVERIFY(noMatch->isHidden());
+        QTest::keyClicks(filterEdit(), QStringLiteral("x"));
         QCOMPARE(shownNames(), QStringList());
+        QVERIFY(!noMatch->isHidden());
+        QVERIFY(noMatch->text().contains(QLatin1String("SSLx")));
+        // A new list (the path accepted again) is filtered by the words in the box.
+        deliver(Search, fixtureLines("search-term.txt"));
+        QVERIFY(!noMatch->isHidden());
+        filterEdit()->selectAll();
+        QTest::keyClicks(filterEdit(), QStringLiteral("tiny LINQ"));
+        QCOMPARE(shownNames(), QStringList{"boolinq"});
+        deliver(Search, fixtureLines("search-term.txt"));
+        QCOMPARE(shownNames(), QStringList{"boolinq"});
+        QVERIFY(noMatch->isHidden());
+        deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a", "asio                 1.0    c",
+                         "boost-beast          1.0    d", "boost-asio[ssl]       with ssl"});
         auto *clear = filterEdit()->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction"));
         QVERIFY(clear);
         QToolButton *clearButton = nullptr;
@@ -215,6 +237,10 @@ private slots:
         QVERIFY(libpng && devil && t->indexOfTopLevelItem(devil) < t->indexOfTopLevelItem(libpng));
         libpng->setCheckState(0, Qt::Checked);
         QVERIFY(button("widget")->isEnabled());
+        // Enabled only while a row is ticked.
+        libpng->setCheckState(0, Qt::Unchecked);
+        QVERIFY(!button("widget")->isEnabled());
+        libpng->setCheckState(0, Qt::Checked);
         devil->setCheckState(0, Qt::Checked);
         QTest::keyClicks(filterEdit(), QStringLiteral("devil"));
         QVERIFY(libpng->isHidden());
@@ -255,14 +281,17 @@ private slots:
         tripletRow("arm64-osx")->setCheckState(0, Qt::Checked);
         QCOMPARE(appSettings.archeTypes, (QStringList{"x86-windows", "x64-windows", "arm64-osx"}));
         QCOMPARE(changed.count(), 1);
-        // The box refills and follows its first entry.
+        // The box refills and keeps the user's choice while it is still ticked.
         QCOMPARE(tripletBox()->count(), 3);
-        QCOMPARE(tripletBox()->currentText(), QStringLiteral("x86-windows"));
-        QCOMPARE(appSettings.selectArcheType, QStringLiteral("x86-windows"));
+        QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-windows"));
+        QCOMPARE(appSettings.selectArcheType, QStringLiteral("x64-windows"));
 
+        // Unticked, the choice falls to the first ticked triplet.
         tripletRow("x64-windows", 0)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(appSettings.archeTypes, (QStringList{"x86-windows", "arm64-osx"}));
         QCOMPARE(changed.count(), 2);
+        QCOMPARE(tripletBox()->currentText(), QStringLiteral("x86-windows"));
+        QCOMPARE(appSettings.selectArcheType, QStringLiteral("x86-windows"));
         // Listed in both sections: two rows, and checking both lists the name twice.
         tripletRow("x64-windows", 1)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(appSettings.archeTypes, (QStringList{"x86-windows", "arm64-osx"}));
@@ -331,6 +360,22 @@ private slots:
         // Nothing installed is a successful answer: it empties the page.
         deliver(List, fixtureLines("list-empty.txt"));
         QCOMPARE(tree("installPackage")->topLevelItemCount(), 0);
+    }
+
+    // Every first start: no triplet ticked. The box says what to do, and installs
+    // take the tool's default triplet instead of "name:".
+    void noTripletTickedInstallsWithoutAColon()
+    {
+        appSettings.archeTypes.clear();
+        appSettings.selectArcheType.clear();
+        startWindow();
+        QCOMPARE(tripletBox()->count(), 0);
+        QCOMPARE(tripletBox()->placeholderText(), QStringLiteral("Tick triplets on the Architecture tab"));
+        deliver(Search, fixtureLines("search-png.txt"));
+        tree("widget")->findItems(QStringLiteral("libpng"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+        button("widget")->click();
+        QVERIFY(waitForBatch(2));
+        QCOMPARE(tool.calls().value(0), QStringLiteral("install libpng"));
     }
 };
 

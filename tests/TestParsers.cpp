@@ -210,23 +210,32 @@ private slots:
         QTEST(community, "community");
     }
 
+    // As the tool's own search (search-term capture): names and descriptions, any case.
     void filterWords_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("both words") << "boost asio" << "boost-asio" << true;
-        QTest::newRow("one word missing") << "boost asio" << "boost-beast" << false;
-        QTest::newRow("case-sensitive") << "Boost" << "boost" << false;
-        QTest::newRow("white space runs") << "  boost \t asio " << "asio-boost" << true;
-        QTest::newRow("empty") << "" << "zlib" << true;
+        QTest::newRow("both words") << "boost asio" << "boost-asio" << "" << true;
+        QTest::newRow("one word missing") << "boost asio" << "boost-beast" << "" << false;
+        QTest::newRow("any case") << "Boost" << "boost" << "" << true;
+        QTest::newRow("description only") << "tiny" << "boolinq"
+                                          << "Super tiny C++11 single-file header-only LINQ library" << true;
+        QTest::newRow("name and description words") << "boolinq LINQ" << "boolinq"
+                                                    << "Super tiny C++11 single-file header-only LINQ library" << true;
+        QTest::newRow("not across name and description") << "boolinqsuper" << "boolinq" << "Super tiny" << false;
+        QTest::newRow("white space runs") << "  boost \t asio " << "asio-boost" << "" << true;
+        QTest::newRow("non-ASCII any case") << "ÄPFEL" << "x" << "äpfel" << true;
+        QTest::newRow("empty") << "" << "zlib" << "" << true;
     }
 
     void filterWords()
     {
         QFETCH(QString, text);
         QFETCH(QString, name);
-        QTEST(matchesAllWords(name, ::filterWords(text)), "shown");
+        QFETCH(QString, description);
+        QTEST(matchesAllWords(searchableText(name, description), ::filterWords(text)), "shown");
     }
 };
 

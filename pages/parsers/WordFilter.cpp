@@ -2,13 +2,18 @@
 
 QStringList filterWords(const QString &text)
 {
-    return text.simplified().split(QLatin1Char(' '));
+    return text.simplified().toCaseFolded().split(QLatin1Char(' '));
 }
 
-bool matchesAllWords(const QString &name, const QStringList &words)
+QString searchableText(const QString &name, const QString &description)
+{
+    return (name + QLatin1Char('\n') + description).toCaseFolded();
+}
+
+bool matchesAllWords(const QString &searchable, const QStringList &words)
 {
     for (const QString &word : words) {
-        if (!name.contains(word, Qt::CaseSensitive))
+        if (!searchable.contains(word, Qt::CaseSensitive))
             return false;
     }
     return true;

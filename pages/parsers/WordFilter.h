@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The words of a filter text: simplified, split at blanks; an empty text is one empty word.
+// The words of a filter text, case-folded: simplified, split at blanks; an
+// empty text is one empty word.
 QStringList filterWords(const QString &text);
-// True when name contains every word (case-sensitive).
-bool matchesAllWords(const QString &name, const QStringList &words);
+// What a row is searched in, as the tool's own search does: its name and its
+// description, case-folded once so that each keystroke only compares.
+QString searchableText(const QString &name, const QString &description);
+// True when the searchable text contains every word.
+bool matchesAllWords(const QString &searchable, const QStringList &words);

@@ -208,6 +208,14 @@
 <context>
     <name>UIAvailablePackages</name>
     <message>
+        <source>Tick triplets on the Architecture tab</source>
+        <translation>アーキテクチャ タブでトリプレットにチェックを付けてください</translation>
+    </message>
+    <message>
+        <source>No port matches “%1”</source>
+        <translation>“%1” に一致するポートはありません</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
