@@ -4,7 +4,9 @@
 #include "app/core/Settings.h"
 #include "pages/HeaderState.h"
 #include "pages/PageForm.h"
+#include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/SearchOutputParser.h"
+#include "pages/UIPlanDialog.h"
 #include "pages/UITripletList.h"
 #include "pages/parsers/WordFilter.h"
 #include "window/SignalAdapters.h"
@@ -17,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -34,7 +37,9 @@ public:
     void uncheckAll();
     void filter(const QString &text);
     void installChecked();
+    void showPlan(const QStringList &lines, const CommandStatus &status);
     void updateInstallButton();
+    bool currentTripletEmpty() const;
 
     QVBoxLayout *verticalLayout_2 = nullptr;
     QVBoxLayout *verticalLayout = nullptr;
@@ -49,6 +54,7 @@ public:
     QVector<bool> hidden; // per row: asking the view costs a model lookup per row
     QVector<QString> searchable; // per row: name and description, case-folded
     int ticked = 0;
+    QStringList planned; // the packages the last plan was asked for
 };
 
 UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page)
@@ -133,6 +139,11 @@ void UIAvailablePackagesPrivate::fillTripletBox()
                                 : QString());
 }
 
+bool UIAvailablePackagesPrivate::currentTripletEmpty() const
+{
+    return combo_arche->currentText().isEmpty();
+}
+
 void UIAvailablePackagesPrivate::updateInstallButton()
 {
     pushButton->setEnabled(ticked > 0);
@@ -160,6 +171,9 @@ void UIAvailablePackagesPrivate::start()
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         if (type == Search && status.succeeded())
             parseSearch(text);
+        else if (type == InstallPlan)
+            // After the batch is handed out: the dialog runs an event loop of its own.
+            QMetaObject::invokeMethod(q, [this, text, status] { showPlan(text, status); }, Qt::QueuedConnection);
         else if (type == Install)
             uncheckAll();
     });
@@ -218,10 +232,51 @@ void UIAvailablePackagesPrivate::installChecked()
 {
     // Without a triplet the tool's default one: "name:" is no package the tool accepts.
     const QString triplet = UIMainWindow::availablePackagesPage()->currentTriplet();
+    planned.clear();
     for (QTreeWidgetItem *item : qAsConst(rows)) {
         if (item->checkState(0) == Qt::Checked)
-            VCPKGProcess::install(triplet.isEmpty() ? item->text(0) : item->text(0) + QLatin1Char(':') + triplet);
+            planned << (triplet.isEmpty() ? item->text(0) : item->text(0) + QLatin1Char(':') + triplet);
     }
+    if (planned.isEmpty())
+        return;
+    // The plan first: what the install will build, and what it will refuse.
+    VCPKGProcess::instance()->request(InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned);
+}
+
+void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const CommandStatus &status)
+{
+    const PackagePlan plan = parseInstallPlan(lines);
+    auto *dialog = new UIPlanDialog(q);
+    // A plan that names packages to rebuild exits 1 and is still a plan.
+    if (plan.isEmpty() && !status.succeeded()) {
+        QStringList message = lines;
+        if (!status.errorText.isEmpty())
+            message << status.errorText;
+        dialog->setFailure(message.join(QLatin1Char('\n')).trimmed());
+        dialog->open();
+        return;
+    }
+    QSet<QString> rebuilt;
+    for (const PlanEntry &entry : plan.rebuild)
+        rebuilt.insert(entry.port);
+    QString note;
+    if (currentTripletEmpty())
+        note = UIAvailablePackages::tr("No triplet is chosen: vcpkg installs for its default triplet.");
+    if (!rebuilt.isEmpty())
+        note += (note.isEmpty() ? QString() : QStringLiteral(" "))
+                + UIAvailablePackages::tr("Rebuilding changes installed packages: vcpkg is run with --recurse for them.");
+    dialog->setPlan(plan, note);
+    const QStringList packages = planned;
+    QObject::connect(dialog, &QDialog::accepted, q, [packages, rebuilt] {
+        for (const QString &package : packages) {
+            const PlanEntry entry = parsePlanSpec(package);
+            if (rebuilt.contains(entry.port))
+                VCPKGProcess::instance()->request(Install, {QStringLiteral("--recurse"), package});
+            else
+                VCPKGProcess::install(package);
+        }
+    });
+    dialog->open();
 }
 
 UIAvailablePackages::UIAvailablePackages(QWidget *parent)

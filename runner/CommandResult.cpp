@@ -3,11 +3,6 @@
 #include <QCoreApplication>
 
 namespace {
-QString commandWord(CommandType type)
-{
-    return type >= Version && type <= Log ? QString::fromLatin1(commandWords[type]) : QString();
-}
-
 QString wordAndArguments(CommandType type, const QStringList &arguments)
 {
     return (QStringList(commandWord(type)) + arguments).join(QLatin1Char(' '));

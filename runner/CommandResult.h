@@ -19,7 +19,8 @@ struct CommandStatus
 {
     ExitKind kind = ExitKind::Succeeded;
     int code = 0;   // the exit code, or the signal's number
-    QString reason; // why it could not be started
+    QString reason;    // why it could not be started
+    QString errorText; // what it wrote to standard error
     bool stoppedByUser = false;
 
     bool succeeded() const { return kind == ExitKind::Succeeded; }

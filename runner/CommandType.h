@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QString>
 
 enum CommandType : int {
     Version = 0,
@@ -13,9 +14,14 @@ enum CommandType : int {
     Log = 7,
     InstallFinished = 8,
     RemoveFinished = 9,
+    // `install --dry-run`: the plan of an install; its own type, so that no
+    // page takes it for an install.
+    InstallPlan = 10,
 };
 
 // The words of the commands Version to Log.
 extern const char *const commandWords[8];
+// The word of any command type ("install" for InstallPlan); empty for the notices.
+QString commandWord(CommandType type);
 
 Q_DECLARE_METATYPE(CommandType)

@@ -112,7 +112,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     const CommandType type = entry.type;
     const QStringList &args = entry.arguments;
     const bool followUp = entry.followUp;
-    const QString word = QString::fromLatin1(commandWords[type]);
+    const QString word = commandWord(type);
     const QString echo = echoLine(word, args);
     notifyGui();
     emit watcher.progressTextChanged(echo);
@@ -182,6 +182,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         forwardErrors();
         result.lines = output.finish();
         result.status = statusOf(process, started);
+        result.status.errorText = errors.finish().join(QLatin1Char('\n'));
         if (!chosen)
             result.status.reason = QCoreApplication::translate("VCPKGProcess", "no vcpkg tool is chosen");
         Locker locker(&requestMutex);

@@ -126,6 +126,15 @@ void firstStart()
     toggleRow(available, findRow(available, QStringLiteral("lodepng")));
     screenshot(QStringLiteral("available-packages"));
     QTest::mouseClick(availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    // The plan first; confirmed, the installs run.
+    QPushButton *confirm = nullptr;
+    EXPECT(waitFor([&confirm] {
+        confirm = availablePage()->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+        return confirm && confirm->isVisible();
+    }));
+    screenshot(QStringLiteral("install-plan"));
+    if (confirm)
+        QTest::mouseClick(confirm, Qt::LeftButton);
     EXPECT(waitFor([available] { return findRow(available, QStringLiteral("libpng"))->checkState(0) == Qt::Unchecked; }));
     EXPECT(findRow(available, QStringLiteral("lodepng"))->checkState(0) == Qt::Unchecked);
 
@@ -308,6 +317,7 @@ private slots:
         start(folder.path(), QStringLiteral("first"));
         QStringList calls = tool.calls();
         const QStringList expected{"version", "list", "search", "help triplet",
+                                   "install --dry-run libpng:x64-linux lodepng:x64-linux",
                                    "install libpng:x64-linux", "install lodepng:x64-linux", "list",
                                    "remove tinyport:x64-linux", "list"};
         QCOMPARE(calls, expected);

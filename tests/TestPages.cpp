@@ -4,6 +4,8 @@
 #include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UITripletList.h"
+#include "pages/UIPlanDialog.h"
+#include "pages/parsers/InstallPlanParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
@@ -12,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -40,6 +43,33 @@ class TestPages : public QObject
     static void deliver(CommandType type, const QStringList &lines, const CommandStatus &status = CommandStatus())
     {
         emit VCPKGProcess::instance()->executeResult(type, lines, status);
+    }
+
+    // The plan dialog of the last install, once it shows.
+    UIPlanDialog *planDialog() const
+    {
+        UIPlanDialog *dialog = nullptr;
+        (void)QTest::qWaitFor([&] { return (dialog = page("widget")->findChild<UIPlanDialog *>()) && dialog->isVisible(); },
+                        10000);
+        return dialog;
+    }
+    static QStringList planRows(UIPlanDialog *dialog)
+    {
+        QStringList rows;
+        auto *tree = dialog->findChild<QTreeWidget *>("planTree");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            rows << tree->topLevelItem(i)->text(0);
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                rows << QStringLiteral("  ") + tree->topLevelItem(i)->child(j)->text(0) + QLatin1Char(' ')
+                            + tree->topLevelItem(i)->child(j)->text(1);
+        }
+        return rows;
+    }
+    void tick(const QString &name)
+    {
+        QTreeWidgetItem *row = tree("widget")->findItems(name, Qt::MatchExactly).value(0);
+        QVERIFY2(row, qPrintable(name));
+        row->setCheckState(0, Qt::Checked);
     }
 
     void startWindow()
@@ -245,8 +275,12 @@ private slots:
         QTest::keyClicks(filterEdit(), QStringLiteral("devil"));
         QVERIFY(libpng->isHidden());
         button("widget")->click();
-        QVERIFY(waitForBatch(3));
-        QCOMPARE(tool.calls(), (QStringList{"install devil[libpng]:x64-windows", "install libpng:x64-windows", "list"}));
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QVERIFY(waitForBatch(4));
+        QCOMPARE(tool.calls(), (QStringList{"install --dry-run devil[libpng]:x64-windows libpng:x64-windows",
+                                            "install devil[libpng]:x64-windows", "install libpng:x64-windows", "list"}));
         QCOMPARE(devil->checkState(0), Qt::Unchecked);
         QCOMPARE(libpng->checkState(0), Qt::Unchecked);
     }
@@ -374,8 +408,134 @@ private slots:
         deliver(Search, fixtureLines("search-png.txt"));
         tree("widget")->findItems(QStringLiteral("libpng"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
         button("widget")->click();
-        QVERIFY(waitForBatch(2));
-        QCOMPARE(tool.calls().value(0), QStringLiteral("install libpng"));
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("default triplet")));
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QVERIFY(waitForBatch(3));
+        QCOMPARE(tool.calls().mid(0, 2), (QStringList{"install --dry-run libpng", "install libpng"}));
+    }
+
+    void installPlan_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("installs");
+        QTest::newRow("dependencies marked")
+            << QStringList{"tinyapp"} << ""
+            << QStringList{"Will be built and installed (3)", "  tinyapp:x64-linux 1.2.0",
+                           "  tinyport:x64-linux (as a dependency) 1.0.0",
+                           "  tinyport2[core,extra]:x64-linux (as a dependency) 2.1.0"}
+            << QStringList{"install tinyapp:x64-linux"};
+        QTest::newRow("host dependencies") << QStringList{"zlib"} << ""
+                                           << QStringList{"Will be built and installed (3)",
+                                                          "  vcpkg-cmake:x64-linux (as a dependency) 2025-08-07",
+                                                          "  vcpkg-cmake-config:x64-linux (as a dependency) 2026-07-21",
+                                                          "  zlib:x64-linux 1.3.2#2"}
+                                           << QStringList{"install zlib:x64-linux"};
+        QTest::newRow("already installed") << QStringList{"tinyapp"} << "install-dry-run.file=install-dry-run-already"
+                                           << QStringList{"Already installed (1)", "  tinyapp:x64-linux 1.2.0"}
+                                           << QStringList{"install tinyapp:x64-linux"};
+        // The tool refuses to rebuild without --recurse; only that install gets it.
+        QTest::newRow("a feature rebuilds an installed port")
+            << QStringList{"tinyapp[gui]", "zlib"} << ""
+            << QStringList{"Will be rebuilt (1)", "  tinyapp[core,gui]:x64-linux 1.2.0", "Will be built and installed (1)",
+                           "  slowport:x64-linux (as a dependency) 0.3.0"}
+            << QStringList{"install --recurse tinyapp[gui]:x64-linux", "install zlib:x64-linux"};
+    }
+
+    void installPlan()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, control);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, installs);
+        tool.setControl(control);
+        appSettings.archeTypes = QStringList{"x64-linux"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
+                         "tinyapp[gui]                              Build the graphical front end",
+                         "zlib                     1.3.2#2          A compression library"});
+        for (const QString &name : ticked)
+            tick(name);
+        button("widget")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        QCOMPARE(planRows(dialog), rows);
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QVERIFY(waitForBatch(1 + installs.size() + 1));
+        QCOMPARE(tool.calls().mid(1), installs + QStringList{"list"});
+    }
+
+    void cancelledOrFailedPlansInstallNothing_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("cancelled") << "tinyapp" << false;
+        QTest::newRow("unknown port") << "nosuchport" << true;
+    }
+
+    void cancelledOrFailedPlansInstallNothing()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, failed);
+        appSettings.archeTypes = QStringList{"x64-linux"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        deliver(Search, {port + QStringLiteral("                  1.2.0            x")});
+        tick(port);
+        button("widget")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QPushButton *>("button_confirm") != nullptr, !failed);
+        if (failed) {
+            // The tool's own words, from its standard error.
+            QVERIFY(dialog->findChild<QPlainTextEdit *>("text_message")->toPlainText().contains(
+                QLatin1String("nosuchport does not exist")));
+        }
+        dialog->findChild<QPushButton *>("button_cancel")->click();
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), QStringList{QStringLiteral("install --dry-run ") + port + ":x64-linux"});
+        // The ticks stay for another try.
+        QCOMPARE(tree("widget")->topLevelItem(0)->checkState(0), Qt::Checked);
+    }
+
+    void planParser_data()
+    {
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<int>("dependencies");
+        QTest::addColumn<int>("rebuild");
+        QTest::addColumn<int>("installed");
+        QTest::addColumn<int>("removed");
+        QTest::newRow("install") << "install-dry-run.txt" << 3 << 2 << 0 << 0 << 0;
+        QTest::newRow("already") << "install-dry-run-already.txt" << 0 << 0 << 0 << 1 << 0;
+        QTest::newRow("feature rebuild") << "install-dry-run-feature-rebuild.txt" << 1 << 1 << 1 << 0 << 0;
+        QTest::newRow("real install output") << "install-with-dependencies.txt" << 3 << 2 << 0 << 0 << 0;
+        QTest::newRow("upgrade") << "upgrade-dry-run.txt" << 0 << 0 << 3 << 0 << 0;
+        QTest::newRow("manifest removal") << "manifest-install-after-remove.txt" << 0 << 0 << 0 << 1 << 1;
+        QTest::newRow("not a plan") << "install-notfound.txt" << 0 << 0 << 0 << 0 << 0;
+    }
+
+    void planParser()
+    {
+        QFETCH(QString, capture);
+        const PackagePlan plan = parseInstallPlan(fixtureLines(capture));
+        QTEST(int(plan.build.size()), "build");
+        int dependencies = 0;
+        for (const PlanEntry &e : plan.build)
+            dependencies += e.dependency ? 1 : 0;
+        QTEST(dependencies, "dependencies");
+        QTEST(int(plan.rebuild.size()), "rebuild");
+        QTEST(int(plan.installed.size()), "installed");
+        QTEST(int(plan.removed.size()), "removed");
+        for (const QList<PlanEntry> *section : {&plan.build, &plan.rebuild, &plan.installed, &plan.removed})
+            for (const PlanEntry &e : *section)
+                // What goes away is named without a version.
+                QVERIFY2(!e.port.isEmpty() && !e.triplet.isEmpty() && (section == &plan.removed) == e.version.isEmpty(),
+                         qPrintable(e.spec));
     }
 };
 

@@ -90,7 +90,7 @@ void OutputPaneWriter::writeSlice(int budget)
     // The family on the text itself: an application style sheet set later may
     // reset the widget's font.
     QTextCharFormat plain;
-    plain.setFontFamily(fixedFamily);
+    plain.setFontFamilies(QStringList(fixedFamily));
     plain.setFontFixedPitch(true);
     QTextCharFormat error = plain;
     error.setForeground(errorTextColor(pane->palette()));

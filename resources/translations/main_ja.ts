@@ -208,6 +208,14 @@
 <context>
     <name>UIAvailablePackages</name>
     <message>
+        <source>No triplet is chosen: vcpkg installs for its default triplet.</source>
+        <translation>トリプレットが選ばれていません: vcpkg は既定のトリプレットでインストールします。</translation>
+    </message>
+    <message>
+        <source>Rebuilding changes installed packages: vcpkg is run with --recurse for them.</source>
+        <translation>再ビルドはインストール済みのパッケージを変更します: それらには --recurse を付けて vcpkg を実行します。</translation>
+    </message>
+    <message>
         <source>Tick triplets on the Architecture tab</source>
         <translation>アーキテクチャ タブでトリプレットにチェックを付けてください</translation>
     </message>
@@ -290,6 +298,77 @@
     <message>
         <source>no vcpkg tool is chosen</source>
         <translation>vcpkg ツールが選ばれていません</translation>
+    </message>
+</context>
+<context>
+    <name>UIPlanDialog</name>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>What will happen</source>
+        <translation>実行される内容</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>(as a dependency)</source>
+        <translation>(依存関係として)</translation>
+    </message>
+    <message>
+        <source>Will be removed (%1)</source>
+        <translation>削除されるもの (%1)</translation>
+    </message>
+    <message>
+        <source>Will be rebuilt (%1)</source>
+        <translation>再ビルドされるもの (%1)</translation>
+    </message>
+    <message>
+        <source>Will be built and installed (%1)</source>
+        <translation>ビルドしてインストールされるもの (%1)</translation>
+    </message>
+    <message>
+        <source>Already installed (%1)</source>
+        <translation>インストール済み (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n package(s) will be built and installed</source>
+        <translation>
+            <numerusform>%n 個のパッケージがビルドされインストールされます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n of them only as dependencies</source>
+        <translation>
+            <numerusform>(うち %n 個は依存関係としてのみ)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n installed package(s) will be rebuilt.</source>
+        <translation>
+            <numerusform>インストール済みの %n 個のパッケージが再ビルドされます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n package(s) will be removed.</source>
+        <translation>
+            <numerusform>%n 個のパッケージが削除されます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything asked for is already installed.</source>
+        <translation>求められたものはすべてインストール済みです。</translation>
+    </message>
+    <message>
+        <source>vcpkg could not make a plan: nothing will be installed.</source>
+        <translation>vcpkg は計画を作れませんでした: 何もインストールされません。</translation>
     </message>
 </context>
 </TS>

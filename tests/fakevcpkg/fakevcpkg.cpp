@@ -133,10 +133,37 @@ std::map<std::string, std::string> readControl(const std::string &dir, const std
     return general;
 }
 
+bool has(const std::vector<std::string> &args, const std::string &flag)
+{
+    for (const auto &a : args)
+        if (a == flag)
+            return true;
+    return false;
+}
+
+// The first argument that is no option.
+std::string firstPackage(const std::vector<std::string> &args)
+{
+    for (size_t i = 1; i < args.size(); ++i)
+        if (args[i].rfind("--", 0) != 0)
+            return args[i];
+    return "";
+}
+
 std::string fixtureFor(const std::vector<std::string> &args)
 {
     const std::string word = args.empty() ? "" : args[0];
     const std::string arg = args.size() > 1 ? args[1] : "";
+    if (word == "install" && has(args, "--dry-run")) {
+        const std::string package = firstPackage(args);
+        if (package.rfind("nosuchport", 0) == 0)
+            return "install-notfound";
+        if (package.rfind("tinyapp[gui]", 0) == 0)
+            return "install-dry-run-feature-rebuild";
+        if (package.rfind("zlib", 0) == 0)
+            return "install-dry-run-zlib";
+        return "install-dry-run";
+    }
     if (word == "version")
         return "version";
     if (word == "list")
@@ -146,7 +173,7 @@ std::string fixtureFor(const std::vector<std::string> &args)
     if (word == "help" && arg == "triplet")
         return "help-triplet";
     if (word == "install")
-        return arg.rfind("nosuchport", 0) == 0 ? "install-notfound" : "install";
+        return firstPackage(args).rfind("nosuchport", 0) == 0 ? "install-notfound" : "install";
     if (word == "remove")
         return "remove";
     if (word == "integrate")
@@ -189,7 +216,8 @@ int main(int argc, char **argv)
     snprintf(signalLogPath, sizeof signalLogPath, "%s/fake-calls.log", dir.c_str());
     snprintf(signalPid, sizeof signalPid, "%d", int(getpid()));
 
-    const std::string word = args.empty() ? "" : args[0];
+    // "install-dry-run.file=..." and the like speak to a dry run alone.
+    const std::string word = (args.empty() ? "" : args[0]) + (has(args, "--dry-run") ? "-dry-run" : "");
     const auto control = readControl(dir, word);
     signal(SIGINT, number(control, "ignore_int") ? SIG_IGN : logSignalAndDie);
     signal(SIGTERM, logSignalAndDie);
@@ -210,6 +238,15 @@ int main(int argc, char **argv)
     const std::string fixtures = control.count("fixtures") ? control.at("fixtures") : FAKEVCPKG_FIXTURES;
 
     std::string name = control.count("file") ? control.at("file") : fixtureFor(args);
+    // The exit codes the captures were taken with, unless told otherwise.
+    static const char *const failing[] = {"install-notfound", "install-offline-zlib", "install-dry-run-feature-rebuild",
+                                          "install-lock-busy", "package-info", "package-info-installed",
+                                          "package-info-supports", "upgrade-dry-run", "remove-with-dependents",
+                                          "manifest-install-dry-run-unknown", "manifest-install-broken"};
+    int defaultExit = 0;
+    for (const char *f : failing)
+        if (name == f)
+            defaultExit = 1;
     std::string out, err;
     if (control.count("raw")) {
         out = fromHex(control.at("raw"));
@@ -280,5 +317,5 @@ int main(int argc, char **argv)
         waitpid(child, nullptr, 0);
     }
     appendLog(dir, "end " + std::to_string(nowMs()) + " " + std::to_string(getpid()));
-    return static_cast<int>(number(control, "exit"));
+    return control.count("exit") ? static_cast<int>(number(control, "exit")) : defaultExit;
 }

@@ -1,0 +1,131 @@
+#include "pages/UIPlanDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+class UIPlanDialogForm
+{
+public:
+    void setupUi(QDialog *dialog);
+
+    QVBoxLayout *verticalLayout = nullptr;
+    QLabel *label_summary = nullptr;
+    QTreeWidget *planTree = nullptr;
+    QPlainTextEdit *text_message = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+};
+
+void UIPlanDialogForm::setupUi(QDialog *dialog)
+{
+    dialog->setObjectName(QStringLiteral("planDialog"));
+    dialog->resize(560, 380);
+    verticalLayout = new QVBoxLayout(dialog);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    label_summary = new QLabel(dialog);
+    label_summary->setObjectName(QStringLiteral("label_summary"));
+    label_summary->setWordWrap(true);
+    label_summary->setTextFormat(Qt::PlainText);
+    verticalLayout->addWidget(label_summary);
+    planTree = new QTreeWidget(dialog);
+    planTree->setObjectName(QStringLiteral("planTree"));
+    planTree->setColumnCount(2);
+    planTree->setHeaderLabels({UIPlanDialog::tr("Package"), UIPlanDialog::tr("Version")});
+    planTree->setRootIsDecorated(true);
+    verticalLayout->addWidget(planTree);
+    text_message = new QPlainTextEdit(dialog);
+    text_message->setObjectName(QStringLiteral("text_message"));
+    text_message->setReadOnly(true);
+    text_message->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_message->hide();
+    verticalLayout->addWidget(text_message);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("button_confirm"));
+    buttonBox->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("button_cancel"));
+    verticalLayout->addWidget(buttonBox);
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+}
+
+UIPlanDialog::UIPlanDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new UIPlanDialogForm)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("What will happen"));
+    setConfirmText(tr("Install"));
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+UIPlanDialog::~UIPlanDialog()
+{
+    delete ui;
+}
+
+void UIPlanDialog::setConfirmText(const QString &text)
+{
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(text);
+}
+
+void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
+{
+    ui->planTree->clear();
+    auto section = [this](const QString &title, const QList<PlanEntry> &entries) {
+        if (entries.isEmpty())
+            return;
+        auto *heading = new QTreeWidgetItem(ui->planTree, {title.arg(entries.size())});
+        QFont bold = heading->font(0);
+        bold.setBold(true);
+        heading->setFont(0, bold);
+        for (const PlanEntry &entry : entries) {
+            QString name = entry.port;
+            if (!entry.features.isEmpty())
+                name += QLatin1Char('[') + entry.features.join(QLatin1Char(',')) + QLatin1Char(']');
+            if (!entry.triplet.isEmpty())
+                name += QLatin1Char(':') + entry.triplet;
+            if (entry.dependency)
+                name += QLatin1Char(' ') + tr("(as a dependency)");
+            auto *item = new QTreeWidgetItem(heading, {name, entry.version});
+            item->setToolTip(0, entry.spec);
+        }
+        heading->setExpanded(true);
+    };
+    section(tr("Will be removed (%1)"), plan.removed);
+    section(tr("Will be rebuilt (%1)"), plan.rebuild);
+    section(tr("Will be built and installed (%1)"), plan.build);
+    section(tr("Already installed (%1)"), plan.installed);
+    ui->planTree->resizeColumnToContents(0);
+
+    QStringList summary;
+    int dependencies = 0;
+    for (const PlanEntry &entry : plan.build)
+        dependencies += entry.dependency ? 1 : 0;
+    if (!plan.build.isEmpty())
+        summary << tr("%n package(s) will be built and installed", nullptr, int(plan.build.size()))
+                       + (dependencies ? tr(", %n of them only as dependencies", nullptr, dependencies) : QString())
+                       + QLatin1Char('.');
+    if (!plan.rebuild.isEmpty())
+        summary << tr("%n installed package(s) will be rebuilt.", nullptr, int(plan.rebuild.size()));
+    if (!plan.removed.isEmpty())
+        summary << tr("%n package(s) will be removed.", nullptr, int(plan.removed.size()));
+    if (plan.build.isEmpty() && plan.rebuild.isEmpty() && plan.removed.isEmpty())
+        summary << tr("Everything asked for is already installed.");
+    if (!note.isEmpty())
+        summary << note;
+    ui->label_summary->setText(summary.join(QLatin1Char(' ')));
+}
+
+void UIPlanDialog::setFailure(const QString &message)
+{
+    ui->label_summary->setText(tr("vcpkg could not make a plan: nothing will be installed."));
+    ui->planTree->hide();
+    ui->text_message->setPlainText(message);
+    ui->text_message->show();
+    ui->buttonBox->setStandardButtons(QDialogButtonBox::Close);
+    ui->buttonBox->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("button_cancel"));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pages/parsers/InstallPlanParser.h"
+
+#include <QDialog>
+
+class UIPlanDialogForm;
+
+// Shows what the tool says an install, upgrade or removal will do, in words a
+// user reads at a glance, and asks to go on. A failed plan shows the tool's
+// message and offers nothing to confirm.
+class UIPlanDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit UIPlanDialog(QWidget *parent = nullptr);
+    ~UIPlanDialog() override;
+
+    void setPlan(const PackagePlan &plan, const QString &note);
+    void setFailure(const QString &message);
+    void setConfirmText(const QString &text);
+
+private:
+    UIPlanDialogForm *ui;
+};

@@ -1,0 +1,58 @@
+#include "pages/parsers/InstallPlanParser.h"
+
+PlanEntry parsePlanSpec(const QString &spec)
+{
+    PlanEntry entry;
+    entry.spec = spec;
+    QString rest = spec;
+    const int at = rest.indexOf(QLatin1Char('@'));
+    if (at >= 0) {
+        entry.version = rest.mid(at + 1);
+        rest.truncate(at);
+    }
+    const int colon = rest.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        entry.triplet = rest.mid(colon + 1);
+        rest.truncate(colon);
+    }
+    const int bracket = rest.indexOf(QLatin1Char('['));
+    if (bracket >= 0 && rest.endsWith(QLatin1Char(']'))) {
+        entry.features = rest.mid(bracket + 1, rest.size() - bracket - 2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        rest.truncate(bracket);
+    }
+    entry.port = rest;
+    return entry;
+}
+
+PackagePlan parseInstallPlan(const QStringList &lines)
+{
+    PackagePlan plan;
+    QList<PlanEntry> *section = nullptr;
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.startsWith(QLatin1String("The following packages will be built and installed:"))) {
+            section = &plan.build;
+        } else if (line.startsWith(QLatin1String("The following packages will be rebuilt:"))) {
+            section = &plan.rebuild;
+        } else if (line.startsWith(QLatin1String("The following packages are already installed:"))) {
+            section = &plan.installed;
+        } else if (line.startsWith(QLatin1String("The following packages will be removed:"))) {
+            section = &plan.removed;
+        } else if (section && line.startsWith(QLatin1String("  "))) {
+            const bool dependency = line.startsWith(QLatin1String("  * "));
+            QString spec = line.mid(dependency ? 4 : 2).trimmed();
+            const int path = spec.indexOf(QLatin1String(" -- "));
+            if (path >= 0)
+                spec.truncate(path);
+            if (spec.isEmpty() || spec.contains(QLatin1Char(' ')))
+                continue;
+            PlanEntry entry = parsePlanSpec(spec);
+            entry.dependency = dependency;
+            section->append(entry);
+        } else {
+            section = nullptr;
+        }
+    }
+    return plan;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One package of a plan: "  * tinyport2[core,extra]:x64-linux@2.1.0 -- /path".
+struct PlanEntry
+{
+    QString spec;     // "tinyport2[core,extra]:x64-linux@2.1.0"
+    QString port;     // "tinyport2"
+    QStringList features;
+    QString triplet;
+    QString version;
+    bool dependency = false; // marked "*": it only comes along
+};
+
+// What `install --dry-run` (or `upgrade`) says it will do.
+struct PackagePlan
+{
+    QList<PlanEntry> build;     // will be built and installed
+    QList<PlanEntry> rebuild;   // will be rebuilt
+    QList<PlanEntry> installed; // already installed
+    QList<PlanEntry> removed;   // will be removed
+    bool isEmpty() const { return build.isEmpty() && rebuild.isEmpty() && installed.isEmpty() && removed.isEmpty(); }
+};
+
+PackagePlan parseInstallPlan(const QStringList &lines);
+PlanEntry parsePlanSpec(const QString &spec);
