@@ -5,6 +5,7 @@
 #include "pages/HeaderState.h"
 #include "pages/PageForm.h"
 #include "pages/parsers/InstallPlanParser.h"
+#include "pages/parsers/InstalledListParser.h"
 #include "pages/parsers/SearchOutputParser.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/UITripletList.h"
@@ -19,11 +20,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+// After the three columns the page always had, so that saved layouts keep their meaning.
+constexpr int installedColumn = 3;
+} // namespace
 
 class UIAvailablePackagesPrivate
 {
@@ -40,6 +47,7 @@ public:
     void showPlan(const QStringList &lines, const CommandStatus &status);
     void updateInstallButton();
     bool currentTripletEmpty() const;
+    void markInstalled();
 
     QVBoxLayout *verticalLayout_2 = nullptr;
     QVBoxLayout *verticalLayout = nullptr;
@@ -55,6 +63,7 @@ public:
     QVector<QString> searchable; // per row: name and description, case-folded
     int ticked = 0;
     QStringList planned; // the packages the last plan was asked for
+    QHash<QString, QString> installedVersions; // "name:triplet" of the last list, with its version
 };
 
 UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page)
@@ -121,6 +130,9 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
     pushButton->setText(UIAvailablePackages::tr("install"));
     setPackageHeaders(treeWidget, UIAvailablePackages::tr("Name"), UIAvailablePackages::tr("Version"),
                       UIAvailablePackages::tr("Description"));
+    treeWidget->headerItem()->setText(installedColumn, UIAvailablePackages::tr("Installed"));
+    treeWidget->headerItem()->setToolTip(installedColumn,
+                                         UIAvailablePackages::tr("The version installed for the triplet in the box"));
 }
 
 void UIAvailablePackagesPrivate::fillTripletBox()
@@ -137,6 +149,21 @@ void UIAvailablePackagesPrivate::fillTripletBox()
     combo_arche->setToolTip(appSettings.archeTypes.isEmpty()
                                 ? UIAvailablePackages::tr("Tick triplets on the Architecture tab")
                                 : QString());
+}
+
+void UIAvailablePackagesPrivate::markInstalled()
+{
+    const QString triplet = combo_arche->currentText();
+    const QString suffix = QLatin1Char(':') + triplet;
+    for (QTreeWidgetItem *item : qAsConst(rows)) {
+        QString mark;
+        const auto found = triplet.isEmpty() ? installedVersions.constEnd()
+                                             : installedVersions.constFind(item->text(0) + suffix);
+        if (found != installedVersions.constEnd())
+            mark = found.value().isEmpty() ? UIAvailablePackages::tr("installed") : found.value(); // a feature row has no version
+        if (item->text(installedColumn) != mark)
+            item->setText(installedColumn, mark);
+    }
 }
 
 bool UIAvailablePackagesPrivate::currentTripletEmpty() const
@@ -157,7 +184,10 @@ void UIAvailablePackagesPrivate::start()
     onClicked(pushButton, [this](bool) { installChecked(); });
     lineEdit->setClearButtonEnabled(true);
     onTextEdited(lineEdit, [this](const QString &text) { filter(text); });
-    onCurrentIndexChanged(combo_arche, [](const QString &text) { appSettings.selectArcheType = text; });
+    onCurrentIndexChanged(combo_arche, [this](const QString &text) {
+        appSettings.selectArcheType = text;
+        markInstalled();
+    });
     UITripletList *triplets = UIMainWindow::tripletListPage();
     QObject::connect(
         triplets, &UITripletList::archeTypeChanged, q,
@@ -166,10 +196,16 @@ void UIAvailablePackagesPrivate::start()
             if (!appSettings.archeTypes.contains(appSettings.selectArcheType))
                 appSettings.selectArcheType = appSettings.archeTypes.value(0);
             fillTripletBox();
+            markInstalled();
         },
         Qt::DirectConnection);
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
-        if (type == Search && status.succeeded())
+        if (type == List && status.succeeded()) {
+            installedVersions.clear();
+            for (const PackageRow &row : parseInstalledList(text))
+                installedVersions.insert(row.name, row.version);
+            markInstalled();
+        } else if (type == Search && status.succeeded())
             parseSearch(text);
         else if (type == InstallPlan)
             // After the batch is handed out: the dialog runs an event loop of its own.
@@ -198,6 +234,7 @@ void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
     }
     treeWidget->addTopLevelItems(rows);
     hidden.fill(false, rows.size());
+    markInstalled();
     // The words still in the box apply to the new list too.
     filter(lineEdit->text());
 }

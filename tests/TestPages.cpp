@@ -537,6 +537,48 @@ private slots:
                 QVERIFY2(!e.port.isEmpty() && !e.triplet.isEmpty() && (section == &plan.removed) == e.version.isEmpty(),
                          qPrintable(e.spec));
     }
+
+    void installedMarksFollowTheTripletBox()
+    {
+        appSettings.archeTypes = QStringList{"x64-linux", "x64-windows"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        QStringList listed = fixtureLines("list-with-features.txt");
+        listed.prepend(QStringLiteral("zlib:x64-windows").leftJustified(50) + QStringLiteral("1.3.1").leftJustified(20)
+                       + QStringLiteral("A compression library"));
+        deliver(List, listed);
+        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
+                         "tinyport                 1.0.1            Tiny offline test port",
+                         "zlib                     1.3.2#2          A compression library"});
+        auto marks = [this] {
+            QStringList m;
+            for (int i = 0; i < tree("widget")->topLevelItemCount(); ++i)
+                m << tree("widget")->topLevelItem(i)->text(3);
+            return m;
+        };
+        QCOMPARE(tree("widget")->headerItem()->text(3), QStringLiteral("Installed"));
+        QCOMPARE(marks(), (QStringList{"1.2.0", "1.0.0", ""}));
+        tripletBox()->setCurrentIndex(1);
+        QCOMPARE(marks(), (QStringList{"", "", "1.3.1"}));
+        // A new list moves the marks; a failed one leaves them.
+        deliver(List, fixtureLines("list-empty.txt"));
+        QCOMPARE(marks(), (QStringList{"", "", ""}));
+        CommandStatus failed;
+        failed.kind = ExitKind::Failed;
+        failed.code = 1;
+        deliver(List, listed, failed);
+        QCOMPARE(marks(), (QStringList{"", "", ""}));
+        deliver(List, listed);
+        // Another triplet ticked: the box keeps x64-windows, the marks stay.
+        deliver(Help, fixtureLines("help-triplet.txt"));
+        tripletRow("arm64-linux")->setCheckState(0, Qt::Checked);
+        QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-windows"));
+        QCOMPARE(marks(), (QStringList{"", "", "1.3.1"}));
+        // x64-windows unticked: the box falls to x64-linux, and so do the marks.
+        tripletRow("x64-windows", 0)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-linux"));
+        QCOMPARE(marks(), (QStringList{"1.2.0", "1.0.0", ""}));
+    }
 };
 
 TARNWICK_TEST_MAIN(TestPages)

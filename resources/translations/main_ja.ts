@@ -208,6 +208,18 @@
 <context>
     <name>UIAvailablePackages</name>
     <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>The version installed for the triplet in the box</source>
+        <translation>ボックスのトリプレットでインストールされているバージョン</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
         <source>No triplet is chosen: vcpkg installs for its default triplet.</source>
         <translation>トリプレットが選ばれていません: vcpkg は既定のトリプレットでインストールします。</translation>
     </message>
