@@ -7,6 +7,8 @@
 #include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/InstalledListParser.h"
 #include "pages/parsers/SearchOutputParser.h"
+#include "pages/DetailsController.h"
+#include "pages/UIPackageDetails.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/UITripletList.h"
 #include "pages/parsers/WordFilter.h"
@@ -23,6 +25,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -48,6 +51,7 @@ public:
     void updateInstallButton();
     bool currentTripletEmpty() const;
     void markInstalled();
+    void storeSettings();
 
     QVBoxLayout *verticalLayout_2 = nullptr;
     QVBoxLayout *verticalLayout = nullptr;
@@ -56,6 +60,9 @@ public:
     QComboBox *combo_arche = nullptr;
     QPushButton *pushButton = nullptr;
     QTreeWidget *treeWidget = nullptr;
+    QSplitter *splitter_details = nullptr;
+    UIPackageDetails *details = nullptr;
+    DetailsController *detailsController = nullptr;
     QLabel *label_noMatch = nullptr;
     UIAvailablePackages *q = nullptr;
     QList<QTreeWidgetItem *> rows;
@@ -111,8 +118,16 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
     verticalLayout->addLayout(horizontalLayout);
-    treeWidget = packageTree(page);
-    verticalLayout->addWidget(treeWidget);
+    splitter_details = new QSplitter(Qt::Vertical, page);
+    splitter_details->setObjectName(QStringLiteral("splitter_details"));
+    treeWidget = packageTree(splitter_details);
+    details = new UIPackageDetails(splitter_details);
+    details->setObjectName(QStringLiteral("details"));
+    splitter_details->addWidget(treeWidget);
+    splitter_details->addWidget(details);
+    splitter_details->setStretchFactor(0, 3);
+    splitter_details->setStretchFactor(1, 1);
+    verticalLayout->addWidget(splitter_details);
     label_noMatch = new QLabel(page);
     label_noMatch->setObjectName(QStringLiteral("label_noMatch"));
     label_noMatch->setAlignment(Qt::AlignCenter);
@@ -181,6 +196,12 @@ void UIAvailablePackagesPrivate::start()
     // Room for port[feature] until the user's own layout is restored.
     treeWidget->header()->resizeSection(0, 220);
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.columnAva);
+    splitter_details->restoreState(QByteArray::fromHex(appSettings.detailsAva.toLatin1()));
+    detailsController = new DetailsController(details, false, q);
+    QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {
+        // A feature row shows its port.
+        detailsController->select(item ? item->text(0).section(QLatin1Char('['), 0, 0) : QString());
+    });
     onClicked(pushButton, [this](bool) { installChecked(); });
     lineEdit->setClearButtonEnabled(true);
     onTextEdited(lineEdit, [this](const QString &text) { filter(text); });
@@ -221,6 +242,8 @@ void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
     rows.clear();
     hidden.clear();
     searchable.clear();
+    if (detailsController)
+        detailsController->forget();
     ticked = 0;
     updateInstallButton();
     const QVector<PackageRow> parsed = parseSearchOutput(text);
@@ -323,13 +346,18 @@ UIAvailablePackages::UIAvailablePackages(QWidget *parent)
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
     connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::search(); }, Qt::DirectConnection);
-    connect(window, &UIMainWindow::signal_storeSettings, this,
-            [this] { appSettings.columnAva = headerStateToHex(d->treeWidget->header()); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_storeSettings, this, [this] { d->storeSettings(); }, Qt::DirectConnection);
+}
+
+void UIAvailablePackagesPrivate::storeSettings()
+{
+    appSettings.columnAva = headerStateToHex(treeWidget->header());
+    appSettings.detailsAva = QString::fromLatin1(splitter_details->saveState().toHex());
 }
 
 UIAvailablePackages::~UIAvailablePackages()
 {
-    appSettings.columnAva = headerStateToHex(d->treeWidget->header());
+    d->storeSettings();
     delete d;
 }
 

@@ -4,7 +4,9 @@
 #include "app/core/Settings.h"
 #include "pages/HeaderState.h"
 #include "pages/parsers/InstalledListParser.h"
+#include "pages/DetailsController.h"
 #include "pages/PageForm.h"
+#include "pages/UIPackageDetails.h"
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
@@ -12,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,10 +26,14 @@ public:
     void start();
     void parseList(const QStringList &text);
     void removeUnchecked();
+    void storeSettings();
 
     QVBoxLayout *verticalLayout = nullptr;
     QPushButton *pushButton = nullptr;
     QTreeWidget *treeWidget = nullptr;
+    QSplitter *splitter_details = nullptr;
+    UIPackageDetails *details = nullptr;
+    DetailsController *detailsController = nullptr;
     UIInstallPackage *q = nullptr;
     QList<QTreeWidgetItem *> rows;
 };
@@ -40,8 +47,16 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     pushButton = new QPushButton(page);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     verticalLayout->addWidget(pushButton, 0, Qt::AlignRight);
-    treeWidget = packageTree(page);
-    verticalLayout->addWidget(treeWidget);
+    splitter_details = new QSplitter(Qt::Vertical, page);
+    splitter_details->setObjectName(QStringLiteral("splitter_details"));
+    treeWidget = packageTree(splitter_details);
+    details = new UIPackageDetails(splitter_details);
+    details->setObjectName(QStringLiteral("details"));
+    splitter_details->addWidget(treeWidget);
+    splitter_details->addWidget(details);
+    splitter_details->setStretchFactor(0, 3);
+    splitter_details->setStretchFactor(1, 1);
+    verticalLayout->addWidget(splitter_details);
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
 }
@@ -59,6 +74,11 @@ void UIInstallPackagePrivate::start()
     // Room for name:triplet until the user's own layout is restored.
     treeWidget->header()->resizeSection(0, 260);
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.column);
+    splitter_details->restoreState(QByteArray::fromHex(appSettings.details.toLatin1()));
+    detailsController = new DetailsController(details, true, q);
+    QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {
+        detailsController->select(item ? item->text(0) : QString());
+    });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         // A failed list says nothing about what is installed: keep the rows.
@@ -71,6 +91,8 @@ void UIInstallPackagePrivate::start()
 
 void UIInstallPackagePrivate::parseList(const QStringList &text)
 {
+    if (detailsController)
+        detailsController->forget();
     treeWidget->clear();
     rows.clear();
     for (const PackageRow &row : parseInstalledList(text)) {
@@ -105,12 +127,17 @@ UIInstallPackage::UIInstallPackage(QWidget *parent)
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
     connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
-    connect(window, &UIMainWindow::signal_storeSettings, this,
-            [this] { appSettings.column = headerStateToHex(d->treeWidget->header()); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_storeSettings, this, [this] { d->storeSettings(); }, Qt::DirectConnection);
+}
+
+void UIInstallPackagePrivate::storeSettings()
+{
+    appSettings.column = headerStateToHex(treeWidget->header());
+    appSettings.details = QString::fromLatin1(splitter_details->saveState().toHex());
 }
 
 UIInstallPackage::~UIInstallPackage()
 {
-    appSettings.column = headerStateToHex(d->treeWidget->header());
+    d->storeSettings();
     delete d;
 }

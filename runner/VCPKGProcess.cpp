@@ -349,6 +349,12 @@ QString VCPKGProcess::toolProgram() const
     return d->program;
 }
 
+QProcessEnvironment VCPKGProcess::toolEnvironment() const
+{
+    Locker locker(&d->requestMutex);
+    return d->environment;
+}
+
 void VCPKGProcess::stop()
 {
     Locker locker(&d->requestMutex);

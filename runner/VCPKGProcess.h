@@ -43,6 +43,7 @@ public:
     // with this environment.
     void setTool(const QString &program, const QProcessEnvironment &environment);
     QString toolProgram() const;
+    QProcessEnvironment toolEnvironment() const;
 
     // Ends the running command and its whole process group (SIGINT, then
     // SIGKILL after 5 s), drops the rest of the batch and queues `list`.

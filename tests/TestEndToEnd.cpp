@@ -316,6 +316,12 @@ private slots:
         QTemporaryDir folder;
         start(folder.path(), QStringLiteral("first"));
         QStringList calls = tool.calls();
+        // Details are asked beside the queue as rows are clicked; the queue's own order is checked here.
+        const QStringList details = calls.filter(QRegularExpression(QStringLiteral("^x-package-info ")));
+        QVERIFY(details.contains(QStringLiteral("x-package-info --x-json libpng")));
+        QVERIFY(details.contains(QStringLiteral("x-package-info --x-json --x-installed tinyport:x64-linux")));
+        for (const QString &query : details)
+            calls.removeOne(query);
         const QStringList expected{"version", "list", "search", "help triplet",
                                    "install --dry-run libpng:x64-linux lodepng:x64-linux",
                                    "install libpng:x64-linux", "install lodepng:x64-linux", "list",

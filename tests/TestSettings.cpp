@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(appSettings.vcpkgPath, QString());
         saveSettings();
         const QJsonObject saved = savedObject();
-        QCOMPARE(saved.keys(), (QStringList{"archeTypes", "column", "columnAva", "pos", "selectArcheType", "size",
+        QCOMPARE(saved.keys(), (QStringList{"archeTypes", "column", "columnAva", "details", "detailsAva", "pos",
+                                            "selectArcheType", "size",
                                             "timeout", "vcpkgPath"}));
     }
 

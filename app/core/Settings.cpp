@@ -60,6 +60,8 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.column = object.value(QStringLiteral("column")).toString();
     settings.columnAva = object.value(QStringLiteral("columnAva")).toString();
     settings.vcpkgPath = object.value(QStringLiteral("vcpkgPath")).toString();
+    settings.details = object.value(QStringLiteral("details")).toString();
+    settings.detailsAva = object.value(QStringLiteral("detailsAva")).toString();
     if (settings.archeTypes.isEmpty())
         settings.archeTypes.append(QStringLiteral("x86-windows"));
 }
@@ -74,6 +76,8 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("column"), settings.column);
     object.insert(QStringLiteral("columnAva"), settings.columnAva);
     object.insert(QStringLiteral("vcpkgPath"), settings.vcpkgPath);
+    object.insert(QStringLiteral("details"), settings.details);
+    object.insert(QStringLiteral("detailsAva"), settings.detailsAva);
 }
 
 QString settingsFileName()

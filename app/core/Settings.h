@@ -17,6 +17,9 @@ struct Settings
     QString column;
     QString columnAva;
     QString vcpkgPath;
+    // The details panes' splitters, as hex text like the column layouts.
+    QString details;
+    QString detailsAva;
     // Not stored: whether pos and size came from the file (a first start has none).
     bool geometryKnown = false;
 };

@@ -383,4 +383,90 @@
         <translation>vcpkg は計画を作れませんでした: 何もインストールされません。</translation>
     </message>
 </context>
+<context>
+    <name>UIPackageDetails</name>
+    <message>
+        <source>Copy usage</source>
+        <translation>使い方をコピー</translation>
+    </message>
+    <message>
+        <source>Select a package to see its details.</source>
+        <translation>パッケージを選ぶと詳細が表示されます。</translation>
+    </message>
+    <message>
+        <source>Copy the CMake lines that use this package</source>
+        <translation>このパッケージを使う CMake の行をコピー</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>only on %1</source>
+        <translation>%1 のみ</translation>
+    </message>
+    <message>
+        <source>Installed version</source>
+        <translation>インストール済みバージョン</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>Supports</source>
+        <translation>対応</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Dependencies</source>
+        <translation>依存関係</translation>
+    </message>
+    <message>
+        <source>Default features</source>
+        <translation>既定の機能</translation>
+    </message>
+    <message>
+        <source>supports %1</source>
+        <translation>対応: %1</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>使い方</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsController</name>
+    <message>
+        <source>Select a package to see its details.</source>
+        <translation>パッケージを選ぶと詳細が表示されます。</translation>
+    </message>
+    <message>
+        <source>Asking vcpkg about %1…</source>
+        <translation>%1 について vcpkg に問い合わせています…</translation>
+    </message>
+    <message>
+        <source>no details</source>
+        <translation>詳細はありません</translation>
+    </message>
+    <message>
+        <source>vcpkg gave no details for %1.</source>
+        <translation>vcpkg は %1 の詳細を返しませんでした。</translation>
+    </message>
+</context>
 </TS>

@@ -164,6 +164,14 @@ std::string fixtureFor(const std::vector<std::string> &args)
             return "install-dry-run-zlib";
         return "install-dry-run";
     }
+    if (word == "x-package-info") {
+        if (has(args, "--x-installed"))
+            return "package-info-installed";
+        for (const auto &a : args)
+            if (a == "directxtex")
+                return "package-info-supports";
+        return "package-info";
+    }
     if (word == "version")
         return "version";
     if (word == "list")

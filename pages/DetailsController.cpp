@@ -1,0 +1,59 @@
+#include "pages/DetailsController.h"
+
+#include "pages/UIPackageDetails.h"
+#include "runner/PackageInfoQuery.h"
+#include "runner/VCPKGProcess.h"
+
+DetailsController::DetailsController(UIPackageDetails *pane, bool installed, QObject *parent)
+    : QObject(parent)
+    , pane(pane)
+    , installed(installed)
+    , infoQuery(new PackageInfoQuery(VCPKGProcess::instance(), this))
+{
+    connect(infoQuery, &PackageInfoQuery::answered, this,
+            [this](const QStringList &names, bool, const QByteArray &json) { answered(names, json); });
+}
+
+void DetailsController::select(const QString &key)
+{
+    selected = key;
+    if (key.isEmpty()) {
+        pane->showMessage(tr("Select a package to see its details."));
+        return;
+    }
+    if (known.contains(key) || unknown.contains(key)) {
+        show();
+        return;
+    }
+    pane->showMessage(tr("Asking vcpkg about %1…").arg(key));
+    infoQuery->ask({key}, installed);
+}
+
+void DetailsController::forget()
+{
+    known.clear();
+    unknown.clear();
+}
+
+void DetailsController::answered(const QStringList &names, const QByteArray &json)
+{
+    const QHash<QString, PackageDetails> results = parsePackageInfo(json);
+    for (const QString &name : names) {
+        if (results.contains(name))
+            known.insert(name, results.value(name));
+        else if (!json.isEmpty())
+            unknown.insert(name);
+    }
+    if (names.contains(selected))
+        show();
+}
+
+void DetailsController::show()
+{
+    if (known.contains(selected))
+        pane->showDetails(known.value(selected));
+    else if (unknown.contains(selected))
+        pane->showMessage(tr("no details"));
+    else
+        pane->showMessage(tr("vcpkg gave no details for %1.").arg(selected));
+}

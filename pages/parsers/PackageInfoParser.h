@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct DependencyInfo
+{
+    QString name;
+    QStringList features;
+    bool host = false;
+    QString platform; // empty: on every platform
+};
+
+struct FeatureInfo
+{
+    QString name;
+    QString description;
+    QString supports;
+    QList<DependencyInfo> dependencies;
+};
+
+// One result of `x-package-info --x-json`, for a port or (with --x-installed)
+// an installed package.
+struct PackageDetails
+{
+    QString name;
+    QString version;
+    QString versionField; // "version", "version-date", "version-semver" or "version-string"
+    int portVersion = 0;
+    QStringList description; // every paragraph
+    QString homepage;
+    QString documentation;
+    QString license;
+    QString supports;
+    QList<DependencyInfo> dependencies;
+    QList<DependencyInfo> defaultFeatures;
+    QList<FeatureInfo> features;
+    // Installed packages only:
+    bool installed = false;
+    QString triplet;
+    QStringList installedFeatures;
+    QString usage;
+};
+
+// The results by the names asked for ("zlib", or "zlib:x64-linux" with --x-installed).
+// A name the tool did not know is simply absent (the tool exits 1 all the same).
+QHash<QString, PackageDetails> parsePackageInfo(const QByteArray &json);
+
+// The details as rich text: every text of the tool escaped; links only for
+// http and https addresses.
+QString packageDetailsHtml(const PackageDetails &details);
+// "1.3.2#2"
+QString fullVersion(const PackageDetails &details);

@@ -1,0 +1,222 @@
+// The details pane of both package pages, against the tool double.
+#include "FakeTool.h"
+#include "TestMain.h"
+
+#include "app/core/Settings.h"
+#include "pages/UIAvailablePackages.h"
+#include "pages/UIInstallPackage.h"
+#include "pages/UIPackageDetails.h"
+#include "pages/parsers/PackageInfoParser.h"
+#include "runner/VCPKGProcess.h"
+#include "window/UIMainWindow.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QUrl>
+
+// Stands in for the desktop's browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+class TestDetails : public QObject
+{
+    Q_OBJECT
+    FakeTool tool;
+    QScopedPointer<UIMainWindow> window;
+
+    QWidget *availablePage() const { return window->findChild<UIAvailablePackages *>(); }
+    QWidget *installedPage() const { return window->findChild<UIInstallPackage *>(); }
+    static QTreeWidget *treeOf(QWidget *page) { return page->findChild<QTreeWidget *>("treeWidget"); }
+    static QTextBrowser *detailsOf(QWidget *page) { return page->findChild<QTextBrowser *>("text_details"); }
+    static void deliver(CommandType type, const QStringList &lines)
+    {
+        emit VCPKGProcess::instance()->executeResult(type, lines, CommandStatus());
+    }
+    void select(QWidget *page, const QString &name)
+    {
+        QTreeWidgetItem *row = treeOf(page)->findItems(name, Qt::MatchExactly).value(0);
+        QVERIFY2(row, qPrintable(name));
+        treeOf(page)->setCurrentItem(row);
+    }
+    static QStringList queries(const FakeTool &tool)
+    {
+        return tool.calls().filter(QStringLiteral("x-package-info"));
+    }
+
+private slots:
+    void init()
+    {
+        appSettings = Settings();
+        tool.reset();
+        App::setVcpkgPath(tool.program());
+        appSettings.vcpkgPath.clear();
+        window.reset(new UIMainWindow);
+        window->start();
+        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
+                         "tinyapp[gui]                              Build the graphical front end",
+                         "directxtex               2026-05-07       DirectXTex texture processing library",
+                         "nosuchport               1.0              not known to the tool",
+                         "zlib                     1.3.2#2          A compression library"});
+    }
+
+    void cleanup()
+    {
+        tool.waitUntilQuiet();
+        window.reset();
+    }
+
+    void portWithDependenciesAndAFeature()
+    {
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTextBrowser *text = detailsOf(availablePage());
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Offline test port that depends on tinyport")));
+        const QString shown = text->toPlainText();
+        for (const char *part : {"1.2.0 (version)", "MIT", "tinyport2[extra]", "gui: Build the graphical front end",
+                                 "slowport", "https://example.org/tinyapp"})
+            QVERIFY2(shown.contains(QLatin1String(part)), part);
+        QVERIFY(text->toHtml().contains(QLatin1String("href=\"https://example.org/tinyapp\"")));
+        QCOMPARE(queries(tool), QStringList{"x-package-info --x-json tinyapp"});
+        // A feature row shows its port, from the answer already there.
+        select(availablePage(), QStringLiteral("tinyapp[gui]"));
+        QVERIFY(text->toPlainText().contains(QLatin1String("Offline test port")));
+        QCOMPARE(queries(tool).size(), 1);
+    }
+
+    void versionDateSupportsAndPlatformDependencies()
+    {
+        select(availablePage(), QStringLiteral("directxtex"));
+        QTextBrowser *text = detailsOf(availablePage());
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("DirectXTex texture processing library")));
+        const QString shown = text->toPlainText();
+        for (const char *part : {"2026-05-07 (version-date)", "(windows & !arm32) | linux",
+                                 "directx-headers (only on mingw | linux)", "vcpkg-cmake (host)",
+                                 "dx11 (only on windows & !xbox)", "https://github.com/microsoft/DirectXTex/wiki"})
+            QVERIFY2(shown.contains(QLatin1String(part)), part);
+        select(availablePage(), QStringLiteral("zlib"));
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("1.3.2#2 (version)")));
+    }
+
+    void unknownPortHasNoDetails()
+    {
+        select(availablePage(), QStringLiteral("nosuchport"));
+        QTRY_COMPARE(detailsOf(availablePage())->toPlainText(), QStringLiteral("no details"));
+    }
+
+    void installedPackageWithUsage()
+    {
+        deliver(List, fixtureLines("list-with-features.txt"));
+        select(installedPage(), QStringLiteral("tinyapp:x64-linux"));
+        QTextBrowser *text = detailsOf(installedPage());
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Installed version")));
+        QVERIFY(text->toPlainText().contains(QLatin1String("find_path(TINYAPP_INCLUDE_DIRS \"tinyapp.h\")")));
+        QCOMPARE(queries(tool), QStringList{"x-package-info --x-json --x-installed tinyapp:x64-linux"});
+        auto *copy = installedPage()->findChild<QPushButton *>("button_copyUsage");
+        QVERIFY(!copy->isHidden());
+        copy->click();
+        QVERIFY(QApplication::clipboard()->text().startsWith(QLatin1String("tinyapp is header-only")));
+        QVERIFY(QApplication::clipboard()->text().contains(QLatin1String("target_include_directories(main PRIVATE")));
+    }
+
+    void linksOpenInTheBrowserOnly()
+    {
+        UrlRecorder browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTextBrowser *text = detailsOf(availablePage());
+        QTRY_VERIFY(text->toHtml().contains(QLatin1String("href=")));
+        emit text->anchorClicked(QUrl(QStringLiteral("https://example.org/tinyapp")));
+        emit text->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/tinyapp"))});
+        QVERIFY(text->toPlainText().contains(QLatin1String("Offline test port"))); // the pane stayed
+    }
+
+    void toolTextIsNeverMarkup()
+    {
+        PackageDetails d;
+        d.name = QStringLiteral("evil<b>");
+        d.description = {QStringLiteral("<img src=x onerror=alert(1)> & <a href=\"file:///etc\">here</a>")};
+        d.homepage = QStringLiteral("javascript:alert(1)");
+        d.documentation = QStringLiteral("file:///etc/passwd");
+        const QString html = packageDetailsHtml(d);
+        QVERIFY(!html.contains(QLatin1String("<img")));
+        QVERIFY(!html.contains(QLatin1String("<b>evil")));
+        QVERIFY(!html.contains(QLatin1String("href=\"javascript")));
+        QVERIFY(!html.contains(QLatin1String("href=\"file")));
+        QVERIFY(html.contains(QLatin1String("&lt;img src=x")));
+    }
+
+    // The tool answers these at once while an install holds its lock.
+    void detailsDuringASlowInstall()
+    {
+        tool.setControl(QStringLiteral("install.hang_ms=3000"));
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        QVERIFY(tool.waitForCalls(1));
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTRY_VERIFY_WITH_TIMEOUT(detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port")),
+                                 2000);
+        QVERIFY2(tool.spans().first().end < 0, "the install had already ended");
+    }
+
+    void quickSelectionsStartNoPileOfQueries()
+    {
+        tool.setControl(QStringLiteral("x-package-info.delay_ms=150"));
+        QStringList names{"tinyapp", "directxtex", "zlib", "nosuchport"};
+        for (int i = 0; i < 20; ++i)
+            select(availablePage(), names.at(i % names.size()));
+        QTRY_VERIFY(detailsOf(availablePage())->toPlainText().contains(QLatin1String("no details")));
+        tool.waitUntilQuiet();
+        QVERIFY2(queries(tool).size() <= 2, qPrintable(queries(tool).join(QLatin1Char('|'))));
+    }
+
+    void splitterSizesAreRemembered()
+    {
+        window->resize(800, 600);
+        window->show();
+        window->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+        auto *splitter = availablePage()->findChild<QSplitter *>("splitter_details");
+        QTRY_VERIFY(splitter->height() > 300);
+        splitter->setSizes({120, splitter->height() - 120});
+        const QList<int> chosen = splitter->sizes();
+        window.reset(); // the pages store their layouts
+        QVERIFY(!appSettings.detailsAva.isEmpty());
+        QVERIFY(!appSettings.details.isEmpty());
+        window.reset(new UIMainWindow);
+        window->start();
+        window->resize(800, 600);
+        window->show();
+        window->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+        splitter = availablePage()->findChild<QSplitter *>("splitter_details");
+        QTRY_COMPARE(splitter->sizes(), chosen);
+    }
+
+    void answersAreKeptUntilTheNextSearch()
+    {
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTRY_VERIFY(detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port")));
+        select(availablePage(), QStringLiteral("zlib"));
+        QTRY_VERIFY(detailsOf(availablePage())->toPlainText().contains(QLatin1String("compression")));
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QCOMPARE(queries(tool).size(), 2);
+        deliver(Search, {"tinyapp                  1.2.0            Offline test port"});
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTRY_COMPARE(queries(tool).size(), 3);
+    }
+};
+
+TARNWICK_TEST_MAIN(TestDetails)
+#include "TestDetails.moc"
