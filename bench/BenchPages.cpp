@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -135,6 +136,44 @@ int main(int argc, char **argv)
     figure("output pane: 10 MB appended in 64 KiB chunks", pane->document()->characterCount() / 1048576.0 / seconds,
            "MB/s");
     figure("output pane: longest GUI event-loop gap", gaps.longestMs(), "ms");
+
+    // Details on selection: from the click to the pane filled, the double answering
+    // after 50 ms as the real tool does; then again while a slow install runs.
+    auto *tree = page->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+    auto *details = page->findChild<QTextBrowser *>(QStringLiteral("text_details"));
+    for (const bool busy : {false, true}) {
+        tool.reset();
+        tool.setControl(QStringLiteral("x-package-info.delay_ms=50\ninstall.hang_ms=20000"));
+        if (busy) {
+            VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+            tool.waitForCalls(1);
+        }
+        deliverSearch(fixtureLines(QStringLiteral("search.txt"))); // no answer kept from before
+        double total = 0, worst = 0;
+        int measured = 0;
+        const QStringList ports{"zlib", "directxtex", "boost-asio", "fmt", "libpng"};
+        for (const QString &port : ports) {
+            QTreeWidgetItem *row = tree->findItems(port, Qt::MatchExactly).value(0);
+            if (!row)
+                continue;
+            tree->setCurrentItem(nullptr);
+            QElapsedTimer click;
+            click.start();
+            tree->setCurrentItem(row);
+            (void)QTest::qWaitFor([&] { return !details->toPlainText().startsWith(QLatin1String("Asking")); }, 5000);
+            const double ms = click.nsecsElapsed() / 1e6;
+            total += ms;
+            worst = qMax(worst, ms);
+            ++measured;
+        }
+        figure(busy ? "details on selection during a slow install, mean (aim < 100)"
+                    : "details on selection, mean (aim < 100)",
+               total / qMax(1, measured), "ms");
+        figure(busy ? "details on selection during a slow install, worst" : "details on selection, worst", worst,
+               "ms");
+        if (busy)
+            VCPKGProcess::instance()->stop();
+    }
 
     for (int copies : {1, 10}) {
         QProcess child;
