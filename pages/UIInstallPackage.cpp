@@ -7,12 +7,18 @@
 #include "pages/DetailsController.h"
 #include "pages/PageForm.h"
 #include "pages/UIPackageDetails.h"
+#include "pages/UIPlanDialog.h"
+#include "pages/parsers/InstallPlanParser.h"
+#include "pages/parsers/UpdateParser.h"
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
 
 #include <QHeaderView>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -27,8 +33,16 @@ public:
     void parseList(const QStringList &text);
     void removeUnchecked();
     void storeSettings();
+    void updateRemoveButton();
+    void markOutdated();
+    void showRemovePlan(const QStringList &packages, const QStringList &lines, const CommandStatus &status);
+    void showUpgradePlan(const QStringList &lines, const CommandStatus &status);
+
 
     QVBoxLayout *verticalLayout = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QLabel *label_updates = nullptr;
+    QPushButton *button_upgrade = nullptr;
     QPushButton *pushButton = nullptr;
     QTreeWidget *treeWidget = nullptr;
     QSplitter *splitter_details = nullptr;
@@ -36,7 +50,13 @@ public:
     DetailsController *detailsController = nullptr;
     UIInstallPackage *q = nullptr;
     QList<QTreeWidgetItem *> rows;
+    QHash<QString, QPair<QString, QString>> outdated; // from the last successful update
+    QStringList removing; // the packages the last removal plan was asked for
 };
+
+namespace {
+constexpr int listedVersionRole = Qt::UserRole + 1;
+}
 
 void UIInstallPackagePrivate::setupUi(QWidget *page)
 {
@@ -44,9 +64,20 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
         page->setObjectName(QStringLiteral("UIInstallPackage"));
     page->resize(537, 406);
     verticalLayout = tightVBoxLayout(page, "verticalLayout");
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    label_updates = new QLabel(page);
+    label_updates->setObjectName(QStringLiteral("label_updates"));
+    horizontalLayout->addWidget(label_updates);
+    horizontalLayout->addStretch(1);
+    button_upgrade = new QPushButton(page);
+    button_upgrade->setObjectName(QStringLiteral("button_upgrade"));
+    button_upgrade->hide();
+    horizontalLayout->addWidget(button_upgrade);
     pushButton = new QPushButton(page);
     pushButton->setObjectName(QStringLiteral("pushButton"));
-    verticalLayout->addWidget(pushButton, 0, Qt::AlignRight);
+    horizontalLayout->addWidget(pushButton);
+    verticalLayout->addLayout(horizontalLayout);
     splitter_details = new QSplitter(Qt::Vertical, page);
     splitter_details->setObjectName(QStringLiteral("splitter_details"));
     treeWidget = packageTree(splitter_details);
@@ -65,6 +96,7 @@ void UIInstallPackagePrivate::retranslateUi(QWidget *page)
 {
     page->setWindowTitle(UIInstallPackage::tr("Form"));
     pushButton->setText(UIInstallPackage::tr("Remove"));
+    button_upgrade->setText(UIInstallPackage::tr("Upgrade…"));
     setPackageHeaders(treeWidget, UIInstallPackage::tr("Name"), UIInstallPackage::tr("Version"),
                       UIInstallPackage::tr("Description"));
 }
@@ -80,12 +112,25 @@ void UIInstallPackagePrivate::start()
         detailsController->select(item ? item->text(0) : QString());
     });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
+    onClicked(button_upgrade, [](bool) { VCPKGProcess::instance()->request(UpgradePlan, {}); });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         // A failed list says nothing about what is installed: keep the rows.
-        if (type == List && status.succeeded())
+        if (type == List && status.succeeded()) {
             parseList(text);
-        else if (type == InstallFinished || type == RemoveFinished)
+            VCPKGProcess::instance()->request(Update, {}); // it needs the tool's lock: through the queue
+        } else if (type == Update && status.succeeded()) {
+            outdated = parseUpdateOutput(text);
+            markOutdated();
+        } else if (type == InstallFinished || type == RemoveFinished || type == Upgrade) {
             VCPKGProcess::list();
+        } else if (type == RemovePlan) {
+            // After the batch is handed out: the dialog runs an event loop of its own.
+            const QStringList packages = removing;
+            QMetaObject::invokeMethod(
+                q, [this, packages, text, status] { showRemovePlan(packages, text, status); }, Qt::QueuedConnection);
+        } else if (type == UpgradePlan) {
+            QMetaObject::invokeMethod(q, [this, text, status] { showUpgradePlan(text, status); }, Qt::QueuedConnection);
+        }
     });
 }
 
@@ -95,20 +140,122 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
         detailsController->forget();
     treeWidget->clear();
     rows.clear();
+    QHash<QString, QTreeWidgetItem *> byName;
     for (const PackageRow &row : parseInstalledList(text)) {
         auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
         item->setCheckState(0, Qt::Checked);
+        item->setData(1, listedVersionRole, row.version);
         rows.append(item);
+        byName.insert(row.name, item);
+    }
+    // A feature belongs to its port: the tool cannot remove it on its own.
+    for (const PackageRow &row : parseInstalledFeatures(text)) {
+        QTreeWidgetItem *port = byName.value(featurePort(row.name));
+        auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
+        item->setCheckState(0, Qt::Checked);
+        item->setToolTip(0, UIInstallPackage::tr("A feature of %1: it is removed with its port, not on its own")
+                                .arg(featurePort(row.name)));
+        if (port)
+            port->addChild(item);
+        else
+            rows.append(item);
     }
     treeWidget->addTopLevelItems(rows);
+    treeWidget->expandAll();
+    markOutdated();
+    updateRemoveButton();
+}
+
+void UIInstallPackagePrivate::markOutdated()
+{
+    for (QTreeWidgetItem *item : qAsConst(rows)) {
+        const QString listed = item->data(1, listedVersionRole).toString();
+        const auto found = outdated.constFind(item->text(0));
+        if (found == outdated.constEnd()) {
+            item->setText(1, listed);
+            item->setToolTip(1, QString());
+        } else {
+            item->setText(1, listed + QStringLiteral(" \u2192 ") + found.value().second);
+            item->setToolTip(1, UIInstallPackage::tr("%1 is installed; the port has %2").arg(listed, found.value().second));
+        }
+    }
+    int count = 0;
+    for (QTreeWidgetItem *item : qAsConst(rows))
+        count += outdated.contains(item->text(0)) ? 1 : 0;
+    label_updates->setText(count == 0   ? QString()
+                           : count == 1 ? UIInstallPackage::tr("1 update available")
+                                        : UIInstallPackage::tr("%1 updates available").arg(count));
+    button_upgrade->setVisible(count > 0);
+}
+
+void UIInstallPackagePrivate::updateRemoveButton()
+{
+    bool unticked = false;
+    for (QTreeWidgetItem *item : qAsConst(rows))
+        unticked = unticked || item->checkState(0) == Qt::Unchecked;
+    pushButton->setEnabled(unticked);
 }
 
 void UIInstallPackagePrivate::removeUnchecked()
 {
+    removing.clear();
     for (QTreeWidgetItem *item : qAsConst(rows)) {
-        if (int(item->checkState(0)) == 0)
-            VCPKGProcess::remove(item->text(0));
+        if (item->checkState(0) == Qt::Unchecked)
+            removing << item->text(0);
     }
+    if (removing.isEmpty())
+        return;
+    // The plan first: a package others depend on takes them along, or is not removed at all.
+    VCPKGProcess::instance()->request(RemovePlan, QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")}
+                                                      + removing);
+}
+
+void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const QStringList &lines,
+                                             const CommandStatus &status)
+{
+    const PackagePlan plan = parseInstallPlan(lines);
+    QStringList dependents;
+    for (const PlanEntry &entry : plan.removed) {
+        const QString name = entry.port + QLatin1Char(':') + entry.triplet;
+        if (!packages.contains(name))
+            dependents << name;
+    }
+    if (plan.removed.isEmpty() && !status.succeeded()) {
+        auto *dialog = new UIPlanDialog(q);
+        dialog->setFailure((lines + QStringList(status.errorText)).join(QLatin1Char('\n')).trimmed());
+        dialog->open();
+        return;
+    }
+    if (dependents.isEmpty()) {
+        for (const QString &package : packages)
+            VCPKGProcess::remove(package);
+        return;
+    }
+    auto *dialog = new UIPlanDialog(q);
+    dialog->setConfirmText(UIInstallPackage::tr("Remove all"));
+    dialog->setPlan(plan, UIInstallPackage::tr("Other packages depend on what you unticked and go too: %1.")
+                              .arg(dependents.join(QStringLiteral(", "))));
+    QObject::connect(dialog, &QDialog::accepted, q, [packages] {
+        VCPKGProcess::instance()->request(Remove, QStringList(QStringLiteral("--recurse")) + packages);
+    });
+    dialog->open();
+}
+
+void UIInstallPackagePrivate::showUpgradePlan(const QStringList &lines, const CommandStatus &status)
+{
+    // A dry run exits 1 with the plan: the plan, not the exit code, says what will happen.
+    const PackagePlan plan = parseInstallPlan(lines);
+    auto *dialog = new UIPlanDialog(q);
+    if (plan.isEmpty()) {
+        dialog->setFailure((lines + QStringList(status.errorText)).join(QLatin1Char('\n')).trimmed());
+        dialog->open();
+        return;
+    }
+    dialog->setConfirmText(UIInstallPackage::tr("Upgrade"));
+    dialog->setPlan(plan, QString());
+    QObject::connect(dialog, &QDialog::accepted, q,
+                     [] { VCPKGProcess::instance()->request(Upgrade, {QStringLiteral("--no-dry-run")}); });
+    dialog->open();
 }
 
 UIInstallPackage::UIInstallPackage(QWidget *parent)
@@ -119,9 +266,8 @@ UIInstallPackage::UIInstallPackage(QWidget *parent)
     d->setupUi(this);
     d->pushButton->setIcon(checkIcon());
     d->pushButton->setEnabled(false);
-    QPushButton *button = d->pushButton;
     connect(d->treeWidget, &QTreeWidget::itemChanged, d->treeWidget,
-            [button](QTreeWidgetItem *, int) { button->setEnabled(true); }, Qt::DirectConnection);
+            [this](QTreeWidgetItem *, int) { d->updateRemoveButton(); }, Qt::DirectConnection);
     App *app = App::instance();
     connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
     UIMainWindow *window = UIMainWindow::instance();

@@ -75,7 +75,7 @@ void UIPlanDialog::setConfirmText(const QString &text)
 void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
 {
     ui->planTree->clear();
-    auto section = [this](const QString &title, const QList<PlanEntry> &entries) {
+    auto section = [this](const QString &title, const QList<PlanEntry> &entries, const QString &starred) {
         if (entries.isEmpty())
             return;
         auto *heading = new QTreeWidgetItem(ui->planTree, {title.arg(entries.size())});
@@ -89,16 +89,18 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
             if (!entry.triplet.isEmpty())
                 name += QLatin1Char(':') + entry.triplet;
             if (entry.dependency)
-                name += QLatin1Char(' ') + tr("(as a dependency)");
+                name += QLatin1Char(' ') + starred;
             auto *item = new QTreeWidgetItem(heading, {name, entry.version});
             item->setToolTip(0, entry.spec);
         }
         heading->setExpanded(true);
     };
-    section(tr("Will be removed (%1)"), plan.removed);
-    section(tr("Will be rebuilt (%1)"), plan.rebuild);
-    section(tr("Will be built and installed (%1)"), plan.build);
-    section(tr("Already installed (%1)"), plan.installed);
+    // A starred package comes along: as a dependency of what is installed, or as
+    // a dependent of what is removed.
+    section(tr("Will be removed (%1)"), plan.removed, tr("(depends on it)"));
+    section(tr("Will be rebuilt (%1)"), plan.rebuild, tr("(comes along)"));
+    section(tr("Will be built and installed (%1)"), plan.build, tr("(as a dependency)"));
+    section(tr("Already installed (%1)"), plan.installed, tr("(as a dependency)"));
     ui->planTree->resizeColumnToContents(0);
 
     QStringList summary;

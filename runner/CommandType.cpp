@@ -7,7 +7,18 @@ QString commandWord(CommandType type)
 {
     if (type >= Version && type <= Log)
         return QString::fromLatin1(commandWords[type]);
-    if (type == InstallPlan)
+    switch (type) {
+    case InstallPlan:
         return QStringLiteral("install");
+    case Update:
+        return QStringLiteral("update");
+    case UpgradePlan:
+    case Upgrade:
+        return QStringLiteral("upgrade");
+    case RemovePlan:
+        return QStringLiteral("remove");
+    default:
+        break;
+    }
     return QString();
 }

@@ -17,6 +17,13 @@ enum CommandType : int {
     // `install --dry-run`: the plan of an install; its own type, so that no
     // page takes it for an install.
     InstallPlan = 10,
+    // `update`: which installed packages are outdated.
+    Update = 11,
+    // `upgrade` (a dry run) and `upgrade --no-dry-run`.
+    UpgradePlan = 12,
+    Upgrade = 13,
+    // `remove --recurse --dry-run`: what a removal takes along.
+    RemovePlan = 14,
 };
 
 // The words of the commands Version to Log.

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(enabled.count(), 1);
         QVERIFY(pathRow()->isHidden());
         QVERIFY(accept()->isEnabled());
-        QVERIFY(tool.waitForCalls(4));
+        QVERIFY(tool.waitForCalls(5));
         QCOMPARE(tool.calls(), firstCommands);
         QTRY_COMPARE(title()->text(), QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
     }
@@ -328,12 +328,12 @@ private slots:
     {
         appSettings.vcpkgPath = tool.program();
         startWindow();
-        QVERIFY(tool.waitForCalls(4));
+        QVERIFY(tool.waitForCalls(5));
         menuEntry("change vcpkg path")->trigger();
         QCOMPARE(edit()->text(), tool.program());
         accept()->trigger();
         QVERIFY(pathRow()->isHidden());
-        QVERIFY(tool.waitForCalls(8));
+        QVERIFY(tool.waitForCalls(10));
         QCOMPARE(tool.calls(), firstCommands + firstCommands);
     }
 
@@ -343,7 +343,7 @@ private slots:
         edit()->setText(tool.program());
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(pathRow()->isHidden());
-        QVERIFY(tool.waitForCalls(4));
+        QVERIFY(tool.waitForCalls(5));
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls(), firstCommands);
         // Enter on a path that is no program does nothing.
@@ -352,7 +352,7 @@ private slots:
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(!pathRow()->isHidden());
         QTest::qWait(200);
-        QCOMPARE(tool.calls().size(), 4);
+        QCOMPARE(tool.calls().size(), 5);
     }
 
     void refreshRunsTheListsAgain()
@@ -368,22 +368,22 @@ private slots:
 
         appSettings.vcpkgPath = tool.program();
         App::setVcpkgPath(tool.program());
-        QVERIFY(tool.waitForCalls(4));
+        QVERIFY(tool.waitForCalls(5));
         tool.waitUntilQuiet();
         tool.clearLog();
-        const QStringList lists{"list", "search", "help triplet"};
+        const QStringList lists{"list", "search", "help triplet", "update"};
         QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(tool.waitForCalls(3));
+        QVERIFY(tool.waitForCalls(4));
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls(), lists);
         menuEntry("Refresh")->trigger();
-        QVERIFY(tool.waitForCalls(6));
+        QVERIFY(tool.waitForCalls(8));
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls(), lists + lists);
         // F5 still reloads the style sheet only.
         QTest::keyClick(window.data(), Qt::Key_F5);
         QTest::qWait(200);
-        QCOMPARE(tool.calls().size(), 6);
+        QCOMPARE(tool.calls().size(), 8);
     }
 
     void windowButtons()
@@ -405,7 +405,8 @@ private slots:
     }
 };
 
-const QStringList TestCaption::firstCommands{"version", "list", "search", "help triplet"};
+// After a successful list the program asks which packages are outdated.
+const QStringList TestCaption::firstCommands{"version", "list", "search", "help triplet", "update"};
 
 // A terminal stand-in on the start-up PATH: it records its folder and PATH.
 int main(int argc, char **argv)

@@ -145,6 +145,15 @@ void firstStart()
     toggleRow(installed, findRow(installed, QStringLiteral("tinyport:x64-linux")));
     EXPECT(findRow(installed, QStringLiteral("tinyport:x64-linux"))->checkState(0) == Qt::Unchecked);
     QTest::mouseClick(installedPage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    // tinyapp depends on it (the double's removal plan): the plan names it, and confirmed, both go.
+    QPushButton *removeAll = nullptr;
+    EXPECT(waitFor([&removeAll] {
+        removeAll = installedPage()->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+        return removeAll && removeAll->isVisible();
+    }));
+    screenshot(QStringLiteral("remove-plan"));
+    if (removeAll)
+        QTest::mouseClick(removeAll, Qt::LeftButton);
     EXPECT(waitFor([installed] {
         QTreeWidgetItem *row = findRow(installed, QStringLiteral("tinyport:x64-linux"));
         return row && row->checkState(0) == Qt::Checked; // the list came back after the removal
@@ -322,10 +331,11 @@ private slots:
         QVERIFY(details.contains(QStringLiteral("x-package-info --x-json --x-installed tinyport:x64-linux")));
         for (const QString &query : details)
             calls.removeOne(query);
-        const QStringList expected{"version", "list", "search", "help triplet",
+        const QStringList expected{"version", "list", "search", "help triplet", "update",
                                    "install --dry-run libpng:x64-linux lodepng:x64-linux",
-                                   "install libpng:x64-linux", "install lodepng:x64-linux", "list",
-                                   "remove tinyport:x64-linux", "list"};
+                                   "install libpng:x64-linux", "install lodepng:x64-linux", "list", "update",
+                                   "remove --recurse --dry-run tinyport:x64-linux",
+                                   "remove --recurse tinyport:x64-linux", "list", "update"};
         QCOMPARE(calls, expected);
 
         const QJsonObject saved = settingsIn(folder.path());
@@ -365,7 +375,7 @@ private slots:
         QTemporaryDir folder;
         qputenv("E2E_FAULT", QTest::currentDataTag());
         start(folder.path(), QStringLiteral("busy"));
-        QCOMPARE(tool.calls(), (QStringList{"version", "list", "search", "help triplet"}));
+        QCOMPARE(tool.calls(), (QStringList{"version", "list", "search", "help triplet", "update"}));
     }
 };
 

@@ -138,8 +138,10 @@ private slots:
         auto *edit = window->findChild<QLineEdit *>("edit_vcpkg_path");
         edit->setText(tool.program());
         edit->findChild<QAction *>("acceptAction")->trigger();
-        QVERIFY(waitForBatch(4));
-        QTRY_COMPARE(results.count(), 4);
+        QVERIFY(waitForBatch(5));
+        // The four of the batch, then the update the list asks for.
+        QTRY_COMPARE(results.count(), 5);
+        QCOMPARE(results.at(4).at(0).value<CommandType>(), Update);
         QCOMPARE(tree("installPackage")->topLevelItemCount(), 4);
         QCOMPARE(tree("widget")->topLevelItemCount(), 2867 + 3455);
         QCOMPARE(tree("widget_2")->topLevelItem(0)->childCount(), 13);
@@ -158,9 +160,16 @@ private slots:
         QVERIFY(!button("installPackage")->isEnabled());
         button("installPackage")->setEnabled(true);
         button("installPackage")->click();
-        QTest::qWait(300);
-        QVERIFY(tool.calls().isEmpty());
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), QStringList{"update"}); // asked for by the list alone
 
+        // The plan names just what was unticked: the removal runs as it always did.
+        tool.reset();
+        tool.setControl(QStringLiteral("remove-dry-run.raw=")
+                        + QString::fromLatin1(QByteArray("The following packages will be removed:\n"
+                                                         "    tinyport2:x64-linux\n"
+                                                         "    vcpkg-cmake-config:x64-linux\n")
+                                                  .toHex()));
         startWindow();
         deliver(List, fixtureLines("list-truncation.txt"));
         t = tree("installPackage");
@@ -169,11 +178,13 @@ private slots:
         t->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
         button("installPackage")->click();
         // Two removes, then the list again after the batch.
-        QVERIFY(waitForBatch(3));
-        QCOMPARE(tool.calls(), (QStringList{"remove tinyport2:x64-linux", "remove vcpkg-cmake-config:x64-linux",
-                                            "list"}));
+        QVERIFY(waitForBatch(6));
+        QCOMPARE(tool.calls(), (QStringList{"update",
+                                            "remove --recurse --dry-run tinyport2:x64-linux vcpkg-cmake-config:x64-linux",
+                                            "remove tinyport2:x64-linux", "remove vcpkg-cmake-config:x64-linux", "list",
+                                            "update"}));
         QTRY_COMPARE(t->topLevelItemCount(), 4);
-        QVERIFY(button("installPackage")->isEnabled());
+        QVERIFY(!button("installPackage")->isEnabled()); // enabled only while a row is unticked
     }
 
     void aBatchWithAnInstallAndARemovalListsTwice()
@@ -181,9 +192,9 @@ private slots:
         startWindow();
         VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
         VCPKGProcess::remove(QStringLiteral("tinyport2:x64-linux"));
-        QVERIFY(waitForBatch(4));
+        QVERIFY(waitForBatch(6));
         QCOMPARE(tool.calls(), (QStringList{"install tinyport:x64-linux", "remove tinyport2:x64-linux", "list",
-                                            "list"}));
+                                            "list", "update", "update"}));
     }
 
     void columnLayoutsSurviveARestart()
@@ -278,9 +289,10 @@ private slots:
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>("button_confirm")->click();
-        QVERIFY(waitForBatch(4));
+        QVERIFY(waitForBatch(5));
         QCOMPARE(tool.calls(), (QStringList{"install --dry-run devil[libpng]:x64-windows libpng:x64-windows",
-                                            "install devil[libpng]:x64-windows", "install libpng:x64-windows", "list"}));
+                                            "install devil[libpng]:x64-windows", "install libpng:x64-windows", "list",
+                                            "update"}));
         QCOMPARE(devil->checkState(0), Qt::Unchecked);
         QCOMPARE(libpng->checkState(0), Qt::Unchecked);
     }
@@ -412,7 +424,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("default triplet")));
         dialog->findChild<QPushButton *>("button_confirm")->click();
-        QVERIFY(waitForBatch(3));
+        QVERIFY(waitForBatch(4));
         QCOMPARE(tool.calls().mid(0, 2), (QStringList{"install --dry-run libpng", "install libpng"}));
     }
 
@@ -465,8 +477,8 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(planRows(dialog), rows);
         dialog->findChild<QPushButton *>("button_confirm")->click();
-        QVERIFY(waitForBatch(1 + installs.size() + 1));
-        QCOMPARE(tool.calls().mid(1), installs + QStringList{"list"});
+        QVERIFY(waitForBatch(1 + installs.size() + 2));
+        QCOMPARE(tool.calls().mid(1), installs + QStringList({"list", "update"}));
     }
 
     void cancelledOrFailedPlansInstallNothing_data()
@@ -578,6 +590,113 @@ private slots:
         tripletRow("x64-windows", 0)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-linux"));
         QCOMPARE(marks(), (QStringList{"1.2.0", "1.0.0", ""}));
+    }
+
+    void outdatedMarks_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("versions");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("two outdated") << "update.file=update-outdated"
+                                      << QStringList{"0.2.0#1 \u2192 2.1.0#1", "1.0.0 \u2192 1.0.1", "2026-07-21",
+                                                     "2025-08-07"}
+                                      << "2 updates available";
+        QTest::newRow("none") << "update.file=update-none"
+                              << QStringList{"0.2.0#1", "1.0.0", "2026-07-21", "2025-08-07"} << "";
+    }
+
+    void outdatedMarks()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, versions);
+        QFETCH(QString, count);
+        tool.setControl(control);
+        startWindow();
+        deliver(List, fixtureLines("list-installed.txt"));
+        QVERIFY(waitForBatch(1));
+        auto shown = [this] {
+            QStringList v;
+            for (int i = 0; i < tree("installPackage")->topLevelItemCount(); ++i)
+                v << tree("installPackage")->topLevelItem(i)->text(1);
+            return v;
+        };
+        QTRY_COMPARE(shown(), versions);
+        auto *label = page("installPackage")->findChild<QLabel *>("label_updates");
+        auto *upgrade = page("installPackage")->findChild<QPushButton *>("button_upgrade");
+        QCOMPARE(label->text(), count);
+        QCOMPARE(upgrade->isHidden(), count.isEmpty());
+        // A failed update (the lock) leaves the marks as they were.
+        tool.setControl(QStringLiteral("update.file=install-lock-busy\nupdate.exit=1"));
+        deliver(List, fixtureLines("list-installed.txt"));
+        QVERIFY(waitForBatch(2));
+        QCOMPARE(shown(), versions);
+    }
+
+    void upgradeShowsItsPlanFirst()
+    {
+        tool.setControl(QStringLiteral("update.file=update-outdated"));
+        startWindow();
+        deliver(List, fixtureLines("list-with-features.txt"));
+        QVERIFY(waitForBatch(1));
+        auto *upgrade = page("installPackage")->findChild<QPushButton *>("button_upgrade");
+        QTRY_VERIFY(!upgrade->isHidden());
+        upgrade->click();
+        UIPlanDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        QCOMPARE(planRows(dialog), (QStringList{"Will be rebuilt (3)", "  tinyapp:x64-linux (comes along) 1.2.0",
+                                                "  tinyport:x64-linux (comes along) 1.0.1",
+                                                "  tinyport2[core,extra]:x64-linux (comes along) 2.1.0#1"}));
+        dialog->findChild<QPushButton *>("button_cancel")->click();
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), (QStringList{"update", "upgrade"}));
+
+        upgrade->click();
+        QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        QCOMPARE(dialog->findChild<QPushButton *>("button_confirm")->text(), QStringLiteral("Upgrade"));
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QVERIFY(waitForBatch(6));
+        QCOMPARE(tool.calls().mid(2), (QStringList{"upgrade", "upgrade --no-dry-run", "list", "update"}));
+    }
+
+    void removingWithDependentsAsksFirst()
+    {
+        startWindow();
+        deliver(List, fixtureLines("list-with-features.txt"));
+        QTreeWidget *t = tree("installPackage");
+        t->findItems(QStringLiteral("tinyport:x64-linux"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Unchecked);
+        button("installPackage")->click();
+        UIPlanDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        QVERIFY(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("go too: tinyapp:x64-linux")));
+        QCOMPARE(planRows(dialog), (QStringList{"Will be removed (2)", "  tinyapp:x64-linux (depends on it) ",
+                                                "  tinyport:x64-linux "}));
+        dialog->findChild<QPushButton *>("button_cancel")->click();
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), (QStringList{"update", "remove --recurse --dry-run tinyport:x64-linux"}));
+
+        button("installPackage")->click();
+        QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QVERIFY(waitForBatch(6));
+        QCOMPARE(tool.calls().mid(3), (QStringList{"remove --recurse tinyport:x64-linux", "list", "update"}));
+    }
+
+    void featureRowsBelongToTheirPort()
+    {
+        startWindow();
+        deliver(List, fixtureLines("list-with-features.txt"));
+        QTreeWidget *t = tree("installPackage");
+        QCOMPARE(t->topLevelItemCount(), 3);
+        QTreeWidgetItem *port = t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0);
+        QVERIFY(port);
+        QCOMPARE(port->childCount(), 1);
+        QTreeWidgetItem *feature = port->child(0);
+        QCOMPARE(feature->text(0), QStringLiteral("tinyport2[extra]:x64-linux"));
+        QVERIFY(feature->toolTip(0).contains(QLatin1String("removed with its port")));
+        feature->setCheckState(0, Qt::Unchecked);
+        QVERIFY(!button("installPackage")->isEnabled());
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), QStringList{"update"});
     }
 };
 

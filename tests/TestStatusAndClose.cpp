@@ -182,7 +182,8 @@ private slots:
         QTest::mouseClick(stop, Qt::LeftButton);
         QTRY_VERIFY(!stop->isVisible());
         QVERIFY(!processGroupAlive(group));
-        QCOMPARE(tool.calls(), (QStringList{"install slowport:x64-linux", "list"}));
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls(), (QStringList{"install slowport:x64-linux", "list", "update"}));
         QTRY_VERIFY(child<QTextEdit>("textEdit")->toPlainText().contains(
             QLatin1String("vcpkg install slowport:x64-linux was stopped (signal 2)")));
         QCOMPARE(child<QLabel>("label_failure")->text(), QStringLiteral("install slowport:x64-linux stopped"));

@@ -185,6 +185,44 @@
 <context>
     <name>UIInstallPackage</name>
     <message>
+        <source>1 update available</source>
+        <translation>1 件の更新があります</translation>
+    </message>
+    <message>
+        <source>%1 updates available</source>
+        <translation>%1 件の更新があります</translation>
+    </message>
+    <message>
+        <source>Upgrade…</source>
+        <translation>アップグレード…</translation>
+    </message>
+    <message>
+        <source>A feature of %1: it is removed with its port, not on its own</source>
+        <translation>%1 の機能: 単独ではなく、そのポートと一緒に削除されます</translation>
+    </message>
+    <message>
+        <source>%1 is installed; the port has %2</source>
+        <translation>%1 がインストール済み。ポートは %2 です</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s) available</source>
+        <translation>
+            <numerusform>%n 件の更新があります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Other packages depend on what you unticked and go too: %1.</source>
+        <translation>チェックを外したものに依存するパッケージも削除されます: %1。</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
@@ -314,6 +352,14 @@
 </context>
 <context>
     <name>UIPlanDialog</name>
+    <message>
+        <source>(depends on it)</source>
+        <translation>(これに依存)</translation>
+    </message>
+    <message>
+        <source>(comes along)</source>
+        <translation>(一緒に)</translation>
+    </message>
     <message>
         <source>Package</source>
         <translation>パッケージ</translation>

@@ -164,6 +164,12 @@ std::string fixtureFor(const std::vector<std::string> &args)
             return "install-dry-run-zlib";
         return "install-dry-run";
     }
+    if (word == "remove" && has(args, "--dry-run"))
+        return "remove-recurse-dry-run";
+    if (word == "update")
+        return "update-none";
+    if (word == "upgrade")
+        return has(args, "--no-dry-run") ? "upgrade-no-dry-run" : "upgrade-dry-run";
     if (word == "x-package-info") {
         if (has(args, "--x-installed"))
             return "package-info-installed";
