@@ -149,7 +149,7 @@ private slots:
     {
         PackageDetails d;
         d.name = QStringLiteral("evil<b>");
-        d.description = {QStringLiteral("<img src=x onerror=alert(1)> & <a href=\"file:///etc\">here</a>")};
+        d.description = QStringList(QStringLiteral("<img src=x onerror=alert(1)> & <a href=\"file:///etc\">here</a>"));
         d.homepage = QStringLiteral("javascript:alert(1)");
         d.documentation = QStringLiteral("file:///etc/passwd");
         const QString html = packageDetailsHtml(d);
