@@ -195,6 +195,8 @@ void UIAvailablePackagesPrivate::start()
 {
     // Room for port[feature] until the user's own layout is restored.
     treeWidget->header()->resizeSection(0, 220);
+    treeWidget->header()->resizeSection(1, 110);
+    treeWidget->header()->resizeSection(2, 360); // the description before the installed mark
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.columnAva);
     splitter_details->restoreState(QByteArray::fromHex(appSettings.detailsAva.toLatin1()));
     detailsController = new DetailsController(details, false, q);
