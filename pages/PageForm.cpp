@@ -1,5 +1,8 @@
 #include "pages/PageForm.h"
 
+#include "pages/UIPackageDetails.h"
+
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -27,4 +30,18 @@ void setPackageHeaders(QTreeWidget *tree, const QString &name, const QString &ve
     header->setText(2, description);
     header->setText(1, version);
     header->setText(0, name);
+}
+
+QSplitter *listWithDetails(QWidget *page, QTreeWidget *&tree, UIPackageDetails *&details)
+{
+    auto *splitter = new QSplitter(Qt::Vertical, page);
+    splitter->setObjectName(QStringLiteral("splitter_details"));
+    tree = packageTree(splitter);
+    details = new UIPackageDetails(splitter);
+    details->setObjectName(QStringLiteral("details"));
+    splitter->addWidget(tree);
+    splitter->addWidget(details);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    return splitter;
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QSplitter;
 class QTreeWidget;
+class UIPackageDetails;
 class QVBoxLayout;
 class QWidget;
 
@@ -11,3 +13,5 @@ QVBoxLayout *tightVBoxLayout(QWidget *page, const char *objectName);
 QTreeWidget *packageTree(QWidget *page);
 // The three columns of a package list, translated in the page's context.
 void setPackageHeaders(QTreeWidget *tree, const QString &name, const QString &version, const QString &description);
+// The package list above its details pane, in a splitter the user sizes.
+QSplitter *listWithDetails(QWidget *page, QTreeWidget *&tree, UIPackageDetails *&details);

@@ -78,15 +78,7 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
     verticalLayout->addLayout(horizontalLayout);
-    splitter_details = new QSplitter(Qt::Vertical, page);
-    splitter_details->setObjectName(QStringLiteral("splitter_details"));
-    treeWidget = packageTree(splitter_details);
-    details = new UIPackageDetails(splitter_details);
-    details->setObjectName(QStringLiteral("details"));
-    splitter_details->addWidget(treeWidget);
-    splitter_details->addWidget(details);
-    splitter_details->setStretchFactor(0, 3);
-    splitter_details->setStretchFactor(1, 1);
+    splitter_details = listWithDetails(page, treeWidget, details);
     verticalLayout->addWidget(splitter_details);
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
