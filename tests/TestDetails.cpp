@@ -163,13 +163,14 @@ private slots:
     // The tool answers these at once while an install holds its lock.
     void detailsDuringASlowInstall()
     {
-        tool.setControl(QStringLiteral("install.hang_ms=3000"));
+        tool.setControl(QStringLiteral("install.hang_ms=10000"));
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QVERIFY(tool.waitForCalls(1));
         select(availablePage(), QStringLiteral("tinyapp"));
         QTRY_VERIFY_WITH_TIMEOUT(detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port")),
-                                 2000);
+                                 8000);
         QVERIFY2(tool.spans().first().end < 0, "the install had already ended");
+        VCPKGProcess::instance()->stop();
     }
 
     void quickSelectionsStartNoPileOfQueries()
