@@ -133,6 +133,26 @@ private slots:
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
     }
 
+    // An upgrade's "Removing i/n" then "Installing i/n" lines drive the same bar.
+    void progressOfAnUpgrade()
+    {
+        tool.setControl(QStringLiteral("upgrade.line_delay_ms=20"));
+        startWindow();
+        auto *bar = child<QProgressBar>("progressBar");
+        auto *package = child<QLabel>("label_package");
+        QStringList seen;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+            if (bar->maximum() > 0)
+                seen << QStringLiteral("%1/%2 %3").arg(value).arg(bar->maximum()).arg(package->text());
+        });
+        VCPKGProcess::instance()->request(Upgrade, {QStringLiteral("--no-dry-run")});
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() == 6, 10000);
+        QCOMPARE(seen.first(), QStringLiteral("1/6 removing tinyapp:x64-linux"));
+        QCOMPARE(seen.at(3), QStringLiteral("4/6 installing tinyport:x64-linux@1.0.1"));
+        QCOMPARE(seen.last(), QStringLiteral("6/6 installing tinyapp:x64-linux@1.2.0"));
+        QCOMPARE(tool.calls().value(0), QStringLiteral("upgrade --no-dry-run"));
+    }
+
     void otherCommandsKeepTheSpinner()
     {
         tool.setControl(QStringLiteral("hang_ms=600"));
