@@ -17,6 +17,8 @@ QString commandWord(CommandType type)
         return QStringLiteral("upgrade");
     case RemovePlan:
         return QStringLiteral("remove");
+    case ProjectList:
+        return QStringLiteral("list");
     default:
         break;
     }

@@ -24,6 +24,8 @@ enum CommandType : int {
     Upgrade = 13,
     // `remove --recurse --dry-run`: what a removal takes along.
     RemovePlan = 14,
+    // `list` in a project's folder: what is installed for the project.
+    ProjectList = 15,
 };
 
 // The words of the commands Version to Log.

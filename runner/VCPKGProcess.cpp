@@ -170,7 +170,8 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
 
         // The tool's own folder: elsewhere a vcpkg.json around the user's
         // folder would switch it to manifest mode.
-        process.setWorkingDirectory(QFileInfo(process.program()).absolutePath());
+        process.setWorkingDirectory(entry.folder.isEmpty() ? QFileInfo(process.program()).absolutePath()
+                                                           : entry.folder);
         process.setArguments(arguments);
         const bool chosen = !process.program().isEmpty();
         if (chosen)
@@ -331,8 +332,13 @@ VCPKGProcess *VCPKGProcess::instance()
 
 void VCPKGProcess::request(CommandType type, const QStringList &arguments)
 {
+    requestIn(QString(), type, arguments);
+}
+
+void VCPKGProcess::requestIn(const QString &folder, CommandType type, const QStringList &arguments)
+{
     Locker locker(&d->requestMutex);
-    d->requests.append({type, arguments, d->draining});
+    d->requests.append({type, arguments, d->draining, folder});
     d->requestCondition.wakeAll();
 }
 
@@ -361,7 +367,7 @@ void VCPKGProcess::stop()
     if (!d->running && d->requests.isEmpty())
         return;
     d->requests.clear();
-    d->requests.append({List, {}, true});
+    d->requests.append({List, {}, true, QString()});
     d->interruptRunning();
     d->batchStopped = true;
     d->requestCondition.wakeAll();

@@ -38,6 +38,8 @@ public:
                          std::function<void(CommandType, const QStringList &, const CommandStatus &)> callback);
 
     void request(CommandType type, const QStringList &arguments);
+    // The same in another folder: a project's, where the tool works in manifest mode.
+    void requestIn(const QString &folder, CommandType type, const QStringList &arguments);
 
     // The tool every later command runs: the file itself, in its own folder,
     // with this environment.

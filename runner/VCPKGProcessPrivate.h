@@ -25,6 +25,7 @@ public:
         CommandType type;
         QStringList arguments;
         bool followUp;
+        QString folder; // empty: the tool's own folder
     };
 
     explicit VCPKGProcessPrivate(VCPKGProcess *owner);

@@ -235,7 +235,8 @@ private slots:
         for (QAction *a : menu()->actions())
             texts.append(a->text());
         QCOMPARE(texts, (QStringList{"Command Prompt", "integrate install", "integrate remove",
-                                     "change vcpkg path", "Refresh"}));
+                                     "change vcpkg path", "Refresh", "Open project…",
+                                     "Close project"}));
         QCOMPARE(window->findChild<QToolButton *>("button_Tools")->menu(), menu());
 
         menuEntry("integrate install")->trigger();

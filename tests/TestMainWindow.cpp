@@ -66,10 +66,12 @@ private slots:
         QVERIFY(window.findChild<UIMainCaption *>("main_caption"));
         auto *tabs = window.findChild<QTabWidget *>("tabWidget");
         QVERIFY(tabs);
-        QCOMPARE(tabs->count(), 4);
-        const QStringList titles{"Installed Packages", "Available Packages", "Architecture", "Command Output"};
-        const QStringList names{"tab", "tab_2", "tab_4", "tab_3"};
-        for (int i = 0; i < 4; ++i) {
+        // The four tabs keep their indexes; the project's comes after them, hidden while none is open.
+        QCOMPARE(tabs->count(), 5);
+        QVERIFY(!tabs->isTabVisible(4));
+        const QStringList titles{"Installed Packages", "Available Packages", "Architecture", "Command Output", "Project"};
+        const QStringList names{"tab", "tab_2", "tab_4", "tab_3", "tab_5"};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(tabs->tabText(i), titles[i]);
             QCOMPARE(tabs->widget(i)->objectName(), names[i]);
         }

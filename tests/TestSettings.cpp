@@ -133,7 +133,7 @@ private slots:
         saveSettings();
         const QJsonObject saved = savedObject();
         QCOMPARE(saved.keys(), (QStringList{"archeTypes", "column", "columnAva", "details", "detailsAva", "pos",
-                                            "selectArcheType", "size",
+                                            "project", "selectArcheType", "size",
                                             "timeout", "vcpkgPath"}));
     }
 

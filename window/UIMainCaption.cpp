@@ -11,6 +11,7 @@
 #include "window/Icons.h"
 #include "window/QtFlatPushButton.h"
 #include "runner/ToolLocator.h"
+#include "pages/UIProjectPage.h"
 #include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 #include "runner/VersionText.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -217,6 +219,23 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     ui->edit_vcpkg_path->installEventFilter(this);
 }
 
+void UIMainCaption::chooseProject()
+{
+    const QString folder = QFileDialog::getExistingDirectory(UIMainWindow::instance(), tr("Open project"),
+                                                             appSettings.project);
+    if (!folder.isEmpty())
+        openProject(folder);
+}
+
+void UIMainCaption::openProject(const QString &folder)
+{
+    if (UIMainWindow::projectPage()->open(folder)) {
+        UIMainWindow::instance()->showProjectTab();
+    } else if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget()) {
+        bar->showMessage(tr("%1 holds no vcpkg.json").arg(QDir::toNativeSeparators(folder)));
+    }
+}
+
 void UIMainCaption::setMaximizedLook(bool maximized)
 {
     ui->titile_max_button->setIcon(maximized ? ui->restoreIcon : ui->maximizeIcon);
@@ -244,6 +263,16 @@ void UIMainCaption::onStart()
     // The window's own refresh action, so that the menu shows its keys.
     if (auto *refresh = UIMainWindow::instance()->findChild<QAction *>(QStringLiteral("refreshAction")))
         ui->toolsMenu->addAction(refresh);
+    QAction *openProject = ui->toolsMenu->addAction(tr("Open project…"));
+    openProject->setObjectName(QStringLiteral("openProjectAction"));
+    connect(openProject, &QAction::triggered, openProject, [this] { chooseProject(); }, Qt::DirectConnection);
+    QAction *closeProject = ui->toolsMenu->addAction(tr("Close project"));
+    closeProject->setObjectName(QStringLiteral("closeProjectAction"));
+    closeProject->setEnabled(!appSettings.project.isEmpty());
+    connect(closeProject, &QAction::triggered, closeProject, [] { UIMainWindow::projectPage()->close(); },
+            Qt::DirectConnection);
+    connect(UIMainWindow::projectPage(), &UIProjectPage::projectChanged, closeProject,
+            [closeProject](const QString &folder) { closeProject->setEnabled(!folder.isEmpty()); });
     onTextChanged(ui->edit_vcpkg_path, [this](const QString &text) { checkPath(text); });
     ui->button_Tools->setMenu(ui->toolsMenu);
     onClicked(ui->button_Tools, [this](bool) {

@@ -18,6 +18,8 @@ public:
     void openCommandPrompt();
     // The maximise button shows restore while the window is maximised.
     void setMaximizedLook(bool maximized);
+    // Opens the project in folder and shows its tab, or says it has no manifest.
+    void openProject(const QString &folder);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,6 +30,7 @@ private:
     void checkPath(const QString &text);
     // The accepted file answered `version` as no vcpkg does.
     void refuseTool();
+    void chooseProject();
 
     UIMainCaptionForm *ui;
 };

@@ -6,6 +6,7 @@
 #include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
+#include "pages/UIProjectPage.h"
 #include "pages/UITripletList.h"
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
@@ -59,6 +60,9 @@ public:
     QSpacerItem *horizontalSpacer = nullptr;
     QPushButton *pushButton = nullptr;
     QTextEdit *textEdit = nullptr;
+    QWidget *tab_5 = nullptr;
+    QVBoxLayout *verticalLayout_7 = nullptr;
+    UIProjectPage *projectPage = nullptr;
     QStatusBar *statusbar = nullptr;
     UIMainWindow *q = nullptr;
     UIMainStatusBar *statusBarWidget = nullptr;
@@ -142,6 +146,12 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     textEdit->setUndoRedoEnabled(false); // an undo stack would keep a second copy of all output
     verticalLayout_4->addWidget(textEdit);
     verticalLayout_6->addLayout(verticalLayout_4);
+    // After the four tabs, so that their indexes stay; shown while a project is open.
+    tab_5 = addTab(tabWidget, "tab_5", verticalLayout_7, "verticalLayout_7");
+    projectPage = new UIProjectPage(tab_5);
+    projectPage->setObjectName(QStringLiteral("projectPage"));
+    verticalLayout_7->addWidget(projectPage);
+    tabWidget->setTabVisible(tabWidget->indexOf(tab_5), false);
     verticalLayout->addWidget(tabWidget);
     window->setCentralWidget(centralwidget);
 
@@ -170,6 +180,7 @@ void UIMainWindowForm::retranslateUi(QMainWindow *window)
     checkBox_5->setText(UIMainWindow::tr("help"));
     pushButton->setText(UIMainWindow::tr("Clear"));
     tabWidget->setTabText(tabWidget->indexOf(tab_3), UIMainWindow::tr("Command Output"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_5), UIMainWindow::tr("Project"));
 }
 
 UIMainWindow::UIMainWindow(QWidget *parent)
@@ -221,6 +232,13 @@ void UIMainWindow::start()
     refreshAction->setShortcut(refreshShortcut());
     addAction(refreshAction);
     connect(refreshAction, &QAction::triggered, this, [this] { refresh(); });
+    QTabWidget *tabs = ui->tabWidget;
+    QWidget *projectTab = ui->tab_5;
+    connect(ui->projectPage, &UIProjectPage::projectChanged, this, [tabs, projectTab](const QString &folder) {
+        tabs->setTabVisible(tabs->indexOf(projectTab), !folder.isEmpty());
+    });
+    if (!appSettings.project.isEmpty())
+        ui->projectPage->open(appSettings.project);
     emit signal_start();
     emit signal_startAfter();
 }
@@ -343,6 +361,16 @@ UIMainStatusBar *UIMainWindow::statusBarWidget()
 UIAvailablePackages *UIMainWindow::availablePackagesPage()
 {
     return mainWindowInstance ? mainWindowInstance->ui->widget : nullptr;
+}
+
+UIProjectPage *UIMainWindow::projectPage()
+{
+    return mainWindowInstance ? mainWindowInstance->ui->projectPage : nullptr;
+}
+
+void UIMainWindow::showProjectTab()
+{
+    ui->tabWidget->setCurrentWidget(ui->tab_5);
 }
 
 UITripletList *UIMainWindow::tripletListPage()

@@ -8,6 +8,7 @@ struct BatchSummary;
 
 class UIAvailablePackages;
 class UIMainStatusBar;
+class UIProjectPage;
 class UITripletList;
 class UIMainWindowForm;
 
@@ -25,6 +26,8 @@ public:
     static UIMainStatusBar *statusBarWidget();
     static UIAvailablePackages *availablePackagesPage();
     static UITripletList *tripletListPage();
+    static UIProjectPage *projectPage();
+    void showProjectTab();
 
     // Runs the start-up commands again (list, search, help triplet) with the tool in use.
     void refresh();

@@ -62,6 +62,7 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.vcpkgPath = object.value(QStringLiteral("vcpkgPath")).toString();
     settings.details = object.value(QStringLiteral("details")).toString();
     settings.detailsAva = object.value(QStringLiteral("detailsAva")).toString();
+    settings.project = object.value(QStringLiteral("project")).toString();
     if (settings.archeTypes.isEmpty())
         settings.archeTypes.append(QStringLiteral("x86-windows"));
 }
@@ -78,6 +79,7 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("vcpkgPath"), settings.vcpkgPath);
     object.insert(QStringLiteral("details"), settings.details);
     object.insert(QStringLiteral("detailsAva"), settings.detailsAva);
+    object.insert(QStringLiteral("project"), settings.project);
 }
 
 QString settingsFileName()

@@ -20,6 +20,8 @@ struct Settings
     // The details panes' splitters, as hex text like the column layouts.
     QString details;
     QString detailsAva;
+    // The open project's folder; empty: the classic view.
+    QString project;
     // Not stored: whether pos and size came from the file (a first start has none).
     bool geometryKnown = false;
 };

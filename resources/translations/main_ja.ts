@@ -4,6 +4,10 @@
 <context>
     <name>UIMainWindow</name>
     <message>
+        <source>Project</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
         <source>Refresh</source>
         <translation>再読み込み</translation>
     </message>
@@ -78,6 +82,22 @@
 </context>
 <context>
     <name>UIMainCaption</name>
+    <message>
+        <source>Open project…</source>
+        <translation>プロジェクトを開く…</translation>
+    </message>
+    <message>
+        <source>Close project</source>
+        <translation>プロジェクトを閉じる</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <source>%1 holds no vcpkg.json</source>
+        <translation>%1 には vcpkg.json がありません</translation>
+    </message>
     <message>
         <source>vcpkg</source>
         <translation>vcpkg</translation>
@@ -513,6 +533,41 @@
     <message>
         <source>vcpkg gave no details for %1.</source>
         <translation>vcpkg は %1 の詳細を返しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>UIProjectPage</name>
+    <message>
+        <source>Dependency</source>
+        <translation>依存関係</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>プラットフォーム</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>This vcpkg.json cannot be read: %1</source>
+        <translation>この vcpkg.json を読めません: %1</translation>
+    </message>
+    <message>
+        <source>Baseline: %1</source>
+        <translation>ベースライン: %1</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>ホスト</translation>
     </message>
 </context>
 </TS>

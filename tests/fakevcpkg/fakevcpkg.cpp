@@ -180,8 +180,11 @@ std::string fixtureFor(const std::vector<std::string> &args)
     }
     if (word == "version")
         return "version";
-    if (word == "list")
-        return "list-installed";
+    if (word == "list") {
+        // In a project's folder the tool lists the project's packages.
+        std::ifstream manifest("vcpkg.json");
+        return manifest.good() ? "manifest-list" : "list-installed";
+    }
     if (word == "search")
         return arg == "png" ? "search-png" : "search";
     if (word == "help" && arg == "triplet")

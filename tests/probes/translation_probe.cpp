@@ -22,7 +22,8 @@ int main(int argc, char **argv)
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
-        titles << tabs->tabText(i);
+        if (tabs->isTabVisible(i))
+            titles << tabs->tabText(i);
     std::printf("%s\n%s\n", qPrintable(titles.join(QLatin1Char('|'))),
                 qPrintable(QCoreApplication::translate("QPlatformTheme", "Cancel")));
     return 0;
