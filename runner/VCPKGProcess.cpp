@@ -69,6 +69,13 @@ CommandStatus statusOf(const QProcess &process, bool started)
 }
 } // namespace
 
+namespace {
+void runWorker(VCPKGProcessPrivate *worker)
+{
+    worker->workerLoop();
+}
+} // namespace
+
 VCPKGProcessPrivate::VCPKGProcessPrivate(VCPKGProcess *owner)
     : q(owner)
 {
@@ -307,8 +314,9 @@ VCPKGProcess::VCPKGProcess()
                 emit executeRead(Log, text);
             });
     tsanRelease(d);
-    VCPKGProcessPrivate *worker = d;
-    d->future = QtConcurrent::run([worker] { worker->workerLoop(); });
+    // A plain function and its argument: the same call in Qt 5 and Qt 6, and the
+    // hand-over of the argument stays inside QtConcurrent, where the sanitizer is told of it.
+    d->future = QtConcurrent::run(&runWorker, d);
 }
 
 VCPKGProcess::~VCPKGProcess()
