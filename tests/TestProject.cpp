@@ -10,6 +10,7 @@
 #include "window/UIMainCaption.h"
 #include "window/UIMainWindow.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTreeWidget>
