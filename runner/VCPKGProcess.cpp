@@ -104,14 +104,27 @@ void VCPKGProcessPrivate::workerLoop()
 
 void VCPKGProcessPrivate::post(std::function<void()> f)
 {
+    // The notice waits in our own queue, behind an annotated lock; the watcher's
+    // signal only says "one more", so nothing of ours crosses inside Qt.
+    {
+        Locker locker(&noticeMutex);
+        notices.append(std::move(f));
+    }
     notifyGui();
-    QMetaObject::invokeMethod(
-        q,
-        [this, f = std::move(f)] {
-            tsanAcquire(&watcher);
-            f();
-        },
-        Qt::QueuedConnection);
+    emit watcher.resultReadyAt(0);
+}
+
+void VCPKGProcessPrivate::runNotice()
+{
+    tsanAcquire(&watcher);
+    std::function<void()> notice;
+    {
+        Locker locker(&noticeMutex);
+        if (notices.isEmpty())
+            return;
+        notice = notices.takeFirst(); // one per signal: the order of all notices holds
+    }
+    notice();
 }
 
 void VCPKGProcessPrivate::runCommand(const Entry &entry)
@@ -308,6 +321,7 @@ VCPKGProcess::VCPKGProcess()
     runnerInstance = this;
     connect(&d->watcher, &QFutureWatcherBase::finished, this, [this] { d->drain(); });
     connect(&d->watcher, &QFutureWatcherBase::progressValueChanged, this, [this](int) { d->showStatus(); });
+    connect(&d->watcher, &QFutureWatcherBase::resultReadyAt, this, [this](int) { d->runNotice(); });
     connect(&d->watcher, &QFutureWatcherBase::progressTextChanged, this,
             [this](const QString &text) {
                 tsanAcquire(&d->watcher);

@@ -38,6 +38,7 @@ public:
     void notifyGui();
     // Runs f on the GUI thread, after every notice posted before it.
     void post(std::function<void()> f);
+    void runNotice();
     void interruptRunning();
 
     VCPKGProcess *q;
@@ -59,6 +60,10 @@ public:
     bool stopRequested = false;
     QElapsedTimer stopClock;
     ProcessGroup *group = nullptr; // the running command's, owned by the worker
+
+    // The worker's typed notices, in order, waiting for the GUI thread.
+    QMutex noticeMutex;
+    QList<std::function<void()>> notices;
 
     // GUI thread only:
     bool batchStopped = false;
