@@ -155,7 +155,7 @@ private slots:
 
     void otherCommandsKeepTheSpinner()
     {
-        tool.setControl(QStringLiteral("hang_ms=600"));
+        tool.setControl(QStringLiteral("hang_ms=3000")); // still running at the tick, even on a loaded machine
         startWindow();
         VCPKGProcess::version();
         auto *status = child<QLabel>("label_status");
