@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(seen, (QStringList{"1/3 installing tinyport:x64-linux@1.0.0",
                                     "2/3 installing tinyport2[core,extra]:x64-linux@2.1.0",
                                     "3/3 installing tinyapp:x64-linux@1.2.0"}));
-        QVERIFY(!child<QPushButton>("button_stop")->isVisible());
+        QTRY_VERIFY(!child<QPushButton>("button_stop")->isVisible()); // after the refresh batches too
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
     }
 
