@@ -49,7 +49,6 @@ public:
     void installChecked();
     void showPlan(const QStringList &lines, const CommandStatus &status);
     void updateInstallButton();
-    bool currentTripletEmpty() const;
     void markInstalled();
     void storeSettings();
 
@@ -171,11 +170,6 @@ void UIAvailablePackagesPrivate::markInstalled()
         if (item->text(installedColumn) != mark)
             item->setText(installedColumn, mark);
     }
-}
-
-bool UIAvailablePackagesPrivate::currentTripletEmpty() const
-{
-    return combo_arche->currentText().isEmpty();
 }
 
 void UIAvailablePackagesPrivate::updateInstallButton()
@@ -303,10 +297,7 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     auto *dialog = new UIPlanDialog(q);
     // A plan that names packages to rebuild exits 1 and is still a plan.
     if (plan.isEmpty() && !status.succeeded()) {
-        QStringList message = lines;
-        if (!status.errorText.isEmpty())
-            message << status.errorText;
-        dialog->setFailure(message.join(QLatin1Char('\n')).trimmed());
+        dialog->setFailure(toolMessage(lines, status));
         dialog->open();
         return;
     }
@@ -314,7 +305,8 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     for (const PlanEntry &entry : plan.rebuild)
         rebuilt.insert(entry.port);
     QString note;
-    if (currentTripletEmpty())
+    // As asked, not as the box is now: the user may have changed it meanwhile.
+    if (parsePlanSpec(planned.value(0)).triplet.isEmpty())
         note = UIAvailablePackages::tr("No triplet is chosen: vcpkg installs for its default triplet.");
     if (!rebuilt.isEmpty())
         note += (note.isEmpty() ? QString() : QStringLiteral(" "))

@@ -160,6 +160,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
 
 void UIInstallPackagePrivate::markOutdated()
 {
+    int count = 0;
     for (QTreeWidgetItem *item : qAsConst(rows)) {
         const QString listed = item->data(1, listedVersionRole).toString();
         const auto found = outdated.constFind(item->text(0));
@@ -169,11 +170,9 @@ void UIInstallPackagePrivate::markOutdated()
         } else {
             item->setText(1, listed + QStringLiteral(" \u2192 ") + found.value().second);
             item->setToolTip(1, UIInstallPackage::tr("%1 is installed; the port has %2").arg(listed, found.value().second));
+            ++count;
         }
     }
-    int count = 0;
-    for (QTreeWidgetItem *item : qAsConst(rows))
-        count += outdated.contains(item->text(0)) ? 1 : 0;
     label_updates->setText(count == 0   ? QString()
                            : count == 1 ? UIInstallPackage::tr("1 update available")
                                         : UIInstallPackage::tr("%1 updates available").arg(count));
@@ -214,7 +213,7 @@ void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const 
     }
     if (plan.removed.isEmpty() && !status.succeeded()) {
         auto *dialog = new UIPlanDialog(q);
-        dialog->setFailure((lines + QStringList(status.errorText)).join(QLatin1Char('\n')).trimmed());
+        dialog->setFailure(toolMessage(lines, status));
         dialog->open();
         return;
     }
@@ -239,7 +238,7 @@ void UIInstallPackagePrivate::showUpgradePlan(const QStringList &lines, const Co
     const PackagePlan plan = parseInstallPlan(lines);
     auto *dialog = new UIPlanDialog(q);
     if (plan.isEmpty()) {
-        dialog->setFailure((lines + QStringList(status.errorText)).join(QLatin1Char('\n')).trimmed());
+        dialog->setFailure(toolMessage(lines, status));
         dialog->open();
         return;
     }

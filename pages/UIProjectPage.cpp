@@ -14,6 +14,7 @@
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QLabel>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -129,17 +130,21 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     d->q = this;
     d->setupUi(this);
     d->watcher = new QFileSystemWatcher(this);
-    // An editor or git may replace the file: watch the folder too, and read again.
-    auto reread = [this] {
+    // An editor or git may replace the file: the folder is watched too. One save
+    // may signal both, and the re-read and the project's list run once.
+    auto *reread = new QTimer(this);
+    reread->setSingleShot(true);
+    reread->setInterval(100);
+    connect(reread, &QTimer::timeout, this, [this] {
         if (d->folder.isEmpty())
             return;
         if (!d->watcher->files().contains(d->manifestPath()) && QFileInfo::exists(d->manifestPath()))
             d->watcher->addPath(d->manifestPath());
         d->read();
         d->askInstalled();
-    };
-    connect(d->watcher, &QFileSystemWatcher::fileChanged, this, reread);
-    connect(d->watcher, &QFileSystemWatcher::directoryChanged, this, reread);
+    });
+    connect(d->watcher, &QFileSystemWatcher::fileChanged, reread, [reread] { reread->start(); });
+    connect(d->watcher, &QFileSystemWatcher::directoryChanged, reread, [reread] { reread->start(); });
     VCPKGProcess::onResult(this, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         if (type == ProjectList && status.succeeded())
             d->showInstalled(text);

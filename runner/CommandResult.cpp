@@ -48,3 +48,11 @@ QString batchFailureText(const QList<CommandResult> &failures)
         return first;
     return QCoreApplication::translate("VCPKGProcess", "%1 (and %n more)", nullptr, int(failures.size() - 1)).arg(first);
 }
+
+QString toolMessage(const QStringList &lines, const CommandStatus &status)
+{
+    QStringList message = lines;
+    if (!status.errorText.isEmpty())
+        message << status.errorText;
+    return message.join(QLatin1Char('\n')).trimmed();
+}

@@ -57,6 +57,8 @@ QString commandText(CommandType type, const QStringList &arguments);
 QString closingLine(const CommandResult &result);
 // "install zlib:x64-linux failed", as the status bar keeps it after the batch.
 QString failureSummary(const CommandResult &result);
+// All a command said, for a dialog: its standard output, then its standard error.
+QString toolMessage(const QStringList &lines, const CommandStatus &status);
 // The status bar's words for a batch's failures: the first one, and how many more.
 QString batchFailureText(const QList<CommandResult> &failures);
 

@@ -56,7 +56,6 @@ void PackageInfoQuery::start(const Request &request)
     process->setWorkingDirectory(QFileInfo(program).absolutePath());
     process->setProcessEnvironment(runner->toolEnvironment());
     running = true;
-    ++started;
     process->start(QIODevice::ReadOnly);
 }
 

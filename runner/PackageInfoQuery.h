@@ -20,8 +20,6 @@ public:
 
     // `x-package-info --x-json [--x-installed] names...` with the runner's tool.
     void ask(const QStringList &names, bool installed);
-    // How many queries were started, for the curious.
-    int startedCount() const { return started; }
 
 signals:
     // The tool's JSON answer; empty when it could not be run.
@@ -42,5 +40,4 @@ private:
     Request pending;
     bool running = false;
     bool hasPending = false;
-    int started = 0;
 };

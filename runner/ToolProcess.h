@@ -34,8 +34,6 @@ public:
     // Whether any process of the group still runs.
     bool alive() const;
 
-    qint64 id() const { return groupId; }
-
 private:
     qint64 groupId = 0;
 #ifdef Q_OS_WIN

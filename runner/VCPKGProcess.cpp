@@ -134,9 +134,10 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     const bool followUp = entry.followUp;
     const QString word = commandWord(type);
     const QString echo = echoLine(word, args);
-    notifyGui();
-    emit watcher.progressTextChanged(echo);
-    post([this, echo] { emit q->outputRead(OutputKind::Echo, echo); });
+    post([this, echo] {
+        emit q->executeRead(Log, echo);
+        emit q->outputRead(OutputKind::Echo, echo);
+    });
 
     CommandResult result;
     result.type = type;
@@ -153,9 +154,10 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
             if (bytes.isEmpty())
                 return;
             const QString text = output.addChunk(bytes);
-            notifyGui();
-            emit watcher.progressTextChanged(text);
-            post([this, text] { emit q->outputRead(OutputKind::StandardOutput, text); });
+            post([this, text] {
+                emit q->executeRead(Log, text);
+                emit q->outputRead(OutputKind::StandardOutput, text);
+            });
             const QStringList &lines = output.completeLines();
             for (; linesSeen < lines.size(); ++linesSeen) {
                 ProgressStep step;
@@ -180,13 +182,14 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         const QString status = statusLine(arguments);
         {
             Locker locker(&requestMutex);
-            statusText = status;
             process.setProgram(program);
             process.setProcessEnvironment(environment);
         }
-        notifyGui();
-        emit watcher.progressValueChanged(0);
-        post([this, type, args, status, followUp] { emit q->commandStarted(type, args, status, followUp); });
+        post([this, type, args, status, followUp] {
+            if (!batchClock.isValid())
+                batchClock.start();
+            emit q->commandStarted(type, args, status, followUp);
+        });
 
         // The tool's own folder: elsewhere a vcpkg.json around the user's
         // folder would switch it to manifest mode.
@@ -213,14 +216,11 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         running = false;
     }
     result.status.stoppedByUser = stoppedByUser;
-    CommandResult ended = result;
-    ended.lines.clear();
-    post([this, ended] {
-        const QString closing = closingLine(ended);
-        if (!closing.isEmpty())
-            emit q->outputRead(OutputKind::Closing, closing);
-        emit q->commandEnded(ended);
-    });
+    if (!result.status.succeeded()) {
+        CommandResult ended = result;
+        ended.lines.clear();
+        post([this, ended] { emit q->outputRead(OutputKind::Closing, closingLine(ended)); });
+    }
     Locker locker(&resultMutex);
     results.append(result);
 }
@@ -299,14 +299,9 @@ void VCPKGProcessPrivate::drain()
     draining = false;
     summary.elapsedMs = batchClock.isValid() ? batchClock.elapsed() : 0;
     batchClock.invalidate();
-    emit q->batchFinished(summary);
-}
-
-void VCPKGProcessPrivate::showStatus()
-{
-    tsanAcquire(&watcher);
-    if (!batchClock.isValid())
-        batchClock.start();
+    // The idle worker's first notice and wake-ups with nothing to do end no batch.
+    if (!batch.isEmpty())
+        emit q->batchFinished(summary);
 }
 
 VCPKGProcess::VCPKGProcess()
@@ -320,13 +315,7 @@ VCPKGProcess::VCPKGProcess()
     qRegisterMetaType<ProgressStep>("ProgressStep");
     runnerInstance = this;
     connect(&d->watcher, &QFutureWatcherBase::finished, this, [this] { d->drain(); });
-    connect(&d->watcher, &QFutureWatcherBase::progressValueChanged, this, [this](int) { d->showStatus(); });
     connect(&d->watcher, &QFutureWatcherBase::resultReadyAt, this, [this](int) { d->runNotice(); });
-    connect(&d->watcher, &QFutureWatcherBase::progressTextChanged, this,
-            [this](const QString &text) {
-                tsanAcquire(&d->watcher);
-                emit executeRead(Log, text);
-            });
     tsanRelease(d);
     // A plain function and its argument: the same call in Qt 5 and Qt 6, and the
     // hand-over of the argument stays inside QtConcurrent, where the sanitizer is told of it.

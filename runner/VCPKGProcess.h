@@ -63,9 +63,7 @@ signals:
     // (the refresh after an install), not by the user.
     void commandStarted(CommandType type, QStringList arguments, QString statusText, bool followUp);
     void progressChanged(ProgressStep step);
-    // Right after its output; the result's lines are left empty.
-    void commandEnded(CommandResult result);
-    // After every result of the batch and its finished notices.
+    // After every result of the batch and its finished notices; never for an empty batch.
     void batchFinished(BatchSummary summary);
 
 private:

@@ -34,7 +34,6 @@ public:
     void runCommand(const Entry &entry);
     void waitForTool(class ToolProcess &process, ProcessGroup &group);
     void drain();
-    void showStatus();
     void notifyGui();
     // Runs f on the GUI thread, after every notice posted before it.
     void post(std::function<void()> f);
@@ -42,7 +41,6 @@ public:
     void interruptRunning();
 
     VCPKGProcess *q;
-    QString statusText;
     QFuture<void> future;
     int stopping = 0;
     QMutex requestMutex;

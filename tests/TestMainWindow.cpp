@@ -149,6 +149,25 @@ private slots:
         QCOMPARE(appSettings.size, QSize(610, 520));
     }
 
+    // A maximised window keeps the place it returns to.
+    void maximisedWindowStoresItsNormalGeometry()
+    {
+        appSettings.pos = QPoint(20, 15);
+        appSettings.size = QSize(600, 450);
+        appSettings.geometryKnown = true;
+        {
+            UIMainWindow window;
+            window.start();
+            window.show();
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+            QTRY_VERIFY(window.size() != QSize(600, 450));
+            window.close();
+        }
+        QCOMPARE(appSettings.pos, QPoint(20, 15));
+        QCOMPARE(appSettings.size, QSize(600, 450));
+    }
+
     void pageDestructorValuesReachTheFile()
     {
         {

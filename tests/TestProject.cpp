@@ -151,6 +151,7 @@ private slots:
     {
         const QString folder = projectWith(QStringLiteral("manifest-broken.json"));
         const QByteArray before = readFileBytes(folder + QStringLiteral("/vcpkg.json"));
+        VCPKGProcess::instance()->setTool(tool.program(), QProcessEnvironment::systemEnvironment());
         appSettings.project = folder;
         startWindow();
         auto *error = window->findChild<UIProjectPage *>()->findChild<QLabel *>("label_error");
@@ -160,13 +161,18 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(readFileBytes(folder + QStringLiteral("/vcpkg.json")), before);
 
-        // Mended in an editor.
+        // Mended in an editor: read again, and the project's list asked once.
+        tool.waitUntilQuiet();
+        const int lists = tool.calls().count(QStringLiteral("list"));
         QFile file(folder + QStringLiteral("/vcpkg.json"));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(R"({"name": "demo-app", "dependencies": ["tinyport2", "fmt"]})");
         file.close();
         QTRY_COMPARE(rows(), (QStringList{"tinyport2||||2.1.0 (x64-linux)", "fmt||||"}));
         QVERIFY(error->isHidden());
+        QTest::qWait(300);
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls().count(QStringLiteral("list")), lists + 1);
     }
 };
 

@@ -29,9 +29,12 @@ private slots:
     void idleRunnerEndsWithoutRunningAnything()
     {
         auto *runner = newRunner();
+        int batches = 0;
+        connect(runner, &VCPKGProcess::batchFinished, this, [&batches] { ++batches; });
         QTest::qWait(50);
         delete runner;
         QVERIFY(tool.calls().isEmpty());
+        QCOMPARE(batches, 0); // the idle worker's first notice ends no batch
     }
 
     // At exit no process of the tool is left behind, its build children included.

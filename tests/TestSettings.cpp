@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,21 @@ class TestSettings : public QObject
     }
 
     QtMessageHandler testHandler = nullptr;
+
+    // Runs body in a child process as user nobody (root writes anywhere) and
+    // gives its exit code; -1 when it did not exit normally.
+    static int exitCodeAsNobody(const std::function<int()> &body)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            _exit(body());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
 private slots:
     // The test runner takes the message handler over; give it back to the program's own.
@@ -212,19 +228,11 @@ private slots:
         QFile::setPermissions(QStringLiteral("App.log"), QFileDevice::Permissions(0x6666));
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                  | QFileDevice::ExeOther);
-        const pid_t child = fork();
-        if (child == 0) {
-            // Root writes anywhere: drop to an ordinary user for this save.
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(2);
-            const bool saved = writeJsonFile(path, [](QJsonObject &o) { o.insert(QStringLiteral("pos"), "3 4"); });
-            _exit(saved ? 1 : 0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        const int code = exitCodeAsNobody([&] {
+            return writeJsonFile(path, [](QJsonObject &o) { o.insert(QStringLiteral("pos"), "3 4"); }) ? 1 : 0;
+        });
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(code, 0);
         QCOMPARE(readFileBytes(path), before);
         QVERIFY(logText().contains("Couldn't open save.json"));
     }
@@ -245,25 +253,17 @@ private slots:
         log.open(QIODevice::WriteOnly | QIODevice::Append);
         log.close();
         QFile::setPermissions(QStringLiteral("App.log"), QFileDevice::Permissions(0x6666));
-        const QString previous = QDir::currentPath();
-        const pid_t child = fork();
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(2);
+        const int code = exitCodeAsNobody([&] {
             if (!QDir::setCurrent(folder.path()))
-                _exit(3);
+                return 3;
             appSettings = Settings();
             loadSettings();
             if (appSettings.size != QSize(800, 600) || !appSettings.vcpkgPath.isEmpty())
-                _exit(4);
+                return 4;
             saveSettings();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        QDir::setCurrent(previous);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+            return 0;
+        });
+        QCOMPARE(code, 0);
         const QJsonObject saved = QJsonDocument::fromJson(readFileBytes(path)).object();
         QCOMPARE(saved.value(QStringLiteral("size")).toString(), QStringLiteral("800 600"));
     }
@@ -343,17 +343,9 @@ private slots:
         QVERIFY(!canWriteFile(folder.filePath(QStringLiteral("taken.json"))));
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                  | QFileDevice::ExeOther);
-        const pid_t child = fork();
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(2);
-            _exit(canWriteFile(path) ? 1 : 0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        const int code = exitCodeAsNobody([&] { return canWriteFile(path) ? 1 : 0; });
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(code, 0);
         QVERIFY(!QFile::exists(path));
     }
 };

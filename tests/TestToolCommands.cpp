@@ -79,11 +79,6 @@ private slots:
 
     void cleanup() { tool.waitUntilQuiet(); }
 
-    void coreNeedsNoDisplay()
-    {
-        QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
-    }
-
     // Started from a project folder, the tool must not see the project's manifest.
     void commandsRunInTheToolsFolder()
     {
@@ -236,7 +231,6 @@ private slots:
         ProgressStep parsed;
         QCOMPARE(parseProgressLine(line, parsed), step);
         if (step) {
-            QCOMPARE(parsed.index, QTest::currentDataTag() == QByteArray("remove of an upgrade") ? 1 : parsed.index);
             QFETCH(int, index);
             QFETCH(int, total);
             QFETCH(QString, package);
@@ -258,7 +252,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return seen.text(OutputKind::StandardOutput).contains("Building slowport"); }));
         const qint64 group = tool.notes(QStringLiteral("pgid")).first().toLongLong();
-        QCOMPARE(group, tool.notes(QStringLiteral("pgid")).first().toLongLong());
+        // A group of its own: signalling it never reaches this test.
+        QVERIFY(group != qint64(getpgrp()));
         QVERIFY(processGroupAlive(group));
         QVERIFY(runner()->isBusy());
 

@@ -209,11 +209,10 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
     d->setupUi(this);
     d->timer = new QTimer(this);
     d->timer->setObjectName(QStringLiteral("spinnerTimer"));
-    for (QWidget *w : {static_cast<QWidget *>(d->label), static_cast<QWidget *>(d->label_status),
-                       static_cast<QWidget *>(d->progressBar), static_cast<QWidget *>(d->label_package),
-                       static_cast<QWidget *>(d->label_elapsed), static_cast<QWidget *>(d->button_stop),
-                       static_cast<QWidget *>(d->label_failure), static_cast<QWidget *>(d->label_message),
-                       static_cast<QWidget *>(d->label_settings)})
+    const QList<QWidget *> hidden{d->label,       d->label_status,   d->progressBar,
+                                  d->label_package, d->label_elapsed,  d->button_stop,
+                                  d->label_failure, d->label_message, d->label_settings};
+    for (QWidget *w : hidden)
         w->hide();
     d->label_failure->installEventFilter(this);
     connect(d->timer, &QTimer::timeout, d->timer, [this] { d->tick(); }, Qt::DirectConnection);

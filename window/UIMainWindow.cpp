@@ -282,6 +282,11 @@ void UIMainWindow::batchFinished(const BatchSummary &summary)
     // A long install that ends behind another window should not go unnoticed.
     if (summary.elapsedMs > longBatchMs && !isActiveWindow())
         QApplication::alert(this);
+    closeIfIdle();
+}
+
+void UIMainWindow::closeIfIdle()
+{
     if (ui->closeWhenIdle && !VCPKGProcess::instance()->isBusy()) {
         ui->closeWhenIdle = false;
         QTimer::singleShot(0, this, [this] { close(); });
@@ -338,11 +343,7 @@ void UIMainWindow::closeEvent(QCloseEvent *event)
             break;
         }
         saveSettings();
-        // The batch may have ended while the question was open.
-        if (ui->closeWhenIdle && !runner->isBusy()) {
-            ui->closeWhenIdle = false;
-            QTimer::singleShot(0, this, [this] { close(); });
-        }
+        closeIfIdle(); // the batch may have ended while the question was open
         return;
     }
     QtFramelessWindow::closeEvent(event);

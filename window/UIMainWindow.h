@@ -56,6 +56,8 @@ private:
     // Inside a present screen, whatever the settings say.
     void restoreGeometryFromSettings();
     void batchFinished(const BatchSummary &summary);
+    // Closes the window once the tool is idle, when the user chose to wait.
+    void closeIfIdle();
 
     UIMainWindowForm *ui;
 };
