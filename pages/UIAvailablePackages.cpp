@@ -10,6 +10,8 @@
 #include "pages/DetailsController.h"
 #include "pages/UIPackageDetails.h"
 #include "pages/UIPlanDialog.h"
+#include "pages/UIProjectPage.h"
+#include "pages/parsers/PortSpecs.h"
 #include "pages/UITripletList.h"
 #include "pages/parsers/WordFilter.h"
 #include "window/SignalAdapters.h"
@@ -47,6 +49,7 @@ public:
     void uncheckAll();
     void filter(const QString &text);
     void installChecked();
+    void addCheckedToProject();
     void showPlan(const QStringList &lines, const CommandStatus &status);
     void updateInstallButton();
     void markInstalled();
@@ -58,6 +61,7 @@ public:
     QLineEdit *lineEdit = nullptr;
     QComboBox *combo_arche = nullptr;
     QPushButton *pushButton = nullptr;
+    QPushButton *pushButton_addToProject = nullptr;
     QTreeWidget *treeWidget = nullptr;
     QSplitter *splitter_details = nullptr;
     UIPackageDetails *details = nullptr;
@@ -116,6 +120,10 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     pushButton = new QPushButton(page);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
+    pushButton_addToProject = new QPushButton(page);
+    pushButton_addToProject->setObjectName(QStringLiteral("pushButton_addToProject"));
+    pushButton_addToProject->hide(); // while a project is open
+    horizontalLayout->addWidget(pushButton_addToProject);
     verticalLayout->addLayout(horizontalLayout);
     splitter_details = listWithDetails(page, treeWidget, details);
     verticalLayout->addWidget(splitter_details);
@@ -134,6 +142,8 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
     page->setWindowTitle(UIAvailablePackages::tr("Form"));
     lineEdit->setPlaceholderText(UIAvailablePackages::tr("Enter Search String"));
     pushButton->setText(UIAvailablePackages::tr("install"));
+    pushButton_addToProject->setText(UIAvailablePackages::tr("Add to project"));
+    pushButton_addToProject->setToolTip(UIAvailablePackages::tr("vcpkg add port: writes the ticked ports into the project's vcpkg.json"));
     setPackageHeaders(treeWidget, UIAvailablePackages::tr("Name"), UIAvailablePackages::tr("Version"),
                       UIAvailablePackages::tr("Description"));
     treeWidget->headerItem()->setText(installedColumn, UIAvailablePackages::tr("Installed"));
@@ -175,6 +185,7 @@ void UIAvailablePackagesPrivate::markInstalled()
 void UIAvailablePackagesPrivate::updateInstallButton()
 {
     pushButton->setEnabled(ticked > 0);
+    pushButton_addToProject->setEnabled(ticked > 0);
 }
 
 void UIAvailablePackagesPrivate::start()
@@ -191,6 +202,11 @@ void UIAvailablePackagesPrivate::start()
         detailsController->select(item ? item->text(0).section(QLatin1Char('['), 0, 0) : QString());
     });
     onClicked(pushButton, [this](bool) { installChecked(); });
+    onClicked(pushButton_addToProject, [this](bool) { addCheckedToProject(); });
+    QPushButton *add = pushButton_addToProject;
+    QObject::connect(UIMainWindow::projectPage(), &UIProjectPage::projectChanged, add,
+                     [add](const QString &folder) { add->setVisible(!folder.isEmpty()); });
+    add->setVisible(!UIMainWindow::projectPage()->folder().isEmpty());
     lineEdit->setClearButtonEnabled(true);
     onTextEdited(lineEdit, [this](const QString &text) { filter(text); });
     onCurrentIndexChanged(combo_arche, [this](const QString &text) {
@@ -289,6 +305,24 @@ void UIAvailablePackagesPrivate::installChecked()
         return;
     // The plan first: what the install will build, and what it will refuse.
     VCPKGProcess::instance()->request(InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned);
+}
+
+void UIAvailablePackagesPrivate::addCheckedToProject()
+{
+    QStringList checked;
+    QSet<QString> ports;
+    for (QTreeWidgetItem *item : qAsConst(rows)) {
+        const QString name = item->text(0);
+        if (!name.contains(QLatin1Char('[')))
+            ports.insert(name);
+        if (item->checkState(0) == Qt::Checked)
+            checked << name;
+    }
+    const QStringList specs = portSpecsToAdd(checked, ports);
+    if (specs.isEmpty())
+        return;
+    UIMainWindow::projectPage()->addPorts(specs);
+    uncheckAll();
 }
 
 void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const CommandStatus &status)

@@ -6,7 +6,9 @@ class UIProjectPagePrivate;
 
 // A project's vcpkg.json: its name, version, baseline and dependencies, each
 // with what is installed for the project (from `vcpkg list` in its folder,
-// where the tool works in manifest mode). Edits made outside are picked up.
+// where the tool works in manifest mode). Installs the project after showing
+// its plan, removes unticked dependencies from the file and updates the
+// baseline. Edits made outside are picked up.
 class UIProjectPage : public QWidget
 {
     Q_OBJECT
@@ -18,6 +20,17 @@ public:
     bool open(const QString &folder);
     void close();
     QString folder() const;
+    // Reads the file again and asks the tool what is installed for it.
+    void reload();
+
+    // `vcpkg add port SPEC` in the project's folder, one per spec.
+    void addPorts(const QStringList &specs);
+    // The plan of `vcpkg install` in the project's folder, then the install itself.
+    void installProject();
+    // Takes the unticked dependencies out of vcpkg.json; a file changed on disk
+    // since it was read is read again instead, and left as it is.
+    void removeUnticked();
+    void updateBaseline();
 
 signals:
     // A project was opened or closed.

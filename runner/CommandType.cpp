@@ -19,6 +19,15 @@ QString commandWord(CommandType type)
         return QStringLiteral("remove");
     case ProjectList:
         return QStringLiteral("list");
+    case ProjectAdd:
+        return QStringLiteral("add");
+    case ProjectFormat:
+        return QStringLiteral("format-manifest");
+    case ProjectInstallPlan:
+    case ProjectInstall:
+        return QStringLiteral("install");
+    case ProjectBaseline:
+        return QStringLiteral("x-update-baseline");
     default:
         break;
     }

@@ -26,6 +26,13 @@ enum CommandType : int {
     RemovePlan = 14,
     // `list` in a project's folder: what is installed for the project.
     ProjectList = 15,
+    // The project's own commands, all in its folder: `add port`,
+    // `format-manifest`, `install --dry-run`, `install` and `x-update-baseline`.
+    ProjectAdd = 16,
+    ProjectFormat = 17,
+    ProjectInstallPlan = 18,
+    ProjectInstall = 19,
+    ProjectBaseline = 20,
 };
 
 // The words of the commands Version to Log.

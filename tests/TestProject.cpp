@@ -2,18 +2,44 @@
 #include "FakeTool.h"
 #include "TestMain.h"
 
+#include "app/App.h"
 #include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
+#include "pages/UIAvailablePackages.h"
+#include "pages/UIPlanDialog.h"
 #include "pages/UIProjectPage.h"
+#include "pages/parsers/ManifestEdit.h"
 #include "pages/parsers/ManifestParser.h"
+#include "pages/parsers/PortSpecs.h"
+#include "runner/RegistryCommit.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainWindow.h"
 
 #include <QAction>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+QJsonObject jsonOf(const QByteArray &bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+} // namespace
 
 class TestProject : public QObject
 {
@@ -57,6 +83,33 @@ class TestProject : public QObject
         window.reset(new UIMainWindow);
         window->start();
     }
+    UIProjectPage *projectPage() const { return window->findChild<UIProjectPage *>(); }
+    QPushButton *projectButton(const char *name) const { return projectPage()->findChild<QPushButton *>(name); }
+    QString manifestOf(const QString &folder) const { return folder + QStringLiteral("/vcpkg.json"); }
+    // The calls made in folder, and the classic ones, which all run in the tool's folder.
+    QStringList callsIn(const QString &folder) const
+    {
+        QStringList in;
+        const QStringList calls = tool.calls();
+        const QStringList cwds = tool.notes(QStringLiteral("cwd"));
+        for (int i = 0; i < calls.size() && i < cwds.size(); ++i)
+            if (cwds.at(i) == QDir(folder).canonicalPath())
+                in << calls.at(i);
+        return in;
+    }
+    void untick(const QString &dependency)
+    {
+        QTreeWidgetItem *item = dependencies()->findItems(dependency, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    UIPlanDialog *planDialog() const
+    {
+        UIPlanDialog *dialog = nullptr;
+        (void)QTest::qWaitFor([&] { return (dialog = projectPage()->findChild<UIPlanDialog *>()) && dialog->isVisible(); },
+                              10000);
+        return dialog;
+    }
     int made = 0;
 
 private slots:
@@ -64,6 +117,7 @@ private slots:
     {
         appSettings = Settings();
         tool.reset();
+        VCPKGProcess::instance()->setTool(QString(), QProcessEnvironment()); // each test chooses its own
     }
 
     void cleanup()
@@ -132,9 +186,9 @@ private slots:
         startWindow();
         QVERIFY(!projectTabVisible());
         auto *caption = window->findChild<UIMainCaption *>("main_caption");
-        caption->openProject(projects.path()); // no vcpkg.json there
+        caption->openProject(projects.filePath(QStringLiteral("missing"))); // no such folder
         QVERIFY(!projectTabVisible());
-        QVERIFY(window->findChild<QLabel *>("label_message")->text().contains(QLatin1String("holds no vcpkg.json")));
+        QVERIFY(window->findChild<QLabel *>("label_message")->text().contains(QLatin1String("is no folder")));
         const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
         caption->openProject(folder);
         QVERIFY(projectTabVisible());
@@ -173,6 +227,348 @@ private slots:
         QTest::qWait(300);
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls().count(QStringLiteral("list")), lists + 1);
+    }
+
+    void removeEdits_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QByteArray>("after"); // empty: refused
+        const QByteArray withFeature = readFileBytes(fixturePath(QStringLiteral("manifest-after-add-feature.json")));
+        QTest::newRow("first of two, as by hand") << withFeature << QList<int>{0}
+                                                  << readFileBytes(fixturePath(QStringLiteral("manifest-after-remove.json")));
+        QTest::newRow("last of two") << readFileBytes(fixturePath(QStringLiteral("manifest-with-constraint.json")))
+                                     << QList<int>{1}
+                                     << QByteArray(R"({"name": "demo-app", "version": "0.1.0",
+                                                    "builtin-baseline": "127402f1c75bb3d5ff6bce04b285faa4930a5aca",
+                                                    "dependencies": [{"name": "tinyport2", "features": ["extra"]}]})");
+        QTest::newRow("middle of three") << readFileBytes(fixturePath(QStringLiteral("manifest-after-format.json")))
+                                         << QList<int>{1}
+                                         << QByteArray(R"({"name": "demo-app", "version": "0.1.0",
+                                                        "builtin-baseline": "127402f1c75bb3d5ff6bce04b285faa4930a5aca",
+                                                        "dependencies": ["nosuchport", {"name": "tinyport2", "features": ["extra"]}]})");
+        QTest::newRow("all") << withFeature << QList<int>{0, 1}
+                             << QByteArray(R"({"name": "demo-app", "version": "0.1.0",
+                                            "builtin-baseline": "127402f1c75bb3d5ff6bce04b285faa4930a5aca",
+                                            "dependencies": []})");
+        // Brackets and quotes inside strings, members after the array, a compact file.
+        QTest::newRow("tricky strings") << QByteArray("{\"description\":\"uses [a, b] and {\\\"c\\\"}\",\"dependencies\":[\"a\",{\"name\":\"b\",\"platform\":\"!(windows | osx)\"},\"c\"],\"overrides\":[{\"name\":\"a\",\"version\":\"1\"}]}")
+                                        << QList<int>{1}
+                                        << QByteArray("{\"description\":\"uses [a, b] and {\\\"c\\\"}\",\"dependencies\":[\"a\",\"c\"],\"overrides\":[{\"name\":\"a\",\"version\":\"1\"}]}");
+        QTest::newRow("broken") << readFileBytes(fixturePath(QStringLiteral("manifest-broken.json"))) << QList<int>{0}
+                                << QByteArray();
+        QTest::newRow("no dependencies") << QByteArray(R"({"name": "x"})") << QList<int>{0} << QByteArray();
+    }
+
+    // Only the chosen entries go; every other byte stays, and the result says so as JSON.
+    void removeEdits()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QList<int>, positions);
+        QFETCH(QByteArray, after);
+        const ManifestEdit edit = removeManifestDependencies(before, QSet<int>(positions.begin(), positions.end()));
+        QCOMPARE(edit.ok, !after.isEmpty());
+        if (after.isEmpty()) {
+            QVERIFY(edit.json.isEmpty());
+            QVERIFY(!edit.error.isEmpty());
+            return;
+        }
+        QCOMPARE(jsonOf(edit.json), jsonOf(after));
+        const int array = int(before.indexOf("\"dependencies\""));
+        QCOMPARE(edit.json.left(array), before.left(array));
+        const int tail = int(before.size() - before.lastIndexOf(']', before.indexOf("\"overrides\"") > 0
+                                                                          ? before.indexOf("\"overrides\"")
+                                                                          : before.size()));
+        QCOMPARE(edit.json.right(tail), before.right(tail));
+    }
+
+    void portSpecs_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QStringList>("specs");
+        const QStringList none;
+        QTest::newRow("plain ports") << QStringList{"tinyport", "zlib"} << QStringList{"tinyport", "zlib"};
+        QTest::newRow("features of one port together")
+            << QStringList{"ableton-link[hut]", "tinyport", "ableton-link", "ableton-link[coretest]"}
+            << QStringList{"ableton-link[hut,coretest]", "tinyport"};
+        QTest::newRow("not in the list") << QStringList{"ghost", "ghost[extra]", "zlib"} << QStringList{"zlib"};
+        QTest::newRow("nothing") << none << none;
+    }
+
+    void portSpecs()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QStringList, specs);
+        const QSet<QString> ports{"ableton-link", "tinyport", "zlib"};
+        QCOMPARE(portSpecsToAdd(ticked, ports), specs);
+    }
+
+    void registryCommits_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QString>("packed");
+        QTest::addColumn<QString>("commit");
+        const QString hash = QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca");
+        QTest::newRow("branch") << "ref: refs/heads/master\n" << hash + "\n" << QString() << hash;
+        QTest::newRow("packed branch") << "ref: refs/heads/master\n" << QString()
+                                       << "# pack-refs with: peeled\n" + hash + " refs/heads/master\n" << hash;
+        QTest::newRow("detached") << hash + "\n" << QString() << QString() << hash;
+        QTest::newRow("branch without a commit") << "ref: refs/heads/master\n" << QString() << QString() << QString();
+        QTest::newRow("outside the clone") << "ref: ../../etc/x\n" << hash << QString() << QString();
+        QTest::newRow("no clone") << QString() << QString() << QString() << QString();
+    }
+
+    void registryCommits()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, ref);
+        QFETCH(QString, packed);
+        QFETCH(QString, commit);
+        QTemporaryDir clone;
+        if (!head.isEmpty())
+            writeFile(clone.filePath(".git/HEAD"), head.toUtf8());
+        if (!ref.isEmpty())
+            writeFile(clone.filePath(".git/refs/heads/master"), ref.toUtf8());
+        if (!packed.isEmpty())
+            writeFile(clone.filePath(".git/packed-refs"), packed.toUtf8());
+        QCOMPARE(registryCommit(clone.path()), commit);
+
+        // A worktree names its git folder in a file.
+        if (!head.isEmpty()) {
+            QTemporaryDir worktree;
+            writeFile(worktree.filePath(".git"), "gitdir: " + clone.filePath(".git").toUtf8() + "\n");
+            QCOMPARE(registryCommit(worktree.path()), commit);
+        }
+    }
+
+    void namesAndMessages()
+    {
+        QCOMPARE(manifestNameForFolder(QStringLiteral("Demo App")), QStringLiteral("demo-app"));
+        QCOMPARE(manifestNameForFolder(QStringLiteral("My__Project.2-")), QStringLiteral("my-project-2"));
+        QCOMPARE(manifestNameForFolder(QStringLiteral("_")), QStringLiteral("project"));
+        const QString message = manifestLoadFailure(fixtureLines(QStringLiteral("manifest-install-broken.txt")));
+        QVERIFY(message.startsWith(QLatin1String("Failed to load manifest from directory")));
+        QVERIFY(message.contains(QLatin1String("vcpkg.json:3:32: error: Trailing comma in array")));
+        QCOMPARE(message.count(QLatin1Char('\n')), 3); // with the expression and its caret
+        QCOMPARE(manifestLoadFailure(fixtureLines(QStringLiteral("manifest-install.txt"))), QString());
+        const QByteArray created = newManifestJson(QStringLiteral("demo-app"), QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
+        const Manifest manifest = parseManifest(created);
+        QVERIFY(manifest.valid);
+        QCOMPARE(manifest.name, QStringLiteral("demo-app"));
+        QCOMPARE(manifest.baseline, QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
+        QVERIFY(!jsonOf(newManifestJson(QStringLiteral("x"), QString())).contains(QLatin1String("builtin-baseline")));
+    }
+
+    // A folder without vcpkg.json: the offer, and the file it writes.
+    void createManifestInEmptyFolder()
+    {
+        const QString hash = QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca");
+        writeFile(tool.folder() + QStringLiteral("/.git/HEAD"), "ref: refs/heads/master\n");
+        writeFile(tool.folder() + QStringLiteral("/.git/refs/heads/master"), hash.toUtf8() + "\n");
+        appSettings.vcpkgPath = tool.program();
+        startWindow();
+        auto *caption = window->findChild<UIMainCaption *>("main_caption");
+        const QString folder = projects.filePath(QStringLiteral("My Empty_App"));
+        QDir().mkpath(folder);
+
+        caption->openProject(folder);
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = window->findChild<QMessageBox *>("createManifestBox")) && box->isVisible());
+        box->button(QMessageBox::No)->click();
+        QTRY_VERIFY(!window->findChild<QMessageBox *>("createManifestBox"));
+        QVERIFY(!QFileInfo::exists(manifestOf(folder)));
+        QVERIFY(!projectTabVisible());
+
+        caption->openProject(folder);
+        QTRY_VERIFY((box = window->findChild<QMessageBox *>("createManifestBox")) && box->isVisible());
+        QVERIFY(box->informativeText().contains(hash));
+        box->button(QMessageBox::Yes)->click();
+        QTRY_VERIFY(projectTabVisible());
+        const Manifest manifest = parseManifest(readFileBytes(manifestOf(folder)));
+        QVERIFY(manifest.valid);
+        QCOMPARE(manifest.name, QStringLiteral("my-empty-app"));
+        QCOMPARE(manifest.baseline, hash);
+        QVERIFY(manifest.dependencies.isEmpty());
+        QCOMPARE(appSettings.project, folder);
+        QDir(tool.folder() + QStringLiteral("/.git")).removeRecursively();
+    }
+
+    void openByDrop_data()
+    {
+        QTest::addColumn<QString>("dropped"); // relative to the project folder
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("folder") << "." << true;
+        QTest::newRow("its vcpkg.json") << "vcpkg.json" << true;
+        QTest::newRow("another file") << "notes.txt" << false;
+    }
+
+    void openByDrop()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(bool, opens);
+        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        writeFile(folder + QStringLiteral("/notes.txt"), "x");
+        startWindow();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QDir(folder).filePath(dropped))});
+        const QPoint middle = window->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.data(), &enter);
+        QCOMPARE(enter.isAccepted(), opens);
+        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.data(), &drop);
+        QCOMPARE(projectTabVisible(), opens);
+        QCOMPARE(appSettings.project, opens ? QDir(folder).absolutePath() : QString());
+    }
+
+    // One `add port` per port, its features together, in the project's folder; a row
+    // whose port is not in the list sends nothing.
+    void addToProject()
+    {
+        QTemporaryDir searchFixtures;
+        writeFile(searchFixtures.filePath("search-project.txt"),
+                  readFileBytes(fixturePath(QStringLiteral("search-term.txt")))
+                      + "ghost[extra]                              A feature of no port in the list\n");
+        tool.setControl(QStringLiteral("search.fixtures=%1\nsearch.file=search-project\n").arg(searchFixtures.path()));
+        const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
+        startWindow();
+        auto *add = window->findChild<QPushButton *>("pushButton_addToProject");
+        QVERIFY(add->isHidden());
+        auto *caption = window->findChild<UIMainCaption *>("main_caption");
+        caption->openProject(folder);
+        QVERIFY(!add->isHidden());
+        App::setVcpkgPath(tool.program());
+        auto *available = window->findChild<UIAvailablePackages *>()->findChild<QTreeWidget *>("treeWidget");
+        QTRY_VERIFY(!available->findItems(QStringLiteral("ghost[extra]"), Qt::MatchExactly).isEmpty());
+        tool.waitUntilQuiet();
+        tool.clearLog();
+        QVERIFY(!add->isEnabled());
+        for (const char *row : {"tinyport2[extra]", "ghost[extra]", "tinyxml2", "tinyport2"})
+            available->findItems(QLatin1String(row), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+        QVERIFY(add->isEnabled());
+        add->click();
+        QTRY_COMPARE(rows().size(), 3);
+        tool.waitUntilQuiet();
+        QCOMPARE(callsIn(folder), (QStringList{"add port tinyport2[extra]", "add port tinyxml2"}));
+        QCOMPARE(tool.calls(), callsIn(folder));
+        QCOMPARE(rows().mid(1), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "tinyxml2||||"}));
+        QCOMPARE(available->findItems(QStringLiteral("tinyxml2"), Qt::MatchExactly).value(0)->checkState(0), Qt::Unchecked);
+
+        window->findChild<QAction *>("closeProjectAction")->trigger();
+        QVERIFY(add->isHidden());
+    }
+
+    // The entry goes, the rest stays (as JSON), then the tool formats the file;
+    // a file changed on disk in between is read again and not written.
+    void removeFromProject()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        VCPKGProcess::instance()->setTool(tool.program(), QProcessEnvironment::systemEnvironment());
+        appSettings.project = folder;
+        startWindow();
+        QPushButton *remove = projectButton("pushButton_removeDependencies");
+        QVERIFY(!remove->isEnabled());
+        untick(QStringLiteral("tinyport"));
+        QVERIFY(remove->isEnabled());
+
+        // Changed outside before the click: shown anew, the user's untick kept, nothing written.
+        const QByteArray outside = R"({"name": "demo-app", "dependencies": ["fmt", "tinyport", "tinyport2"]})";
+        writeFile(manifestOf(folder), outside);
+        remove->click();
+        QCOMPARE(readFileBytes(manifestOf(folder)), outside);
+        QCOMPARE(rows().size(), 3);
+        QCOMPARE(dependencies()->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        QVERIFY(window->findChild<QLabel *>("label_message")->text().contains(QLatin1String("read again")));
+
+        remove->click();
+        QCOMPARE(jsonOf(readFileBytes(manifestOf(folder))),
+                 jsonOf(R"({"name": "demo-app", "dependencies": ["fmt", "tinyport2"]})"));
+        QCOMPARE(rows().size(), 2);
+        QVERIFY(!remove->isEnabled());
+        tool.waitUntilQuiet();
+        QVERIFY(callsIn(folder).contains(QStringLiteral("format-manifest ") + manifestOf(folder)));
+
+        // As the tool's own capture of a dependency taken out by hand.
+        writeFile(manifestOf(folder), readFileBytes(fixturePath(QStringLiteral("manifest-after-add-feature.json"))));
+        QTRY_COMPARE(rows().size(), 2);
+        QTRY_COMPARE(dependencies()->topLevelItem(0)->text(0), QStringLiteral("tinyport"));
+        untick(QStringLiteral("tinyport"));
+        remove->click();
+        QCOMPARE(jsonOf(readFileBytes(manifestOf(folder))),
+                 jsonOf(readFileBytes(fixturePath(QStringLiteral("manifest-after-remove.json")))));
+    }
+
+    // The plan, then the install, both in the project's folder without package
+    // arguments; the classic commands stay in the tool's folder.
+    void installProject()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        appSettings.project = folder;
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        tool.waitUntilQuiet();
+        const int before = tool.calls().size();
+        projectButton("pushButton_installProject")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("2")));
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QTRY_VERIFY(tool.calls().count(QStringLiteral("list")) >= 3);
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls().mid(before), (QStringList{"install --dry-run", "install", "list"}));
+        QCOMPARE(callsIn(folder), (QStringList{"list", "install --dry-run", "install", "list"}));
+        const QStringList classic = callsIn(tool.folder());
+        QVERIFY(classic.contains(QStringLiteral("search")));
+        QCOMPARE(classic.size() + 4, tool.calls().size());
+
+        // Dependencies that left the manifest: the plan says they will be removed.
+        tool.setControl(QStringLiteral("install-dry-run.file=manifest-install-after-remove\n"));
+        projectButton("pushButton_installProject")->click();
+        QTRY_VERIFY((dialog = projectPage()->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        QVERIFY(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("removed")));
+        dialog->findChild<QPushButton *>("button_cancel")->click();
+        tool.waitUntilQuiet();
+        QVERIFY(!tool.calls().mid(before + 4).contains(QStringLiteral("install")));
+    }
+
+    // The tool's own message on the tab; the file left as it was.
+    void brokenManifestShowsToolMessage()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-broken.json"));
+        const QByteArray before = readFileBytes(manifestOf(folder));
+        appSettings.project = folder;
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        QVERIFY(!projectButton("pushButton_removeDependencies")->isEnabled());
+        QVERIFY(!projectButton("pushButton_updateBaseline")->isEnabled());
+        projectButton("pushButton_installProject")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChild<QPushButton *>("button_confirm") == nullptr
+                || dialog->findChild<QPushButton *>("button_confirm")->isHidden());
+        auto *error = projectPage()->findChild<QLabel *>("label_error");
+        QVERIFY(error->text().startsWith(QLatin1String("Failed to load manifest from directory")));
+        QVERIFY(error->text().contains(QLatin1String("vcpkg.json:3:32")));
+        dialog->close();
+        tool.waitUntilQuiet();
+        QVERIFY(!callsIn(folder).contains(QStringLiteral("install")));
+        QCOMPARE(readFileBytes(manifestOf(folder)), before);
+    }
+
+    // x-update-baseline, then the tab shows the file's new baseline.
+    void updateBaseline()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
+        tool.setControl(QStringLiteral("x-update-baseline.baseline=0123456789abcdef0123456789abcdef01234567\n"));
+        appSettings.project = folder;
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        projectButton("pushButton_updateBaseline")->click();
+        QTRY_VERIFY(window->findChild<QLabel *>("label_project")->text().contains(
+            QLatin1String("0123456789abcdef0123456789abcdef01234567")));
+        tool.waitUntilQuiet();
+        QVERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline")));
     }
 };
 

@@ -15,6 +15,8 @@
 #include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 #include "runner/VersionText.h"
+#include "runner/RegistryCommit.h"
+#include "pages/parsers/ManifestEdit.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -231,9 +234,43 @@ void UIMainCaption::openProject(const QString &folder)
 {
     if (UIMainWindow::projectPage()->open(folder)) {
         UIMainWindow::instance()->showProjectTab();
-    } else if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget()) {
-        bar->showMessage(tr("%1 holds no vcpkg.json").arg(QDir::toNativeSeparators(folder)));
+        return;
     }
+    if (QFileInfo(folder).isDir()) {
+        offerManifest(folder);
+    } else if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget()) {
+        bar->showMessage(tr("%1 is no folder").arg(QDir::toNativeSeparators(folder)));
+    }
+}
+
+void UIMainCaption::offerManifest(const QString &folder)
+{
+    const QString name = manifestNameForFolder(QDir(folder).dirName());
+    // `vcpkg new` would name a git registry that needs the network; the
+    // commit of the tool's own clone pins the same ports offline.
+    const QString baseline = appSettings.vcpkgPath.isEmpty()
+                                 ? QString()
+                                 : registryCommit(QFileInfo(appSettings.vcpkgPath).absolutePath());
+    auto *box = new QMessageBox(QMessageBox::Question, tr("No vcpkg.json"),
+                                tr("%1 holds no vcpkg.json. Create one for the project \"%2\"?")
+                                    .arg(QDir::toNativeSeparators(folder), name),
+                                QMessageBox::Yes | QMessageBox::No, UIMainWindow::instance());
+    box->setObjectName(QStringLiteral("createManifestBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(baseline.isEmpty()
+                                ? tr("The tool's folder is no git clone: the new file names no baseline.")
+                                : tr("Its baseline is the commit of the tool's registry, %1.").arg(baseline));
+    connect(box, &QMessageBox::finished, this, [this, box, folder, name, baseline] {
+        if (box->clickedButton() != box->button(QMessageBox::Yes))
+            return;
+        const QString path = QDir(folder).filePath(QStringLiteral("vcpkg.json"));
+        // Never over a file that appeared meanwhile.
+        if (QFileInfo::exists(path) || writeFileAtomically(path, newManifestJson(name, baseline)))
+            openProject(folder);
+        else if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
+            bar->showMessage(tr("vcpkg.json could not be written in %1").arg(QDir::toNativeSeparators(folder)));
+    });
+    box->open();
 }
 
 void UIMainCaption::setMaximizedLook(bool maximized)

@@ -31,6 +31,8 @@ private:
     // The accepted file answered `version` as no vcpkg does.
     void refuseTool();
     void chooseProject();
+    // Asks to create a vcpkg.json in a folder that has none.
+    void offerManifest(const QString &folder);
 
     UIMainCaptionForm *ui;
 };

@@ -51,7 +51,7 @@ const char failureStyle[] = "color: #ff6b6b; font-weight: bold;";
 
 bool showsProgressFor(CommandType type)
 {
-    return type == Install || type == Remove || type == Upgrade;
+    return type == Install || type == Remove || type == Upgrade || type == ProjectInstall;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "window/UIMainWindow.h"
 
+#include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsProbe.h"
 #include "app/core/WindowPlacement.h"
@@ -19,6 +20,10 @@
 #include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QTimer>
@@ -237,6 +242,8 @@ void UIMainWindow::start()
     connect(ui->projectPage, &UIProjectPage::projectChanged, this, [tabs, projectTab](const QString &folder) {
         tabs->setTabVisible(tabs->indexOf(projectTab), !folder.isEmpty());
     });
+    connect(this, &UIMainWindow::signal_refresh, ui->projectPage, [this] { ui->projectPage->reload(); });
+    setAcceptDrops(true);
     if (!appSettings.project.isEmpty())
         ui->projectPage->open(appSettings.project);
     emit signal_start();
@@ -324,6 +331,30 @@ void UIMainWindow::storeSettings()
     appSettings.size = normal.size();
     appSettings.geometryKnown = true;
     emit signal_storeSettings();
+}
+
+namespace {
+QString droppedProject(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return QString();
+    return projectFolderOf(data->urls().first().toLocalFile());
+}
+} // namespace
+
+void UIMainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedProject(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void UIMainWindow::dropEvent(QDropEvent *event)
+{
+    const QString folder = droppedProject(event->mimeData());
+    if (folder.isEmpty())
+        return;
+    event->acceptProposedAction();
+    ui->main_caption->openProject(folder);
 }
 
 void UIMainWindow::closeEvent(QCloseEvent *event)

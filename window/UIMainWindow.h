@@ -48,6 +48,9 @@ protected:
     // While the tool works, asks whether to wait, stop and quit, or keep working.
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A project folder or its vcpkg.json dropped anywhere on the window opens it.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     enum class CloseAnswer { Wait, StopAndQuit, KeepWorking };

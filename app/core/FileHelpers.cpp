@@ -46,19 +46,33 @@ bool readJsonFile(const QString &path, const std::function<void(const QJsonObjec
     return true;
 }
 
-bool writeJsonFile(const QString &path, const std::function<void(QJsonObject &)> &writer)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        QJsonObject object;
-        writer(object);
-        const QByteArray json = QJsonDocument(object).toJson();
-        // A short write shows up at flush; commit alone would keep the cut file.
-        if (file.write(json) != json.size() || !file.flush())
-            file.cancelWriting();
-        if (file.commit())
-            return true;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // A short write shows up at flush; commit alone would keep the cut file.
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        file.cancelWriting();
+    return file.commit();
+}
+
+bool writeJsonFile(const QString &path, const std::function<void(QJsonObject &)> &writer)
+{
+    QJsonObject object;
+    writer(object);
+    if (writeFileAtomically(path, QJsonDocument(object).toJson()))
+        return true;
     qWarning("Couldn't open save.json");
     return false;
+}
+
+QString projectFolderOf(const QString &droppedPath)
+{
+    const QFileInfo info(droppedPath);
+    if (droppedPath.isEmpty() || !info.exists())
+        return QString();
+    if (info.isDir())
+        return info.absoluteFilePath();
+    return info.fileName() == QLatin1String("vcpkg.json") ? info.absolutePath() : QString();
 }

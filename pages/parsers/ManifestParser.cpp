@@ -24,8 +24,11 @@ Manifest parseManifest(const QByteArray &json)
         }
     }
     manifest.baseline = o.value(QStringLiteral("builtin-baseline")).toString();
-    for (const QJsonValue &v : o.value(QStringLiteral("dependencies")).toArray()) {
+    const QJsonArray dependencies = o.value(QStringLiteral("dependencies")).toArray();
+    for (int i = 0; i < dependencies.size(); ++i) {
+        const QJsonValue v = dependencies.at(i);
         ManifestDependency d;
+        d.position = i;
         if (v.isString()) {
             d.name = v.toString();
         } else {
@@ -41,4 +44,17 @@ Manifest parseManifest(const QByteArray &json)
             manifest.dependencies << d;
     }
     return manifest;
+}
+
+QString manifestLoadFailure(const QStringList &lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).startsWith(QLatin1String("Failed to load manifest")))
+            continue;
+        QStringList message;
+        for (int j = i; j < lines.size() && !lines.at(j).trimmed().isEmpty(); ++j)
+            message << lines.at(j);
+        return message.join(QLatin1Char('\n'));
+    }
+    return QString();
 }

@@ -11,6 +11,7 @@ struct ManifestDependency
     QString minimumVersion; // "version>="
     QString platform;
     bool host = false;
+    int position = 0; // in the file's "dependencies" array
 };
 
 // A project's vcpkg.json as far as the window shows it.
@@ -25,3 +26,8 @@ struct Manifest
 };
 
 Manifest parseManifest(const QByteArray &json);
+
+// The tool's own words when it could not load a manifest ("Failed to load
+// manifest from directory …", file:line:column, the caret lines); empty when
+// the output says nothing of it.
+QString manifestLoadFailure(const QStringList &lines);

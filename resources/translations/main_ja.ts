@@ -83,6 +83,30 @@
 <context>
     <name>UIMainCaption</name>
     <message>
+        <source>%1 is no folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>No vcpkg.json</source>
+        <translation>vcpkg.json がありません</translation>
+    </message>
+    <message>
+        <source>%1 holds no vcpkg.json. Create one for the project &quot;%2&quot;?</source>
+        <translation>%1 には vcpkg.json がありません。プロジェクト「%2」用に作成しますか?</translation>
+    </message>
+    <message>
+        <source>The tool&#x27;s folder is no git clone: the new file names no baseline.</source>
+        <translation>ツールのフォルダーは git のクローンではないため、新しいファイルにはベースラインがありません。</translation>
+    </message>
+    <message>
+        <source>Its baseline is the commit of the tool&#x27;s registry, %1.</source>
+        <translation>ベースラインはツールのレジストリのコミット %1 です。</translation>
+    </message>
+    <message>
+        <source>vcpkg.json could not be written in %1</source>
+        <translation>%1 に vcpkg.json を書き込めませんでした</translation>
+    </message>
+    <message>
         <source>Open project…</source>
         <translation>プロジェクトを開く…</translation>
     </message>
@@ -93,10 +117,6 @@
     <message>
         <source>Open project</source>
         <translation>プロジェクトを開く</translation>
-    </message>
-    <message>
-        <source>%1 holds no vcpkg.json</source>
-        <translation>%1 には vcpkg.json がありません</translation>
     </message>
     <message>
         <source>vcpkg</source>
@@ -265,6 +285,14 @@
 </context>
 <context>
     <name>UIAvailablePackages</name>
+    <message>
+        <source>Add to project</source>
+        <translation>プロジェクトに追加</translation>
+    </message>
+    <message>
+        <source>vcpkg add port: writes the ticked ports into the project&#x27;s vcpkg.json</source>
+        <translation>vcpkg add port: チェックしたポートをプロジェクトの vcpkg.json に書き込みます</translation>
+    </message>
     <message>
         <source>Installed</source>
         <translation>インストール済み</translation>
@@ -537,6 +565,46 @@
 </context>
 <context>
     <name>UIProjectPage</name>
+    <message>
+        <source>Update baseline</source>
+        <translation>ベースラインを更新</translation>
+    </message>
+    <message>
+        <source>vcpkg x-update-baseline: the registry&#x27;s newest commit</source>
+        <translation>vcpkg x-update-baseline: レジストリの最新コミットにします</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Takes the unticked dependencies out of vcpkg.json</source>
+        <translation>チェックを外した依存関係を vcpkg.json から取り除きます</translation>
+    </message>
+    <message>
+        <source>Install project</source>
+        <translation>プロジェクトをインストール</translation>
+    </message>
+    <message>
+        <source>vcpkg install in the project&#x27;s folder, after its plan</source>
+        <translation>計画を確認してからプロジェクトのフォルダーで vcpkg install を実行します</translation>
+    </message>
+    <message>
+        <source>The project&#x27;s dependencies go into %1.</source>
+        <translation>プロジェクトの依存関係は %1 に入ります。</translation>
+    </message>
+    <message>
+        <source>vcpkg.json changed on disk and was read again: check it and press Remove again</source>
+        <translation>vcpkg.json がディスク上で変更されたため読み直しました: 確認してもう一度「削除」を押してください</translation>
+    </message>
+    <message>
+        <source>vcpkg.json was left as it is: %1</source>
+        <translation>vcpkg.json は変更していません: %1</translation>
+    </message>
+    <message>
+        <source>vcpkg.json could not be written</source>
+        <translation>vcpkg.json を書き込めませんでした</translation>
+    </message>
     <message>
         <source>Dependency</source>
         <translation>依存関係</translation>

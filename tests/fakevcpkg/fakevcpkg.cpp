@@ -17,10 +17,15 @@
 //   child_lock=PATH start a child that holds an exclusive lock on PATH until
 //                   it is signalled, as the tool's build processes hold its lock
 //   ignore_int=1    ignore SIGINT (only SIGKILL ends it)
+//   baseline=HASH   `x-update-baseline` writes this baseline into vcpkg.json
+// In a folder with a vcpkg.json it works in manifest mode, as the tool does:
+// `list` and `install` speak of the project, `add port` writes the manifest,
+// and a manifest with a trailing comma fails to load.
 // The log fake-calls.log gets "begin <ms> <pid> <args>", "cwd <pid> <folder>",
 // "pgid <pid> <group>", "child <pid> <child pid>" and "end <ms> <pid>" (with
 // " signal" when a signal ended it).
 #include <chrono>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -150,10 +155,120 @@ std::string firstPackage(const std::vector<std::string> &args)
     return "";
 }
 
+bool inProject()
+{
+    std::ifstream manifest("vcpkg.json");
+    return manifest.good();
+}
+
+// The one fault the broken capture shows: a trailing comma.
+bool manifestBroken()
+{
+    const std::string m = readFile("vcpkg.json");
+    for (size_t i = 0; i < m.size(); ++i) {
+        if (m[i] != ',')
+            continue;
+        size_t j = i + 1;
+        while (j < m.size() && std::isspace(static_cast<unsigned char>(m[j])))
+            ++j;
+        if (j < m.size() && (m[j] == ']' || m[j] == '}'))
+            return true;
+    }
+    return false;
+}
+
+std::string quoted(const std::string &text)
+{
+    return "\"" + text + "\"";
+}
+
+// `add port tinyport2[extra,more]`: the entry goes at the end of "dependencies".
+void addToManifest(const std::string &spec)
+{
+    std::string entry;
+    const size_t bracket = spec.find('[');
+    if (bracket == std::string::npos) {
+        entry = quoted(spec);
+    } else {
+        entry = "{\"name\": " + quoted(spec.substr(0, bracket)) + ", \"features\": [";
+        std::string features = spec.substr(bracket + 1, spec.size() - bracket - 2);
+        for (size_t at = 0; at <= features.size();) {
+            const size_t comma = std::min(features.find(',', at), features.size());
+            entry += (at ? ", " : "") + quoted(features.substr(at, comma - at));
+            at = comma + 1;
+        }
+        entry += "]}";
+    }
+    std::string m = readFile("vcpkg.json");
+    const size_t key = m.find("\"dependencies\"");
+    if (key != std::string::npos) {
+        const size_t open = m.find('[', key);
+        int depth = 0;
+        size_t close = open;
+        for (; close < m.size(); ++close) {
+            depth += m[close] == '[' ? 1 : m[close] == ']' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        bool empty = true;
+        for (size_t i = open + 1; i < close; ++i)
+            empty = empty && std::isspace(static_cast<unsigned char>(m[i]));
+        m.insert(close, (empty ? "" : ", ") + entry);
+    } else {
+        const size_t brace = m.rfind('}');
+        m.insert(brace, ",\n  \"dependencies\": [" + entry + "]\n");
+    }
+    std::ofstream("vcpkg.json", std::ios::binary | std::ios::trunc) << m;
+}
+
+void setBaseline(const std::string &hash)
+{
+    std::string m = readFile("vcpkg.json");
+    const size_t key = m.find("\"builtin-baseline\"");
+    if (key == std::string::npos)
+        return;
+    const size_t begin = m.find('"', m.find(':', key)) + 1;
+    const size_t end = m.find('"', begin);
+    m.replace(begin, end - begin, hash);
+    std::ofstream("vcpkg.json", std::ios::binary | std::ios::trunc) << m;
+}
+
+std::string projectFixtureFor(const std::vector<std::string> &args)
+{
+    const std::string word = args[0];
+    if (word == "list")
+        return "manifest-list";
+    if (word == "install") {
+        if (manifestBroken())
+            return "manifest-install-broken";
+        if (!firstPackage(args).empty())
+            return "manifest-install-arguments";
+        if (!has(args, "--dry-run"))
+            return "manifest-install";
+        return readFile("vcpkg.json").find("nosuchport") != std::string::npos ? "manifest-install-dry-run-unknown"
+                                                                             : "manifest-install-dry-run";
+    }
+    if (word == "add" && args.size() > 2 && args[1] == "port") {
+        const std::string &spec = args[2];
+        return spec.rfind("nosuchport", 0) == 0 ? "manifest-add-unknown"
+             : spec.find('[') != std::string::npos ? "manifest-add-feature" : "manifest-add-port";
+    }
+    if (word == "format-manifest")
+        return "manifest-format";
+    if (word == "x-update-baseline")
+        return "manifest-update-baseline";
+    return "";
+}
+
 std::string fixtureFor(const std::vector<std::string> &args)
 {
     const std::string word = args.empty() ? "" : args[0];
     const std::string arg = args.size() > 1 ? args[1] : "";
+    if (!word.empty() && word != "version" && word != "search" && word != "help" && inProject()) {
+        const std::string name = projectFixtureFor(args);
+        if (!name.empty())
+            return name;
+    }
     if (word == "install" && has(args, "--dry-run")) {
         const std::string package = firstPackage(args);
         if (package.rfind("nosuchport", 0) == 0)
@@ -180,11 +295,8 @@ std::string fixtureFor(const std::vector<std::string> &args)
     }
     if (word == "version")
         return "version";
-    if (word == "list") {
-        // In a project's folder the tool lists the project's packages.
-        std::ifstream manifest("vcpkg.json");
-        return manifest.good() ? "manifest-list" : "list-installed";
-    }
+    if (word == "list")
+        return "list-installed";
     if (word == "search")
         return arg == "png" ? "search-png" : "search";
     if (word == "help" && arg == "triplet")
@@ -259,13 +371,17 @@ int main(int argc, char **argv)
     static const char *const failing[] = {"install-notfound", "install-offline-zlib", "install-dry-run-feature-rebuild",
                                           "install-lock-busy", "package-info", "package-info-installed",
                                           "package-info-supports", "upgrade-dry-run", "remove-with-dependents",
-                                          "manifest-install-dry-run-unknown", "manifest-install-broken"};
+                                          "manifest-install-dry-run-unknown", "manifest-install-broken",
+                                          "manifest-install-arguments"};
     int defaultExit = 0;
     for (const char *f : failing)
         if (name == f)
             defaultExit = 1;
     std::string out, err;
-    if (control.count("raw")) {
+    if (name == "manifest-install-arguments") {
+        // Measured, not captured: package arguments fail in manifest mode.
+        err = "error: package arguments are not allowed in manifest mode\n";
+    } else if (control.count("raw")) {
         out = fromHex(control.at("raw"));
     } else if (!name.empty() && name != "none") {
         if (name.find('.') == std::string::npos)
@@ -296,6 +412,11 @@ int main(int argc, char **argv)
     }
     if (control.count("stderr"))
         err += control.at("stderr") + "\n";
+
+    if (name == "manifest-add-port.txt" || name == "manifest-add-feature.txt" || name == "manifest-add-unknown.txt")
+        addToManifest(args[2]);
+    if (name == "manifest-update-baseline.txt" && control.count("baseline"))
+        setBaseline(control.at("baseline"));
 
     sleepMs(number(control, "delay_ms"));
     if (!err.empty())

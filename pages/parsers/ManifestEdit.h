@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+struct ManifestEdit
+{
+    bool ok = false;
+    QByteArray json;
+    QString error;
+};
+
+// Takes the entries at these positions out of the manifest's "dependencies"
+// array and leaves every other byte of the file as it was: the user's order,
+// spacing and members stay. The result is checked against the input as JSON.
+ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> &positions);
+
+// A new project's manifest: the name, no dependencies and, when known, the
+// baseline that pins the registry to the tool's own checkout.
+QByteArray newManifestJson(const QString &name, const QString &baseline);
+
+// A folder's name as the tool accepts it for a port: lowercase letters, digits
+// and single hyphens.
+QString manifestNameForFolder(const QString &folderName);
