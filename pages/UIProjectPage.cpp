@@ -59,6 +59,11 @@ public:
     QString toolFailure;      // the tool's own words when it could not load the manifest
     QSet<QString> unticked;   // dependency names, kept across re-reads
     QHash<QString, QString> installed; // port name -> "version (triplet)"
+    bool installedKnown = false;       // the project's list has answered
+    QString installedText(const QString &port) const
+    {
+        return installed.value(port, installedKnown ? UIProjectPage::tr("not installed") : QString());
+    }
 };
 
 namespace {
@@ -153,7 +158,7 @@ void UIProjectPagePrivate::read()
         if (!dependency.platform.isEmpty())
             platform << dependency.platform;
         item->setText(PlatformColumn, platform.join(QStringLiteral(", ")));
-        item->setText(InstalledColumn, installed.value(dependency.name));
+        item->setText(InstalledColumn, installedText(dependency.name));
     }
     updateButtons();
 }
@@ -199,6 +204,7 @@ void UIProjectPagePrivate::askInstalled()
 void UIProjectPagePrivate::showInstalled(const QStringList &lines)
 {
     installed.clear();
+    installedKnown = true;
     for (const PackageRow &row : parseInstalledList(lines)) {
         const QString port = row.name.section(QLatin1Char(':'), 0, 0);
         installed.insert(port, QStringLiteral("%1 (%2)").arg(row.version, row.name.section(QLatin1Char(':'), 1)));
@@ -206,7 +212,7 @@ void UIProjectPagePrivate::showInstalled(const QStringList &lines)
     const QSignalBlocker blocker(treeWidget);
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = treeWidget->topLevelItem(i);
-        item->setText(InstalledColumn, installed.value(item->text(NameColumn)));
+        item->setText(InstalledColumn, installedText(item->text(NameColumn)));
     }
 }
 
@@ -237,7 +243,7 @@ void UIProjectPagePrivate::commandEnded(CommandType type, const QStringList &lin
             q, [this, planFolder, lines, status] { showPlan(planFolder, lines, status); }, Qt::QueuedConnection);
         break;
     }
-    case ProjectInstall:
+    case ProjectInstall: // stopped or not: show what is there now
         read();
         askInstalled();
         break;
@@ -311,11 +317,6 @@ UIProjectPage::UIProjectPage(QWidget *parent)
         if (isProjectCommand(type) && !d->folder.isEmpty())
             d->commandEnded(type, text, status);
     });
-    // A stopped install leaves the project's tree half done: show what is there.
-    connect(VCPKGProcess::instance(), &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) {
-        if (summary.stopped)
-            d->askInstalled();
-    });
     connect(App::instance(), &App::vcpkgEnabled, this, [this] { d->askInstalled(); });
 }
 
@@ -332,6 +333,7 @@ bool UIProjectPage::open(const QString &folder)
     close();
     d->folder = absolute;
     d->installed.clear();
+    d->installedKnown = false;
     d->unticked.clear();
     d->toolFailure.clear();
     d->watcher->addPath(d->manifestPath());

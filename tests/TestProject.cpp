@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -167,7 +168,7 @@ private slots:
         QVERIFY(window->findChild<QLabel *>("label_project")->text().contains(
             QLatin1String("127402f1c75bb3d5ff6bce04b285faa4930a5aca")));
         App::setVcpkgPath(tool.program());
-        QTRY_COMPARE(rows(), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "zlib||>= 1.3.1||"}));
+        QTRY_COMPARE(rows(), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "zlib||>= 1.3.1||not installed"}));
         tool.waitUntilQuiet();
         const QStringList calls = tool.calls();
         const QStringList cwds = tool.notes(QStringLiteral("cwd"));
@@ -222,7 +223,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(R"({"name": "demo-app", "dependencies": ["tinyport2", "fmt"]})");
         file.close();
-        QTRY_COMPARE(rows(), (QStringList{"tinyport2||||2.1.0 (x64-linux)", "fmt||||"}));
+        QTRY_COMPARE(rows(), (QStringList{"tinyport2||||2.1.0 (x64-linux)", "fmt||||not installed"}));
         QVERIFY(error->isHidden());
         QTest::qWait(300);
         tool.waitUntilQuiet();
@@ -452,7 +453,7 @@ private slots:
         tool.waitUntilQuiet();
         QCOMPARE(callsIn(folder), (QStringList{"add port tinyport2[extra]", "add port tinyxml2"}));
         QCOMPARE(tool.calls(), callsIn(folder));
-        QCOMPARE(rows().mid(1), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "tinyxml2||||"}));
+        QCOMPARE(rows().mid(1), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "tinyxml2||||not installed"}));
         QCOMPARE(available->findItems(QStringLiteral("tinyxml2"), Qt::MatchExactly).value(0)->checkState(0), Qt::Unchecked);
 
         window->findChild<QAction *>("closeProjectAction")->trigger();
@@ -530,6 +531,30 @@ private slots:
         dialog->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
         QVERIFY(!tool.calls().mid(before + 4).contains(QStringLiteral("install")));
+    }
+
+    // The install's progress in the status bar; Stop ends it and the tab asks what is there now.
+    void stopProjectInstall()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        tool.setControl(QStringLiteral("install.line_delay_ms=400\n"));
+        appSettings.project = folder;
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        tool.waitUntilQuiet();
+        projectButton("pushButton_installProject")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        auto *bar = window->findChild<QProgressBar *>("progressBar");
+        QTRY_VERIFY(!bar->isHidden() && bar->maximum() == 2);
+        const int lists = callsIn(folder).count(QStringLiteral("list"));
+        window->findChild<QPushButton *>("button_stop")->click();
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.notes(QStringLiteral("end")).filter(QStringLiteral("signal")).size(), 1); // the install, stopped
+        QCOMPARE(callsIn(folder).count(QStringLiteral("list")), lists + 1);
+        QVERIFY(callsIn(tool.folder()).contains(QStringLiteral("list")));
     }
 
     // The tool's own message on the tab; the file left as it was.

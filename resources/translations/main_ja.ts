@@ -566,6 +566,10 @@
 <context>
     <name>UIProjectPage</name>
     <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
         <source>Update baseline</source>
         <translation>ベースラインを更新</translation>
     </message>
