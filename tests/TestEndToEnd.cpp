@@ -8,12 +8,16 @@
 #include "app/core/LogHandler.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
+#include "pages/UIProjectPage.h"
+#include "runner/VCPKGProcess.h"
 #include "pages/UITripletList.h"
 #include "window/OutputPaneWriter.h"
 #include "window/UIMainWindow.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -260,6 +264,68 @@ void busyTool()
     win()->close();
 }
 
+// A project from an empty folder: created, given ports, installed, trimmed.
+void projectDay()
+{
+    auto *edit = win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"));
+    edit->setText(toolPath());
+    edit->findChild<QAction *>(QStringLiteral("acceptAction"))->trigger();
+    EXPECT(waitFor([] { return treeOf(availablePage())->topLevelItemCount() > 0; }));
+    const QString folder = QDir::current().filePath(QStringLiteral("My Project"));
+    QDir().mkpath(folder);
+
+    // The folder chooser of the tools menu, answered as a user would.
+    QTimer::singleShot(300, [folder] {
+        if (auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            chooser->setDirectory(folder);
+            QMetaObject::invokeMethod(chooser, "accept");
+        }
+    });
+    win()->findChild<QAction *>(QStringLiteral("openProjectAction"))->trigger();
+    QMessageBox *offer = nullptr;
+    EXPECT(waitFor([&offer] { return (offer = win()->findChild<QMessageBox *>(QStringLiteral("createManifestBox"))); }));
+    if (!offer) {
+        win()->close();
+        return;
+    }
+    QTest::mouseClick(offer->button(QMessageBox::Yes), Qt::LeftButton);
+    auto *project = win()->findChild<UIProjectPage *>();
+    EXPECT(waitFor([] { return tabs()->currentWidget()->objectName() == QLatin1String("tab_5"); }));
+
+    showTab(1);
+    auto *filter = availablePage()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QTest::mouseClick(filter, Qt::LeftButton);
+    QTest::keyClicks(filter, QStringLiteral("tinyport"));
+    QTreeWidget *available = treeOf(availablePage());
+    toggleRow(available, findRow(available, QStringLiteral("tinyport")));
+    toggleRow(available, findRow(available, QStringLiteral("tinyport2[extra]")));
+    QTest::mouseClick(availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton_addToProject")), Qt::LeftButton);
+    showTab(4);
+    QTreeWidget *dependencies = treeOf(project);
+    EXPECT(waitFor([dependencies] { return dependencies->topLevelItemCount() == 2; }));
+
+    QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_installProject")), Qt::LeftButton);
+    QPushButton *confirm = nullptr;
+    EXPECT(waitFor([&confirm, project] {
+        confirm = project->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+        return confirm && confirm->isVisible();
+    }));
+    screenshot(QStringLiteral("project-plan"));
+    if (confirm)
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT(waitFor([dependencies] {
+        QTreeWidgetItem *row = findRow(dependencies, QStringLiteral("tinyport2"));
+        return row && row->text(4) == QLatin1String("2.1.0 (x64-linux)");
+    }));
+    screenshot(QStringLiteral("project"));
+
+    toggleRow(dependencies, findRow(dependencies, QStringLiteral("tinyport")));
+    QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_removeDependencies")), Qt::LeftButton);
+    EXPECT(waitFor([dependencies] { return dependencies->topLevelItemCount() == 1; }));
+    EXPECT(!VCPKGProcess::instance()->isBusy() || waitFor([] { return !VCPKGProcess::instance()->isBusy(); }));
+    win()->close();
+}
+
 int runProgram(int argc, char **argv)
 {
     installLogHandler();
@@ -272,6 +338,8 @@ int runProgram(int argc, char **argv)
             firstStart();
         else if (scenario == QLatin1String("second"))
             secondStart();
+        else if (scenario == QLatin1String("project"))
+            projectDay();
         else
             busyTool();
     });
@@ -358,6 +426,31 @@ private slots:
         start(folder.path(), QStringLiteral("second"));
         calls = tool.calls();
         QCOMPARE(calls.mid(0, 4), (QStringList{"version", "list", "search", "help triplet"}));
+    }
+
+    // Through the window: the manifest created, ports added, installed and one taken out again.
+    void aProject()
+    {
+        tool.setControl(QStringLiteral("search.file=search-term\n"));
+        QTemporaryDir folder;
+        start(folder.path(), QStringLiteral("project"));
+        const QString project = QDir(folder.path()).filePath(QStringLiteral("My Project"));
+        QFile manifest(QDir(project).filePath(QStringLiteral("vcpkg.json")));
+        QVERIFY(manifest.open(QIODevice::ReadOnly));
+        const QJsonObject json = QJsonDocument::fromJson(manifest.readAll()).object();
+        QCOMPARE(json.value("name").toString(), QStringLiteral("my-project"));
+        QCOMPARE(json.value("dependencies").toArray(),
+                 (QJsonArray{QJsonObject{{"name", "tinyport2"}, {"features", QJsonArray{"extra"}}}}));
+        QCOMPARE(settingsIn(folder.path()).value("project").toString(), project);
+        QStringList inProject;
+        const QStringList calls = tool.calls();
+        const QStringList cwds = tool.notes(QStringLiteral("cwd"));
+        for (int i = 0; i < calls.size(); ++i)
+            if (cwds.value(i) == QDir(project).canonicalPath())
+                inProject << calls.at(i);
+        QCOMPARE(inProject, (QStringList{"list", "add port tinyport", "add port tinyport2[extra]", "install --dry-run",
+                                         "install", "list",
+                                         "format-manifest " + QDir(project).filePath(QStringLiteral("vcpkg.json"))}));
     }
 
     void aMisbehavingTool_data()
