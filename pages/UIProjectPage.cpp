@@ -238,7 +238,7 @@ void UIProjectPagePrivate::commandEnded(CommandType type, const QStringList &lin
     case ProjectInstallPlan: {
         showError();
         // After the batch is handed out: the dialog runs an event loop of its own.
-        const QString planFolder = folder;
+        const QString planFolder = status.folder;
         QMetaObject::invokeMethod(
             q, [this, planFolder, lines, status] { showPlan(planFolder, lines, status); }, Qt::QueuedConnection);
         break;
@@ -314,7 +314,8 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     onClicked(d->pushButton_removeDependencies, [this](bool) { removeUnticked(); });
     onClicked(d->pushButton_updateBaseline, [this](bool) { updateBaseline(); });
     VCPKGProcess::onResult(this, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
-        if (isProjectCommand(type) && !d->folder.isEmpty())
+        // Another project's answer, asked before the user switched, is not this one's.
+        if (isProjectCommand(type) && !d->folder.isEmpty() && status.folder == d->folder)
             d->commandEnded(type, text, status);
     });
     connect(App::instance(), &App::vcpkgEnabled, this, [this] { d->askInstalled(); });

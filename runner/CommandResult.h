@@ -22,6 +22,7 @@ struct CommandStatus
     QString reason;    // why it could not be started
     QString errorText; // what it wrote to standard error
     bool stoppedByUser = false;
+    QString folder; // the folder it was asked to run in (a project's); empty: the tool's own
 
     bool succeeded() const { return kind == ExitKind::Succeeded; }
 };

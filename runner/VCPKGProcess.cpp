@@ -216,6 +216,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         running = false;
     }
     result.status.stoppedByUser = stoppedByUser;
+    result.status.folder = entry.folder;
     if (!result.status.succeeded()) {
         CommandResult ended = result;
         ended.lines.clear();

@@ -533,6 +533,27 @@ private slots:
         QVERIFY(!tool.calls().mid(before + 4).contains(QStringLiteral("install")));
     }
 
+    // A plan asked for one project and answered after the user opened another is not shown.
+    void answerForAnotherProject()
+    {
+        const QString first = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        const QString second = projectWith(QStringLiteral("manifest-with-constraint.json"));
+        tool.setControl(QStringLiteral("install-dry-run.delay_ms=500\n"));
+        appSettings.project = first;
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        tool.waitUntilQuiet();
+        projectButton("pushButton_installProject")->click();
+        QVERIFY(tool.waitForCalls(tool.calls().size() + 1));
+        window->findChild<UIMainCaption *>("main_caption")->openProject(second);
+        tool.waitUntilQuiet(700);
+        QTest::qWait(100);
+        QVERIFY(!projectPage()->findChild<UIPlanDialog *>());
+        QCOMPARE(rows().size(), 2);
+        QCOMPARE(rows().at(1), QStringLiteral("zlib||>= 1.3.1||not installed"));
+        QCOMPARE(callsIn(second), QStringList{"list"});
+    }
+
     // The install's progress in the status bar; Stop ends it and the tab asks what is there now.
     void stopProjectInstall()
     {
