@@ -249,6 +249,40 @@ private slots:
                  stopped);
     }
 
+    // Work queued just as the awaited batch ends makes the window wait for that
+    // too; the question is not asked a second time.
+    void theCloseQuestionIsAskedOnce()
+    {
+        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=800\ninstall.child_lock=")
+                        + lockFile());
+        startWindow();
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        QVERIFY(waitForSlowInstall() > 0);
+        int asked = 0;
+        auto *timer = new QTimer(window.data());
+        connect(timer, &QTimer::timeout, timer, [&asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QLatin1String("closeDialog"))
+                return;
+            ++asked;
+            box->findChild<QPushButton *>(asked == 1 ? QStringLiteral("button_wait") : QStringLiteral("button_keepWorking"))
+                ->click();
+        });
+        timer->start(20);
+        bool queued = false;
+        connect(VCPKGProcess::instance(), &VCPKGProcess::batchFinished, window.data(), [&queued] {
+            if (!queued && !VCPKGProcess::instance()->isBusy()) { // the close is on its way
+                queued = true;
+                VCPKGProcess::version();
+            }
+        });
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+        QVERIFY(queued);
+        QCOMPARE(asked, 1);
+        QVERIFY(!VCPKGProcess::instance()->isBusy());
+    }
+
     // A settings file that cannot be written is said at once; the program works on.
     void unwritableSettingsAreSaidInTheStatusBar()
     {

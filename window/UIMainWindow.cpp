@@ -294,10 +294,10 @@ void UIMainWindow::batchFinished(const BatchSummary &summary)
 
 void UIMainWindow::closeIfIdle()
 {
-    if (ui->closeWhenIdle && !VCPKGProcess::instance()->isBusy()) {
-        ui->closeWhenIdle = false;
+    // The choice stands until the window is gone: work queued before the
+    // deferred close runs makes it wait for the next batch, not ask again.
+    if (ui->closeWhenIdle && !VCPKGProcess::instance()->isBusy())
         QTimer::singleShot(0, this, [this] { close(); });
-    }
 }
 
 UIMainWindow::CloseAnswer UIMainWindow::askToCloseDuringWork()
@@ -363,6 +363,8 @@ void UIMainWindow::closeEvent(QCloseEvent *event)
     VCPKGProcess *runner = VCPKGProcess::instance();
     if (runner && runner->isBusy()) {
         event->ignore();
+        if (ui->closeWhenIdle)
+            return; // the user already chose to wait or to stop
         switch (askToCloseDuringWork()) {
         case CloseAnswer::StopAndQuit:
             runner->stop();
