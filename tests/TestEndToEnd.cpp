@@ -85,6 +85,20 @@ void screenshot(const QString &name)
 
 bool waitFor(const std::function<bool()> &condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
 
+// Waits for the plan dialog that page opens, takes its picture and confirms it.
+bool confirmPlan(QWidget *page, const QString &picture)
+{
+    QPushButton *confirm = nullptr;
+    if (!waitFor([&confirm, page] {
+            confirm = page->findChild<QPushButton *>(QStringLiteral("button_confirm"));
+            return confirm && confirm->isVisible();
+        }))
+        return false;
+    screenshot(picture);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    return true;
+}
+
 void firstStart()
 {
     auto *edit = win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"));
@@ -131,14 +145,7 @@ void firstStart()
     screenshot(QStringLiteral("available-packages"));
     QTest::mouseClick(availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
     // The plan first; confirmed, the installs run.
-    QPushButton *confirm = nullptr;
-    EXPECT(waitFor([&confirm] {
-        confirm = availablePage()->findChild<QPushButton *>(QStringLiteral("button_confirm"));
-        return confirm && confirm->isVisible();
-    }));
-    screenshot(QStringLiteral("install-plan"));
-    if (confirm)
-        QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT(confirmPlan(availablePage(), QStringLiteral("install-plan")));
     EXPECT(waitFor([available] { return findRow(available, QStringLiteral("libpng"))->checkState(0) == Qt::Unchecked; }));
     EXPECT(findRow(available, QStringLiteral("lodepng"))->checkState(0) == Qt::Unchecked);
 
@@ -150,14 +157,7 @@ void firstStart()
     EXPECT(findRow(installed, QStringLiteral("tinyport:x64-linux"))->checkState(0) == Qt::Unchecked);
     QTest::mouseClick(installedPage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
     // tinyapp depends on it (the double's removal plan): the plan names it, and confirmed, both go.
-    QPushButton *removeAll = nullptr;
-    EXPECT(waitFor([&removeAll] {
-        removeAll = installedPage()->findChild<QPushButton *>(QStringLiteral("button_confirm"));
-        return removeAll && removeAll->isVisible();
-    }));
-    screenshot(QStringLiteral("remove-plan"));
-    if (removeAll)
-        QTest::mouseClick(removeAll, Qt::LeftButton);
+    EXPECT(confirmPlan(installedPage(), QStringLiteral("remove-plan")));
     EXPECT(waitFor([installed] {
         QTreeWidgetItem *row = findRow(installed, QStringLiteral("tinyport:x64-linux"));
         return row && row->checkState(0) == Qt::Checked; // the list came back after the removal
@@ -305,14 +305,7 @@ void projectDay()
     EXPECT(waitFor([dependencies] { return dependencies->topLevelItemCount() == 2; }));
 
     QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_installProject")), Qt::LeftButton);
-    QPushButton *confirm = nullptr;
-    EXPECT(waitFor([&confirm, project] {
-        confirm = project->findChild<QPushButton *>(QStringLiteral("button_confirm"));
-        return confirm && confirm->isVisible();
-    }));
-    screenshot(QStringLiteral("project-plan"));
-    if (confirm)
-        QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT(confirmPlan(project, QStringLiteral("project-plan")));
     EXPECT(waitFor([dependencies] {
         QTreeWidgetItem *row = findRow(dependencies, QStringLiteral("tinyport2"));
         return row && row->text(4) == QLatin1String("2.1.0 (x64-linux)");

@@ -84,6 +84,17 @@ class TestProject : public QObject
         window.reset(new UIMainWindow);
         window->start();
     }
+    // The window started on a project of this manifest, the tool chosen and its start-up done.
+    QString startOnProject(const QString &manifest, const QString &control = QString())
+    {
+        const QString folder = projectWith(manifest);
+        tool.setControl(control);
+        appSettings.project = folder;
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        tool.waitUntilQuiet();
+        return folder;
+    }
     UIProjectPage *projectPage() const { return window->findChild<UIProjectPage *>(); }
     QPushButton *projectButton(const char *name) const { return projectPage()->findChild<QPushButton *>(name); }
     QString manifestOf(const QString &folder) const { return folder + QStringLiteral("/vcpkg.json"); }
@@ -504,11 +515,7 @@ private slots:
     // arguments; the classic commands stay in the tool's folder.
     void installProject()
     {
-        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
-        appSettings.project = folder;
-        startWindow();
-        App::setVcpkgPath(tool.program());
-        tool.waitUntilQuiet();
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add-feature.json"));
         const int before = tool.calls().size();
         projectButton("pushButton_installProject")->click();
         UIPlanDialog *dialog = planDialog();
@@ -536,13 +543,8 @@ private slots:
     // A plan asked for one project and answered after the user opened another is not shown.
     void answerForAnotherProject()
     {
-        const QString first = projectWith(QStringLiteral("manifest-after-add-feature.json"));
         const QString second = projectWith(QStringLiteral("manifest-with-constraint.json"));
-        tool.setControl(QStringLiteral("install-dry-run.delay_ms=500\n"));
-        appSettings.project = first;
-        startWindow();
-        App::setVcpkgPath(tool.program());
-        tool.waitUntilQuiet();
+        startOnProject(QStringLiteral("manifest-after-add-feature.json"), QStringLiteral("install-dry-run.delay_ms=500\n"));
         projectButton("pushButton_installProject")->click();
         QVERIFY(tool.waitForCalls(tool.calls().size() + 1));
         window->findChild<UIMainCaption *>("main_caption")->openProject(second);
@@ -557,12 +559,8 @@ private slots:
     // The install's progress in the status bar; Stop ends it and the tab asks what is there now.
     void stopProjectInstall()
     {
-        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
-        tool.setControl(QStringLiteral("install.line_delay_ms=400\n"));
-        appSettings.project = folder;
-        startWindow();
-        App::setVcpkgPath(tool.program());
-        tool.waitUntilQuiet();
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add-feature.json"),
+                                              QStringLiteral("install.line_delay_ms=400\n"));
         projectButton("pushButton_installProject")->click();
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
@@ -581,11 +579,8 @@ private slots:
     // The tool's own message on the tab; the file left as it was.
     void brokenManifestShowsToolMessage()
     {
-        const QString folder = projectWith(QStringLiteral("manifest-broken.json"));
-        const QByteArray before = readFileBytes(manifestOf(folder));
-        appSettings.project = folder;
-        startWindow();
-        App::setVcpkgPath(tool.program());
+        const QString folder = startOnProject(QStringLiteral("manifest-broken.json"));
+        const QByteArray before = readFileBytes(fixturePath(QStringLiteral("manifest-broken.json")));
         QVERIFY(!projectButton("pushButton_removeDependencies")->isEnabled());
         QVERIFY(!projectButton("pushButton_updateBaseline")->isEnabled());
         projectButton("pushButton_installProject")->click();
@@ -605,11 +600,8 @@ private slots:
     // x-update-baseline, then the tab shows the file's new baseline.
     void updateBaseline()
     {
-        const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
-        tool.setControl(QStringLiteral("x-update-baseline.baseline=0123456789abcdef0123456789abcdef01234567\n"));
-        appSettings.project = folder;
-        startWindow();
-        App::setVcpkgPath(tool.program());
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"),
+                                              QStringLiteral("x-update-baseline.baseline=0123456789abcdef0123456789abcdef01234567\n"));
         projectButton("pushButton_updateBaseline")->click();
         QTRY_VERIFY(window->findChild<QLabel *>("label_project")->text().contains(
             QLatin1String("0123456789abcdef0123456789abcdef01234567")));
