@@ -17,6 +17,7 @@
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
+#include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 
 #include <QComboBox>
@@ -319,8 +320,11 @@ void UIAvailablePackagesPrivate::addCheckedToProject()
             checked << name;
     }
     const QStringList specs = portSpecsToAdd(checked, ports);
-    if (specs.isEmpty())
+    if (specs.isEmpty()) {
+        if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
+            bar->showMessage(UIAvailablePackages::tr("The ticked rows name no port of the list: nothing was added"));
         return;
+    }
     UIMainWindow::projectPage()->addPorts(specs);
     uncheckAll();
 }

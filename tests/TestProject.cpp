@@ -467,6 +467,13 @@ private slots:
         QCOMPARE(rows().mid(1), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "tinyxml2||||not installed"}));
         QCOMPARE(available->findItems(QStringLiteral("tinyxml2"), Qt::MatchExactly).value(0)->checkState(0), Qt::Unchecked);
 
+        // Only a row outside the list: nothing is sent, and the user is told.
+        available->findItems(QStringLiteral("ghost[extra]"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+        add->click();
+        QVERIFY(window->findChild<QLabel *>("label_message")->text().contains(QLatin1String("nothing was added")));
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls().size(), 2);
+
         window->findChild<QAction *>("closeProjectAction")->trigger();
         QVERIFY(add->isHidden());
     }

@@ -286,6 +286,10 @@
 <context>
     <name>UIAvailablePackages</name>
     <message>
+        <source>The ticked rows name no port of the list: nothing was added</source>
+        <translation>チェックした行にはリストのポートがありません: 何も追加していません</translation>
+    </message>
+    <message>
         <source>Add to project</source>
         <translation>プロジェクトに追加</translation>
     </message>
