@@ -27,9 +27,7 @@ int AppPrivate::run()
 
     QTranslator qtTranslator;
     QTranslator mainTranslator;
-    loadTranslations(qtTranslator, mainTranslator, installedTranslationsFolder());
-    QCoreApplication::installTranslator(&qtTranslator);
-    QCoreApplication::installTranslator(&mainTranslator);
+    installTranslations(qtTranslator, mainTranslator);
 
     int code = 0;
     {

@@ -321,8 +321,7 @@ void UIAvailablePackagesPrivate::addCheckedToProject()
     }
     const QStringList specs = portSpecsToAdd(checked, ports);
     if (specs.isEmpty()) {
-        if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
-            bar->showMessage(UIAvailablePackages::tr("The ticked rows name no port of the list: nothing was added"));
+        UIMainStatusBar::say(UIAvailablePackages::tr("The ticked rows name no port of the list: nothing was added"));
         return;
     }
     UIMainWindow::projectPage()->addPorts(specs);
@@ -332,11 +331,9 @@ void UIAvailablePackagesPrivate::addCheckedToProject()
 void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const CommandStatus &status)
 {
     const PackagePlan plan = parseInstallPlan(lines);
-    auto *dialog = new UIPlanDialog(q);
     // A plan that names packages to rebuild exits 1 and is still a plan.
     if (plan.isEmpty() && !status.succeeded()) {
-        dialog->setFailure(toolMessage(lines, status));
-        dialog->open();
+        UIPlanDialog::openFailure(q, toolMessage(lines, status));
         return;
     }
     QSet<QString> rebuilt;
@@ -349,6 +346,7 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     if (!rebuilt.isEmpty())
         note += (note.isEmpty() ? QString() : QStringLiteral(" "))
                 + UIAvailablePackages::tr("Rebuilding changes installed packages: vcpkg is run with --recurse for them.");
+    auto *dialog = new UIPlanDialog(q);
     dialog->setPlan(plan, note);
     const QStringList packages = planned;
     QObject::connect(dialog, &QDialog::accepted, q, [packages, rebuilt] {

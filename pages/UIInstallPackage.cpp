@@ -212,9 +212,7 @@ void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const 
             dependents << name;
     }
     if (plan.removed.isEmpty() && !status.succeeded()) {
-        auto *dialog = new UIPlanDialog(q);
-        dialog->setFailure(toolMessage(lines, status));
-        dialog->open();
+        UIPlanDialog::openFailure(q, toolMessage(lines, status));
         return;
     }
     if (dependents.isEmpty()) {
@@ -236,12 +234,11 @@ void UIInstallPackagePrivate::showUpgradePlan(const QStringList &lines, const Co
 {
     // A dry run exits 1 with the plan: the plan, not the exit code, says what will happen.
     const PackagePlan plan = parseInstallPlan(lines);
-    auto *dialog = new UIPlanDialog(q);
     if (plan.isEmpty()) {
-        dialog->setFailure(toolMessage(lines, status));
-        dialog->open();
+        UIPlanDialog::openFailure(q, toolMessage(lines, status));
         return;
     }
+    auto *dialog = new UIPlanDialog(q);
     dialog->setConfirmText(UIInstallPackage::tr("Upgrade"));
     dialog->setPlan(plan, QString());
     QObject::connect(dialog, &QDialog::accepted, q,

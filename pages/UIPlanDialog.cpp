@@ -122,6 +122,13 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
     ui->label_summary->setText(summary.join(QLatin1Char(' ')));
 }
 
+void UIPlanDialog::openFailure(QWidget *parent, const QString &message)
+{
+    auto *dialog = new UIPlanDialog(parent);
+    dialog->setFailure(message);
+    dialog->open();
+}
+
 void UIPlanDialog::setFailure(const QString &message)
 {
     ui->label_summary->setText(tr("vcpkg could not make a plan: nothing will be installed."));

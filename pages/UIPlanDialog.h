@@ -17,9 +17,12 @@ public:
     ~UIPlanDialog() override;
 
     void setPlan(const PackagePlan &plan, const QString &note);
-    void setFailure(const QString &message);
     void setConfirmText(const QString &text);
+    // A dialog of its own over parent that shows the tool's message and confirms nothing.
+    static void openFailure(QWidget *parent, const QString &message);
 
 private:
+    void setFailure(const QString &message);
+
     UIPlanDialogForm *ui;
 };

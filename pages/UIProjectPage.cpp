@@ -12,7 +12,6 @@
 #include "runner/VCPKGProcess.h"
 #include "window/SignalAdapters.h"
 #include "window/UIMainStatusBar.h"
-#include "window/UIMainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,14 +31,15 @@ class UIProjectPagePrivate
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);
-    void read();
+    // Shows the manifest as these bytes have it; read() takes them from the file.
+    void show(const QByteArray &bytes);
+    void read() { show(readFileBytes(manifestPath())); }
     void showError();
     void updateButtons();
     void askInstalled();
     void showInstalled(const QStringList &lines);
     void showPlan(const QString &planFolder, const QStringList &lines, const CommandStatus &status);
     void commandEnded(CommandType type, const QStringList &lines, const CommandStatus &status);
-    void say(const QString &message);
     QString manifestPath() const { return QDir(folder).filePath(QStringLiteral("vcpkg.json")); }
     QSet<int> untickedPositions() const;
 
@@ -125,9 +125,9 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
 }
 
-void UIProjectPagePrivate::read()
+void UIProjectPagePrivate::show(const QByteArray &bytes)
 {
-    readBytes = readFileBytes(manifestPath());
+    readBytes = bytes;
     manifest = parseManifest(readBytes);
     const QSignalBlocker blocker(treeWidget);
     treeWidget->clear();
@@ -216,12 +216,6 @@ void UIProjectPagePrivate::showInstalled(const QStringList &lines)
     }
 }
 
-void UIProjectPagePrivate::say(const QString &message)
-{
-    if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
-        bar->showMessage(message);
-}
-
 void UIProjectPagePrivate::commandEnded(CommandType type, const QStringList &lines, const CommandStatus &status)
 {
     const QString failure = manifestLoadFailure(lines + status.errorText.split(QLatin1Char('\n')));
@@ -258,12 +252,11 @@ void UIProjectPagePrivate::showPlan(const QString &planFolder, const QStringList
     if (planFolder != folder)
         return; // the project was closed or changed meanwhile
     const PackagePlan plan = parseInstallPlan(lines);
-    auto *dialog = new UIPlanDialog(q);
     if (plan.isEmpty() && !status.succeeded()) {
-        dialog->setFailure(toolFailure.isEmpty() ? toolMessage(lines, status) : toolFailure);
-        dialog->open();
+        UIPlanDialog::openFailure(q, toolFailure.isEmpty() ? toolMessage(lines, status) : toolFailure);
         return;
     }
+    auto *dialog = new UIPlanDialog(q);
     dialog->setPlan(plan, UIProjectPage::tr("The project's dependencies go into %1.")
                               .arg(QDir::toNativeSeparators(QDir(planFolder).filePath(QStringLiteral("vcpkg_installed")))));
     dialog->setConfirmText(UIProjectPage::tr("Install project"));
@@ -293,10 +286,11 @@ UIProjectPage::UIProjectPage(QWidget *parent)
             return;
         if (!d->watcher->files().contains(d->manifestPath()) && QFileInfo::exists(d->manifestPath()))
             d->watcher->addPath(d->manifestPath());
-        if (readFileBytes(d->manifestPath()) == d->readBytes)
+        const QByteArray bytes = readFileBytes(d->manifestPath());
+        if (bytes == d->readBytes)
             return; // our own write, already shown, or a touch
         d->toolFailure.clear(); // said of the file as it was
-        d->read();
+        d->show(bytes);
         d->askInstalled();
     });
     connect(d->watcher, &QFileSystemWatcher::fileChanged, reread, [reread] { reread->start(); });
@@ -333,10 +327,6 @@ bool UIProjectPage::open(const QString &folder)
         return false;
     close();
     d->folder = absolute;
-    d->installed.clear();
-    d->installedKnown = false;
-    d->unticked.clear();
-    d->toolFailure.clear();
     d->watcher->addPath(d->manifestPath());
     d->watcher->addPath(absolute);
     d->read();
@@ -357,6 +347,9 @@ void UIProjectPage::close()
     d->readBytes.clear();
     d->manifest = Manifest();
     d->toolFailure.clear();
+    d->installed.clear();
+    d->installedKnown = false;
+    d->unticked.clear();
     d->treeWidget->clear();
     d->showError();
     d->updateButtons();
@@ -400,24 +393,24 @@ void UIProjectPage::removeUnticked()
     const QByteArray onDisk = readFileBytes(d->manifestPath());
     if (onDisk != d->readBytes) {
         // Changed since the tab showed it: the user sees the new file first.
-        d->read();
+        d->show(onDisk);
         d->askInstalled();
-        d->say(tr("vcpkg.json changed on disk and was read again: check it and press Remove again"));
+        UIMainStatusBar::say(tr("vcpkg.json changed on disk and was read again: check it and press Remove again"));
         return;
     }
     if (!d->manifest.valid)
         return; // a broken file is the user's to mend
     const ManifestEdit edit = removeManifestDependencies(onDisk, positions);
     if (!edit.ok) {
-        d->say(tr("vcpkg.json was left as it is: %1").arg(edit.error));
+        UIMainStatusBar::say(tr("vcpkg.json was left as it is: %1").arg(edit.error));
         return;
     }
     if (!writeFileAtomically(d->manifestPath(), edit.json)) {
-        d->say(tr("vcpkg.json could not be written"));
+        UIMainStatusBar::say(tr("vcpkg.json could not be written"));
         return;
     }
     d->unticked.clear();
-    d->read();
+    d->show(edit.json);
     // The tool's own layout for the file, as after `add port`.
     VCPKGProcess::instance()->requestIn(d->folder, ProjectFormat, {d->manifestPath()});
 }

@@ -9,6 +9,8 @@ QString commandWord(CommandType type)
         return QString::fromLatin1(commandWords[type]);
     switch (type) {
     case InstallPlan:
+    case ProjectInstallPlan:
+    case ProjectInstall:
         return QStringLiteral("install");
     case Update:
         return QStringLiteral("update");
@@ -23,9 +25,6 @@ QString commandWord(CommandType type)
         return QStringLiteral("add");
     case ProjectFormat:
         return QStringLiteral("format-manifest");
-    case ProjectInstallPlan:
-    case ProjectInstall:
-        return QStringLiteral("install");
     case ProjectBaseline:
         return QStringLiteral("x-update-baseline");
     default:

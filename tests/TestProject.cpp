@@ -189,8 +189,23 @@ private slots:
         for (int i = 0; i < calls.size(); ++i)
             if (calls.at(i) != QLatin1String("list"))
                 QCOMPARE(cwds.at(i), QDir(tool.folder()).canonicalPath()); // every classic command
+
+        // Refresh asks the project's list again with the classic ones.
+        window->findChild<QAction *>("refreshAction")->trigger();
+        QTRY_COMPARE(callsIn(folder).count(QStringLiteral("list")), 2);
         window.reset();
         QCOMPARE(appSettings.project, folder);
+    }
+
+    // Host flag and platform expression share the Platform column.
+    void hostAndPlatform()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
+        writeFile(manifestOf(folder), R"({"name": "demo-app", "dependencies": [{"name": "vcpkg-cmake", "host": true},
+            {"name": "fmt", "platform": "linux & !arm"}, {"name": "zlib", "host": true, "platform": "windows"}]})");
+        appSettings.project = folder;
+        startWindow();
+        QCOMPARE(rows(), (QStringList{"vcpkg-cmake|||host|", "fmt|||linux & !arm|", "zlib|||host, windows|"}));
     }
 
     void openByMenuAndClose()

@@ -238,8 +238,8 @@ void UIMainCaption::openProject(const QString &folder)
     }
     if (QFileInfo(folder).isDir()) {
         offerManifest(folder);
-    } else if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget()) {
-        bar->showMessage(tr("%1 is no folder").arg(QDir::toNativeSeparators(folder)));
+    } else {
+        UIMainStatusBar::say(tr("%1 is no folder").arg(QDir::toNativeSeparators(folder)));
     }
 }
 
@@ -267,8 +267,8 @@ void UIMainCaption::offerManifest(const QString &folder)
         // Never over a file that appeared meanwhile.
         if (QFileInfo::exists(path) || writeFileAtomically(path, newManifestJson(name, baseline)))
             openProject(folder);
-        else if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
-            bar->showMessage(tr("vcpkg.json could not be written in %1").arg(QDir::toNativeSeparators(folder)));
+        else
+            UIMainStatusBar::say(tr("vcpkg.json could not be written in %1").arg(QDir::toNativeSeparators(folder)));
     });
     box->open();
 }
@@ -412,8 +412,6 @@ bool UIMainCaption::eventFilter(QObject *watched, QEvent *event)
 void UIMainCaption::openCommandPrompt()
 {
     const QString folder = QFileInfo(appSettings.vcpkgPath).absoluteDir().path();
-    if (!openCommandPromptIn(folder, App::startupPath())) {
-        if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
-            bar->showMessage(tr("No terminal program found: install one or set TERMINAL to its name"));
-    }
+    if (!openCommandPromptIn(folder, App::startupPath()))
+        UIMainStatusBar::say(tr("No terminal program found: install one or set TERMINAL to its name"));
 }

@@ -275,6 +275,12 @@ void UIMainStatusBar::showProgress(const QString &message)
         bar->d->start(message);
 }
 
+void UIMainStatusBar::say(const QString &text)
+{
+    if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
+        bar->showMessage(text);
+}
+
 void UIMainStatusBar::stopProgress()
 {
     if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())

@@ -23,9 +23,11 @@ public:
     // A warning that stays for the program's whole run.
     void setSettingsWarning(const QString &text);
 
-    // Both do nothing while no main window exists.
+    // These do nothing while no main window exists.
     static void showProgress(const QString &message);
     static void stopProgress();
+    // showMessage on the main window's status bar.
+    static void say(const QString &text);
 
 public slots:
     void progressStart(QString message);

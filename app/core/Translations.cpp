@@ -45,3 +45,10 @@ QString installedTranslationsFolder()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TARNWICK_TRANSLATIONS_FROM_BINARY));
 }
+
+void installTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator)
+{
+    loadTranslations(qtTranslator, mainTranslator, installedTranslationsFolder());
+    QCoreApplication::installTranslator(&qtTranslator);
+    QCoreApplication::installTranslator(&mainTranslator);
+}

@@ -18,3 +18,7 @@ void loadTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator, co
 // Where an installed program keeps its catalogues: beside the executable's
 // folder, as the install rules lay them out.
 QString installedTranslationsFolder();
+
+// Loads both catalogues as above, from the installed folder, and installs them
+// in the application; they must outlive their use.
+void installTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator);

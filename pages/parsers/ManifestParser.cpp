@@ -17,29 +17,15 @@ Manifest parseManifest(const QByteArray &json)
     const QJsonObject o = document.object();
     manifest.valid = true;
     manifest.name = o.value(QStringLiteral("name")).toString();
-    for (const char *field : {"version", "version-semver", "version-date", "version-string"}) {
-        if (o.value(QLatin1String(field)).isString()) {
-            manifest.version = o.value(QLatin1String(field)).toString();
-            break;
-        }
-    }
+    manifest.version = versionOf(o);
     manifest.baseline = o.value(QStringLiteral("builtin-baseline")).toString();
     const QJsonArray dependencies = o.value(QStringLiteral("dependencies")).toArray();
     for (int i = 0; i < dependencies.size(); ++i) {
         const QJsonValue v = dependencies.at(i);
         ManifestDependency d;
+        static_cast<DependencyInfo &>(d) = dependencyOf(v);
         d.position = i;
-        if (v.isString()) {
-            d.name = v.toString();
-        } else {
-            const QJsonObject dep = v.toObject();
-            d.name = dep.value(QStringLiteral("name")).toString();
-            for (const QJsonValue &f : dep.value(QStringLiteral("features")).toArray())
-                d.features << (f.isObject() ? f.toObject().value(QStringLiteral("name")).toString() : f.toString());
-            d.minimumVersion = dep.value(QStringLiteral("version>=")).toString();
-            d.platform = dep.value(QStringLiteral("platform")).toString();
-            d.host = dep.value(QStringLiteral("host")).toBool();
-        }
+        d.minimumVersion = v.toObject().value(QStringLiteral("version>=")).toString();
         if (!d.name.isEmpty())
             manifest.dependencies << d;
     }

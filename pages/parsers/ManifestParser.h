@@ -1,17 +1,15 @@
 #pragma once
 
+#include "pages/parsers/PortJson.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-struct ManifestDependency
+struct ManifestDependency : DependencyInfo
 {
-    QString name;
-    QStringList features;
     QString minimumVersion; // "version>="
-    QString platform;
-    bool host = false;
-    int position = 0; // in the file's "dependencies" array
+    int position = 0;       // in the file's "dependencies" array
 };
 
 // A project's vcpkg.json as far as the window shows it.

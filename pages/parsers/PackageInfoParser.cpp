@@ -7,8 +7,6 @@
 #include <QUrl>
 
 namespace {
-const char *const versionFields[] = {"version", "version-semver", "version-date", "version-string"};
-
 QStringList stringsOf(const QJsonValue &value)
 {
     if (value.isString())
@@ -20,39 +18,11 @@ QStringList stringsOf(const QJsonValue &value)
     return list;
 }
 
-QList<DependencyInfo> dependenciesOf(const QJsonValue &value)
-{
-    QList<DependencyInfo> list;
-    for (const QJsonValue &v : value.toArray()) {
-        DependencyInfo dependency;
-        if (v.isString()) {
-            dependency.name = v.toString();
-        } else if (v.isObject()) {
-            const QJsonObject o = v.toObject();
-            dependency.name = o.value(QStringLiteral("name")).toString();
-            for (const QJsonValue &f : o.value(QStringLiteral("features")).toArray())
-                dependency.features << (f.isObject() ? f.toObject().value(QStringLiteral("name")).toString() : f.toString());
-            dependency.host = o.value(QStringLiteral("host")).toBool();
-            dependency.platform = o.value(QStringLiteral("platform")).toString();
-        }
-        if (!dependency.name.isEmpty())
-            list << dependency;
-    }
-    return list;
-}
-
 PackageDetails detailsOf(const QString &key, const QJsonObject &o)
 {
     PackageDetails d;
     d.name = o.value(QStringLiteral("name")).toString(key.section(QLatin1Char(':'), 0, 0));
-    for (const char *field : versionFields) {
-        const QJsonValue v = o.value(QLatin1String(field));
-        if (v.isString()) {
-            d.version = v.toString();
-            d.versionField = QLatin1String(field);
-            break;
-        }
-    }
+    d.version = versionOf(o, &d.versionField);
     d.portVersion = o.value(QStringLiteral("port-version")).toInt();
     d.description = stringsOf(o.value(QStringLiteral("description")));
     d.homepage = o.value(QStringLiteral("homepage")).toString();

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "pages/parsers/PortJson.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-struct DependencyInfo
-{
-    QString name;
-    QStringList features;
-    bool host = false;
-    QString platform; // empty: on every platform
-};
 
 struct FeatureInfo
 {

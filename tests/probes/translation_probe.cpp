@@ -15,9 +15,7 @@ int main(int argc, char **argv)
     setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
     QTranslator qtTranslator;
     QTranslator mainTranslator;
-    loadTranslations(qtTranslator, mainTranslator, installedTranslationsFolder());
-    QCoreApplication::installTranslator(&qtTranslator);
-    QCoreApplication::installTranslator(&mainTranslator);
+    installTranslations(qtTranslator, mainTranslator);
     UIMainWindow window;
     auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QStringList titles;

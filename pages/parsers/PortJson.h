@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A dependency as a port's or a project's manifest writes it: a bare name, or
+// an object with name, features, host and platform.
+struct DependencyInfo
+{
+    QString name;
+    QStringList features;
+    bool host = false;
+    QString platform; // empty: on every platform
+};
+
+// Empty name for anything that is neither form.
+DependencyInfo dependencyOf(const QJsonValue &value);
+// The entries of a "dependencies" (or "default-features") array that name something.
+QList<DependencyInfo> dependenciesOf(const QJsonValue &value);
+
+// The version under whichever of the manifest's version fields is present;
+// field, when given, gets that field's name.
+QString versionOf(const QJsonObject &manifest, QString *field = nullptr);
