@@ -16,6 +16,7 @@ App::App(int &argc, char **argv)
     , d(new AppPrivate(this))
 {
     appInstance = this;
+    connect(&d->setup, &ToolSetup::accepted, this, [this] { emit vcpkgEnabled(); });
     loadSettings();
 }
 
@@ -43,15 +44,6 @@ QString App::startupPath()
 void App::setVcpkgPath(const QString &path)
 {
     appSettings.vcpkgPath = path;
-    const QString folder = QFileInfo(path).absoluteDir().path();
-#ifdef Q_OS_WIN
-    qputenv("PATH", folder.toUtf8());
-#else
-    // The tool runs the user's cmake, compilers, git and archivers: keep them reachable.
-    const QString startup = startupPath();
-    qputenv("PATH", (startup.isEmpty() ? folder : folder + QLatin1Char(':') + startup).toUtf8());
-#endif
-    // The chosen file itself runs, not whatever "vcpkg" PATH finds first.
-    appInstance->d->process.setTool(path, QProcessEnvironment::systemEnvironment());
-    emit appInstance->vcpkgEnabled();
+    // The pages hear of it once the file has answered `version` as vcpkg does.
+    appInstance->d->setup.apply(path);
 }

@@ -15,7 +15,8 @@ public:
 
     static App *instance();
     static QString startupPath();
-    // Makes path the tool in use: stores it, points PATH at its folder and announces it.
+    // Makes path the tool in use: stores it, gives it the environment it
+    // needs and asks its version; announced once it answers as vcpkg does.
     static void setVcpkgPath(const QString &path);
 
 signals:

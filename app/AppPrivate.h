@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QString>
@@ -17,4 +18,5 @@ public:
     App *q;
     VCPKGProcess process;
     QString path;
+    ToolSetup setup{&process, path};
 };

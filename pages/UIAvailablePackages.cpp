@@ -9,6 +9,7 @@
 #include "pages/parsers/SearchOutputParser.h"
 #include "pages/DetailsController.h"
 #include "pages/UIPackageDetails.h"
+#include "pages/UIOutOfDateNote.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/UIProjectPage.h"
 #include "pages/parsers/PortSpecs.h"
@@ -52,6 +53,7 @@ public:
     void installChecked();
     void addCheckedToProject();
     void showPlan(const QStringList &lines, const CommandStatus &status);
+    void untickCompleted(const QStringList &lines, const CommandStatus &status);
     void updateInstallButton();
     void markInstalled();
     void storeSettings();
@@ -73,7 +75,6 @@ public:
     QVector<bool> hidden; // per row: asking the view costs a model lookup per row
     QVector<QString> searchable; // per row: name and description, case-folded
     int ticked = 0;
-    QStringList planned; // the packages the last plan was asked for
     QHash<QString, QString> installedVersions; // "name:triplet" of the last list, with its version
 };
 
@@ -126,6 +127,7 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     pushButton_addToProject->hide(); // while a project is open
     horizontalLayout->addWidget(pushButton_addToProject);
     verticalLayout->addLayout(horizontalLayout);
+    verticalLayout->addWidget(new UIOutOfDateNote(Search, page));
     splitter_details = listWithDetails(page, treeWidget, details);
     verticalLayout->addWidget(splitter_details);
     label_noMatch = new QLabel(page);
@@ -233,11 +235,11 @@ void UIAvailablePackagesPrivate::start()
             markInstalled();
         } else if (type == Search && status.succeeded())
             parseSearch(text);
-        else if (type == InstallPlan)
+        else if (type == InstallPlan && !status.toolUnavailable)
             // After the batch is handed out: the dialog runs an event loop of its own.
             QMetaObject::invokeMethod(q, [this, text, status] { showPlan(text, status); }, Qt::QueuedConnection);
         else if (type == Install)
-            uncheckAll();
+            untickCompleted(text, status);
     });
 }
 
@@ -273,6 +275,30 @@ void UIAvailablePackagesPrivate::uncheckAll()
         item->setCheckState(0, Qt::Unchecked);
 }
 
+void UIAvailablePackagesPrivate::untickCompleted(const QStringList &lines, const CommandStatus &status)
+{
+    // What did not get in stays ticked, ready for another try.
+    QSet<QString> completed; // "port:triplet", or the port alone for the tool's default triplet
+    for (const PackageOutcome &outcome : packageOutcomes(Install, lines, status)) {
+        if (outcome.completed()) {
+            completed.insert(outcome.package);
+            completed.insert(outcome.package.section(QLatin1Char(':'), 0, 0));
+        }
+    }
+    QSet<QString> done; // row names
+    for (const QString &argument : status.arguments) {
+        if (argument.startsWith(QLatin1String("--")))
+            continue;
+        const PlanEntry asked = parsePlanSpec(argument);
+        const QString key = asked.triplet.isEmpty() ? asked.port : asked.port + QLatin1Char(':') + asked.triplet;
+        if (status.succeeded() || completed.contains(key))
+            done.insert(argument.section(QLatin1Char(':'), 0, 0));
+    }
+    for (QTreeWidgetItem *item : qAsConst(rows))
+        if (done.contains(item->text(0)))
+            item->setCheckState(0, Qt::Unchecked);
+}
+
 void UIAvailablePackagesPrivate::filter(const QString &text)
 {
     const QStringList words = filterWords(text);
@@ -296,8 +322,8 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
 void UIAvailablePackagesPrivate::installChecked()
 {
     // Without a triplet the tool's default one: "name:" is no package the tool accepts.
-    const QString triplet = UIMainWindow::availablePackagesPage()->currentTriplet();
-    planned.clear();
+    const QString triplet = combo_arche->currentText();
+    QStringList planned;
     for (QTreeWidgetItem *item : qAsConst(rows)) {
         if (item->checkState(0) == Qt::Checked)
             planned << (triplet.isEmpty() ? item->text(0) : item->text(0) + QLatin1Char(':') + triplet);
@@ -330,6 +356,11 @@ void UIAvailablePackagesPrivate::addCheckedToProject()
 
 void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const CommandStatus &status)
 {
+    // The plan's own request names what it was made for, whatever was asked since.
+    QStringList packages;
+    for (const QString &argument : status.arguments)
+        if (!argument.startsWith(QLatin1String("--")))
+            packages << argument;
     const PackagePlan plan = parseInstallPlan(lines);
     // A plan that names packages to rebuild exits 1 and is still a plan.
     if (plan.isEmpty() && !status.succeeded()) {
@@ -341,23 +372,18 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
         rebuilt.insert(entry.port);
     QString note;
     // As asked, not as the box is now: the user may have changed it meanwhile.
-    if (parsePlanSpec(planned.value(0)).triplet.isEmpty())
+    if (parsePlanSpec(packages.value(0)).triplet.isEmpty())
         note = UIAvailablePackages::tr("No triplet is chosen: vcpkg installs for its default triplet.");
     if (!rebuilt.isEmpty())
         note += (note.isEmpty() ? QString() : QStringLiteral(" "))
                 + UIAvailablePackages::tr("Rebuilding changes installed packages: vcpkg is run with --recurse for them.");
     auto *dialog = new UIPlanDialog(q);
     dialog->setPlan(plan, note);
-    const QStringList packages = planned;
-    QObject::connect(dialog, &QDialog::accepted, q, [packages, rebuilt] {
-        for (const QString &package : packages) {
-            const PlanEntry entry = parsePlanSpec(package);
-            if (rebuilt.contains(entry.port))
-                VCPKGProcess::instance()->request(Install, {QStringLiteral("--recurse"), package});
-            else
-                VCPKGProcess::install(package);
-        }
-    });
+    // The one command the plan was made for: the same packages, and --recurse
+    // exactly when the plan rebuilds something.
+    const QStringList command = rebuilt.isEmpty() ? packages : QStringList(QStringLiteral("--recurse")) + packages;
+    QObject::connect(dialog, &QDialog::accepted, q,
+                     [command] { VCPKGProcess::instance()->request(Install, command); });
     dialog->open();
 }
 

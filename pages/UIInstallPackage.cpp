@@ -7,6 +7,7 @@
 #include "pages/DetailsController.h"
 #include "pages/PageForm.h"
 #include "pages/UIPackageDetails.h"
+#include "pages/UIOutOfDateNote.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/UpdateParser.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -51,7 +53,7 @@ public:
     UIInstallPackage *q = nullptr;
     QList<QTreeWidgetItem *> rows;
     QHash<QString, QPair<QString, QString>> outdated; // from the last successful update
-    QStringList removing; // the packages the last removal plan was asked for
+    QSet<QString> unticked; // by name: a list that comes back keeps what did not go
 };
 
 namespace {
@@ -78,6 +80,7 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
     verticalLayout->addLayout(horizontalLayout);
+    verticalLayout->addWidget(new UIOutOfDateNote(List, page));
     splitter_details = listWithDetails(page, treeWidget, details);
     verticalLayout->addWidget(splitter_details);
     retranslateUi(page);
@@ -115,12 +118,16 @@ void UIInstallPackagePrivate::start()
             markOutdated();
         } else if (type == InstallFinished || type == RemoveFinished || type == Upgrade) {
             VCPKGProcess::list();
-        } else if (type == RemovePlan) {
+        } else if (type == RemovePlan && !status.toolUnavailable) {
+            // The plan's own request names what it was made for, whatever was unticked since.
+            QStringList packages;
+            for (const QString &argument : status.arguments)
+                if (!argument.startsWith(QLatin1String("--")))
+                    packages << argument;
             // After the batch is handed out: the dialog runs an event loop of its own.
-            const QStringList packages = removing;
             QMetaObject::invokeMethod(
                 q, [this, packages, text, status] { showRemovePlan(packages, text, status); }, Qt::QueuedConnection);
-        } else if (type == UpgradePlan) {
+        } else if (type == UpgradePlan && !status.toolUnavailable) {
             QMetaObject::invokeMethod(q, [this, text, status] { showUpgradePlan(text, status); }, Qt::QueuedConnection);
         }
     });
@@ -133,9 +140,13 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     treeWidget->clear();
     rows.clear();
     QHash<QString, QTreeWidgetItem *> byName;
+    QSet<QString> stillUnticked;
     for (const PackageRow &row : parseInstalledList(text)) {
         auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
-        item->setCheckState(0, Qt::Checked);
+        const bool keep = !unticked.contains(row.name);
+        if (!keep)
+            stillUnticked.insert(row.name);
+        item->setCheckState(0, keep ? Qt::Checked : Qt::Unchecked);
         item->setData(1, listedVersionRole, row.version);
         rows.append(item);
         byName.insert(row.name, item);
@@ -152,6 +163,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
         else
             rows.append(item);
     }
+    unticked = stillUnticked; // what went is forgotten
     treeWidget->addTopLevelItems(rows);
     treeWidget->expandAll();
     markOutdated();
@@ -181,15 +193,16 @@ void UIInstallPackagePrivate::markOutdated()
 
 void UIInstallPackagePrivate::updateRemoveButton()
 {
-    bool unticked = false;
+    unticked.clear();
     for (QTreeWidgetItem *item : qAsConst(rows))
-        unticked = unticked || item->checkState(0) == Qt::Unchecked;
-    pushButton->setEnabled(unticked);
+        if (item->checkState(0) == Qt::Unchecked)
+            unticked.insert(item->text(0));
+    pushButton->setEnabled(!unticked.isEmpty());
 }
 
 void UIInstallPackagePrivate::removeUnchecked()
 {
-    removing.clear();
+    QStringList removing;
     for (QTreeWidgetItem *item : qAsConst(rows)) {
         if (item->checkState(0) == Qt::Unchecked)
             removing << item->text(0);
@@ -216,8 +229,8 @@ void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const 
         return;
     }
     if (dependents.isEmpty()) {
-        for (const QString &package : packages)
-            VCPKGProcess::remove(package);
+        // As planned: one command for what the plan named.
+        VCPKGProcess::instance()->request(Remove, packages);
         return;
     }
     auto *dialog = new UIPlanDialog(q);
@@ -233,7 +246,12 @@ void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const 
 void UIInstallPackagePrivate::showUpgradePlan(const QStringList &lines, const CommandStatus &status)
 {
     // A dry run exits 1 with the plan: the plan, not the exit code, says what will happen.
-    const PackagePlan plan = parseInstallPlan(lines);
+    PackagePlan plan = parseInstallPlan(lines);
+    for (PlanEntry &entry : plan.rebuild) {
+        const auto found = outdated.constFind(entry.port + QLatin1Char(':') + entry.triplet);
+        if (found != outdated.constEnd())
+            entry.previousVersion = found.value().first;
+    }
     if (plan.isEmpty()) {
         UIPlanDialog::openFailure(q, toolMessage(lines, status));
         return;

@@ -69,7 +69,8 @@ UIPlanDialog::~UIPlanDialog()
 
 void UIPlanDialog::setConfirmText(const QString &text)
 {
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(text);
+    if (QPushButton *confirm = ui->buttonBox->button(QDialogButtonBox::Ok))
+        confirm->setText(text);
 }
 
 void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
@@ -90,7 +91,10 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
                 name += QLatin1Char(':') + entry.triplet;
             if (entry.dependency)
                 name += QLatin1Char(' ') + starred;
-            auto *item = new QTreeWidgetItem(heading, {name, entry.version});
+            const QString version = entry.previousVersion.isEmpty()
+                                        ? entry.version
+                                        : entry.previousVersion + QStringLiteral(" \u2192 ") + entry.version;
+            auto *item = new QTreeWidgetItem(heading, {name, version});
             item->setToolTip(0, entry.spec);
         }
         heading->setExpanded(true);
@@ -115,11 +119,18 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
         summary << tr("%n installed package(s) will be rebuilt.", nullptr, int(plan.rebuild.size()));
     if (!plan.removed.isEmpty())
         summary << tr("%n package(s) will be removed.", nullptr, int(plan.removed.size()));
-    if (plan.build.isEmpty() && plan.rebuild.isEmpty() && plan.removed.isEmpty())
+    const bool nothingToDo = plan.build.isEmpty() && plan.rebuild.isEmpty() && plan.removed.isEmpty();
+    if (nothingToDo)
         summary << tr("Everything asked for is already installed.");
     if (!note.isEmpty())
         summary << note;
     ui->label_summary->setText(summary.join(QLatin1Char(' ')));
+    // A plan that adds nothing offers nothing to confirm.
+    if (nothingToDo) {
+        ui->buttonBox->setStandardButtons(QDialogButtonBox::Close);
+        ui->buttonBox->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("button_cancel"));
+        ui->buttonBox->button(QDialogButtonBox::Close)->setDefault(true);
+    }
 }
 
 void UIPlanDialog::openFailure(QWidget *parent, const QString &message)

@@ -231,6 +231,8 @@ void UIProjectPagePrivate::commandEnded(CommandType type, const QStringList &lin
         break;
     case ProjectInstallPlan: {
         showError();
+        if (status.toolUnavailable)
+            break; // the caption says why; there is no plan to show
         // After the batch is handed out: the dialog runs an event loop of its own.
         const QString planFolder = status.folder;
         QMetaObject::invokeMethod(

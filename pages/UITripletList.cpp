@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/core/Settings.h"
 #include "pages/PageForm.h"
+#include "pages/UIOutOfDateNote.h"
 #include "pages/parsers/TripletHelpParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
@@ -30,6 +31,7 @@ void UITripletListPrivate::setupUi(QWidget *page)
         page->setObjectName(QStringLiteral("UITripletList"));
     page->resize(477, 388);
     verticalLayout = tightVBoxLayout(page, "verticalLayout");
+    verticalLayout->addWidget(new UIOutOfDateNote(Help, page));
     treeWidget = packageTree(page);
     verticalLayout->addWidget(treeWidget);
     retranslateUi(page);
@@ -84,7 +86,7 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
 
 void UITripletListPrivate::toggled(QTreeWidgetItem *item)
 {
-    if (int(item->checkState(0)) == 2)
+    if (item->checkState(0) == Qt::Checked)
         appSettings.archeTypes.append(item->text(0));
     else
         appSettings.archeTypes.removeOne(item->text(0));

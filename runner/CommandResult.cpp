@@ -1,6 +1,7 @@
 #include "runner/CommandResult.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 QString wordAndArguments(CommandType type, const QStringList &arguments)
@@ -18,6 +19,10 @@ QString closingLine(const CommandResult &result)
 {
     const QString command = commandText(result.type, result.arguments);
     const CommandStatus &s = result.status;
+    if (s.answeredByDesign)
+        return QString();
+    if (s.stoppedByUser && s.kind != ExitKind::Succeeded)
+        return QCoreApplication::translate("VCPKGProcess", "%1 was stopped").arg(command);
     switch (s.kind) {
     case ExitKind::Succeeded:
         return QString();
@@ -55,4 +60,96 @@ QString toolMessage(const QStringList &lines, const CommandStatus &status)
     if (!status.errorText.isEmpty())
         message << status.errorText;
     return message.join(QLatin1Char('\n')).trimmed();
+}
+
+namespace {
+QString portOf(const QString &package)
+{
+    return package.section(QLatin1Char(':'), 0, 0);
+}
+
+QString namesIn(const QList<PackageOutcome> &packages, PackageOutcome::State state)
+{
+    QStringList names;
+    for (const PackageOutcome &p : packages)
+        if (p.state == state && !names.contains(portOf(p.package)))
+            names << portOf(p.package);
+    return names.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString batchOutcomeText(const BatchSummary &summary)
+{
+    if (!summary.toolProblem.isEmpty())
+        return QCoreApplication::translate("VCPKGProcess", "vcpkg could not be started: %1").arg(summary.toolProblem);
+    const QList<PackageOutcome> &packages = summary.packages;
+    QHash<int, int> counts;
+    for (const PackageOutcome &p : packages)
+        ++counts[p.state];
+    const bool partial = counts.value(PackageOutcome::Failed) || counts.value(PackageOutcome::Stopped)
+                      || counts.value(PackageOutcome::NotReached);
+    QStringList parts;
+    auto part = [&](PackageOutcome::State state, const char *text, bool named) {
+        const int n = counts.value(state);
+        if (n == 0)
+            return;
+        QString words = QCoreApplication::translate("VCPKGProcess", text, nullptr, n);
+        if (named)
+            words += QStringLiteral(": ") + namesIn(packages, state);
+        parts << words;
+    };
+    // A single package says its name; after a failure what did get in is named too.
+    const bool single = packages.size() == 1;
+    part(PackageOutcome::Installed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n installed"), partial || single);
+    part(PackageOutcome::AlreadyInstalled, QT_TRANSLATE_NOOP("VCPKGProcess", "%n already installed"), single);
+    part(PackageOutcome::Removed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed"), partial || single);
+    part(PackageOutcome::Failed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n failed"), true);
+    part(PackageOutcome::Stopped, QT_TRANSLATE_NOOP("VCPKGProcess", "%n stopped"), true);
+    part(PackageOutcome::NotReached, QT_TRANSLATE_NOOP("VCPKGProcess", "%n not reached"), true);
+    parts += summary.done;
+    QString text = parts.join(QStringLiteral("; "));
+    if (summary.stopped)
+        text = text.isEmpty() ? QCoreApplication::translate("VCPKGProcess", "Stopped")
+                              : QCoreApplication::translate("VCPKGProcess", "Stopped: %1").arg(text);
+    return text;
+}
+
+bool isAnsweredByDesign(CommandType type, const QStringList &lines, const CommandStatus &status)
+{
+    if (status.kind != ExitKind::Failed || status.stoppedByUser)
+        return false;
+    // A dry run that would rebuild exits 1 and still states its plan.
+    if (type != InstallPlan && type != UpgradePlan && type != RemovePlan && type != ProjectInstallPlan)
+        return false;
+    for (const QString &line : lines)
+        if (line.startsWith(QLatin1String("The following packages ")))
+            return true;
+    return false;
+}
+
+QString doneText(CommandType type, const QStringList &lines, const CommandStatus &status)
+{
+    if (!status.succeeded())
+        return QString();
+    switch (type) {
+    case ProjectAdd:
+        return QCoreApplication::translate("VCPKGProcess", "%1 added to vcpkg.json").arg(status.arguments.value(1));
+    case ProjectBaseline:
+        for (const QString &line : lines) {
+            // "updated registry '…': baseline '' -> '127402f…'"
+            const int arrow = line.indexOf(QLatin1String("' -> '"));
+            if (arrow >= 0 && line.contains(QLatin1String("baseline '")))
+                return QCoreApplication::translate("VCPKGProcess", "baseline \u2192 %1")
+                    .arg(line.mid(arrow + 6).section(QLatin1Char('\''), 0, 0));
+            if (line.contains(QLatin1String("not updated")))
+                return QCoreApplication::translate("VCPKGProcess", "the baseline is already the newest: nothing changed");
+            if (line.contains(QLatin1String("--add-initial-baseline")))
+                return QCoreApplication::translate("VCPKGProcess", "vcpkg.json has no baseline: nothing changed");
+        }
+        return QString();
+    case Integrate:
+        return QCoreApplication::translate("VCPKGProcess", "vcpkg integrate %1 done").arg(status.arguments.value(0));
+    default:
+        return QString();
+    }
 }

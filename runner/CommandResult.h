@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/CommandType.h"
+#include "runner/PackageOutcome.h"
 
 #include <QList>
 #include <QMetaType>
@@ -22,9 +23,20 @@ struct CommandStatus
     QString reason;    // why it could not be started
     QString errorText; // what it wrote to standard error
     bool stoppedByUser = false;
-    QString folder; // the folder it was asked to run in (a project's); empty: the tool's own
+    // The request this answers: the words after the command word, and the
+    // folder it was asked to run in (a project's; empty: the tool's own).
+    QStringList arguments;
+    QString folder;
+    QString program; // the tool file it ran
+    // The exit code the command has by design: a dry run that names what it
+    // would rebuild exits 1 and is still the plan that was asked for.
+    bool answeredByDesign = false;
+    // The chosen tool file could not be started at all (gone, not executable).
+    bool toolUnavailable = false;
 
     bool succeeded() const { return kind == ExitKind::Succeeded; }
+    // Neither done as asked nor stopped by the user: what the user should hear of.
+    bool failed() const { return !succeeded() && !answeredByDesign && !stoppedByUser; }
 };
 
 // One finished command as the runner announces it.
@@ -34,6 +46,7 @@ struct CommandResult
     QStringList arguments; // the words after the command word
     QStringList lines;     // its standard output, split at line feeds
     CommandStatus status;
+    bool followUp = false; // queued by the program while a batch was handed out
 };
 
 // What a piece of pane text is.
@@ -44,12 +57,16 @@ enum class OutputKind : int {
     Closing,        // the line after a command that did not succeed
 };
 
-// The end of a batch: what failed in it and how long it took.
+// The end of a batch: what failed in it, what became of each package, and how long it took.
 struct BatchSummary
 {
     QList<CommandResult> failures; // without their lines
+    QList<PackageOutcome> packages; // of the batch's installs, upgrades and removals, in order
+    QStringList done;               // what other commands the user asked for did, in words
+    QString toolProblem;            // why the tool could not be started, when it could not
     qint64 elapsedMs = 0;
     bool stopped = false;
+    bool followUp = false; // only work the program queued itself (a refresh)
 };
 
 // "vcpkg install zlib:x64-linux"
@@ -62,6 +79,13 @@ QString failureSummary(const CommandResult &result);
 QString toolMessage(const QStringList &lines, const CommandStatus &status);
 // The status bar's words for a batch's failures: the first one, and how many more.
 QString batchFailureText(const QList<CommandResult> &failures);
+// What a batch did, in one line: "2 installed (a, b), 1 failed: zlib:x64-linux".
+QString batchOutcomeText(const BatchSummary &summary);
+// A plan the tool states with the exit code it has by design (1: it would rebuild).
+bool isAnsweredByDesign(CommandType type, const QStringList &lines, const CommandStatus &status);
+// What a successful command the user asked for changed, in words; empty for
+// the commands whose packages or lists say it themselves.
+QString doneText(CommandType type, const QStringList &lines, const CommandStatus &status);
 
 Q_DECLARE_METATYPE(CommandStatus)
 Q_DECLARE_METATYPE(CommandResult)

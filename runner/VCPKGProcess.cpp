@@ -7,17 +7,13 @@
 #include "runner/ToolProgram.h"
 #include "runner/VCPKGProcessPrivate.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QtConcurrent>
 
 namespace {
 VCPKGProcess *runnerInstance = nullptr;
-
-// After an interrupt, how long the group may take before it is killed.
-constexpr qint64 interruptGraceMs = 5000;
-// How often the worker looks up from a running tool to see a stop through.
-constexpr int stopPollMs = 20;
 
 // A QMutexLocker that also tells ThreadSanitizer about the lock.
 class Locker
@@ -52,6 +48,18 @@ private:
     bool locked = true;
 };
 
+// Why the chosen file cannot run, before QProcess says it less plainly.
+QString toolFileProblem(const QString &program)
+{
+    const QFileInfo info(program);
+    if (!info.exists())
+        return QCoreApplication::translate("VCPKGProcess", "the file %1 no longer exists")
+            .arg(QDir::toNativeSeparators(program));
+    if (!info.isFile() || !info.isExecutable())
+        return QCoreApplication::translate("VCPKGProcess", "%1 is not executable").arg(QDir::toNativeSeparators(program));
+    return QString();
+}
+
 CommandStatus statusOf(const QProcess &process, bool started)
 {
     CommandStatus status;
@@ -84,19 +92,24 @@ VCPKGProcessPrivate::VCPKGProcessPrivate(VCPKGProcess *owner)
 void VCPKGProcessPrivate::workerLoop()
 {
     tsanAcquire(this);
+    bool announced = false; // the GUI thread heard that the queue ran empty
     for (;;) {
         Locker locker(&requestMutex);
+        while (!stopping && requests.isEmpty() && announced)
+            locker.wait(&requestCondition);
         if (stopping)
             return tsanRelease(&future);
-        while (requests.isEmpty()) {
+        if (requests.isEmpty()) {
+            // Never under the lock: nothing of ours is signalled while it is held.
+            locker.unlock();
             notifyGui();
             emit watcher.finished();
-            locker.wait(&requestCondition);
-            if (stopping)
-                return tsanRelease(&future);
+            announced = true;
+            continue;
         }
         const Entry entry = requests.takeFirst();
         running = true;
+        announced = false;
         locker.unlock();
         runCommand(entry);
     }
@@ -143,6 +156,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     result.type = type;
     result.arguments = args;
     bool stoppedByUser = false;
+    QString program;
     {
         ToolProcess process;
         ProcessGroup group;
@@ -182,6 +196,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         const QString status = statusLine(arguments);
         {
             Locker locker(&requestMutex);
+            program = this->program;
             process.setProgram(program);
             process.setProcessEnvironment(environment);
         }
@@ -197,9 +212,10 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
                                                            : entry.folder);
         process.setArguments(arguments);
         const bool chosen = !process.program().isEmpty();
-        if (chosen)
+        const QString fileProblem = chosen ? toolFileProblem(process.program()) : QString();
+        if (chosen && fileProblem.isEmpty())
             process.start(QIODevice::ReadWrite);
-        const bool started = chosen && process.waitForStarted(-1);
+        const bool started = chosen && fileProblem.isEmpty() && process.waitForStarted(-1);
         if (started)
             waitForTool(process, group);
         forwardOutput(); // whatever was buffered after the last notice
@@ -209,19 +225,35 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         result.status.errorText = errors.finish().join(QLatin1Char('\n'));
         if (!chosen)
             result.status.reason = QCoreApplication::translate("VCPKGProcess", "no vcpkg tool is chosen");
+        else if (!fileProblem.isEmpty())
+            result.status.reason = fileProblem;
+        result.status.toolUnavailable = chosen && !started;
         Locker locker(&requestMutex);
         this->group = nullptr;
         stoppedByUser = stopRequested && started;
         stopRequested = false;
         running = false;
+        // Every later command would fail the same way.
+        if (result.status.toolUnavailable)
+            requests.clear();
     }
     result.status.stoppedByUser = stoppedByUser;
+    result.status.arguments = args;
     result.status.folder = entry.folder;
-    if (!result.status.succeeded()) {
-        CommandResult ended = result;
-        ended.lines.clear();
-        post([this, ended] { emit q->outputRead(OutputKind::Closing, closingLine(ended)); });
-    }
+    result.status.program = program;
+    result.status.answeredByDesign = isAnsweredByDesign(type, result.lines, result.status);
+    result.followUp = followUp;
+    const CommandStatus ended = result.status;
+    post([this, type, ended] {
+        if (ended.toolUnavailable)
+            batchUnavailable = true;
+        emit q->commandFinished(type, ended);
+        if (ended.toolUnavailable)
+            emit q->toolUnavailable(ended.reason);
+    });
+    const QString closing = closingLine(result);
+    if (!closing.isEmpty())
+        post([this, closing] { emit q->outputRead(OutputKind::Closing, closing); });
     Locker locker(&resultMutex);
     results.append(result);
 }
@@ -236,20 +268,25 @@ void VCPKGProcessPrivate::waitForTool(ToolProcess &process, ProcessGroup &group)
             group.interrupt();
     }
     bool killed = false;
+    int pollMs;
+    {
+        Locker locker(&requestMutex);
+        pollMs = timings.pollMs;
+    }
     auto killWhenOverdue = [&] {
         Locker locker(&requestMutex);
         if ((stopRequested || stopping) && !killed && stopClock.isValid()
-            && stopClock.elapsed() > interruptGraceMs) {
+            && stopClock.elapsed() > timings.interruptGraceMs) {
             group.kill();
             killed = true;
         }
         return stopRequested || stopping;
     };
-    while (process.state() != QProcess::NotRunning && !process.waitForFinished(stopPollMs))
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(pollMs))
         killWhenOverdue();
     // A stopped tool's build processes go with it: nothing may keep its lock.
     while (killWhenOverdue() && group.alive())
-        QThread::msleep(stopPollMs);
+        QThread::msleep(pollMs);
 }
 
 void VCPKGProcessPrivate::interruptRunning()
@@ -278,24 +315,39 @@ void VCPKGProcessPrivate::drain()
     }
     draining = true;
     BatchSummary summary;
+    summary.followUp = true;
     bool installSeen = false;
     bool removeSeen = false;
     for (const CommandResult &result : qAsConst(batch)) {
+        const CommandStatus &status = result.status;
         installSeen = installSeen || result.type == Install;
         removeSeen = removeSeen || result.type == Remove;
-        if (!result.status.succeeded()) {
+        summary.followUp = summary.followUp && result.followUp;
+        if (status.toolUnavailable) {
+            if (summary.toolProblem.isEmpty())
+                summary.toolProblem = status.reason;
+        } else if (status.failed()) {
             CommandResult failure = result;
             failure.lines.clear();
             summary.failures.append(failure);
         }
-        emit q->executeResult(result.type, result.lines, result.status);
+        summary.packages += packageOutcomes(result.type, result.lines, status);
+        if (!result.followUp) {
+            const QString done = doneText(result.type, result.lines, status);
+            if (!done.isEmpty())
+                summary.done << done;
+        }
+        emit q->executeResult(result.type, result.lines, status);
     }
     summary.stopped = batchStopped;
     batchStopped = false;
-    // A stopped batch already holds the `list` that makes the pages true again.
-    if (installSeen && !summary.stopped)
+    const bool unavailable = batchUnavailable;
+    batchUnavailable = false;
+    // A stopped batch already holds the `list` that makes the pages true again;
+    // a tool that cannot start would only fail it.
+    if (installSeen && !summary.stopped && !unavailable)
         emit q->executeResult(InstallFinished, QStringList(), CommandStatus());
-    if (removeSeen && !summary.stopped)
+    if (removeSeen && !summary.stopped && !unavailable)
         emit q->executeResult(RemoveFinished, QStringList(), CommandStatus());
     draining = false;
     summary.elapsedMs = batchClock.isValid() ? batchClock.elapsed() : 0;
@@ -314,6 +366,7 @@ VCPKGProcess::VCPKGProcess()
     qRegisterMetaType<OutputKind>("OutputKind");
     qRegisterMetaType<BatchSummary>("BatchSummary");
     qRegisterMetaType<ProgressStep>("ProgressStep");
+    qRegisterMetaType<PackageOutcome>("PackageOutcome");
     runnerInstance = this;
     connect(&d->watcher, &QFutureWatcherBase::finished, this, [this] { d->drain(); });
     connect(&d->watcher, &QFutureWatcherBase::resultReadyAt, this, [this](int) { d->runNotice(); });
@@ -383,6 +436,18 @@ void VCPKGProcess::stop()
     d->interruptRunning();
     d->batchStopped = true;
     d->requestCondition.wakeAll();
+}
+
+void VCPKGProcess::setTimings(const Timings &timings)
+{
+    Locker locker(&d->requestMutex);
+    d->timings = timings;
+}
+
+VCPKGProcess::Timings VCPKGProcess::timings() const
+{
+    Locker locker(&d->requestMutex);
+    return d->timings;
 }
 
 bool VCPKGProcess::isBusy() const

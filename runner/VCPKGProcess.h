@@ -48,8 +48,18 @@ public:
     QProcessEnvironment toolEnvironment() const;
 
     // Ends the running command and its whole process group (SIGINT, then
-    // SIGKILL after 5 s), drops the rest of the batch and queues `list`.
+    // SIGKILL after the grace), drops the rest of the batch and queues `list`.
     void stop();
+
+    // How long a stopped tool's group may take before it is killed, and how
+    // often the worker looks up from a running tool to see a stop through.
+    struct Timings
+    {
+        int interruptGraceMs = 5000;
+        int pollMs = 20;
+    };
+    void setTimings(const Timings &timings);
+    Timings timings() const;
     // A command runs or waits.
     bool isBusy() const;
 
@@ -63,6 +73,11 @@ signals:
     // (the refresh after an install), not by the user.
     void commandStarted(CommandType type, QStringList arguments, QString statusText, bool followUp);
     void progressChanged(ProgressStep step);
+    // One command has ended; its result follows with the batch.
+    void commandFinished(CommandType type, CommandStatus status);
+    // The chosen file could not be started (gone, not executable): the rest of
+    // the batch was dropped.
+    void toolUnavailable(QString reason);
     // After every result of the batch and its finished notices; never for an empty batch.
     void batchFinished(BatchSummary summary);
 

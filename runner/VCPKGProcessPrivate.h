@@ -2,6 +2,7 @@
 
 #include "runner/CommandResult.h"
 #include "runner/CommandType.h"
+#include "runner/VCPKGProcess.h"
 
 #include <QElapsedTimer>
 #include <QFuture>
@@ -56,6 +57,7 @@ public:
     QProcessEnvironment environment;
     bool running = false;
     bool stopRequested = false;
+    VCPKGProcess::Timings timings;
     QElapsedTimer stopClock;
     ProcessGroup *group = nullptr; // the running command's, owned by the worker
 
@@ -65,6 +67,7 @@ public:
 
     // GUI thread only:
     bool batchStopped = false;
+    bool batchUnavailable = false; // the tool could not be started in this batch
     bool draining = false;
     QElapsedTimer batchClock;
 };

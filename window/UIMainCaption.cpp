@@ -198,8 +198,6 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     ui->titile_close_button->setIcon(iconKit->icon(GlyphTimes, options));
     onClicked(ui->titile_close_button, [](bool) { UIMainWindow::instance()->close(); });
 
-    App *app = App::instance();
-    connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::version(); }, Qt::DirectConnection);
 
     ui->toolsMenu = new QMenu(this);
     ui->toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
@@ -316,9 +314,16 @@ void UIMainCaption::onStart()
         const QPoint local = ui->button_Tools->pos() + ui->widget_4->pos() + QPoint(0, ui->button_Tools->height());
         ui->toolsMenu->popup(UIMainWindow::instance()->mapToGlobal(local));
     });
+    // A tool that cannot be started any more: the row that takes it comes back, saying why.
+    connect(VCPKGProcess::instance(), &VCPKGProcess::toolUnavailable, this, [this](const QString &reason) {
+        ui->edit_vcpkg_path->setStyleSheet(QLatin1String(invalidPathStyle));
+        ui->edit_vcpkg_path->setToolTip(reason);
+        ui->acceptAction->setEnabled(toolPathProblem(ui->edit_vcpkg_path->text()).isEmpty());
+        ui->widget_2->show();
+    });
     QLabel *title = ui->title_label;
-    VCPKGProcess::onResult(title, [this, title](CommandType type, const QStringList &text) {
-        if (type != Version)
+    VCPKGProcess::onResult(title, [this, title](CommandType type, const QStringList &text, const CommandStatus &status) {
+        if (type != Version || status.toolUnavailable) // the file itself is the problem, said above
             return;
         title->setText(versionTitle(text, UIMainCaption::tr("unknown version")));
         if (!isVcpkgVersionAnswer(text))

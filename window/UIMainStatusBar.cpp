@@ -21,6 +21,7 @@ public:
     void tick();
     void commandStarted(CommandType type, bool followUp);
     void progress(const ProgressStep &step);
+    void commandFinished();
     void batchFinished(const BatchSummary &summary);
     void showElapsed();
 
@@ -34,6 +35,8 @@ public:
     QLabel *label_failure = nullptr;
     QLabel *label_message = nullptr;
     QLabel *label_settings = nullptr;
+    QLabel *label_closing = nullptr;
+    QPushButton *button_cancelClose = nullptr;
     QSpacerItem *horizontalSpacer = nullptr;
     UIMainStatusBar *q = nullptr;
     QTimer *timer = nullptr;
@@ -46,6 +49,25 @@ public:
 };
 
 namespace {
+QString outcomeLine(const PackageOutcome &p)
+{
+    switch (p.state) {
+    case PackageOutcome::Installed:
+        return UIMainStatusBar::tr("%1: installed").arg(p.package);
+    case PackageOutcome::AlreadyInstalled:
+        return UIMainStatusBar::tr("%1: already installed").arg(p.package);
+    case PackageOutcome::Removed:
+        return UIMainStatusBar::tr("%1: removed").arg(p.package);
+    case PackageOutcome::Failed:
+        return UIMainStatusBar::tr("%1: failed").arg(p.package);
+    case PackageOutcome::Stopped:
+        return UIMainStatusBar::tr("%1: stopped").arg(p.package);
+    case PackageOutcome::NotReached:
+        return UIMainStatusBar::tr("%1: not reached").arg(p.package);
+    }
+    return QString();
+}
+
 const char *const spinnerFrames[4] = {"|", "/", "-", "\\"};
 const char failureStyle[] = "color: #ff6b6b; font-weight: bold;";
 
@@ -103,6 +125,12 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     label_settings->setObjectName(QStringLiteral("label_settings"));
     label_settings->setStyleSheet(QLatin1String(failureStyle));
     horizontalLayout->addWidget(label_settings);
+    label_closing = new QLabel(root);
+    label_closing->setObjectName(QStringLiteral("label_closing"));
+    horizontalLayout->addWidget(label_closing);
+    button_cancelClose = new QPushButton(root);
+    button_cancelClose->setObjectName(QStringLiteral("button_cancelClose"));
+    horizontalLayout->addWidget(button_cancelClose);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
     label_elapsed = new QLabel(root);
@@ -122,6 +150,9 @@ void UIMainStatusBarPrivate::retranslateUi(QWidget *root)
     button_stop->setText(UIMainStatusBar::tr("Stop"));
     button_stop->setToolTip(UIMainStatusBar::tr("End the running command and drop the rest of its batch"));
     label_failure->setToolTip(UIMainStatusBar::tr("Show the command output"));
+    label_closing->setText(UIMainStatusBar::tr("The window closes when the work is done"));
+    button_cancelClose->setText(UIMainStatusBar::tr("Keep it open"));
+    button_cancelClose->setToolTip(UIMainStatusBar::tr("Cancel the close: the window stays when the work is done"));
 }
 
 void UIMainStatusBarPrivate::start(const QString &text)
@@ -165,7 +196,6 @@ void UIMainStatusBarPrivate::commandStarted(CommandType type, bool followUp)
         // The refresh that follows a failed install must not wipe out its summary.
         if (!followUp)
             label_failure->hide();
-        label_message->hide();
         button_stop->setEnabled(true);
     }
     showsProgress = showsProgressFor(type);
@@ -181,13 +211,24 @@ void UIMainStatusBarPrivate::commandStarted(CommandType type, bool followUp)
 void UIMainStatusBarPrivate::progress(const ProgressStep &step)
 {
     showsProgress = true;
-    label_package->setText(step.action == ProgressStep::Removing
-                               ? UIMainStatusBar::tr("removing %1").arg(step.package)
-                               : UIMainStatusBar::tr("installing %1").arg(step.package));
+    const bool removing = step.action == ProgressStep::Removing;
+    label_package->setText(removing ? UIMainStatusBar::tr("removing %1").arg(step.package)
+                                    : UIMainStatusBar::tr("installing %1").arg(step.package));
     label_package->show();
+    // While package i is at work, i - 1 are done: the bar is full only at the end.
     progressBar->setRange(0, step.total);
-    progressBar->setValue(step.index);
+    progressBar->setValue(step.index - 1);
+    progressBar->setFormat(removing ? UIMainStatusBar::tr("removing %1 of %2").arg(step.index).arg(step.total)
+                                    : UIMainStatusBar::tr("building %1 of %2").arg(step.index).arg(step.total));
     progressBar->show();
+}
+
+void UIMainStatusBarPrivate::commandFinished()
+{
+    if (progressBar->maximum() > 0) {
+        progressBar->setValue(progressBar->maximum());
+        progressBar->setFormat(QStringLiteral("%v/%m"));
+    }
 }
 
 void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
@@ -195,9 +236,28 @@ void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
     batchClock.invalidate();
     showsProgress = false;
     button_stop->setEnabled(false);
-    if (!summary.failures.isEmpty()) {
-        label_failure->setText(batchFailureText(summary.failures));
+    bool packageFailed = false;
+    for (const PackageOutcome &p : summary.packages)
+        packageFailed = packageFailed || p.state == PackageOutcome::Failed;
+    const QString outcome = batchOutcomeText(summary);
+    QStringList details;
+    for (const PackageOutcome &p : summary.packages)
+        details << outcomeLine(p);
+    if (!summary.toolProblem.isEmpty() || (packageFailed && !summary.stopped)) {
+        label_failure->setText(outcome);
+        label_failure->setToolTip(details.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                                  + UIMainStatusBar::tr("Show the command output"));
         label_failure->show();
+    } else if (!summary.failures.isEmpty()) {
+        label_failure->setText(batchFailureText(summary.failures));
+        label_failure->setToolTip(UIMainStatusBar::tr("Show the command output"));
+        label_failure->show();
+    }
+    // What went well, or a Stop, is said plainly, never in the failure's red.
+    if (label_failure->isHidden() && !outcome.isEmpty()) {
+        label_message->setText(outcome);
+        label_message->setToolTip(details.join(QLatin1Char('\n')));
+        label_message->show();
     }
 }
 
@@ -211,10 +271,15 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
     d->timer->setObjectName(QStringLiteral("spinnerTimer"));
     const QList<QWidget *> hidden{d->label,       d->label_status,   d->progressBar,
                                   d->label_package, d->label_elapsed,  d->button_stop,
-                                  d->label_failure, d->label_message, d->label_settings};
+                                  d->label_failure, d->label_message, d->label_settings,
+                                  d->label_closing, d->button_cancelClose};
     for (QWidget *w : hidden)
         w->hide();
     d->label_failure->installEventFilter(this);
+    connect(d->button_cancelClose, &QPushButton::clicked, this, [this] {
+        showCloseWhenDone(false);
+        emit closeCancelled();
+    });
     connect(d->timer, &QTimer::timeout, d->timer, [this] { d->tick(); }, Qt::DirectConnection);
 }
 
@@ -232,6 +297,7 @@ void UIMainStatusBar::follow(VCPKGProcess *runner)
                 d->start(status);
             });
     connect(runner, &VCPKGProcess::progressChanged, this, [this](const ProgressStep &step) { d->progress(step); });
+    connect(runner, &VCPKGProcess::commandFinished, this, [this] { d->commandFinished(); });
     connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) {
         d->batchFinished(summary);
         d->running = 0;
@@ -246,6 +312,12 @@ void UIMainStatusBar::showMessage(const QString &text)
 {
     d->label_message->setText(text);
     d->label_message->setVisible(!text.isEmpty());
+}
+
+void UIMainStatusBar::showCloseWhenDone(bool waiting)
+{
+    d->label_closing->setVisible(waiting);
+    d->button_cancelClose->setVisible(waiting);
 }
 
 void UIMainStatusBar::setSettingsWarning(const QString &text)

@@ -7,8 +7,9 @@ class VCPKGProcess;
 
 // Tells the user that the tool is at work: the running command's status text
 // with a spinner, or for installs and removals a progress bar with the
-// package at hand; the batch's elapsed time and a Stop button; after a batch
-// with failures, a red summary until the next batch starts.
+// package at hand; the batch's elapsed time and a Stop button; after a batch,
+// what became of its packages: plainly on success or Stop, in red after a
+// failure (until the next batch starts).
 class UIMainStatusBar : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     void follow(VCPKGProcess *runner);
     // A message that stays until the next batch starts or another message comes.
     void showMessage(const QString &text);
+    // "The window closes when the work is done", with a button that cancels it.
+    void showCloseWhenDone(bool waiting);
     // A warning that stays for the program's whole run.
     void setSettingsWarning(const QString &text);
 
@@ -35,6 +38,8 @@ public slots:
 signals:
     // The failure summary was clicked.
     void failureActivated();
+    // The user kept the window open after all.
+    void closeCancelled();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -201,6 +201,7 @@ UIMainWindow::UIMainWindow(QWidget *parent)
     QTabWidget *tabs = ui->tabWidget;
     connect(ui->statusBarWidget, &UIMainStatusBar::failureActivated, tabs,
             [tabs, outputTab] { tabs->setCurrentWidget(outputTab); });
+    connect(ui->statusBarWidget, &UIMainStatusBar::closeCancelled, this, [this] { ui->closeWhenIdle = false; });
 }
 
 UIMainWindow::~UIMainWindow()
@@ -371,6 +372,7 @@ void UIMainWindow::closeEvent(QCloseEvent *event)
             Q_FALLTHROUGH();
         case CloseAnswer::Wait:
             ui->closeWhenIdle = true;
+            ui->statusBarWidget->showCloseWhenDone(true);
             break;
         case CloseAnswer::KeepWorking:
             break;

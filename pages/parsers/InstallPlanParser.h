@@ -12,6 +12,7 @@ struct PlanEntry
     QStringList features;
     QString triplet;
     QString version;
+    QString previousVersion; // what is installed now, when the plan replaces it (an upgrade)
     bool dependency = false; // marked "*": it only comes along
 };
 

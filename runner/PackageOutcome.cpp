@@ -1,0 +1,166 @@
+#include "runner/PackageOutcome.h"
+
+#include "runner/CommandResult.h"
+#include "runner/ProgressLine.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+bool installsOrRemoves(CommandType type)
+{
+    return type == Install || type == Upgrade || type == ProjectInstall || type == Remove;
+}
+
+struct Planned
+{
+    QString key;
+    bool removal = false;
+    bool already = false;
+    bool dependency = false;
+};
+
+// "  * tinyport:x64-linux@1.0.0 -- /path" -> the spec, or empty.
+QString planSpec(const QString &line, bool &dependency)
+{
+    if (!line.startsWith(QLatin1String("  ")))
+        return QString();
+    dependency = line.startsWith(QLatin1String("  * "));
+    QString spec = line.mid(dependency ? 4 : 2).trimmed();
+    const int path = spec.indexOf(QLatin1String(" -- "));
+    if (path >= 0)
+        spec.truncate(path);
+    return spec.contains(QLatin1Char(' ')) ? QString() : spec;
+}
+
+// "Elapsed time to handle tinyport2:x64-linux: 688 us" -> "tinyport2:x64-linux"
+QString handledKey(const QString &line)
+{
+    static const QString prefix = QStringLiteral("Elapsed time to handle ");
+    if (!line.startsWith(prefix))
+        return QString();
+    const int end = line.indexOf(QLatin1String(": "), prefix.size());
+    return end < 0 ? QString() : packageKey(line.mid(prefix.size(), end - prefix.size()));
+}
+
+// "error: building zlib:x64-linux failed with: BUILD_FAILED" -> "zlib:x64-linux"
+QString failedKey(const QString &line)
+{
+    static const QString prefix = QStringLiteral("error: building ");
+    if (!line.startsWith(prefix))
+        return QString();
+    const int end = line.indexOf(QLatin1String(" failed with: "), prefix.size());
+    return end < 0 ? QString() : packageKey(line.mid(prefix.size(), end - prefix.size()));
+}
+} // namespace
+
+QString packageKey(const QString &spec)
+{
+    QString key = spec;
+    const int at = key.indexOf(QLatin1Char('@'));
+    if (at >= 0)
+        key.truncate(at);
+    const int open = key.indexOf(QLatin1Char('['));
+    const int close = key.indexOf(QLatin1Char(']'), open);
+    if (open >= 0 && close > open)
+        key.remove(open, close - open + 1);
+    return key;
+}
+
+QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines, const CommandStatus &status)
+{
+    QList<PackageOutcome> outcomes;
+    if (!installsOrRemoves(type) || status.toolUnavailable)
+        return outcomes;
+    QList<Planned> plan;
+    QSet<QString> handled, failed;
+    QString current; // the package the tool works on
+    enum Section { None, Build, Already, Removal } section = None;
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.startsWith(QLatin1String("The following packages will be built and installed:"))
+            || line.startsWith(QLatin1String("The following packages will be rebuilt:"))) {
+            section = Build;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("The following packages are already installed:"))) {
+            section = Already;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("The following packages will be removed:"))) {
+            section = Removal;
+            continue;
+        }
+        if (section != None) {
+            bool dependency = false;
+            const QString spec = planSpec(line, dependency);
+            if (!spec.isEmpty()) {
+                Planned entry;
+                entry.key = packageKey(spec);
+                entry.removal = section == Removal;
+                entry.already = section == Already;
+                entry.dependency = dependency;
+                plan.append(entry);
+                continue;
+            }
+            section = None;
+        }
+        ProgressStep step;
+        if (parseProgressLine(line, step)) {
+            // An upgrade removes what it rebuilds first: only its installs finish a package.
+            const bool removing = step.action == ProgressStep::Removing;
+            if (removing && type != Remove && type != ProjectInstall)
+                continue;
+            if (!current.isEmpty() && removing)
+                handled.insert(current); // a removal says nothing when it is done
+            current = packageKey(step.package);
+            continue;
+        }
+        const QString done = handledKey(line);
+        if (!done.isEmpty()) {
+            handled.insert(done);
+            continue;
+        }
+        const QString broken = failedKey(line);
+        if (!broken.isEmpty())
+            failed.insert(broken);
+    }
+    const bool whole = status.succeeded();
+    if (plan.isEmpty()) {
+        if (whole)
+            return outcomes;
+        // Refused before it planned (an unknown port): what was asked for failed.
+        for (const QString &argument : status.arguments) {
+            if (argument.startsWith(QLatin1String("--")))
+                continue;
+            PackageOutcome outcome;
+            outcome.package = packageKey(argument);
+            outcome.state = status.stoppedByUser ? PackageOutcome::NotReached : PackageOutcome::Failed;
+            outcomes.append(outcome);
+        }
+        return outcomes;
+    }
+    for (const Planned &entry : qAsConst(plan)) {
+        PackageOutcome outcome;
+        outcome.package = entry.key;
+        outcome.dependency = entry.dependency;
+        const QString &key = entry.key;
+        if (entry.already)
+            outcome.state = PackageOutcome::AlreadyInstalled;
+        else if (status.stoppedByUser && key == current && !handled.contains(key))
+            outcome.state = PackageOutcome::Stopped; // its BUILD_FAILED is the Stop's doing
+        else if (failed.contains(key))
+            outcome.state = PackageOutcome::Failed;
+        else if (whole || handled.contains(key))
+            outcome.state = entry.removal ? PackageOutcome::Removed : PackageOutcome::Installed;
+        else if (key == current && !status.stoppedByUser)
+            outcome.state = PackageOutcome::Failed; // it was at work when the tool gave up
+        else if (!whole && current.isEmpty() && !status.stoppedByUser && !entry.dependency)
+            outcome.state = PackageOutcome::Failed; // refused as a whole (a removal others depend on)
+        else
+            outcome.state = PackageOutcome::NotReached;
+        outcomes.append(outcome);
+    }
+    return outcomes;
+}

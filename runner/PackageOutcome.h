@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runner/CommandType.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+struct CommandStatus;
+
+// What became of one package of an install, upgrade or removal, read from
+// the tool's own lines.
+struct PackageOutcome
+{
+    enum State {
+        Installed,
+        AlreadyInstalled,
+        Removed,
+        Failed,
+        Stopped,    // being built or removed when the user stopped it
+        NotReached, // after a failure or a Stop
+    };
+    QString package; // "zlib:x64-linux"
+    State state = Installed;
+    bool dependency = false; // it came along with what was asked for
+
+    bool completed() const { return state == Installed || state == AlreadyInstalled || state == Removed; }
+};
+
+// "tinyport2[core,extra]:x64-linux@2.1.0" -> "tinyport2:x64-linux"
+QString packageKey(const QString &spec);
+// The packages of one finished command, in the order the tool planned them;
+// empty for commands that install and remove nothing.
+QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines, const CommandStatus &status);
+
+Q_DECLARE_METATYPE(PackageOutcome)

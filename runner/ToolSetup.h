@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+class VCPKGProcess;
+
+// Puts a chosen file to the test before it is used: the runner gets it with
+// the environment every command needs, `version` alone is asked, and only an
+// answer as vcpkg gives it lets the other commands through. A file that
+// answers otherwise is taken from the runner again, so nothing else runs it.
+class ToolSetup : public QObject
+{
+    Q_OBJECT
+public:
+    ToolSetup(VCPKGProcess *runner, const QString &startupPath, QObject *parent = nullptr);
+
+    void apply(const QString &path);
+
+    // The user's environment, with PATH the tool's folder followed by the
+    // PATH the program started with (the tool runs cmake, compilers, git).
+    static QProcessEnvironment environmentFor(const QString &toolPath, const QString &startupPath);
+
+signals:
+    // The file answered `version` as vcpkg does.
+    void accepted(const QString &path);
+    void refused(const QString &path);
+
+private:
+    VCPKGProcess *runner;
+    QString startupPath;
+    QString onTrial; // absolute path, until its `version` answers
+};
