@@ -89,29 +89,41 @@ QString batchOutcomeText(const BatchSummary &summary)
     const bool partial = counts.value(PackageOutcome::Failed) || counts.value(PackageOutcome::Stopped)
                       || counts.value(PackageOutcome::NotReached);
     QStringList parts;
+    // Installed and removed names in brackets, the rest after a colon:
+    // "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib".
     auto part = [&](PackageOutcome::State state, const char *text, bool named) {
         const int n = counts.value(state);
         if (n == 0)
             return;
         QString words = QCoreApplication::translate("VCPKGProcess", text, nullptr, n);
-        if (named)
+        if (named && (state == PackageOutcome::Installed || state == PackageOutcome::Removed))
+            words += QStringLiteral(" (") + namesIn(packages, state) + QLatin1Char(')');
+        else if (named)
             words += QStringLiteral(": ") + namesIn(packages, state);
         parts << words;
     };
-    // A single package says its name; after a failure what did get in is named too.
-    const bool single = packages.size() == 1;
-    part(PackageOutcome::Installed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n installed"), partial || single);
-    part(PackageOutcome::AlreadyInstalled, QT_TRANSLATE_NOOP("VCPKGProcess", "%n already installed"), single);
-    part(PackageOutcome::Removed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed"), partial || single);
+    // A single package says its name and what became of it.
+    if (packages.size() == 1 && summary.done.isEmpty()) {
+        const PackageOutcome &p = packages.first();
+        static const char *const words[] = {QT_TRANSLATE_NOOP("VCPKGProcess", "%1 installed"),
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 already installed"),
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 removed"),
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 failed"),
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 stopped"),
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached")};
+        return QCoreApplication::translate("VCPKGProcess", words[p.state]).arg(p.package);
+    }
+    // After a failure or a Stop what did get in is named too.
+    part(PackageOutcome::Installed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n installed"), partial);
+    part(PackageOutcome::AlreadyInstalled, QT_TRANSLATE_NOOP("VCPKGProcess", "%n already installed"), false);
+    part(PackageOutcome::Removed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed"), partial);
     part(PackageOutcome::Failed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n failed"), true);
     part(PackageOutcome::Stopped, QT_TRANSLATE_NOOP("VCPKGProcess", "%n stopped"), true);
     part(PackageOutcome::NotReached, QT_TRANSLATE_NOOP("VCPKGProcess", "%n not reached"), true);
     parts += summary.done;
-    QString text = parts.join(QStringLiteral("; "));
-    if (summary.stopped)
-        text = text.isEmpty() ? QCoreApplication::translate("VCPKGProcess", "Stopped")
-                              : QCoreApplication::translate("VCPKGProcess", "Stopped: %1").arg(text);
-    return text;
+    if (summary.stopped && !partial)
+        parts.prepend(QCoreApplication::translate("VCPKGProcess", "Stopped"));
+    return parts.join(QStringLiteral("; "));
 }
 
 bool isAnsweredByDesign(CommandType type, const QStringList &lines, const CommandStatus &status)

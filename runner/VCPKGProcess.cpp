@@ -341,6 +341,19 @@ void VCPKGProcessPrivate::drain()
     }
     summary.stopped = batchStopped;
     batchStopped = false;
+    for (const Entry &entry : qAsConst(dropped)) {
+        if (entry.type != Install && entry.type != Remove && entry.type != Upgrade && entry.type != ProjectInstall)
+            continue;
+        for (const QString &argument : entry.arguments) {
+            if (argument.startsWith(QLatin1String("--")))
+                continue;
+            PackageOutcome outcome;
+            outcome.package = packageKey(argument);
+            outcome.state = PackageOutcome::NotReached;
+            summary.packages.append(outcome);
+        }
+    }
+    dropped.clear();
     const bool unavailable = batchUnavailable;
     batchUnavailable = false;
     // A stopped batch already holds the `list` that makes the pages true again;
@@ -431,6 +444,7 @@ void VCPKGProcess::stop()
     Locker locker(&d->requestMutex);
     if (!d->running && d->requests.isEmpty())
         return;
+    d->dropped += d->requests;
     d->requests.clear();
     d->requests.append({List, {}, true, QString()});
     d->interruptRunning();

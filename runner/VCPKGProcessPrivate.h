@@ -67,6 +67,7 @@ public:
 
     // GUI thread only:
     bool batchStopped = false;
+    QList<Entry> dropped; // by a Stop: their packages were not reached
     bool batchUnavailable = false; // the tool could not be started in this batch
     bool draining = false;
     QElapsedTimer batchClock;

@@ -68,7 +68,8 @@ private slots:
         appSettings.vcpkgPath = tool.program();
         QSignalSpy enabled(App::instance(), &App::vcpkgEnabled);
         startWindow();
-        QCOMPARE(enabled.count(), 1);
+        QCOMPARE(enabled.count(), 0); // not before the file has answered `version`
+        QTRY_COMPARE_WITH_TIMEOUT(enabled.count(), 1, 10000);
         QVERIFY(pathRow()->isHidden());
         QVERIFY(accept()->isEnabled());
         QVERIFY(tool.waitForCalls(5));
@@ -227,7 +228,7 @@ private slots:
 
     void toolsMenu()
     {
-        App::setVcpkgPath(tool.program());
+        tool.use(App::startupPath());
         appSettings.vcpkgPath.clear();
         tool.clearLog();
         startWindow();
@@ -264,8 +265,7 @@ private slots:
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), tool.folder());
         QCOMPARE(lines.value(1), App::startupPath());
-        QCOMPARE(qgetenv("PATH"), pathBefore);
-        QCOMPARE(QString::fromUtf8(qgetenv("PATH")), tool.folder() + QLatin1Char(':') + App::startupPath());
+        QCOMPARE(qgetenv("PATH"), pathBefore); // the tool's PATH is its own environment's
     }
 
     // Terminals and tools are looked for in the order a Debian desktop user expects.

@@ -60,7 +60,7 @@ private slots:
     {
         appSettings = Settings();
         tool.reset();
-        App::setVcpkgPath(tool.program());
+        tool.use(App::startupPath());
         appSettings.vcpkgPath.clear();
         window.reset(new UIMainWindow);
         window->start();

@@ -46,7 +46,7 @@ class TestMainWindow : public QObject
     // PATH finds the double, but the window starts with no saved path and queues nothing.
     void useToolWithoutSavedPath()
     {
-        App::setVcpkgPath(tool.program());
+        tool.use(App::startupPath());
         appSettings.vcpkgPath.clear();
     }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -115,7 +116,7 @@ class TestPages : public QObject
 private slots:
     void initTestCase()
     {
-        App::setVcpkgPath(tool.program());
+        tool.use(App::startupPath());
     }
 
     void init()
@@ -139,8 +140,9 @@ private slots:
         edit->setText(tool.program());
         edit->findChild<QAction *>("acceptAction")->trigger();
         QVERIFY(waitForBatch(5));
-        // The four of the batch, then the update the list asks for.
+        // The version first, the three lists once it answered as vcpkg does, then the update the list asks for.
         QTRY_COMPARE(results.count(), 5);
+        QCOMPARE(results.at(0).at(0).value<CommandType>(), Version);
         QCOMPARE(results.at(4).at(0).value<CommandType>(), Update);
         QCOMPARE(tree("installPackage")->topLevelItemCount(), 4);
         QCOMPARE(tree("widget")->topLevelItemCount(), 2867 + 3455);
@@ -177,14 +179,26 @@ private slots:
         QVERIFY(button("installPackage")->isEnabled());
         t->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
         button("installPackage")->click();
-        // Two removes, then the list again after the batch.
-        QVERIFY(waitForBatch(6));
+        // One removal of what the plan named, then the list again after the batch.
+        QVERIFY(waitForBatch(5));
         QCOMPARE(tool.calls(), (QStringList{"update",
                                             "remove --recurse --dry-run tinyport2:x64-linux vcpkg-cmake-config:x64-linux",
-                                            "remove tinyport2:x64-linux", "remove vcpkg-cmake-config:x64-linux", "list",
+                                            "remove tinyport2:x64-linux vcpkg-cmake-config:x64-linux", "list",
                                             "update"}));
         QTRY_COMPARE(t->topLevelItemCount(), 4);
-        QVERIFY(!button("installPackage")->isEnabled()); // enabled only while a row is unticked
+        // The double still lists both: what did not go stays unticked for another try.
+        QStringList unticked;
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            if (t->topLevelItem(i)->checkState(0) == Qt::Unchecked)
+                unticked << t->topLevelItem(i)->text(0);
+        QCOMPARE(unticked, (QStringList{"tinyport2:x64-linux", "vcpkg-cmake-config:x64-linux"}));
+        QVERIFY(button("installPackage")->isEnabled());
+        // A list without them forgets them; Remove is enabled only while a row is unticked.
+        deliver(List, fixtureLines("list-installed.txt").filter(QRegularExpression("^(tinyport:|vcpkg-cmake:)")));
+        QCOMPARE(t->topLevelItemCount(), 2);
+        QVERIFY(!button("installPackage")->isEnabled());
+        deliver(List, fixtureLines("list-installed.txt"));
+        QVERIFY(!button("installPackage")->isEnabled());
     }
 
     void aBatchWithAnInstallAndARemovalListsTwice()
@@ -289,9 +303,9 @@ private slots:
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>("button_confirm")->click();
-        QVERIFY(waitForBatch(5));
+        QVERIFY(waitForBatch(4));
         QCOMPARE(tool.calls(), (QStringList{"install --dry-run devil[libpng]:x64-windows libpng:x64-windows",
-                                            "install devil[libpng]:x64-windows", "install libpng:x64-windows", "list",
+                                            "install devil[libpng]:x64-windows libpng:x64-windows", "list",
                                             "update"}));
         QCOMPARE(devil->checkState(0), Qt::Unchecked);
         QCOMPARE(libpng->checkState(0), Qt::Unchecked);
@@ -446,15 +460,22 @@ private slots:
                                                           "  vcpkg-cmake-config:x64-linux (as a dependency) 2026-07-21",
                                                           "  zlib:x64-linux 1.3.2#2"}
                                            << QStringList{"install zlib:x64-linux"};
+        // Nothing to add: nothing to confirm.
         QTest::newRow("already installed") << QStringList{"tinyapp"} << "install-dry-run.file=install-dry-run-already"
                                            << QStringList{"Already installed (1)", "  tinyapp:x64-linux 1.2.0"}
-                                           << QStringList{"install tinyapp:x64-linux"};
-        // The tool refuses to rebuild without --recurse; only that install gets it.
+                                           << QStringList();
+        // The tool refuses to rebuild without --recurse: the one command of the plan gets it.
         QTest::newRow("a feature rebuilds an installed port")
             << QStringList{"tinyapp[gui]", "zlib"} << ""
             << QStringList{"Will be rebuilt (1)", "  tinyapp[core,gui]:x64-linux 1.2.0", "Will be built and installed (1)",
                            "  slowport:x64-linux (as a dependency) 0.3.0"}
-            << QStringList{"install --recurse tinyapp[gui]:x64-linux", "install zlib:x64-linux"};
+            << QStringList{"install --recurse tinyapp[gui]:x64-linux zlib:x64-linux"};
+        // A port and its feature: one plan, one install with both, as the plan was made.
+        QTest::newRow("a port and its feature")
+            << QStringList{"tinyapp", "tinyapp[gui]"} << "install-dry-run.file=install-dry-run-feature-rebuild"
+            << QStringList{"Will be rebuilt (1)", "  tinyapp[core,gui]:x64-linux 1.2.0", "Will be built and installed (1)",
+                           "  slowport:x64-linux (as a dependency) 0.3.0"}
+            << QStringList{"install --recurse tinyapp:x64-linux tinyapp[gui]:x64-linux"};
     }
 
     void installPlan()
@@ -476,9 +497,19 @@ private slots:
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
         QCOMPARE(planRows(dialog), rows);
-        dialog->findChild<QPushButton *>("button_confirm")->click();
+        auto *confirm = dialog->findChild<QPushButton *>("button_confirm");
+        if (installs.isEmpty()) {
+            QVERIFY(!confirm);
+            QVERIFY(dialog->findChild<QPushButton *>("button_cancel")->isDefault());
+            dialog->findChild<QPushButton *>("button_cancel")->click();
+            tool.waitUntilQuiet();
+            QCOMPARE(tool.calls().size(), 1);
+            return;
+        }
+        confirm->click();
         QVERIFY(waitForBatch(1 + installs.size() + 2));
         QCOMPARE(tool.calls().mid(1), installs + QStringList({"list", "update"}));
+        QVERIFY(tool.calls().first().startsWith(QLatin1String("install --dry-run ")));
     }
 
     void cancelledOrFailedPlansInstallNothing_data()
@@ -643,9 +674,10 @@ private slots:
         upgrade->click();
         UIPlanDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        // Each outdated package old -> new, as the update said.
         QCOMPARE(planRows(dialog), (QStringList{"Will be rebuilt (3)", "  tinyapp:x64-linux (comes along) 1.2.0",
-                                                "  tinyport:x64-linux (comes along) 1.0.1",
-                                                "  tinyport2[core,extra]:x64-linux (comes along) 2.1.0#1"}));
+                                                "  tinyport:x64-linux (comes along) 1.0.0 \u2192 1.0.1",
+                                                "  tinyport2[core,extra]:x64-linux (comes along) 2.1.0 \u2192 2.1.0#1"}));
         dialog->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls(), (QStringList{"update", "upgrade"}));

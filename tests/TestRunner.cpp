@@ -51,7 +51,7 @@ class TestRunner : public QObject
 private slots:
     void initTestCase()
     {
-        App::setVcpkgPath(tool.program());
+        tool.use(App::startupPath());
     }
 
     void init()
@@ -217,7 +217,7 @@ private slots:
         Recorder recorder;
         VCPKGProcess::list();
         const bool arrived = recorder.waitForResults(1);
-        App::setVcpkgPath(tool.program());
+        tool.use(App::startupPath());
         QVERIFY(arrived);
         QCOMPARE(recorder.reads, QStringList{"> vcpkg list "});
         QCOMPARE(recorder.results.first(), Result(List, QStringList()));
@@ -239,22 +239,33 @@ private slots:
     void setVcpkgPath()
     {
         const QString startup = App::startupPath();
+        const QByteArray pathBefore = qgetenv("PATH");
         QStringList order;
         QObject context;
         for (int i = 0; i < 3; ++i)
             connect(App::instance(), &App::vcpkgEnabled, &context, [&order, i] { order << QString::number(i); });
+        tool.reset();
         App::setVcpkgPath(tool.program());
-        QCOMPARE(order, (QStringList{"0", "1", "2"}));
-        QCOMPARE(QString::fromUtf8(qgetenv("PATH")), tool.folder() + QLatin1Char(':') + startup);
+        // Announced once the file has answered `version` as vcpkg does, not before.
+        QVERIFY(order.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList{"0", "1", "2"}), 10000);
+        QCOMPARE(tool.calls().value(0), QStringLiteral("version"));
+        // The tool's environment is its own; the program's stays as it started.
+        QCOMPARE(VCPKGProcess::instance()->toolEnvironment().value(QStringLiteral("PATH")),
+                 tool.folder() + QLatin1Char(':') + startup);
+        QCOMPARE(qgetenv("PATH"), pathBefore);
         QCOMPARE(App::startupPath(), startup);
 
         const QString previous = QDir::currentPath();
         QDir::setCurrent(tool.folder());
         App::setVcpkgPath(QStringLiteral("sub/vcpkg"));
         QDir::setCurrent(previous);
-        QCOMPARE(QString::fromUtf8(qgetenv("PATH")), tool.folder() + QStringLiteral("/sub:") + startup);
+        QCOMPARE(VCPKGProcess::instance()->toolEnvironment().value(QStringLiteral("PATH")),
+                 tool.folder() + QStringLiteral("/sub:") + startup);
         QCOMPARE(appSettings.vcpkgPath, QStringLiteral("sub/vcpkg"));
         App::setVcpkgPath(tool.program());
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 6, 10000);
+        tool.waitUntilQuiet();
     }
 
     void collectorMatchesWholeSplit_data()

@@ -38,7 +38,7 @@ class TestStatusAndClose : public QObject
     void startWindow()
     {
         // The double runs, but the window queues nothing of its own.
-        App::setVcpkgPath(tool.program());
+        tool.use(App::startupPath());
         appSettings.vcpkgPath.clear();
         window.reset(new UIMainWindow);
         window->start();
@@ -112,9 +112,10 @@ private slots:
         auto *elapsed = child<QLabel>("label_elapsed");
         auto *timer = child<QTimer>("spinnerTimer");
         QStringList seen;
-        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+        QObject context;
+        connect(bar, &QProgressBar::valueChanged, &context, [&](int value) {
             if (bar->maximum() > 0)
-                seen << QStringLiteral("%1/%2 %3").arg(value).arg(bar->maximum()).arg(package->text());
+                seen << QStringLiteral("%1/%2 %3 (%4)").arg(value).arg(bar->maximum()).arg(package->text(), bar->text());
         });
         VCPKGProcess::install(QStringLiteral("tinyapp:x64-linux"));
         QTRY_VERIFY(bar->isVisible());
@@ -126,9 +127,11 @@ private slots:
         QCOMPARE(status->text(), QStringLiteral("vcpkg install tinyapp:x64-linux... "));
         tool.waitUntilQuiet(); // the refresh of the installed page follows
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 10000);
-        QCOMPARE(seen, (QStringList{"1/3 installing tinyport:x64-linux@1.0.0",
-                                    "2/3 installing tinyport2[core,extra]:x64-linux@2.1.0",
-                                    "3/3 installing tinyapp:x64-linux@1.2.0"}));
+        // While package i is at work, i - 1 are done; full only once the command has ended.
+        QCOMPARE(seen, (QStringList{"0/3 installing tinyport:x64-linux@1.0.0 (building 1 of 3)",
+                                    "1/3 installing tinyport2[core,extra]:x64-linux@2.1.0 (building 2 of 3)",
+                                    "2/3 installing tinyapp:x64-linux@1.2.0 (building 3 of 3)",
+                                    "3/3 installing tinyapp:x64-linux@1.2.0 (3/3)"}));
         QTRY_VERIFY(!child<QPushButton>("button_stop")->isVisible()); // after the refresh batches too
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
     }
@@ -141,15 +144,17 @@ private slots:
         auto *bar = child<QProgressBar>("progressBar");
         auto *package = child<QLabel>("label_package");
         QStringList seen;
-        connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+        QObject context;
+        connect(bar, &QProgressBar::valueChanged, &context, [&](int value) {
             if (bar->maximum() > 0)
-                seen << QStringLiteral("%1/%2 %3").arg(value).arg(bar->maximum()).arg(package->text());
+                seen << QStringLiteral("%1/%2 %3 (%4)").arg(value).arg(bar->maximum()).arg(package->text(), bar->text());
         });
         VCPKGProcess::instance()->request(Upgrade, {QStringLiteral("--no-dry-run")});
-        QTRY_VERIFY_WITH_TIMEOUT(seen.size() == 6, 10000);
-        QCOMPARE(seen.first(), QStringLiteral("1/6 removing tinyapp:x64-linux"));
-        QCOMPARE(seen.at(3), QStringLiteral("4/6 installing tinyport:x64-linux@1.0.1"));
-        QCOMPARE(seen.last(), QStringLiteral("6/6 installing tinyapp:x64-linux@1.2.0"));
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() == 7, 10000);
+        QCOMPARE(seen.first(), QStringLiteral("0/6 removing tinyapp:x64-linux (removing 1 of 6)"));
+        QCOMPARE(seen.at(3), QStringLiteral("3/6 installing tinyport:x64-linux@1.0.1 (building 4 of 6)"));
+        QCOMPARE(seen.at(5), QStringLiteral("5/6 installing tinyapp:x64-linux@1.2.0 (building 6 of 6)"));
+        QCOMPARE(seen.last(), QStringLiteral("6/6 installing tinyapp:x64-linux@1.2.0 (6/6)"));
         QCOMPARE(tool.calls().value(0), QStringLiteral("upgrade --no-dry-run"));
     }
 
@@ -175,7 +180,7 @@ private slots:
         tabs->setCurrentIndex(0);
         VCPKGProcess::install(QStringLiteral("nosuchport:x64-linux"));
         QTRY_VERIFY(failure->isVisible());
-        QCOMPARE(failure->text(), QStringLiteral("install nosuchport:x64-linux failed"));
+        QCOMPARE(failure->text(), QStringLiteral("nosuchport:x64-linux failed"));
         QTest::qWait(400); // spinner ticks do not hide it
         QVERIFY(failure->isVisible());
         QTest::mouseClick(failure, Qt::LeftButton);
@@ -205,8 +210,12 @@ private slots:
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls(), (QStringList{"install slowport:x64-linux", "list", "update"}));
         QTRY_VERIFY(child<QTextEdit>("textEdit")->toPlainText().contains(
-            QLatin1String("vcpkg install slowport:x64-linux was stopped (signal 2)")));
-        QCOMPARE(child<QLabel>("label_failure")->text(), QStringLiteral("install slowport:x64-linux stopped"));
+            QLatin1String("vcpkg install slowport:x64-linux was stopped")));
+        // Stopped is no failure: said plainly, with what the Stop left undone.
+        QVERIFY(!child<QLabel>("label_failure")->isVisible());
+        QCOMPARE(child<QLabel>("label_message")->text(),
+                 QStringLiteral("1 stopped: slowport; 1 not reached: tinyport"));
+        QVERIFY(!child<QTextEdit>("textEdit")->toPlainText().contains(QLatin1String("failed")));
     }
 
     void closingDuringWork_data()
@@ -245,7 +254,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
         QVERIFY(!VCPKGProcess::instance()->isBusy());
         QVERIFY(!processGroupAlive(group));
-        QCOMPARE(child<QTextEdit>("textEdit")->toPlainText().contains(QLatin1String("was stopped (signal 2)")),
+        QCOMPARE(child<QTextEdit>("textEdit")->toPlainText().contains(QLatin1String("was stopped")),
                  stopped);
     }
 

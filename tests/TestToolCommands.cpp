@@ -152,7 +152,9 @@ private slots:
         QTest::newRow("signal") << "file=none\nstderr=dying\ncrash=1" << "" << int(ExitKind::Signalled) << 6
                                 << "vcpkg install nosuchport:x64-linux was stopped (signal 6)" << "dying\n";
         QTest::newRow("missing tool") << "" << "/nonexistent/vcpkg" << int(ExitKind::NotStarted) << 0
-                                      << "vcpkg install nosuchport:x64-linux could not be started: " << "";
+                                      << "vcpkg install nosuchport:x64-linux could not be started: the file "
+                                         "/nonexistent/vcpkg no longer exists"
+                                      << "";
     }
 
     void errorsAndClosingLines()
@@ -179,6 +181,14 @@ private slots:
             QVERIFY2(seen.text(OutputKind::Closing).startsWith(closing), qPrintable(seen.text(OutputKind::Closing)));
             // The closing line comes after every piece of the command's output.
             QCOMPARE(seen.pieces.last().first, OutputKind::Closing);
+        }
+        if (kind == int(ExitKind::NotStarted)) {
+            // Not one more failed command: the tool itself is gone, and the batch says so.
+            QVERIFY(status.toolUnavailable);
+            QCOMPARE(seen.batches.first().failures.size(), 0);
+            QCOMPARE(seen.batches.first().toolProblem, status.reason);
+            QVERIFY(seen.batches.first().packages.isEmpty());
+        } else if (!closing.isEmpty()) {
             QCOMPARE(seen.batches.first().failures.size(), 1);
             QCOMPARE(failureSummary(seen.batches.first().failures.first()),
                      QStringLiteral("install nosuchport:x64-linux failed"));
@@ -272,7 +282,8 @@ private slots:
         QVERIFY(seen.results.at(0).status.stoppedByUser);
         QCOMPARE(seen.results.at(1).type, List);
         QVERIFY(seen.results.at(1).status.succeeded());
-        QVERIFY(seen.text(OutputKind::Closing).startsWith("vcpkg install slowport:x64-linux was stopped (signal 2)"));
+        QCOMPARE(seen.text(OutputKind::Closing), QStringLiteral("vcpkg install slowport:x64-linux was stopped"));
+        QVERIFY(seen.batches.first().failures.isEmpty()); // stopped is no failure
         QVERIFY(seen.batches.first().stopped);
         QVERIFY(!runner()->isBusy());
     }

@@ -216,18 +216,18 @@ void UIMainStatusBarPrivate::progress(const ProgressStep &step)
                                     : UIMainStatusBar::tr("installing %1").arg(step.package));
     label_package->show();
     // While package i is at work, i - 1 are done: the bar is full only at the end.
-    progressBar->setRange(0, step.total);
-    progressBar->setValue(step.index - 1);
     progressBar->setFormat(removing ? UIMainStatusBar::tr("removing %1 of %2").arg(step.index).arg(step.total)
                                     : UIMainStatusBar::tr("building %1 of %2").arg(step.index).arg(step.total));
+    progressBar->setRange(0, step.total);
+    progressBar->setValue(step.index - 1);
     progressBar->show();
 }
 
 void UIMainStatusBarPrivate::commandFinished()
 {
     if (progressBar->maximum() > 0) {
-        progressBar->setValue(progressBar->maximum());
         progressBar->setFormat(QStringLiteral("%v/%m"));
+        progressBar->setValue(progressBar->maximum());
     }
 }
 

@@ -1,5 +1,8 @@
 #include "FakeTool.h"
 
+#include "runner/ToolSetup.h"
+#include "runner/VCPKGProcess.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +18,11 @@ FakeTool::FakeTool()
 QString FakeTool::program() const
 {
     return dir.filePath(QStringLiteral("vcpkg"));
+}
+
+void FakeTool::use(const QString &startupPath) const
+{
+    VCPKGProcess::instance()->setTool(program(), ToolSetup::environmentFor(program(), startupPath));
 }
 
 void FakeTool::setControl(const QString &text) const

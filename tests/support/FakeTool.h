@@ -13,6 +13,9 @@ public:
 
     QString folder() const { return dir.path(); }
     QString program() const;
+    // The runner runs this double from now on, as it runs an accepted tool;
+    // unlike choosing it in the window, no `version` is asked and no page hears of it.
+    void use(const QString &startupPath = QString()) const;
     void setControl(const QString &text) const;
     void clearLog() const;
     // Answers as the real tool again, with an empty log.
