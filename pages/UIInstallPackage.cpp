@@ -116,6 +116,14 @@ void UIInstallPackagePrivate::start()
         } else if (type == Update && status.succeeded()) {
             outdated = parseUpdateOutput(text);
             markOutdated();
+        } else if (type == Remove) {
+            // What went is forgotten; what did not stays unticked for another try.
+            for (const PackageOutcome &outcome : packageOutcomes(Remove, text, status))
+                if (outcome.completed())
+                    unticked.remove(outcome.package);
+            if (status.succeeded())
+                for (const QString &argument : status.arguments)
+                    unticked.remove(argument);
         } else if (type == InstallFinished || type == RemoveFinished || type == Upgrade) {
             VCPKGProcess::list();
         } else if (type == RemovePlan && !status.toolUnavailable) {

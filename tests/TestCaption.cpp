@@ -8,6 +8,10 @@
 #include "window/Icons.h"
 #include "runner/ToolLocator.h"
 #include "window/UIMainWindow.h"
+#include "pages/UIAvailablePackages.h"
+#include "pages/UIInstallPackage.h"
+#include "pages/UIPlanDialog.h"
+#include "pages/UITripletList.h"
 #include "runner/VersionText.h"
 
 #include <QAction>
@@ -18,7 +22,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QUrl>
 
@@ -157,18 +163,83 @@ private slots:
     {
         tool.setControl(QStringLiteral("version.raw=6c733a206e6f2076657273696f6e0a")); // "ls: no version"
         startWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
         edit()->setText(tool.program());
         accept()->trigger();
         QTRY_COMPARE(edit()->styleSheet(), QStringLiteral("background: #844"));
         QVERIFY(edit()->toolTip().contains(QLatin1String("not a vcpkg tool")));
         QVERIFY(!pathRow()->isHidden());
         tool.waitUntilQuiet();
+        // Nothing but `version` ever ran it, and the pages keep what they had.
+        QCOMPARE(tool.calls(), QStringList{"version"});
+        QVERIFY(VCPKGProcess::instance()->toolProgram().isEmpty());
+        QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
+        QTest::qWait(200);
+        QCOMPARE(tool.calls(), QStringList{"version"});
         // The real answer clears it.
         tool.reset();
         accept()->trigger();
         QTRY_COMPARE(title()->text(), QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
         QCOMPARE(edit()->styleSheet(), QString());
         QCOMPARE(edit()->toolTip(), QString());
+    }
+
+    // The chosen file vanishes while the program runs: the path row comes back
+    // saying why, the pages say their lists may be old, and no plan opens.
+    void aToolThatVanishesBringsThePathRowBack()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("vcpkg"));
+        QVERIFY(QFile::copy(tool.program(), path));
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+        appSettings.vcpkgPath = path;
+        appSettings.archeTypes = QStringList{"x64-linux"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        auto *available = window->findChild<UIAvailablePackages *>();
+        auto *rows = available->findChild<QTreeWidget *>("treeWidget");
+        QTRY_VERIFY_WITH_TIMEOUT(rows->topLevelItemCount() > 0, 20000);
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        const int before = rows->topLevelItemCount();
+        QVERIFY(pathRow()->isHidden());
+
+        QVERIFY(QFile::remove(path));
+        QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(!pathRow()->isHidden());
+        QCOMPARE(edit()->styleSheet(), QStringLiteral("background: #844"));
+        QCOMPARE(edit()->toolTip(), QStringLiteral("the file %1 no longer exists").arg(path));
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        for (QWidget *page : window->findChildren<QWidget *>()) {
+            if (!qobject_cast<UIInstallPackage *>(page) && !qobject_cast<UIAvailablePackages *>(page)
+                && !qobject_cast<UITripletList *>(page))
+                continue;
+            auto *note = page->findChild<QLabel *>("label_outOfDate");
+            QVERIFY2(note && !note->isHidden(), qPrintable(page->objectName()));
+            QVERIFY(note->text().contains(QLatin1String("no longer exists")));
+        }
+        QCOMPARE(rows->topLevelItemCount(), before); // what it said last stays, marked as such
+        auto *failure = window->findChild<QLabel *>("label_failure");
+        QVERIFY(failure->text().startsWith(QLatin1String("vcpkg could not be started: the file")));
+
+        // Install: no plan dialog, empty or not.
+        rows->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        available->findChild<QPushButton *>("pushButton")->click();
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        QTest::qWait(200);
+        QVERIFY(!window->findChild<UIPlanDialog *>());
+
+        // The file back and accepted: the notes go with the first lists.
+        QVERIFY(QFile::copy(tool.program(), path));
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(available->findChild<QLabel *>("label_outOfDate")->isHidden(), 20000);
+        QVERIFY(pathRow()->isHidden());
+        QCOMPARE(edit()->styleSheet(), QString());
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        tool.use(App::startupPath());
     }
 
     void drops()

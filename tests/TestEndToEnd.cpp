@@ -394,7 +394,7 @@ private slots:
             calls.removeOne(query);
         const QStringList expected{"version", "list", "search", "help triplet", "update",
                                    "install --dry-run libpng:x64-linux lodepng:x64-linux",
-                                   "install libpng:x64-linux", "install lodepng:x64-linux", "list", "update",
+                                   "install libpng:x64-linux lodepng:x64-linux", "list", "update",
                                    "remove --recurse --dry-run tinyport:x64-linux",
                                    "remove --recurse tinyport:x64-linux", "list", "update"};
         QCOMPARE(calls, expected);
@@ -451,7 +451,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::newRow("crash") << "search.crash=1\nsearch.chunk=65536\nsearch.chunk_delay_ms=400";
         QTest::newRow("hang") << "list.hang_ms=2500";
-        QTest::newRow("50 MB") << "version.file=search\nversion.repeat_mb=50\nversion.chunk=65536";
+        // The version answer itself, 50 MB long: still a vcpkg, and the window keeps up.
+        QTest::newRow("50 MB") << "version.repeat_mb=50\nversion.chunk=65536";
     }
 
     void aMisbehavingTool()

@@ -186,7 +186,19 @@ private slots:
                                             "remove tinyport2:x64-linux vcpkg-cmake-config:x64-linux", "list",
                                             "update"}));
         QTRY_COMPARE(t->topLevelItemCount(), 4);
-        // The double still lists both: what did not go stays unticked for another try.
+        // The double still lists both, but the removal said they went: ticked again.
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            QCOMPARE(t->topLevelItem(i)->checkState(0), Qt::Checked);
+        QVERIFY(!button("installPackage")->isEnabled());
+        // A removal that did not complete keeps its unticks across the list that follows.
+        tool.setControl(QStringLiteral("remove.exit=1\nremove.file=none"));
+        t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Unchecked);
+        t->findItems(QStringLiteral("vcpkg-cmake-config:x64-linux"), Qt::MatchExactly)
+            .value(0)
+            ->setCheckState(0, Qt::Unchecked);
+        tool.clearLog();
+        VCPKGProcess::instance()->request(Remove, {"tinyport2:x64-linux", "vcpkg-cmake-config:x64-linux"});
+        QVERIFY(waitForBatch(3));
         QStringList unticked;
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             if (t->topLevelItem(i)->checkState(0) == Qt::Unchecked)

@@ -314,6 +314,133 @@ private slots:
         QVERIFY(tool.calls().isEmpty());
         QVERIFY(seen.batches.isEmpty());
     }
+
+    // What became of each package, read from the real captures.
+    void packageOutcomesFromTheToolsLines_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::addColumn<QString>("text");
+        const int ok = int(ExitKind::Succeeded), failed = int(ExitKind::Failed), signalled = int(ExitKind::Signalled);
+        QTest::newRow("with dependencies")
+            << int(Install) << "install-with-dependencies" << ok << false << QStringList{"tinyapp:x64-linux"}
+            << QStringList{"tinyapp:x64-linux installed", "tinyport:x64-linux installed*",
+                           "tinyport2:x64-linux installed*"}
+            << "3 installed";
+        QTest::newRow("download failure keeps what came before")
+            << int(Install) << "install-offline-zlib" << failed << false << QStringList{"zlib:x64-linux"}
+            << QStringList{"vcpkg-cmake:x64-linux installed*", "vcpkg-cmake-config:x64-linux installed*",
+                           "zlib:x64-linux failed"}
+            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib";
+        QTest::newRow("stopped while building")
+            << int(Install) << "install-cancelled" << signalled << true << QStringList{"slowport:x64-linux"}
+            << QStringList{"slowport:x64-linux stopped"} << "slowport:x64-linux stopped";
+        QTest::newRow("already installed")
+            << int(Install) << "install-already" << ok << false << QStringList{"tinyport2[extra]:x64-linux"}
+            << QStringList{"tinyport2:x64-linux already installed"} << "tinyport2:x64-linux already installed";
+        QTest::newRow("unknown port") << int(Install) << "install-notfound" << failed << false
+                                      << QStringList{"nosuchport:x64-linux"}
+                                      << QStringList{"nosuchport:x64-linux failed"} << "nosuchport:x64-linux failed";
+        QTest::newRow("upgrade: the installs finish each package")
+            << int(Upgrade) << "upgrade-no-dry-run" << ok << false << QStringList{"--no-dry-run"}
+            << QStringList{"tinyapp:x64-linux installed*", "tinyport:x64-linux installed*",
+                           "tinyport2:x64-linux installed*"}
+            << "3 installed";
+        QTest::newRow("removal") << int(Remove) << "remove" << ok << false << QStringList{"tinyport:x64-linux"}
+                                 << QStringList{"tinyport:x64-linux removed"} << "tinyport:x64-linux removed";
+        QTest::newRow("removal refused for its dependents")
+            << int(Remove) << "remove-with-dependents" << failed << false << QStringList{"tinyport:x64-linux"}
+            << QStringList{"tinyapp:x64-linux not reached*", "tinyport:x64-linux failed"}
+            << "1 failed: tinyport; 1 not reached: tinyapp";
+        QTest::newRow("project install that removes")
+            << int(ProjectInstall) << "manifest-install-after-remove" << ok << false << QStringList()
+            << QStringList{"tinyport2:x64-linux already installed", "tinyport:x64-linux removed"}
+            << "1 already installed; 1 removed";
+        QTest::newRow("a list has no packages")
+            << int(List) << "list-installed" << ok << false << QStringList() << QStringList() << "";
+    }
+
+    void packageOutcomesFromTheToolsLines()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, capture);
+        QFETCH(int, kind);
+        QFETCH(bool, stopped);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, outcomes);
+        QFETCH(QString, text);
+        CommandStatus status;
+        status.kind = ExitKind(kind);
+        status.stoppedByUser = stopped;
+        status.arguments = arguments;
+        static const char *const states[] = {"installed", "already installed", "removed",
+                                             "failed",    "stopped",           "not reached"};
+        QStringList seen;
+        BatchSummary summary;
+        summary.packages = packageOutcomes(CommandType(type), fixtureLines(capture + ".txt"), status);
+        for (const PackageOutcome &p : summary.packages)
+            seen << p.package + QLatin1Char(' ') + QLatin1String(states[p.state]) + (p.dependency ? "*" : "");
+        QCOMPARE(seen, outcomes);
+        QCOMPARE(batchOutcomeText(summary), text);
+    }
+
+    // Expected answers are no failures: a plan that would rebuild, an upgrade's dry run.
+    void plansAnsweredByDesign()
+    {
+        Announcements seen;
+        tool.setControl(QStringLiteral("install-dry-run.file=install-dry-run-feature-rebuild"));
+        runner()->request(InstallPlan, {QStringLiteral("--dry-run"), QStringLiteral("tinyapp[gui]:x64-linux")});
+        runner()->request(UpgradePlan, {});
+        QVERIFY(seen.waitForBatch());
+        QCOMPARE(seen.results.size(), 2);
+        for (const CommandResult &result : qAsConst(seen.results)) {
+            QCOMPARE(result.status.code, 1);
+            QVERIFY(result.status.answeredByDesign);
+            QVERIFY(!result.status.failed());
+        }
+        QCOMPARE(seen.text(OutputKind::Closing), QString());
+        QVERIFY(seen.batches.first().failures.isEmpty());
+        // The answer names the request it answers.
+        QCOMPARE(seen.results.first().status.arguments,
+                 (QStringList{QStringLiteral("--dry-run"), QStringLiteral("tinyapp[gui]:x64-linux")}));
+        QCOMPARE(seen.results.first().status.program, tool.program());
+
+        // A plan the tool could not make is a failure, whatever its type.
+        tool.setControl(QString());
+        runner()->request(InstallPlan, {QStringLiteral("--dry-run"), QStringLiteral("nosuchport:x64-linux")});
+        QVERIFY(QTest::qWaitFor([&] { return seen.batches.size() >= 2; }, 20000));
+        QVERIFY(seen.results.last().status.failed());
+        QCOMPARE(seen.batches.last().failures.size(), 1);
+    }
+
+    // A file that is gone drops the rest of the batch and says why, once.
+    void aVanishedToolDropsTheBatch()
+    {
+        QTemporaryDir gone;
+        const QString path = gone.filePath(QStringLiteral("vcpkg"));
+        QVERIFY(QFile::copy(tool.program(), path));
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+        useTool(path);
+        QVERIFY(QFile::remove(path));
+        Announcements seen;
+        QStringList reasons;
+        QObject context;
+        connect(runner(), &VCPKGProcess::toolUnavailable, &context, [&reasons](const QString &r) { reasons << r; });
+        VCPKGProcess::list();
+        VCPKGProcess::search();
+        VCPKGProcess::install(QStringLiteral("zlib:x64-linux"));
+        QVERIFY(seen.waitForBatch());
+        QCOMPARE(seen.results.size(), 1); // the rest would have failed the same way
+        QCOMPARE(reasons, QStringList{QStringLiteral("the file %1 no longer exists").arg(path)});
+        QCOMPARE(seen.batches.first().toolProblem, reasons.first());
+        QVERIFY(seen.batches.first().failures.isEmpty());
+        QVERIFY(!runner()->isBusy());
+        useTool(tool.program());
+    }
 };
 
 int main(int argc, char **argv)

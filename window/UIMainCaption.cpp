@@ -339,7 +339,9 @@ void UIMainCaption::onStart()
     QWidget *pathRow = ui->widget_2;
     QAction *accept = ui->acceptAction;
     // Enter accepts the path, as the check mark does.
-    connect(edit, &QLineEdit::returnPressed, edit, [accept] {
+    // The file may have come back (or gone) since the field was checked.
+    connect(edit, &QLineEdit::returnPressed, edit, [this, edit, accept] {
+        checkPath(edit->text());
         if (accept->isEnabled())
             accept->trigger();
     });
