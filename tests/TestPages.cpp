@@ -7,6 +7,7 @@
 #include "pages/UIPlanDialog.h"
 #include "pages/parsers/InstallPlanParser.h"
 #include "runner/VCPKGProcess.h"
+#include "window/OutputPaneWriter.h"
 #include "window/UIMainWindow.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 class TestPages : public QObject
@@ -522,6 +524,124 @@ private slots:
         QVERIFY(waitForBatch(1 + installs.size() + 2));
         QCOMPARE(tool.calls().mid(1), installs + QStringList({"list", "update"}));
         QVERIFY(tool.calls().first().startsWith(QLatin1String("install --dry-run ")));
+    }
+
+    // Each dialog installs what it lists, whatever was ticked and asked since.
+    void twoPlansInARowInstallWhatTheyList()
+    {
+        tool.setControl(QStringLiteral("install-dry-run.delay_ms=400"));
+        appSettings.archeTypes = QStringList{"x64-linux"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
+                         "zlib                     1.3.2#2          A compression library"});
+        tick(QStringLiteral("tinyapp"));
+        button("widget")->click();
+        tree("widget")->findItems(QStringLiteral("tinyapp"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Unchecked);
+        tick(QStringLiteral("zlib"));
+        button("widget")->click();
+        QList<UIPlanDialog *> dialogs;
+        QTRY_VERIFY_WITH_TIMEOUT((dialogs = page("widget")->findChildren<UIPlanDialog *>()).size() == 2
+                                     && dialogs.at(0)->isVisible() && dialogs.at(1)->isVisible(),
+                                 10000);
+        UIPlanDialog *forZlib = nullptr, *forTinyapp = nullptr;
+        for (UIPlanDialog *dialog : dialogs) {
+            const QStringList rows = planRows(dialog);
+            if (rows.contains(QStringLiteral("  zlib:x64-linux 1.3.2#2")))
+                forZlib = dialog;
+            if (rows.contains(QStringLiteral("  tinyapp:x64-linux 1.2.0")))
+                forTinyapp = dialog;
+        }
+        QVERIFY(forZlib && forTinyapp && forZlib != forTinyapp);
+        // Confirmed in the other order than asked: each still runs its own.
+        forZlib->findChild<QPushButton *>("button_confirm")->click();
+        forTinyapp->findChild<QPushButton *>("button_confirm")->click();
+        tool.waitUntilQuiet(500);
+        const QStringList installs = tool.calls().filter(QRegularExpression("^install (?!--dry-run)"));
+        QCOMPARE(installs, (QStringList{"install zlib:x64-linux", "install tinyapp:x64-linux"}));
+        QCOMPARE(tool.calls().mid(0, 2),
+                 (QStringList{"install --dry-run tinyapp:x64-linux", "install --dry-run zlib:x64-linux"}));
+    }
+
+    // A plan the tool states with exit code 1 by design, and an upgrade's dry
+    // run, are answers: no failure in the status bar or the pane.
+    void plansThatExitOneAreNoFailures()
+    {
+        tool.setControl(QStringLiteral("update.file=update-outdated"));
+        appSettings.archeTypes = QStringList{"x64-linux"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        deliver(Search, {"tinyapp[gui]                              Build the graphical front end"});
+        deliver(List, fixtureLines("list-with-features.txt"));
+        QVERIFY(waitForBatch(1));
+        tick(QStringLiteral("tinyapp[gui]"));
+        button("widget")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>("button_cancel")->click();
+        auto *upgrade = page("installPackage")->findChild<QPushButton *>("button_upgrade");
+        QTRY_VERIFY(!upgrade->isHidden());
+        upgrade->click();
+        QTRY_VERIFY(page("installPackage")->findChild<UIPlanDialog *>()
+                    && page("installPackage")->findChild<UIPlanDialog *>()->isVisible());
+        page("installPackage")->findChild<UIPlanDialog *>()->findChild<QPushButton *>("button_cancel")->click();
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls().mid(1), (QStringList{"install --dry-run tinyapp[gui]:x64-linux", "upgrade"}));
+        QTest::qWait(100);
+        QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
+        auto *writer = window->findChild<OutputPaneWriter *>();
+        QTRY_VERIFY(!writer->hasPending());
+        QTRY_VERIFY(window->findChild<QTextEdit *>("textEdit")->toPlainText().contains(QLatin1String("> vcpkg upgrade")));
+        QVERIFY(!window->findChild<QTextEdit *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
+    }
+
+    // After a failure or a Stop the ticks of what did not get in stay; the
+    // outcome names what did and what did not.
+    void outcomesAndTicksAfterABatch_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("stillTicked");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("full success") << QStringList{"tinyapp"} << "install.file=install-with-dependencies"
+                                      << QStringList() << "" << "3 installed";
+        QTest::newRow("a download failure")
+            << QStringList{"vcpkg-cmake", "zlib"} << "install.file=install-offline-zlib\ninstall-dry-run.file=install-dry-run-zlib"
+            << QStringList{"zlib"} << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib" << "";
+    }
+
+    void outcomesAndTicksAfterABatch()
+    {
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, control);
+        QFETCH(QStringList, stillTicked);
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        tool.setControl(control);
+        appSettings.archeTypes = QStringList{"x64-linux"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
+                         "vcpkg-cmake              2025-08-07       ",
+                         "zlib                     1.3.2#2          A compression library"});
+        for (const QString &name : ticked)
+            tick(name);
+        button("widget")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QVERIFY(waitForBatch(4));
+        tool.waitUntilQuiet();
+        QStringList ticks;
+        for (int i = 0; i < tree("widget")->topLevelItemCount(); ++i)
+            if (tree("widget")->topLevelItem(i)->checkState(0) == Qt::Checked)
+                ticks << tree("widget")->topLevelItem(i)->text(0);
+        QCOMPARE(ticks, stillTicked);
+        auto *failureLabel = window->findChild<QLabel *>("label_failure");
+        auto *messageLabel = window->findChild<QLabel *>("label_message");
+        QCOMPARE(failureLabel->isHidden() ? QString() : failureLabel->text(), failure);
+        QCOMPARE(messageLabel->isHidden() ? QString() : messageLabel->text(), message);
     }
 
     void cancelledOrFailedPlansInstallNothing_data()

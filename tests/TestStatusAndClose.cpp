@@ -258,6 +258,28 @@ private slots:
                  stopped);
     }
 
+    // Waiting to close is said in the status bar, and can be taken back there.
+    void aWaitingCloseCanBeCancelled()
+    {
+        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=1500\ninstall.child_lock=")
+                        + lockFile());
+        startWindow();
+        window->show();
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        QVERIFY(waitForSlowInstall() > 0);
+        answerCloseQuestion(QStringLiteral("button_wait"));
+        window->close();
+        auto *closing = child<QLabel>("label_closing");
+        auto *cancel = child<QPushButton>("button_cancelClose");
+        QTRY_VERIFY(closing->isVisible());
+        QVERIFY(closing->text().contains(QLatin1String("closes when the work is done")));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!closing->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!VCPKGProcess::instance()->isBusy(), 10000);
+        QTest::qWait(300);
+        QVERIFY(window->isVisible()); // the work is done and the window stays
+    }
+
     // Work queued just as the awaited batch ends makes the window wait for that
     // too; the question is not asked a second time.
     void theCloseQuestionIsAskedOnce()

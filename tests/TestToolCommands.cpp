@@ -288,19 +288,23 @@ private slots:
         QVERIFY(!runner()->isBusy());
     }
 
-    // A tool that ignores the interrupt is killed, group and all, 5 s later.
+    // A tool that ignores the interrupt is killed, group and all, once the grace is over.
     void stopKillsWhatIgnoresTheInterrupt()
     {
         const QString lock = scratch.filePath(QStringLiteral("stubborn.lock"));
         tool.setControl(QStringLiteral("install.hang=1\ninstall.ignore_int=1\ninstall.child_lock=") + lock);
         Announcements seen;
+        const VCPKGProcess::Timings usual = runner()->timings();
+        QCOMPARE(usual.interruptGraceMs, 5000);
+        runner()->setTimings({1500, usual.pollMs}); // a shorter grace, the same path
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
         const qint64 group = tool.notes(QStringLiteral("pgid")).first().toLongLong();
         runner()->stop();
-        QTest::qWait(1000);
+        QTest::qWait(700);
         QVERIFY2(processGroupAlive(group), "ended before the grace time");
         QVERIFY(seen.waitForBatch(15000));
+        runner()->setTimings(usual);
         QVERIFY(!processGroupAlive(group));
         QCOMPARE(seen.results.at(0).status.code, 9);
         tool.reset(); // the killed double wrote no end line

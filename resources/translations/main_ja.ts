@@ -194,6 +194,50 @@
 <context>
     <name>UIMainStatusBar</name>
     <message>
+        <source>%1: not reached</source>
+        <translation>%1: 未実行</translation>
+    </message>
+    <message>
+        <source>%1: stopped</source>
+        <translation>%1: 停止</translation>
+    </message>
+    <message>
+        <source>%1: failed</source>
+        <translation>%1: 失敗</translation>
+    </message>
+    <message>
+        <source>%1: removed</source>
+        <translation>%1: 削除済み</translation>
+    </message>
+    <message>
+        <source>%1: already installed</source>
+        <translation>%1: すでにインストール済み</translation>
+    </message>
+    <message>
+        <source>%1: installed</source>
+        <translation>%1: インストール済み</translation>
+    </message>
+    <message>
+        <source>removing %1 of %2</source>
+        <translation>%2 個中 %1 個目を削除中</translation>
+    </message>
+    <message>
+        <source>building %1 of %2</source>
+        <translation>%2 個中 %1 個目をビルド中</translation>
+    </message>
+    <message>
+        <source>Cancel the close: the window stays when the work is done</source>
+        <translation>閉じるのを取り消す: 作業が終わってもウィンドウは開いたままです</translation>
+    </message>
+    <message>
+        <source>Keep it open</source>
+        <translation>開いたままにする</translation>
+    </message>
+    <message>
+        <source>The window closes when the work is done</source>
+        <translation>作業が終わるとウィンドウを閉じます</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -371,6 +415,98 @@
 </context>
 <context>
     <name>VCPKGProcess</name>
+    <message>
+        <source>vcpkg integrate %1 done</source>
+        <translation>vcpkg integrate %1 が完了しました</translation>
+    </message>
+    <message>
+        <source>vcpkg.json has no baseline: nothing changed</source>
+        <translation>vcpkg.json にベースラインがありません: 変更はありません</translation>
+    </message>
+    <message>
+        <source>the baseline is already the newest: nothing changed</source>
+        <translation>ベースラインはすでに最新です: 変更はありません</translation>
+    </message>
+    <message>
+        <source>baseline → %1</source>
+        <translation>ベースライン → %1</translation>
+    </message>
+    <message>
+        <source>%1 added to vcpkg.json</source>
+        <translation>%1 を vcpkg.json に追加しました</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>%1 not reached</source>
+        <translation>%1 は実行されませんでした</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 を削除しました</translation>
+    </message>
+    <message>
+        <source>%1 already installed</source>
+        <translation>%1 はインストール済みです</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 をインストールしました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not reached</source>
+        <translation>
+            <numerusform>%n 個未実行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stopped</source>
+        <translation>
+            <numerusform>%n 個停止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 個失敗</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed</source>
+        <translation>
+            <numerusform>%n 個削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already installed</source>
+        <translation>
+            <numerusform>%n 個はインストール済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n installed</source>
+        <translation>
+            <numerusform>%n 個インストール</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vcpkg could not be started: %1</source>
+        <translation>vcpkg を起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 was stopped</source>
+        <translation>%1 は停止されました</translation>
+    </message>
+    <message>
+        <source>%1 is not executable</source>
+        <translation>%1 は実行可能ではありません</translation>
+    </message>
+    <message>
+        <source>the file %1 no longer exists</source>
+        <translation>ファイル %1 はもう存在しません</translation>
+    </message>
     <message>
         <source>%1 failed (exit code %2)</source>
         <translation>%1 は失敗しました (終了コード %2)</translation>
@@ -644,6 +780,13 @@
     <message>
         <source>host</source>
         <translation>ホスト</translation>
+    </message>
+</context>
+<context>
+    <name>UIOutOfDateNote</name>
+    <message>
+        <source>This list may be out of date: vcpkg could not be started (%1).</source>
+        <translation>この一覧は古い可能性があります: vcpkg を起動できませんでした (%1)。</translation>
     </message>
 </context>
 </TS>
