@@ -411,6 +411,11 @@ void UIProjectPage::removeUnticked()
         UIMainStatusBar::say(tr("vcpkg.json could not be written"));
         return;
     }
+    QStringList names;
+    for (const ManifestDependency &dependency : d->manifest.dependencies)
+        if (positions.contains(dependency.position))
+            names << dependency.name;
+    UIMainStatusBar::say(tr("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", "))));
     d->unticked.clear();
     d->show(edit.json);
     // The tool's own layout for the file, as after `add port`.

@@ -481,6 +481,8 @@ private slots:
         QCOMPARE(tool.calls(), callsIn(folder));
         QCOMPARE(rows().mid(1), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "tinyxml2||||not installed"}));
         QCOMPARE(available->findItems(QStringLiteral("tinyxml2"), Qt::MatchExactly).value(0)->checkState(0), Qt::Unchecked);
+        QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(),
+                     QStringLiteral("tinyport2[extra] added to vcpkg.json; tinyxml2 added to vcpkg.json"));
 
         // Only a row outside the list: nothing is sent, and the user is told.
         available->findItems(QStringLiteral("ghost[extra]"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
@@ -520,7 +522,10 @@ private slots:
                  jsonOf(R"({"name": "demo-app", "dependencies": ["fmt", "tinyport2"]})"));
         QCOMPARE(rows().size(), 2);
         QVERIFY(!remove->isEnabled());
+        QCOMPARE(window->findChild<QLabel *>("label_message")->text(), QStringLiteral("tinyport removed from vcpkg.json"));
         tool.waitUntilQuiet();
+        // The tool's tidying after it says nothing over that.
+        QCOMPARE(window->findChild<QLabel *>("label_message")->text(), QStringLiteral("tinyport removed from vcpkg.json"));
         QVERIFY(callsIn(folder).contains(QStringLiteral("format-manifest ") + manifestOf(folder)));
 
         // As the tool's own capture of a dependency taken out by hand.
@@ -629,6 +634,12 @@ private slots:
             QLatin1String("0123456789abcdef0123456789abcdef01234567")));
         tool.waitUntilQuiet();
         QVERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline")));
+        // The status bar says what changed, or that nothing did, in the tool's own terms.
+        auto *message = window->findChild<QLabel *>("label_message");
+        QTRY_COMPARE(message->text(), QStringLiteral("baseline \u2192 0123456789abcdef0123456789abcdef01234567"));
+        tool.setControl(QString());
+        projectButton("pushButton_updateBaseline")->click();
+        QTRY_COMPARE(message->text(), QStringLiteral("the baseline is already the newest: nothing changed"));
     }
 };
 

@@ -428,17 +428,22 @@ private slots:
         const QString path = gone.filePath(QStringLiteral("vcpkg"));
         QVERIFY(QFile::copy(tool.program(), path));
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
-        useTool(path);
-        QVERIFY(QFile::remove(path));
         Announcements seen;
         QStringList reasons;
         QObject context;
         connect(runner(), &VCPKGProcess::toolUnavailable, &context, [&reasons](const QString &r) { reasons << r; });
+        // A command of the good tool holds the queue while the rest is asked for.
+        tool.setControl(QStringLiteral("version.hang_ms=300"));
+        VCPKGProcess::version();
+        QVERIFY(tool.waitForCalls(1));
+        useTool(path);
+        QVERIFY(QFile::remove(path));
         VCPKGProcess::list();
         VCPKGProcess::search();
         VCPKGProcess::install(QStringLiteral("zlib:x64-linux"));
         QVERIFY(seen.waitForBatch());
-        QCOMPARE(seen.results.size(), 1); // the rest would have failed the same way
+        QCOMPARE(seen.results.size(), 2); // the version, then the list; the rest would have failed the same way
+        seen.results.removeFirst();
         QCOMPARE(reasons, QStringList{QStringLiteral("the file %1 no longer exists").arg(path)});
         QCOMPARE(seen.batches.first().toolProblem, reasons.first());
         QVERIFY(seen.batches.first().failures.isEmpty());

@@ -19,7 +19,7 @@ public:
 
     // Listens to the runner's announcements.
     void follow(VCPKGProcess *runner);
-    // A message that stays until the next batch starts or another message comes.
+    // A message that stays until another message, or the outcome of a batch, replaces it.
     void showMessage(const QString &text);
     // "The window closes when the work is done", with a button that cancels it.
     void showCloseWhenDone(bool waiting);

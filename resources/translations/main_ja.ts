@@ -706,6 +706,10 @@
 <context>
     <name>UIProjectPage</name>
     <message>
+        <source>%1 removed from vcpkg.json</source>
+        <translation>%1 を vcpkg.json から削除しました</translation>
+    </message>
+    <message>
         <source>not installed</source>
         <translation>未インストール</translation>
     </message>

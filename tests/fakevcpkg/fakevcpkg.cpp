@@ -221,16 +221,19 @@ void addToManifest(const std::string &spec)
     std::ofstream("vcpkg.json", std::ios::binary | std::ios::trunc) << m;
 }
 
-void setBaseline(const std::string &hash)
+// Returns the baseline it replaced, as the tool's "baseline 'old' -> 'new'" line names it.
+std::string setBaseline(const std::string &hash)
 {
     std::string m = readFile("vcpkg.json");
     const size_t key = m.find("\"builtin-baseline\"");
     if (key == std::string::npos)
-        return;
+        return "";
     const size_t begin = m.find('"', m.find(':', key)) + 1;
     const size_t end = m.find('"', begin);
+    const std::string old = m.substr(begin, end - begin);
     m.replace(begin, end - begin, hash);
     std::ofstream("vcpkg.json", std::ios::binary | std::ios::trunc) << m;
+    return old;
 }
 
 std::string projectFixtureFor(const std::vector<std::string> &args)
@@ -415,8 +418,12 @@ int main(int argc, char **argv)
 
     if (name == "manifest-add-port.txt" || name == "manifest-add-feature.txt" || name == "manifest-add-unknown.txt")
         addToManifest(args[2]);
-    if (name == "manifest-update-baseline.txt" && control.count("baseline"))
-        setBaseline(control.at("baseline"));
+    if (name == "manifest-update-baseline.txt" && control.count("baseline")) {
+        // The line of manifest-update-baseline-add-initial, with this change's commits.
+        const std::string old = setBaseline(control.at("baseline"));
+        out = "updated registry 'https://github.com/microsoft/vcpkg': baseline '" + old + "' -> '"
+            + control.at("baseline") + "'\n";
+    }
 
     sleepMs(number(control, "delay_ms"));
     if (!err.empty())
