@@ -164,7 +164,11 @@ void UIAvailablePackagesPrivate::fillTripletBox()
         combo_arche->addItems(appSettings.archeTypes);
         combo_arche->setCurrentIndex(appSettings.archeTypes.indexOf(chosen));
     }
-    combo_arche->setPlaceholderText(UIAvailablePackages::tr("Tick triplets on the Architecture tab"));
+    const QString placeholder = UIAvailablePackages::tr("Tick triplets on the Architecture tab");
+    combo_arche->setPlaceholderText(placeholder);
+    // Room for the whole hint in any language, beside the arrow.
+    combo_arche->setMinimumWidth(combo_arche->fontMetrics().horizontalAdvance(placeholder) + 2 * combo_arche->iconSize().width()
+                                 + 16);
     combo_arche->setToolTip(appSettings.archeTypes.isEmpty()
                                 ? UIAvailablePackages::tr("Tick triplets on the Architecture tab")
                                 : QString());
@@ -197,6 +201,10 @@ void UIAvailablePackagesPrivate::start()
     treeWidget->header()->resizeSection(0, 220);
     treeWidget->header()->resizeSection(1, 110);
     treeWidget->header()->resizeSection(2, 360); // the description before the installed mark
+    const QString installedTitle = treeWidget->headerItem()->text(installedColumn);
+    treeWidget->header()->resizeSection(
+        installedColumn, qMax(treeWidget->header()->sectionSize(installedColumn),
+                              treeWidget->header()->fontMetrics().horizontalAdvance(installedTitle) + 24));
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.columnAva);
     splitter_details->restoreState(QByteArray::fromHex(appSettings.detailsAva.toLatin1()));
     detailsController = new DetailsController(details, false, q);

@@ -8,6 +8,11 @@
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include "pages/UIAvailablePackages.h"
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -175,6 +180,42 @@ private slots:
         qInstallMessageHandler(testHandler);
         const QByteArray log = readFileBytes(folder.filePath(QStringLiteral("App.log")));
         QVERIFY2(!log.contains("transl") && !log.contains(".qm"), log.constData());
+    }
+
+    // Started from the build folder: Qt's own standard buttons are Japanese
+    // too, since what the meta-catalogue names lies beside it.
+    void qtsOwnTextsFromTheBuildFolder_data()
+    {
+        QTest::addColumn<bool>("qtbaseAlone");
+        QTest::newRow("every module the meta-catalogue names") << false;
+        QTest::newRow("qtbase alone beside it") << true;
+    }
+
+    void qtsOwnTextsFromTheBuildFolder()
+    {
+        QFETCH(bool, qtbaseAlone);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("translations")));
+        const QDir built(QStringLiteral(TRANSLATIONS_BUILD_DIR));
+        for (const QString &file : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
+            QVERIFY(QFile::copy(built.filePath(file), folder.filePath(QStringLiteral("translations/") + file)));
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("translations/qtbase_ja.qm"))));
+        if (qtbaseAlone) {
+            for (const QString &file : QDir(folder.filePath(QStringLiteral("translations"))).entryList({"qt*_ja.qm"}))
+                if (file != QLatin1String("qt_ja.qm") && file != QLatin1String("qtbase_ja.qm"))
+                    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("translations/") + file)));
+        }
+        runProgramIn(folder.path(), [](UIMainWindow *window) {
+            QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close, window);
+            QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+            QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), QStringLiteral("閉じる"));
+            // The longer Japanese texts are not cut off.
+            auto *box = window->findChild<QComboBox *>("combo_arche");
+            QVERIFY(box->minimumSizeHint().width() >= box->fontMetrics().horizontalAdvance(box->placeholderText()));
+            auto *tree = window->findChild<UIAvailablePackages *>()->findChild<QTreeWidget *>("treeWidget");
+            QCOMPARE(tree->headerItem()->text(3), QStringLiteral("インストール済み"));
+            QVERIFY(tree->header()->sectionSize(3) > tree->header()->fontMetrics().horizontalAdvance(tree->headerItem()->text(3)));
+        });
     }
 
     void uiLanguageAsksForJapanese_data()

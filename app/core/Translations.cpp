@@ -24,9 +24,15 @@ bool asksForJapanese(const QStringList &uiLanguages)
 void loadTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator, const QString &installedFolder)
 {
     const bool local = isFile(QStringLiteral("translations/main_ja.qm")) || isFile(QStringLiteral("translations/qt_ja.qm"));
+    // qt_ja only names the catalogues of Qt's modules and fails when one is
+    // missing: qtbase_ja alone still gives the standard buttons and dialogs.
+    auto loadQt = [&qtTranslator](const QString &folder) {
+        if (!qtTranslator.load(QStringLiteral("qt_ja"), folder))
+            (void)qtTranslator.load(QStringLiteral("qtbase_ja"), folder);
+    };
     if (local) {
         if (isFile(QStringLiteral("translations/qt_ja.qm")))
-            (void)qtTranslator.load(QStringLiteral("qt_ja"), QStringLiteral("translations"));
+            loadQt(QStringLiteral("translations"));
         (void)mainTranslator.load(QStringLiteral("translations/main_ja"));
         return;
     }
@@ -38,7 +44,7 @@ void loadTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator, co
 #else
     const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 #endif
-    (void)qtTranslator.load(QStringLiteral("qt_ja"), qtFolder);
+    loadQt(qtFolder);
 }
 
 QString installedTranslationsFolder()

@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Tick triplets on the Architecture tab</source>
-        <translation>アーキテクチャ タブでトリプレットにチェックを付けてください</translation>
+        <translation>アーキテクチャ タブで選んでください</translation>
     </message>
     <message>
         <source>No port matches “%1”</source>
