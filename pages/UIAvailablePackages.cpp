@@ -7,6 +7,7 @@
 #include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/InstalledListParser.h"
 #include "pages/parsers/SearchOutputParser.h"
+#include "pages/parsers/UpdateParser.h"
 #include "pages/DetailsController.h"
 #include "pages/UIPackageDetails.h"
 #include "pages/UIOutOfDateNote.h"
@@ -240,6 +241,9 @@ void UIAvailablePackagesPrivate::start()
             installedVersions.clear();
             for (const PackageRow &row : parseInstalledList(text))
                 installedVersions.insert(row.name, row.version);
+            // "tinyport2[extra]:x64-linux": the feature row is marked like its port.
+            for (const PackageRow &row : parseInstalledFeatures(text))
+                installedVersions.insert(row.name, QString());
             markInstalled();
         } else if (type == Search && status.succeeded())
             parseSearch(text);
@@ -320,6 +324,12 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
             hidden[i] = hide;
         }
         shown += hide ? 0 : 1;
+    }
+    // Details only of a row the user can see.
+    if (QTreeWidgetItem *current = treeWidget->currentItem()) {
+        const int row = treeWidget->indexOfTopLevelItem(current);
+        if (row >= 0 && hidden.value(row))
+            treeWidget->setCurrentItem(nullptr);
     }
     const bool none = shown == 0 && !rows.isEmpty();
     if (none)

@@ -163,7 +163,9 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     for (const PackageRow &row : parseInstalledFeatures(text)) {
         QTreeWidgetItem *port = byName.value(featurePort(row.name));
         auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
-        item->setCheckState(0, Qt::Checked);
+        // Not tickable on its own: it follows its port's tick.
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        item->setCheckState(0, port && port->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked);
         item->setToolTip(0, UIInstallPackage::tr("A feature of %1: it is removed with its port, not on its own")
                                 .arg(featurePort(row.name)));
         if (port)
@@ -280,8 +282,13 @@ UIInstallPackage::UIInstallPackage(QWidget *parent)
     d->setupUi(this);
     d->pushButton->setIcon(checkIcon());
     d->pushButton->setEnabled(false);
-    connect(d->treeWidget, &QTreeWidget::itemChanged, d->treeWidget,
-            [this](QTreeWidgetItem *, int) { d->updateRemoveButton(); }, Qt::DirectConnection);
+    connect(d->treeWidget, &QTreeWidget::itemChanged, d->treeWidget, [this](QTreeWidgetItem *item, int column) {
+        if (column == 0)
+            for (int i = 0; i < item->childCount(); ++i)
+                if (item->child(i)->checkState(0) != item->checkState(0))
+                    item->child(i)->setCheckState(0, item->checkState(0));
+        d->updateRemoveButton();
+    });
     App *app = App::instance();
     connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
     UIMainWindow *window = UIMainWindow::instance();

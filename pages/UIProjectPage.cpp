@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -104,6 +105,8 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     label_error->setWordWrap(true);
     label_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_error->setStyleSheet(QStringLiteral("color: #ff6b6b;"));
+    // The tool's caret line points at a column: fixed-width, as the plan dialog shows it.
+    label_error->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     label_error->hide();
     verticalLayout->addWidget(label_error);
     treeWidget = packageTree(page);

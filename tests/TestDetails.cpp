@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QLineEdit>
 #include <QUrl>
 
 // Stands in for the desktop's browser.
@@ -92,6 +93,29 @@ private slots:
         select(availablePage(), QStringLiteral("tinyapp[gui]"));
         QVERIFY(text->toPlainText().contains(QLatin1String("Offline test port")));
         QCOMPARE(queries(tool).size(), 1);
+    }
+
+    // A filter that hides the selected row takes its details with it.
+    void detailsOfARowTheFilterHid()
+    {
+        select(availablePage(), QStringLiteral("zlib"));
+        QTextBrowser *text = detailsOf(availablePage());
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("zlib")));
+        auto *filter = availablePage()->findChild<QLineEdit *>("lineEdit");
+        QTest::keyClicks(filter, QStringLiteral("tinyapp"));
+        QVERIFY(treeOf(availablePage())->findItems(QStringLiteral("zlib"), Qt::MatchExactly).value(0)->isHidden());
+        QCOMPARE(treeOf(availablePage())->currentItem(), nullptr);
+        QCOMPARE(text->toPlainText(), QStringLiteral("Select a package to see its details."));
+        // A row still shown keeps its details.
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Offline test port")));
+        QTest::keyClicks(filter, QStringLiteral("[gui"));
+        QTRY_VERIFY(!text->toPlainText().contains(QLatin1String("Offline test port")));
+        filter->clear();
+        QTest::keyClicks(filter, QStringLiteral("tiny"));
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTest::keyClick(filter, Qt::Key_A);
+        QCOMPARE(treeOf(availablePage())->currentItem()->text(0), QStringLiteral("tinyapp"));
     }
 
     void versionDateSupportsAndPlatformDependencies()

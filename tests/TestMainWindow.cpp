@@ -276,6 +276,29 @@ private slots:
         QCOMPARE(bar->value(), 0);
     }
 
+    // The five boxes only say what the pane holds: drawn as disabled under the dark look.
+    void commandBoxesLookDisabled()
+    {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        {
+            UIMainWindow window;
+            window.start();
+            for (const char *name : {"checkBox", "checkBox_2", "checkBox_3", "checkBox_4", "checkBox_5"}) {
+                auto *box = window.findChild<QCheckBox *>(name);
+                QVERIFY(!box->isEnabled() && box->isChecked());
+                const QPalette &p = box->palette();
+                QVERIFY(p.color(QPalette::Disabled, QPalette::WindowText) != p.color(QPalette::Active, QPalette::WindowText));
+                QCOMPARE(p.color(QPalette::Disabled, QPalette::WindowText),
+                         darkPalette().color(QPalette::Disabled, QPalette::ButtonText));
+                QVERIFY(p.color(QPalette::Disabled, QPalette::Base) != p.color(QPalette::Active, QPalette::Base));
+            }
+            // The rest of the window keeps the look as it is.
+            QCOMPARE(window.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::white));
+        }
+        QApplication::setPalette(before);
+    }
+
     void clearDuringACommand()
     {
         useToolWithoutSavedPath();

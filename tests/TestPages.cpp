@@ -724,7 +724,8 @@ private slots:
         deliver(List, listed);
         deliver(Search, {"tinyapp                  1.2.0            Offline test port",
                          "tinyport                 1.0.1            Tiny offline test port",
-                         "zlib                     1.3.2#2          A compression library"});
+                         "zlib                     1.3.2#2          A compression library",
+                         "tinyport2[extra]                          Also install tinyport2_extra.h"});
         auto marks = [this] {
             QStringList m;
             for (int i = 0; i < tree("widget")->topLevelItemCount(); ++i)
@@ -732,27 +733,28 @@ private slots:
             return m;
         };
         QCOMPARE(tree("widget")->headerItem()->text(3), QStringLiteral("Installed"));
-        QCOMPARE(marks(), (QStringList{"1.2.0", "1.0.0", ""}));
+        // An installed feature is marked like a port.
+        QCOMPARE(marks(), (QStringList{"1.2.0", "1.0.0", "", "installed"}));
         tripletBox()->setCurrentIndex(1);
-        QCOMPARE(marks(), (QStringList{"", "", "1.3.1"}));
+        QCOMPARE(marks(), (QStringList{"", "", "1.3.1", ""}));
         // A new list moves the marks; a failed one leaves them.
         deliver(List, fixtureLines("list-empty.txt"));
-        QCOMPARE(marks(), (QStringList{"", "", ""}));
+        QCOMPARE(marks(), (QStringList{"", "", "", ""}));
         CommandStatus failed;
         failed.kind = ExitKind::Failed;
         failed.code = 1;
         deliver(List, listed, failed);
-        QCOMPARE(marks(), (QStringList{"", "", ""}));
+        QCOMPARE(marks(), (QStringList{"", "", "", ""}));
         deliver(List, listed);
         // Another triplet ticked: the box keeps x64-windows, the marks stay.
         deliver(Help, fixtureLines("help-triplet.txt"));
         tripletRow("arm64-linux")->setCheckState(0, Qt::Checked);
         QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-windows"));
-        QCOMPARE(marks(), (QStringList{"", "", "1.3.1"}));
+        QCOMPARE(marks(), (QStringList{"", "", "1.3.1", ""}));
         // x64-windows unticked: the box falls to x64-linux, and so do the marks.
         tripletRow("x64-windows", 0)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-linux"));
-        QCOMPARE(marks(), (QStringList{"1.2.0", "1.0.0", ""}));
+        QCOMPARE(marks(), (QStringList{"1.2.0", "1.0.0", "", "installed"}));
     }
 
     void outdatedMarks_data()
@@ -857,7 +859,18 @@ private slots:
         QTreeWidgetItem *feature = port->child(0);
         QCOMPARE(feature->text(0), QStringLiteral("tinyport2[extra]:x64-linux"));
         QVERIFY(feature->toolTip(0).contains(QLatin1String("removed with its port")));
-        feature->setCheckState(0, Qt::Unchecked);
+        // Not tickable on its own: a click on its box changes nothing.
+        QVERIFY(!(feature->flags() & Qt::ItemIsUserCheckable));
+        t->expandAll();
+        const QRect box = t->visualItemRect(feature);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(box.left() + t->indentation() / 2 + 10, box.center().y()));
+        QCOMPARE(feature->checkState(0), Qt::Checked);
+        QVERIFY(!button("installPackage")->isEnabled());
+        // It follows its port.
+        port->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(feature->checkState(0), Qt::Unchecked);
+        port->setCheckState(0, Qt::Checked);
+        QCOMPARE(feature->checkState(0), Qt::Checked);
         QVERIFY(!button("installPackage")->isEnabled());
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls(), QStringList{"update"});

@@ -618,6 +618,8 @@ private slots:
         auto *error = projectPage()->findChild<QLabel *>("label_error");
         QVERIFY(error->text().startsWith(QLatin1String("Failed to load manifest from directory")));
         QVERIFY(error->text().contains(QLatin1String("vcpkg.json:3:32")));
+        // Its caret line lines up: the message is drawn fixed-width.
+        QVERIFY(QFontInfo(error->font()).fixedPitch());
         dialog->close();
         tool.waitUntilQuiet();
         QVERIFY(!callsIn(folder).contains(QStringLiteral("install")));

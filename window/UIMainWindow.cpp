@@ -93,6 +93,13 @@ QCheckBox *commandBox(QWidget *parent, QHBoxLayout *layout, const char *name)
     box->setObjectName(QLatin1String(name));
     box->setEnabled(false);
     box->setChecked(true);
+    // They only show what the pane holds: drawn as disabled, not as controls to click.
+    QPalette palette = box->palette();
+    const QColor muted = palette.color(QPalette::Disabled, QPalette::ButtonText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, muted);
+    palette.setColor(QPalette::Disabled, QPalette::Text, muted);
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Window));
+    box->setPalette(palette);
     layout->addWidget(box);
     return box;
 }
