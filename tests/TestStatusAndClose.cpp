@@ -136,6 +136,38 @@ private slots:
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
     }
 
+    // Long names in the status bar are cut short; the window keeps its size,
+    // and its minimum width stays what it is without a batch.
+    void aBatchNeverWidensTheWindow()
+    {
+        tool.setControl(QStringLiteral("install.file=install-longname\ninstall.line_delay_ms=60"));
+        startWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        const int idleMinimum = window->minimumSizeHint().width();
+        window->resize(window->minimumSizeHint());
+        QTRY_COMPARE(window->width(), idleMinimum);
+        const QSize before = window->size();
+        int widest = 0, widestMinimum = 0;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, &sampler, [&] {
+            widest = qMax(widest, window->width());
+            widestMinimum = qMax(widestMinimum, window->minimumSizeHint().width());
+        });
+        sampler.start(10);
+        const QString longName = QStringLiteral("tinyport-long-name-to-show-list-truncation:x64-linux");
+        VCPKGProcess::install(longName);
+        auto *package = child<QLabel>("label_package");
+        QTRY_VERIFY(package->isVisible() && package->text().contains(longName));
+        QVERIFY(package->toolTip().contains(longName)); // all of it, where it is cut short
+        tool.waitUntilQuiet();
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        QTest::qWait(100);
+        QCOMPARE(window->size(), before);
+        QCOMPARE(widest, before.width());
+        QVERIFY2(widestMinimum <= idleMinimum, qPrintable(QStringLiteral("%1 > %2").arg(widestMinimum).arg(idleMinimum)));
+    }
+
     // An upgrade's "Removing i/n" then "Installing i/n" lines drive the same bar.
     void progressOfAnUpgrade()
     {

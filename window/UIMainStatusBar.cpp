@@ -1,6 +1,7 @@
 #include "window/UIMainStatusBar.h"
 
 #include "runner/VCPKGProcess.h"
+#include "window/ElidedLabel.h"
 #include "window/UIMainWindow.h"
 
 #include <QElapsedTimer>
@@ -97,35 +98,38 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     horizontalLayout = new QHBoxLayout(root);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    label = new QLabel(root);
+    label = new ElidedLabel(root);
     label->setObjectName(QStringLiteral("label"));
     horizontalLayout->addWidget(label);
-    label_status = new QLabel(root);
+    label_status = new ElidedLabel(root);
     label_status->setObjectName(QStringLiteral("label_status"));
     label_status->setFrameShape(QFrame::NoFrame);
     label_status->setFrameShadow(QFrame::Raised);
     horizontalLayout->addWidget(label_status);
     progressBar = new QProgressBar(root);
     progressBar->setObjectName(QStringLiteral("progressBar"));
+    // A share of its own, up to 160 px: its texts never move the rest.
+    progressBar->setMinimumWidth(64);
     progressBar->setMaximumWidth(160);
+    progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     progressBar->setFormat(QStringLiteral("%v/%m"));
     horizontalLayout->addWidget(progressBar);
-    label_package = new QLabel(root);
+    label_package = new ElidedLabel(root);
     label_package->setObjectName(QStringLiteral("label_package"));
     horizontalLayout->addWidget(label_package);
-    label_failure = new QLabel(root);
+    label_failure = new ElidedLabel(root);
     label_failure->setObjectName(QStringLiteral("label_failure"));
     label_failure->setStyleSheet(QLatin1String(failureStyle));
     label_failure->setCursor(Qt::PointingHandCursor);
     horizontalLayout->addWidget(label_failure);
-    label_message = new QLabel(root);
+    label_message = new ElidedLabel(root);
     label_message->setObjectName(QStringLiteral("label_message"));
     horizontalLayout->addWidget(label_message);
-    label_settings = new QLabel(root);
+    label_settings = new ElidedLabel(root);
     label_settings->setObjectName(QStringLiteral("label_settings"));
     label_settings->setStyleSheet(QLatin1String(failureStyle));
     horizontalLayout->addWidget(label_settings);
-    label_closing = new QLabel(root);
+    label_closing = new ElidedLabel(root);
     label_closing->setObjectName(QStringLiteral("label_closing"));
     horizontalLayout->addWidget(label_closing);
     button_cancelClose = new QPushButton(root);
@@ -159,6 +163,7 @@ void UIMainStatusBarPrivate::start(const QString &text)
 {
     message = text;
     label_status->setText(message);
+    label_status->setToolTip(message);
     label_status->show();
     timer->setInterval(200);
     running = 1;
@@ -214,6 +219,7 @@ void UIMainStatusBarPrivate::progress(const ProgressStep &step)
     const bool removing = step.action == ProgressStep::Removing;
     label_package->setText(removing ? UIMainStatusBar::tr("removing %1").arg(step.package)
                                     : UIMainStatusBar::tr("installing %1").arg(step.package));
+    label_package->setToolTip(label_package->text());
     label_package->show();
     // While package i is at work, i - 1 are done: the bar is full only at the end.
     progressBar->setFormat(removing ? UIMainStatusBar::tr("removing %1 of %2").arg(step.index).arg(step.total)
@@ -250,13 +256,13 @@ void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
         label_failure->show();
     } else if (!summary.failures.isEmpty()) {
         label_failure->setText(batchFailureText(summary.failures));
-        label_failure->setToolTip(UIMainStatusBar::tr("Show the command output"));
+        label_failure->setToolTip(label_failure->text() + QStringLiteral("\n\n") + UIMainStatusBar::tr("Show the command output"));
         label_failure->show();
     }
     // What went well, or a Stop, is said plainly, never in the failure's red.
     if (label_failure->isHidden() && !outcome.isEmpty()) {
         label_message->setText(outcome);
-        label_message->setToolTip(details.join(QLatin1Char('\n')));
+        label_message->setToolTip(details.isEmpty() ? outcome : details.join(QLatin1Char('\n')));
         label_message->show();
     }
 }
@@ -275,6 +281,8 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
                                   d->label_closing, d->button_cancelClose};
     for (QWidget *w : hidden)
         w->hide();
+    // As tall at rest as at work: a batch must not change the window's size.
+    setMinimumHeight(qMax(d->button_stop->sizeHint().height(), d->progressBar->sizeHint().height()));
     d->label_failure->installEventFilter(this);
     connect(d->button_cancelClose, &QPushButton::clicked, this, [this] {
         showCloseWhenDone(false);
@@ -311,6 +319,7 @@ void UIMainStatusBar::follow(VCPKGProcess *runner)
 void UIMainStatusBar::showMessage(const QString &text)
 {
     d->label_message->setText(text);
+    d->label_message->setToolTip(text);
     d->label_message->setVisible(!text.isEmpty());
 }
 
