@@ -38,7 +38,10 @@ private:
     // The exact widget under the pointer is registered, or is the window itself.
     bool isCaptionAt(const QPoint &globalPos) const;
     bool handleWindowMouse(QEvent *event);
-    bool updateBandCursor(const QPoint &globalPos);
+    bool updateBandCursor(const QPoint &local);
+    // hitAt and isCaptionAt for a point in the window's own coordinates.
+    HitArea hitAtLocal(const QPoint &local) const;
+    bool isCaptionAtLocal(const QPoint &local) const;
 
     QList<QWidget *> *captionWidgets;
     // A move or resize the program does itself where the window system refuses one.
@@ -46,8 +49,6 @@ private:
     QPoint pressGlobal;
     QRect pressGeometry;
     bool bandCursor = false;
-    // The last press on the caption, to see a double click through a system move.
-    qint64 lastCaptionPressMs = -1;
-    QPoint lastCaptionPressPos;
-    bool captionPressToggled = false;
+    // A press on the caption that has not moved beyond the drag distance yet.
+    bool captionPressPending = false;
 };

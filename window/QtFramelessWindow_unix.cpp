@@ -1,7 +1,6 @@
 #include "window/QtFramelessWindow.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -64,19 +63,45 @@ QRect resized(const QRect &start, Qt::Edges edges, const QPoint &delta, const QS
 
 // True while the pointer is over a resize band; the move then stays ours, or
 // the widget below would put its own cursor back.
-bool QtFramelessWindow::updateBandCursor(const QPoint &globalPos)
+bool QtFramelessWindow::updateBandCursor(const QPoint &local)
 {
-    const HitArea area = hitAt(globalPos);
+    const HitArea area = hitAtLocal(local);
     const bool inBand = area != HitNone && area != HitCaption;
     if (inBand) {
         windowHandle()->setCursor(cursorFor(area));
         bandCursor = true;
     } else if (bandCursor) {
-        QWidget *under = QApplication::widgetAt(globalPos);
+        QWidget *under = childAt(local);
         windowHandle()->setCursor(under ? under->cursor() : cursor());
         bandCursor = false;
     }
     return inBand;
+}
+
+namespace {
+// The event's own window-local point: a reparenting window manager may leave
+// Qt's idea of where the window is behind the server's, and a screen point
+// would then miss the caption.
+QPoint localPoint(const QMouseEvent *mouse)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return mouse->position().toPoint();
+#else
+    return mouse->localPos().toPoint();
+#endif
+}
+} // namespace
+
+bool QtFramelessWindow::isCaptionAtLocal(const QPoint &local) const
+{
+    QWidget *under = childAt(local);
+    return !under || captionWidgets->contains(under);
+}
+
+HitArea QtFramelessWindow::hitAtLocal(const QPoint &local) const
+{
+    return hitTest(WindowEdges{0, 0, width(), height()}, local, minimumSize(), maximumSize(), isMaximized(),
+                   isCaptionAtLocal(local));
 }
 
 bool QtFramelessWindow::handleWindowMouse(QEvent *event)
@@ -84,50 +109,51 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || !isCaptionAt(mouse->globalPos()))
+        // Maximised too: a double click there brings the window back.
+        if (mouse->button() != Qt::LeftButton || !isCaptionAtLocal(localPoint(mouse)))
             return false;
-        // The second press may have toggled already.
-        if (!captionPressToggled)
-            toggleMaximized();
-        captionPressToggled = false;
-        lastCaptionPressMs = -1;
+        captionPressPending = false;
+        toggleMaximized();
         return true;
     }
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        if (isCaptionAt(mouse->globalPos())) {
-            // A system move takes the pointer: the second press of a double
-            // click may come as a plain press.
-            const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            const bool second = lastCaptionPressMs >= 0 && now - lastCaptionPressMs <= QApplication::doubleClickInterval()
-                                && (mouse->globalPos() - lastCaptionPressPos).manhattanLength()
-                                       <= QApplication::startDragDistance();
-            lastCaptionPressMs = second ? -1 : now;
-            lastCaptionPressPos = mouse->globalPos();
-            captionPressToggled = second;
-            if (second) {
-                toggleMaximized();
-                return true;
-            }
-        }
-        const HitArea area = hitAt(mouse->globalPos());
+        const HitArea area = hitAtLocal(localPoint(mouse));
         if (area == HitNone)
             return false;
-        const bool bySystem = area == HitCaption ? windowHandle()->startSystemMove()
-                                                 : windowHandle()->startSystemResize(edgesFor(area));
-        if (!bySystem) {
-            manualOperation = area;
-            pressGlobal = mouse->globalPos();
-            pressGeometry = geometry();
+        pressGlobal = mouse->globalPos();
+        pressGeometry = geometry();
+        if (area == HitCaption) {
+            // The move starts once the pointer leaves the drag distance: a
+            // window manager that owns the pointer from the press on would
+            // swallow the second click of a double click.
+            captionPressPending = true;
+            return true;
         }
+        if (!windowHandle()->startSystemResize(edgesFor(area)))
+            manualOperation = area;
         return true;
     }
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        if (captionPressPending) {
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                captionPressPending = false;
+                return false;
+            }
+            if ((mouse->globalPos() - pressGlobal).manhattanLength() < QApplication::startDragDistance())
+                return true;
+            captionPressPending = false;
+            // Caught up with the pointer first: the window manager moves from here on.
+            move(pressGeometry.topLeft() + mouse->globalPos() - pressGlobal);
+            if (windowHandle()->startSystemMove())
+                return true;
+            manualOperation = HitCaption;
+        }
         if (manualOperation == HitNone) {
-            return mouse->buttons() == Qt::NoButton && updateBandCursor(mouse->globalPos());
+            return mouse->buttons() == Qt::NoButton && updateBandCursor(localPoint(mouse));
         }
         const QPoint delta = mouse->globalPos() - pressGlobal;
         if (manualOperation == HitCaption)
@@ -136,11 +162,14 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *event)
             setGeometry(resized(pressGeometry, edgesFor(manualOperation), delta, minimumSize(), maximumSize()));
         return true;
     }
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        const bool pending = captionPressPending;
+        captionPressPending = false;
         if (manualOperation == HitNone)
-            return false;
+            return pending;
         manualOperation = HitNone;
         return true;
+    }
     default:
         return false;
     }

@@ -1,0 +1,144 @@
+#include "TestMain.h"
+
+#include "app/Look.h"
+#include "app/core/Settings.h"
+#include "window/UIMainWindow.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QWindow>
+
+// Under a real window manager (openbox, started here on the test's own X
+// display) and a real pointer (xdotool through XTEST): what the manager
+// decides, a system move owning the pointer among it, as a user meets it.
+class TestWindowManager : public QObject
+{
+    Q_OBJECT
+    QProcess manager;
+    QTemporaryDir scratch;
+    QScopedPointer<UIMainWindow> window;
+
+    // Runs the pointer through xdotool while the event loop goes on.
+    bool pointer(const QStringList &arguments)
+    {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        if (!xdotool.waitForStarted())
+            return false;
+        while (xdotool.state() != QProcess::NotRunning)
+            QTest::qWait(20);
+        return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    }
+    // Where the X server has the window: Qt's own idea may lag behind a
+    // reparenting manager's placement.
+    QPoint windowOrigin() const
+    {
+        QProcess query;
+        query.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QString::number(window->winId())});
+        query.waitForFinished();
+        const QString text = QString::fromLatin1(query.readAllStandardOutput());
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(text);
+        return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : window->pos();
+    }
+    QPoint onScreen(QWidget *w) const { return windowOrigin() + w->mapTo(window.data(), w->rect().center()); }
+    QPoint captionPoint() const { return onScreen(window->findChild<QLabel *>("title_label")); }
+    // Onto p from beside it, pausing as a hand does: the window sees the pointer arrive.
+    QStringList at(const QPoint &p) const
+    {
+        return {"mousemove", QString::number(p.x() + 8), QString::number(p.y() + 3), "sleep", "0.2",
+                "mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.2"};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QFAIL("openbox and xdotool are needed (scripts/test installs them)");
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkPalette());
+        // openbox runs its start-up command once it manages the display.
+        const QString ready = scratch.filePath(QStringLiteral("ready"));
+        manager.start(QStringLiteral("openbox"), {QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
+        QVERIFY(manager.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        manager.terminate();
+        if (!manager.waitForFinished(3000))
+            manager.kill();
+    }
+
+    void init()
+    {
+        appSettings = Settings();
+        appSettings.pos = QPoint(100, 100);
+        appSettings.size = QSize(800, 600);
+        appSettings.geometryKnown = true;
+        window.reset(new UIMainWindow);
+        window->start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QTRY_VERIFY(window->isActiveWindow());
+        // Until the manager has placed it (where it likes: the first window goes to a corner).
+        QRect placed;
+        for (int stable = 0, tries = 0; stable < 3 && tries < 50; ++tries) {
+            QTest::qWait(100);
+            const QRect now = window->windowHandle()->geometry();
+            stable = now == placed ? stable + 1 : 0;
+            placed = now;
+        }
+    }
+
+    void cleanup() { window.reset(); }
+
+    // The press alone starts no move: both clicks reach the window.
+    void doubleClickOnTheCaptionMaximisesAndBack()
+    {
+        QVERIFY(!window->isMaximized());
+        QVERIFY(pointer(at(captionPoint()) + QStringList{"click", "--repeat", "2", "--delay", "80", "1"}));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), 5000);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(pointer(at(captionPoint()) + QStringList{"click", "--repeat", "2", "--delay", "80", "1"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isMaximized(), 5000);
+    }
+
+    void maximiseButtonMaximisesAndBack()
+    {
+        auto *button = window->findChild<QPushButton *>("titile_max_button");
+        QVERIFY(pointer(at(onScreen(button)) + QStringList{"click", "1"}));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), 5000);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(pointer(at(onScreen(button)) + QStringList{"click", "1"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isMaximized(), 5000);
+    }
+
+    // Beyond the drag distance with the button held, the manager moves the window.
+    void draggingTheCaptionStillMovesTheWindow()
+    {
+        const QPoint start = captionPoint();
+        const QPoint before = windowOrigin();
+        // A hand's first step, just past the drag distance, then the real way.
+        QVERIFY(pointer(at(start) + QStringList{"mousedown", "1", "sleep", "0.3", "mousemove_relative", "--", "8", "4",
+                                                 "sleep", "0.3", "mousemove_relative", "--", "40", "30", "sleep", "0.3",
+                                                 "mousemove_relative", "--", "30", "20", "sleep", "0.5", "mouseup", "1"}));
+        QTest::qWait(300);
+        const QPoint moved = windowOrigin() - before;
+        // It follows the pointer; at most the first step behind it.
+        QVERIFY2(moved.x() >= 70 && moved.x() <= 78 && moved.y() >= 50 && moved.y() <= 54,
+                 qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
+        QVERIFY(!window->isMaximized());
+    }
+};
+
+TARNWICK_TEST_MAIN(TestWindowManager)
+#include "TestWindowManager.moc"
