@@ -8,6 +8,7 @@
 #include "runner/VCPKGProcessPrivate.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QThread>
 #include <QtConcurrent>
@@ -157,6 +158,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     result.arguments = args;
     bool stoppedByUser = false;
     QString program;
+    int runGeneration = 0;
     {
         ToolProcess process;
         ProcessGroup group;
@@ -197,6 +199,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         {
             Locker locker(&requestMutex);
             program = this->program;
+            runGeneration = toolGeneration;
             process.setProgram(program);
             process.setProcessEnvironment(environment);
         }
@@ -233,9 +236,14 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         stoppedByUser = stopRequested && started;
         stopRequested = false;
         running = false;
-        // Every later command would fail the same way.
-        if (result.status.toolUnavailable)
-            requests.clear();
+        // Every later command asked of this tool would fail the same way; what
+        // was asked after another tool was chosen stays.
+        if (result.status.toolUnavailable) {
+            const int failed = runGeneration;
+            requests.erase(std::remove_if(requests.begin(), requests.end(),
+                                          [failed](const Entry &e) { return e.toolGeneration <= failed; }),
+                           requests.end());
+        }
     }
     result.status.stoppedByUser = stoppedByUser;
     result.status.arguments = args;
@@ -416,7 +424,7 @@ void VCPKGProcess::request(CommandType type, const QStringList &arguments)
 void VCPKGProcess::requestIn(const QString &folder, CommandType type, const QStringList &arguments)
 {
     Locker locker(&d->requestMutex);
-    d->requests.append({type, arguments, d->draining, folder});
+    d->requests.append({type, arguments, d->draining, folder, d->toolGeneration});
     d->requestCondition.wakeAll();
 }
 
@@ -425,6 +433,7 @@ void VCPKGProcess::setTool(const QString &program, const QProcessEnvironment &en
     Locker locker(&d->requestMutex);
     d->program = program.isEmpty() ? QString() : QFileInfo(program).absoluteFilePath();
     d->environment = environment;
+    ++d->toolGeneration;
 }
 
 QString VCPKGProcess::toolProgram() const
@@ -446,7 +455,7 @@ void VCPKGProcess::stop()
         return;
     d->dropped += d->requests;
     d->requests.clear();
-    d->requests.append({List, {}, true, QString()});
+    d->requests.append({List, {}, true, QString(), d->toolGeneration});
     d->interruptRunning();
     d->batchStopped = true;
     d->requestCondition.wakeAll();

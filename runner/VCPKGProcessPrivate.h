@@ -27,6 +27,7 @@ public:
         QStringList arguments;
         bool followUp;
         QString folder; // empty: the tool's own folder
+        int toolGeneration = 0; // which choice of tool it was asked under
     };
 
     explicit VCPKGProcessPrivate(VCPKGProcess *owner);
@@ -55,6 +56,7 @@ public:
     // Under requestMutex:
     QString program;
     QProcessEnvironment environment;
+    int toolGeneration = 0; // counts setTool calls
     bool running = false;
     bool stopRequested = false;
     VCPKGProcess::Timings timings;
