@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 #include "app/core/Settings.h"
+#include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
+#include "pages/PackageTreeItem.h"
 #include "pages/PageForm.h"
 #include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/InstalledListParser.h"
@@ -50,6 +52,8 @@ public:
     void start();
     void parseSearch(const QStringList &text);
     void uncheckAll();
+    // rows in the order the list shows them, after a sort.
+    void takeDisplayedOrder();
     void filter(const QString &text);
     void installChecked();
     void addCheckedToProject();
@@ -72,9 +76,11 @@ public:
     DetailsController *detailsController = nullptr;
     QLabel *label_noMatch = nullptr;
     UIAvailablePackages *q = nullptr;
-    QList<QTreeWidgetItem *> rows;
-    QVector<bool> hidden; // per row: asking the view costs a model lookup per row
-    QVector<QString> searchable; // per row: name and description, case-folded
+    QList<PackageTreeItem *> rows; // as shown
+    HeaderSorting *sorting = nullptr;
+    bool ranked = false;           // the rows stand by their names' ranks
+    QVector<bool> hidden;          // by the tool's order: asking the view costs a model lookup per row
+    QVector<QString> searchable;   // by the tool's order: name and description, case-folded
     int ticked = 0;
     QHash<QString, QString> installedVersions; // "name:triplet" of the last list, with its version
 };
@@ -83,6 +89,8 @@ UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page
     : q(page)
 {
     setupUi(page);
+    sorting = new HeaderSorting(treeWidget);
+    QObject::connect(sorting, &HeaderSorting::sorted, treeWidget, [this] { takeDisplayedOrder(); });
     pushButton->setIcon(checkIcon());
     pushButton->setEnabled(false);
     fillTripletBox();
@@ -192,6 +200,7 @@ void UIAvailablePackagesPrivate::markInstalled()
 
 void UIAvailablePackagesPrivate::updateInstallButton()
 {
+    pushButton->setText(ticked > 0 ? UIAvailablePackages::tr("install (%1)").arg(ticked) : UIAvailablePackages::tr("install"));
     pushButton->setEnabled(ticked > 0);
     pushButton_addToProject->setEnabled(ticked > 0);
 }
@@ -269,16 +278,25 @@ void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
     rows.reserve(parsed.size());
     searchable.reserve(parsed.size());
     for (const PackageRow &row : parsed) {
-        auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
+        auto *item = new PackageTreeItem(QStringList{row.name, row.version, row.description}, int(rows.size()));
         item->setCheckState(0, Qt::Unchecked);
         rows.append(item);
         searchable.append(searchableText(row.name, row.description));
     }
-    treeWidget->addTopLevelItems(rows);
+    treeWidget->addTopLevelItems(QList<QTreeWidgetItem *>(rows.begin(), rows.end()));
     hidden.fill(false, rows.size());
+    ranked = false;
+    if (HeaderSorting::sortedByUser(treeWidget))
+        sorting->apply();
     markInstalled();
     // The words still in the box apply to the new list too.
     filter(lineEdit->text());
+}
+
+void UIAvailablePackagesPrivate::takeDisplayedOrder()
+{
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<PackageTreeItem *>(treeWidget->topLevelItem(i));
 }
 
 void UIAvailablePackagesPrivate::uncheckAll()
@@ -316,19 +334,34 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
     const QStringList words = filterWords(text);
     // By row number: an item's own hide call looks its row up, which costs a
     // scan of all rows the first time, so thousands of rows would take seconds.
+    // What a row holds is kept by its place in the tool's order, which no sort changes.
     int shown = 0;
+    bool ranksChanged = false;
+    const bool ranking = !words.value(0).isEmpty();
     for (int i = 0; i < rows.size(); ++i) {
-        const bool hide = !matchesAllWords(searchable.at(i), words);
-        if (hidden.at(i) != hide) {
+        PackageTreeItem *item = rows.at(i);
+        const int order = item->toolOrder();
+        const QString &text = searchable.at(order);
+        const bool hide = !matchesAllWords(text, words);
+        if (hidden.at(order) != hide) {
             treeWidget->setRowHidden(i, QModelIndex(), hide);
-            hidden[i] = hide;
+            hidden[order] = hide;
         }
         shown += hide ? 0 : 1;
+        const int rank = ranking && !hide ? nameRank(text, words) : 2;
+        if (item->rank() != rank) {
+            item->setRank(rank);
+            ranksChanged = true;
+        }
+    }
+    // A name that is one of the words first, then names that start with one.
+    if (!HeaderSorting::sortedByUser(treeWidget) && (ranksChanged || (ranked && !ranking))) {
+        sorting->apply();
+        ranked = ranking;
     }
     // Details only of a row the user can see.
-    if (QTreeWidgetItem *current = treeWidget->currentItem()) {
-        const int row = treeWidget->indexOfTopLevelItem(current);
-        if (row >= 0 && hidden.value(row))
+    if (auto *current = dynamic_cast<PackageTreeItem *>(treeWidget->currentItem())) {
+        if (hidden.value(current->toolOrder()))
             treeWidget->setCurrentItem(nullptr);
     }
     const bool none = shown == 0 && !rows.isEmpty();

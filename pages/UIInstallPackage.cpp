@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 #include "app/core/Settings.h"
+#include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
+#include "pages/PackageTreeItem.h"
 #include "pages/parsers/InstalledListParser.h"
 #include "pages/DetailsController.h"
 #include "pages/PageForm.h"
@@ -50,6 +52,7 @@ public:
     QSplitter *splitter_details = nullptr;
     UIPackageDetails *details = nullptr;
     DetailsController *detailsController = nullptr;
+    HeaderSorting *sorting = nullptr;
     UIInstallPackage *q = nullptr;
     QList<QTreeWidgetItem *> rows;
     QHash<QString, QPair<QString, QString>> outdated; // from the last successful update
@@ -150,7 +153,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     QHash<QString, QTreeWidgetItem *> byName;
     QSet<QString> stillUnticked;
     for (const PackageRow &row : parseInstalledList(text)) {
-        auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
+        auto *item = new PackageTreeItem(QStringList{row.name, row.version, row.description}, int(rows.size()));
         const bool keep = !unticked.contains(row.name);
         if (!keep)
             stillUnticked.insert(row.name);
@@ -175,6 +178,8 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     }
     unticked = stillUnticked; // what went is forgotten
     treeWidget->addTopLevelItems(rows);
+    if (HeaderSorting::sortedByUser(treeWidget))
+        sorting->apply();
     treeWidget->expandAll();
     markOutdated();
     updateRemoveButton();
@@ -208,6 +213,8 @@ void UIInstallPackagePrivate::updateRemoveButton()
         if (item->checkState(0) == Qt::Unchecked)
             unticked.insert(item->text(0));
     pushButton->setEnabled(!unticked.isEmpty());
+    pushButton->setText(unticked.isEmpty() ? UIInstallPackage::tr("Remove")
+                                           : UIInstallPackage::tr("Remove (%1)").arg(unticked.size()));
 }
 
 void UIInstallPackagePrivate::removeUnchecked()
@@ -280,6 +287,7 @@ UIInstallPackage::UIInstallPackage(QWidget *parent)
 {
     d->q = this;
     d->setupUi(this);
+    d->sorting = new HeaderSorting(d->treeWidget);
     d->pushButton->setIcon(checkIcon());
     d->pushButton->setEnabled(false);
     connect(d->treeWidget, &QTreeWidget::itemChanged, d->treeWidget, [this](QTreeWidgetItem *item, int column) {

@@ -5,10 +5,13 @@
 #include "pages/PageForm.h"
 #include "pages/UIOutOfDateNote.h"
 #include "pages/parsers/TripletHelpParser.h"
+#include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
 #include <QTreeWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 class UITripletListPrivate
@@ -74,14 +77,25 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
     for (QWidget *w : widgets)
         w->blockSignals(false);
 
-    for (const TripletRow &row : parseTripletHelp(text)) {
+    QVector<TripletRow> triplets = parseTripletHelp(text);
+    // The tool lists them in no order: by name under each heading.
+    std::stable_sort(triplets.begin(), triplets.end(),
+                     [](const TripletRow &a, const TripletRow &b) { return a.name < b.name; });
+    // A first start ticks the triplet the tool itself would build for.
+    const QString firstChoice = appSettings.archeTypes.isEmpty() ? hostDefaultTriplet() : QString();
+    QTreeWidgetItem *preferred = nullptr;
+    for (const TripletRow &row : qAsConst(triplets)) {
         auto *item = new QTreeWidgetItem;
         item->setText(0, row.name);
         item->setCheckState(0, appSettings.archeTypes.contains(row.name) ? Qt::Checked : Qt::Unchecked);
         (row.section == TripletSection::BuiltIn ? builtIn : community)->addChild(item);
+        if (!preferred && row.name == firstChoice)
+            preferred = item;
     }
     builtIn->setExpanded(true);
     community->setExpanded(true);
+    if (preferred)
+        preferred->setCheckState(0, Qt::Checked); // as the user's own tick: remembered and offered
 }
 
 void UITripletListPrivate::toggled(QTreeWidgetItem *item)

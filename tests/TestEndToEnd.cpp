@@ -125,9 +125,9 @@ void firstStart()
     EXPECT(win()->findChild<QLabel *>(QStringLiteral("title_label"))->text().startsWith(QLatin1String("vcpkg - 2026")));
     screenshot(QStringLiteral("installed-packages"));
 
-    // A triplet, ticked on its page, is offered on the available page.
+    // A first start ticks the triplet the tool builds for here (x64-linux on
+    // this machine); it is offered on the available page.
     showTab(2);
-    toggleRow(treeOf(tripletPage()), findRow(treeOf(tripletPage()), QStringLiteral("x64-linux")));
     EXPECT(findRow(treeOf(tripletPage()), QStringLiteral("x64-linux"))->checkState(0) == Qt::Checked);
     screenshot(QStringLiteral("architecture"));
     showTab(1);

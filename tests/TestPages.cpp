@@ -6,9 +6,12 @@
 #include "pages/UITripletList.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/parsers/InstallPlanParser.h"
+#include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputPaneWriter.h"
 #include "window/UIMainWindow.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -332,6 +336,123 @@ private slots:
         startWindow();
         QCOMPARE(tripletBox()->currentIndex(), -1);
         QCOMPARE(tripletBox()->count(), 1);
+    }
+
+    // A first start ticks and chooses the triplet the tool builds for by default;
+    // the triplets stand by name under their headings.
+    void firstStartChoosesTheDefaultTriplet_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("this machine") << "" << hostDefaultTriplet();
+        QTest::newRow("VCPKG_DEFAULT_TRIPLET") << "x64-linux-dynamic" << "x64-linux-dynamic";
+    }
+
+    void firstStartChoosesTheDefaultTriplet()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, chosen);
+        const QByteArray saved = qgetenv("VCPKG_DEFAULT_TRIPLET");
+        qputenv("VCPKG_DEFAULT_TRIPLET", environment.toUtf8());
+        startWindow();
+        deliver(Help, fixtureLines("help-triplet.txt"));
+        qputenv("VCPKG_DEFAULT_TRIPLET", saved);
+        QCOMPARE(appSettings.archeTypes, QStringList{chosen});
+        QCOMPARE(tripletBox()->currentText(), chosen);
+        QCOMPARE(tripletRow(chosen)->checkState(0), Qt::Checked);
+        QTreeWidget *t = tree("widget_2");
+        for (int s = 0; s < 2; ++s) {
+            QStringList names;
+            for (int i = 0; i < t->topLevelItem(s)->childCount(); ++i)
+                names << t->topLevelItem(s)->child(i)->text(0);
+            QStringList sorted = names;
+            std::sort(sorted.begin(), sorted.end());
+            QCOMPARE(names, sorted);
+        }
+        // Saved triplets are the user's: nothing is added to them.
+        appSettings.archeTypes = QStringList{"arm64-osx"};
+        deliver(Help, fixtureLines("help-triplet.txt"));
+        QCOMPARE(appSettings.archeTypes, QStringList{"arm64-osx"});
+    }
+
+    // The header sorts by a column, the other way, and back to the tool's order;
+    // typed words put the names that are them, then names that start with them, first.
+    void browsingOrder()
+    {
+        startWindow();
+        deliver(Search, fixtureLines("search.txt"));
+        QTreeWidget *t = tree("widget");
+        auto shownNamesHead = [t](int n) {
+            QStringList names;
+            for (int i = 0; i < t->topLevelItemCount() && names.size() < n; ++i)
+                if (!t->topLevelItem(i)->isHidden())
+                    names << t->topLevelItem(i)->text(0);
+            return names;
+        };
+        const QStringList toolOrder = shownNamesHead(5);
+        QTest::keyClicks(filterEdit(), QStringLiteral("zlib"));
+        const QStringList matches = shownNamesHead(1000);
+        QVERIFY(matches.size() > 20);
+        QCOMPARE(matches.first(), QStringLiteral("zlib"));
+        int startsWith = 1;
+        while (startsWith < matches.size() && matches.at(startsWith).startsWith(QLatin1String("zlib")))
+            ++startsWith;
+        for (int i = startsWith; i < matches.size(); ++i)
+            QVERIFY2(!matches.at(i).startsWith(QLatin1String("zlib")), qPrintable(matches.at(i)));
+        QVERIFY(startsWith > 1); // zlib-ng and friends
+        // The rest keeps the tool's order.
+        QStringList rest = matches.mid(startsWith), restSorted = rest;
+        QStringList inToolOrder;
+        for (const QString &line : fixtureLines("search.txt")) {
+            const QString name = line.section(QLatin1Char(' '), 0, 0);
+            if (rest.contains(name) && !inToolOrder.contains(name))
+                inToolOrder << name;
+        }
+        QCOMPARE(rest, inToolOrder);
+        // A tick counts on the button, whatever the order does.
+        t->findItems(QStringLiteral("zlib"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+        t->findItems(QStringLiteral("zlib-ng"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(button("widget")->text(), QStringLiteral("install (2)"));
+        QTest::keyClick(filterEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(filterEdit(), Qt::Key_Backspace);
+        QCOMPARE(filterEdit()->text(), QString());
+        QCOMPARE(shownNamesHead(5), toolOrder);
+
+        QHeaderView *header = t->header();
+        const QPoint nameSection(header->sectionViewportPosition(0) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
+        QStringList byName = shownNamesHead(50), expected = byName;
+        std::sort(expected.begin(), expected.end(),
+                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+        QCOMPARE(byName, expected);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
+        QCOMPARE(t->topLevelItem(0)->text(0), QStringLiteral("zziplib"));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
+        QCOMPARE(shownNamesHead(5), toolOrder);
+        // Sorted, the filter still hides and the ticks stay.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
+        QTest::keyClicks(filterEdit(), QStringLiteral("zlib-n"));
+        QCOMPARE(shownNamesHead(5).first(), QStringLiteral("zlib-ng"));
+        QCOMPARE(t->findItems(QStringLiteral("zlib-ng"), Qt::MatchExactly).value(0)->checkState(0), Qt::Checked);
+        QCOMPARE(button("widget")->text(), QStringLiteral("install (2)"));
+
+        // The installed list sorts the same way; Remove counts the unticked.
+        deliver(List, fixtureLines("list-installed.txt"));
+        window->show();
+        window->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(0);
+        QTreeWidget *installed = tree("installPackage");
+        QHeaderView *installedHeader = installed->header();
+        QTRY_VERIFY(installedHeader->isVisible() && installedHeader->height() > 0);
+        const QPoint versionSection(installedHeader->sectionViewportPosition(1) + 5, installedHeader->height() / 2);
+        QTest::mouseClick(installedHeader->viewport(), Qt::LeftButton, {}, versionSection);
+        QCOMPARE(installed->topLevelItem(0)->text(1), QStringLiteral("0.2.0#1"));
+        QTest::mouseClick(installedHeader->viewport(), Qt::LeftButton, {}, versionSection);
+        QCOMPARE(installed->topLevelItem(0)->text(1), QStringLiteral("2026-07-21"));
+        installed->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        installed->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(button("installPackage")->text(), QStringLiteral("Remove (2)"));
+        installed->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        QCOMPARE(button("installPackage")->text(), QStringLiteral("Remove (1)"));
     }
 
     void tripletPage()

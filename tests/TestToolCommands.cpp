@@ -2,6 +2,7 @@
 #include "FakeTool.h"
 
 #include "app/core/LogHandler.h"
+#include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>
@@ -449,6 +450,27 @@ private slots:
         QVERIFY(seen.batches.first().failures.isEmpty());
         QVERIFY(!runner()->isBusy());
         useTool(tool.program());
+    }
+
+    void defaultTriplets_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("cpu");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("triplet");
+        QTest::newRow("x64 Linux") << "" << "x86_64" << "linux" << "x64-linux";
+        QTest::newRow("arm64 macOS") << "" << "arm64" << "darwin" << "arm64-osx";
+        QTest::newRow("x86 Windows") << "" << "i386" << "winnt" << "x86-windows";
+        QTest::newRow("the variable wins") << " x64-linux-dynamic " << "x86_64" << "linux" << "x64-linux-dynamic";
+        QTest::newRow("unknown machine") << "" << "riscv64" << "linux" << "";
+    }
+
+    void defaultTriplets()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, cpu);
+        QFETCH(QString, system);
+        QTEST(defaultTriplet(environment, cpu, system), "triplet");
     }
 };
 

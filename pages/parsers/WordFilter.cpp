@@ -18,3 +18,19 @@ bool matchesAllWords(const QString &searchable, const QStringList &words)
     }
     return true;
 }
+
+int nameRank(const QString &searchable, const QStringList &words)
+{
+    const int end = searchable.indexOf(QLatin1Char('\n'));
+    const QStringView name = QStringView(searchable).left(end < 0 ? searchable.size() : end);
+    int rank = 2;
+    for (const QString &word : words) {
+        if (word.isEmpty())
+            continue;
+        if (name == word)
+            return 0;
+        if (name.startsWith(word))
+            rank = 1;
+    }
+    return rank;
+}

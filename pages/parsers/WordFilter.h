@@ -11,3 +11,8 @@ QStringList filterWords(const QString &text);
 QString searchableText(const QString &name, const QString &description);
 // True when the searchable text contains every word.
 bool matchesAllWords(const QString &searchable, const QStringList &words);
+
+// How well a name answers the words, for the order of a filtered list:
+// 0 when it is one of the words, 1 when it starts with one, 2 otherwise.
+// The searchable text holds the name up to its first line feed.
+int nameRank(const QString &searchable, const QStringList &words);

@@ -1,0 +1,47 @@
+#include "pages/HeaderSorting.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace {
+const char userSortProperty[] = "tarnwickSortedByUser";
+}
+
+HeaderSorting::HeaderSorting(QTreeWidget *tree)
+    : QObject(tree)
+    , tree(tree)
+{
+    QHeaderView *header = tree->header();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    // Our own record of the choice: the header flips its indicator by itself
+    // before it says which section was clicked.
+    connect(header, &QHeaderView::sectionClicked, this, [this, header](int clicked) {
+        if (sortedByUser(this->tree) && clicked == column && order == Qt::DescendingOrder) {
+            // Third click: back to the tool's order.
+            this->tree->setProperty(userSortProperty, false);
+            header->setSortIndicatorShown(false);
+            apply();
+            return;
+        }
+        order = sortedByUser(this->tree) && clicked == column ? Qt::DescendingOrder : Qt::AscendingOrder;
+        column = clicked;
+        this->tree->setProperty(userSortProperty, true);
+        header->setSortIndicatorShown(true);
+        apply();
+    });
+}
+
+bool HeaderSorting::sortedByUser(const QTreeWidget *tree)
+{
+    return tree->property(userSortProperty).toBool();
+}
+
+void HeaderSorting::apply()
+{
+    if (sortedByUser(tree))
+        tree->sortItems(column, order);
+    else
+        tree->sortItems(0, Qt::AscendingOrder); // rank, then the tool's order
+    emit sorted();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QTreeWidget;
+
+// Sorting a package list by its header: a click sorts by that column, a
+// second click the other way round, a third back to the tool's own order.
+class HeaderSorting : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HeaderSorting(QTreeWidget *tree);
+
+    // The user chose a column (otherwise the rows stand in the tool's order).
+    static bool sortedByUser(const QTreeWidget *tree);
+    // Sorts again as chosen, after new rows or new ranks.
+    void apply();
+
+signals:
+    // The rows stand in a new order.
+    void sorted();
+
+private:
+    QTreeWidget *tree;
+    int column = 0;
+    Qt::SortOrder order = Qt::AscendingOrder;
+};
