@@ -3,10 +3,6 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-namespace {
-const char userSortProperty[] = "tarnwickSortedByUser";
-}
-
 HeaderSorting::HeaderSorting(QTreeWidget *tree)
     : QObject(tree)
     , tree(tree)
@@ -19,14 +15,12 @@ HeaderSorting::HeaderSorting(QTreeWidget *tree)
     connect(header, &QHeaderView::sectionClicked, this, [this, header](int clicked) {
         if (sortedByUser(this->tree) && clicked == column && order == Qt::DescendingOrder) {
             // Third click: back to the tool's order.
-            this->tree->setProperty(userSortProperty, false);
             header->setSortIndicatorShown(false);
             apply();
             return;
         }
         order = sortedByUser(this->tree) && clicked == column ? Qt::DescendingOrder : Qt::AscendingOrder;
         column = clicked;
-        this->tree->setProperty(userSortProperty, true);
         header->setSortIndicatorShown(true);
         apply();
     });
@@ -34,7 +28,13 @@ HeaderSorting::HeaderSorting(QTreeWidget *tree)
 
 bool HeaderSorting::sortedByUser(const QTreeWidget *tree)
 {
-    return tree->property(userSortProperty).toBool();
+    // The indicator shows exactly while the user's choice holds; asked once per comparison.
+    return tree->header()->isSortIndicatorShown();
+}
+
+void HeaderSorting::reset()
+{
+    tree->header()->setSortIndicatorShown(false);
 }
 
 void HeaderSorting::apply()

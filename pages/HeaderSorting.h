@@ -16,6 +16,8 @@ public:
     static bool sortedByUser(const QTreeWidget *tree);
     // Sorts again as chosen, after new rows or new ranks.
     void apply();
+    // The tool's order, whatever a restored header layout says.
+    void reset();
 
 signals:
     // The rows stand in a new order.

@@ -10,9 +10,9 @@ PackageTreeItem::PackageTreeItem(const QStringList &texts, int toolOrder)
 
 bool PackageTreeItem::operator<(const QTreeWidgetItem &other) const
 {
-    const auto *row = dynamic_cast<const PackageTreeItem *>(&other);
-    if (!row)
+    if (other.type() != QTreeWidgetItem::UserType)
         return QTreeWidgetItem::operator<(other);
+    const auto *row = static_cast<const PackageTreeItem *>(&other);
     QTreeWidget *tree = treeWidget();
     if (tree && HeaderSorting::sortedByUser(tree)) {
         const int column = tree->sortColumn();

@@ -216,6 +216,7 @@ void UIAvailablePackagesPrivate::start()
         installedColumn, qMax(treeWidget->header()->sectionSize(installedColumn),
                               treeWidget->header()->fontMetrics().horizontalAdvance(installedTitle) + 24));
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.columnAva);
+    sorting->reset();
     splitter_details->restoreState(QByteArray::fromHex(appSettings.detailsAva.toLatin1()));
     detailsController = new DetailsController(details, false, q);
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {

@@ -104,6 +104,7 @@ void UIInstallPackagePrivate::start()
     // Room for name:triplet until the user's own layout is restored.
     treeWidget->header()->resizeSection(0, 260);
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.column);
+    sorting->reset();
     splitter_details->restoreState(QByteArray::fromHex(appSettings.details.toLatin1()));
     detailsController = new DetailsController(details, true, q);
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {
