@@ -79,6 +79,20 @@ class TestPages : public QObject
         row->setCheckState(0, Qt::Checked);
     }
 
+    // Starts the window on these search rows with x64-linux chosen, ticks the
+    // rows and presses install: the plan dialog, once it shows.
+    UIPlanDialog *planFor(const QStringList &searchRows, const QStringList &ticked)
+    {
+        appSettings.archeTypes = QStringList{"x64-linux"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        deliver(Search, searchRows);
+        for (const QString &name : ticked)
+            tick(name);
+        button("widget")->click();
+        return planDialog();
+    }
+
     void startWindow()
     {
         window.reset(new UIMainWindow);
@@ -620,16 +634,10 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QStringList, installs);
         tool.setControl(control);
-        appSettings.archeTypes = QStringList{"x64-linux"};
-        appSettings.selectArcheType = QStringLiteral("x64-linux");
-        startWindow();
-        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
-                         "tinyapp[gui]                              Build the graphical front end",
-                         "zlib                     1.3.2#2          A compression library"});
-        for (const QString &name : ticked)
-            tick(name);
-        button("widget")->click();
-        UIPlanDialog *dialog = planDialog();
+        UIPlanDialog *dialog = planFor({"tinyapp                  1.2.0            Offline test port",
+                                        "tinyapp[gui]                              Build the graphical front end",
+                                        "zlib                     1.3.2#2          A compression library"},
+                                       ticked);
         QVERIFY(dialog);
         QCOMPARE(planRows(dialog), rows);
         auto *confirm = dialog->findChild<QPushButton *>("button_confirm");
@@ -740,16 +748,10 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, message);
         tool.setControl(control);
-        appSettings.archeTypes = QStringList{"x64-linux"};
-        appSettings.selectArcheType = QStringLiteral("x64-linux");
-        startWindow();
-        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
-                         "vcpkg-cmake              2025-08-07       ",
-                         "zlib                     1.3.2#2          A compression library"});
-        for (const QString &name : ticked)
-            tick(name);
-        button("widget")->click();
-        UIPlanDialog *dialog = planDialog();
+        UIPlanDialog *dialog = planFor({"tinyapp                  1.2.0            Offline test port",
+                                        "vcpkg-cmake              2025-08-07       ",
+                                        "zlib                     1.3.2#2          A compression library"},
+                                       ticked);
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(4));
