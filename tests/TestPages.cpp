@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -765,6 +766,28 @@ private slots:
         auto *messageLabel = window->findChild<QLabel *>("label_message");
         QCOMPARE(failureLabel->isHidden() ? QString() : failureLabel->text(), failure);
         QCOMPARE(messageLabel->isHidden() ? QString() : messageLabel->text(), message);
+    }
+
+    // Stopped while it builds: the port stays ticked, and the outcome says stopped, not failed.
+    void aStoppedInstallKeepsItsTick()
+    {
+        QTemporaryDir scratch;
+        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=")
+                        + scratch.filePath(QStringLiteral("vcpkg-running.lock")));
+        UIPlanDialog *dialog = planFor({"slowport                 0.3.0            Sleeps while it builds",
+                                        "zlib                     1.3.2#2          A compression library"},
+                                       {"slowport"});
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
+        window->findChild<QPushButton *>("button_stop")->click();
+        tool.waitUntilQuiet();
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        QCOMPARE(tree("widget")->findItems(QStringLiteral("slowport"), Qt::MatchExactly).value(0)->checkState(0),
+                 Qt::Checked);
+        QCOMPARE(button("widget")->text(), QStringLiteral("install (1)"));
+        QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(), QStringLiteral("slowport:x64-linux stopped"));
+        QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
     }
 
     void cancelledOrFailedPlansInstallNothing_data()
