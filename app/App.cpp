@@ -23,7 +23,6 @@ App::App(int &argc, char **argv)
 App::~App()
 {
     saveSettings();
-    delete d;
 }
 
 int App::run()

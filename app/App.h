@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
 
 class AppPrivate;
 
@@ -23,5 +24,5 @@ signals:
     void vcpkgEnabled();
 
 private:
-    AppPrivate *d;
+    std::unique_ptr<AppPrivate> d;
 };

@@ -39,7 +39,7 @@ int AppPrivate::run()
         keys.removeAll(UIMainWindow::refreshShortcut());
         reload->setShortcuts(keys);
         window.addAction(reload);
-        QObject::connect(reload, &QAction::triggered, reload, [] { reloadStyleSheet(); }, Qt::DirectConnection);
+        QObject::connect(reload, &QAction::triggered, reload, [] { reloadStyleSheet(); });
 
         window.start();
         reloadStyleSheet();

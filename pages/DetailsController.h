@@ -22,7 +22,6 @@ public:
     void select(const QString &key);
     // A new list: the answers kept so far may no longer hold.
     void forget();
-    PackageInfoQuery *query() const { return infoQuery; }
 
 private:
     void answered(const QStringList &names, const QByteArray &json);

@@ -103,10 +103,9 @@ UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page
                 ticked += checked ? 1 : -1;
                 updateInstallButton();
             }
-        },
-        Qt::DirectConnection);
+        });
     App *app = App::instance();
-    QObject::connect(app, &App::vcpkgEnabled, page, [] { VCPKGProcess::search(); }, Qt::DirectConnection);
+    QObject::connect(app, &App::vcpkgEnabled, page, [] { VCPKGProcess::search(); });
 }
 
 void UIAvailablePackagesPrivate::setupUi(QWidget *page)
@@ -244,8 +243,7 @@ void UIAvailablePackagesPrivate::start()
                 appSettings.selectArcheType = appSettings.archeTypes.value(0);
             fillTripletBox();
             markInstalled();
-        },
-        Qt::DirectConnection);
+        });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         if (type == List && status.succeeded()) {
             installedVersions.clear();
@@ -444,9 +442,9 @@ UIAvailablePackages::UIAvailablePackages(QWidget *parent)
     , d(new UIAvailablePackagesPrivate(this))
 {
     UIMainWindow *window = UIMainWindow::instance();
-    connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
-    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::search(); }, Qt::DirectConnection);
-    connect(window, &UIMainWindow::signal_storeSettings, this, [this] { d->storeSettings(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); });
+    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::search(); });
+    connect(window, &UIMainWindow::signal_storeSettings, this, [this] { d->storeSettings(); });
 }
 
 void UIAvailablePackagesPrivate::storeSettings()
@@ -458,7 +456,6 @@ void UIAvailablePackagesPrivate::storeSettings()
 UIAvailablePackages::~UIAvailablePackages()
 {
     d->storeSettings();
-    delete d;
 }
 
 QString UIAvailablePackages::currentTriplet() const

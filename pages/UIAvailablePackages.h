@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class UIAvailablePackagesPrivate;
 
@@ -16,5 +17,5 @@ public:
     QString currentTriplet() const;
 
 private:
-    UIAvailablePackagesPrivate *d;
+    std::unique_ptr<UIAvailablePackagesPrivate> d;
 };

@@ -299,11 +299,11 @@ UIInstallPackage::UIInstallPackage(QWidget *parent)
         d->updateRemoveButton();
     });
     App *app = App::instance();
-    connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
+    connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::list(); });
     UIMainWindow *window = UIMainWindow::instance();
-    connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
-    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::list(); }, Qt::DirectConnection);
-    connect(window, &UIMainWindow::signal_storeSettings, this, [this] { d->storeSettings(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); });
+    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::list(); });
+    connect(window, &UIMainWindow::signal_storeSettings, this, [this] { d->storeSettings(); });
 }
 
 void UIInstallPackagePrivate::storeSettings()
@@ -315,5 +315,4 @@ void UIInstallPackagePrivate::storeSettings()
 UIInstallPackage::~UIInstallPackage()
 {
     d->storeSettings();
-    delete d;
 }

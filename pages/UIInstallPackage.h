@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class UIInstallPackagePrivate;
 
@@ -13,5 +14,5 @@ public:
     ~UIInstallPackage() override;
 
 private:
-    UIInstallPackagePrivate *d;
+    std::unique_ptr<UIInstallPackagePrivate> d;
 };

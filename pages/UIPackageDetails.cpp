@@ -64,7 +64,6 @@ UIPackageDetails::UIPackageDetails(QWidget *parent)
 
 UIPackageDetails::~UIPackageDetails()
 {
-    delete ui;
 }
 
 void UIPackageDetails::showDetails(const PackageDetails &details)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 struct PackageDetails;
 class UIPackageDetailsForm;
@@ -20,5 +21,5 @@ public:
     QString usage() const;
 
 private:
-    UIPackageDetailsForm *ui;
+    std::unique_ptr<UIPackageDetailsForm> ui;
 };

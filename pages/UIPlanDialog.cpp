@@ -64,7 +64,6 @@ UIPlanDialog::UIPlanDialog(QWidget *parent)
 
 UIPlanDialog::~UIPlanDialog()
 {
-    delete ui;
 }
 
 void UIPlanDialog::setConfirmText(const QString &text)

@@ -3,6 +3,7 @@
 #include "pages/parsers/InstallPlanParser.h"
 
 #include <QDialog>
+#include <memory>
 
 class UIPlanDialogForm;
 
@@ -24,5 +25,5 @@ public:
 private:
     void setFailure(const QString &message);
 
-    UIPlanDialogForm *ui;
+    std::unique_ptr<UIPlanDialogForm> ui;
 };

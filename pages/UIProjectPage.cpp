@@ -322,7 +322,6 @@ UIProjectPage::UIProjectPage(QWidget *parent)
 
 UIProjectPage::~UIProjectPage()
 {
-    delete d;
 }
 
 bool UIProjectPage::open(const QString &folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class UIProjectPagePrivate;
 
@@ -38,5 +39,5 @@ signals:
 
 private:
     friend class UIProjectPagePrivate;
-    UIProjectPagePrivate *d;
+    std::unique_ptr<UIProjectPagePrivate> d;
 };

@@ -50,7 +50,7 @@ void UITripletListPrivate::retranslateUi(QWidget *page)
 void UITripletListPrivate::start()
 {
     QObject::connect(treeWidget, &QTreeWidget::itemChanged, treeWidget,
-                     [this](QTreeWidgetItem *item, int) { toggled(item); }, Qt::DirectConnection);
+                     [this](QTreeWidgetItem *item, int) { toggled(item); });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         if (type == Help && status.succeeded())
             parseHelp(text);
@@ -114,14 +114,12 @@ UITripletList::UITripletList(QWidget *parent)
     d->q = this;
     d->setupUi(this);
     App *app = App::instance();
-    connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::help(QStringLiteral("triplet")); },
-            Qt::DirectConnection);
+    connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::help(QStringLiteral("triplet")); });
     UIMainWindow *window = UIMainWindow::instance();
-    connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); }, Qt::DirectConnection);
-    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::help(QStringLiteral("triplet")); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); });
+    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::help(QStringLiteral("triplet")); });
 }
 
 UITripletList::~UITripletList()
 {
-    delete d;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class UITripletListPrivate;
 
@@ -16,5 +17,5 @@ signals:
     void archeTypeChanged();
 
 private:
-    UITripletListPrivate *d;
+    std::unique_ptr<UITripletListPrivate> d;
 };

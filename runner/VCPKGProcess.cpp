@@ -189,10 +189,8 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
             if (!text.isEmpty())
                 post([this, text] { emit q->outputRead(OutputKind::StandardError, text); });
         };
-        QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, forwardOutput,
-                         Qt::DirectConnection);
-        QObject::connect(&process, &QProcess::readyReadStandardError, &process, forwardErrors,
-                         Qt::DirectConnection);
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, forwardOutput);
+        QObject::connect(&process, &QProcess::readyReadStandardError, &process, forwardErrors);
 
         const QStringList arguments = QStringList(word) + args;
         const QString status = statusLine(arguments);
@@ -391,10 +389,10 @@ VCPKGProcess::VCPKGProcess()
     runnerInstance = this;
     connect(&d->watcher, &QFutureWatcherBase::finished, this, [this] { d->drain(); });
     connect(&d->watcher, &QFutureWatcherBase::resultReadyAt, this, [this](int) { d->runNotice(); });
-    tsanRelease(d);
+    tsanRelease(d.get());
     // A plain function and its argument: the same call in Qt 5 and Qt 6, and the
     // hand-over of the argument stays inside QtConcurrent, where the sanitizer is told of it.
-    d->future = QtConcurrent::run(&runWorker, d);
+    d->future = QtConcurrent::run(&runWorker, d.get());
 }
 
 VCPKGProcess::~VCPKGProcess()
@@ -408,7 +406,6 @@ VCPKGProcess::~VCPKGProcess()
     }
     d->future.waitForFinished();
     tsanAcquire(&d->future);
-    delete d;
 }
 
 VCPKGProcess *VCPKGProcess::instance()
@@ -519,13 +516,11 @@ void VCPKGProcess::onResult(QObject *subscriber, std::function<void(CommandType,
     QObject::connect(
         instance(), &VCPKGProcess::executeResult, subscriber,
         [callback = std::move(callback)](CommandType type, const QStringList &text,
-                                         const CommandStatus &) { callback(type, text); },
-        Qt::DirectConnection);
+                                         const CommandStatus &) { callback(type, text); });
 }
 
 void VCPKGProcess::onResult(QObject *subscriber,
                             std::function<void(CommandType, const QStringList &, const CommandStatus &)> callback)
 {
-    QObject::connect(instance(), &VCPKGProcess::executeResult, subscriber, std::move(callback),
-                     Qt::DirectConnection);
+    QObject::connect(instance(), &VCPKGProcess::executeResult, subscriber, std::move(callback));
 }

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class VCPKGProcessPrivate;
 
@@ -83,5 +84,5 @@ signals:
 
 private:
     friend class VCPKGProcessPrivate;
-    VCPKGProcessPrivate *d;
+    std::unique_ptr<VCPKGProcessPrivate> d;
 };

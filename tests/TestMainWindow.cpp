@@ -330,11 +330,11 @@ private slots:
         auto tick = [timer] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); };
 
         QVERIFY(!status->isVisible());
-        UIMainStatusBar::stopProgress(); // a stop when idle changes nothing
+        emit VCPKGProcess::instance()->batchFinished(BatchSummary()); // an end when idle changes nothing
         QVERIFY(!status->isVisible());
         QVERIFY(!timer->isActive());
 
-        UIMainStatusBar::showProgress(QStringLiteral("vcpkg list... "));
+        emit VCPKGProcess::instance()->commandStarted(List, {}, QStringLiteral("vcpkg list... "), false);
         QCOMPARE(status->text(), QStringLiteral("vcpkg list... "));
         QVERIFY(status->isVisible());
         QVERIFY(timer->isActive());
@@ -344,11 +344,11 @@ private slots:
             tick();
             QCOMPARE(status->text(), QStringLiteral("vcpkg list... ") + frame);
         }
-        UIMainStatusBar::showProgress(QStringLiteral("vcpkg search... "));
+        emit VCPKGProcess::instance()->commandStarted(Search, {}, QStringLiteral("vcpkg search... "), false);
         QCOMPARE(status->text(), QStringLiteral("vcpkg search... "));
         tick();
         QCOMPARE(status->text(), QStringLiteral("vcpkg search... |"));
-        UIMainStatusBar::stopProgress();
+        emit VCPKGProcess::instance()->batchFinished(BatchSummary());
         QVERIFY(status->isVisible());
         tick();
         QVERIFY(!status->isVisible());
@@ -368,13 +368,6 @@ private slots:
         QTRY_VERIFY(status->isVisible());
         QVERIFY(status->text().startsWith(QLatin1String("vcpkg integrate install... ")));
         QTRY_VERIFY_WITH_TIMEOUT(!status->isVisible(), 5000);
-    }
-
-    void statusCallsWithoutAWindowDoNothing()
-    {
-        QCOMPARE(UIMainWindow::statusBarWidget(), nullptr);
-        UIMainStatusBar::showProgress(QStringLiteral("x"));
-        UIMainStatusBar::stopProgress();
     }
 };
 

@@ -66,12 +66,6 @@ void OutputPaneWriter::clear()
     stickToEnd = true;
 }
 
-void OutputPaneWriter::flush()
-{
-    writeSlice(-1);
-    timer.stop();
-}
-
 void OutputPaneWriter::followEnd()
 {
     if (!stickToEnd)

@@ -24,7 +24,6 @@ public:
     // Empties the pane and drops what was not shown yet.
     void clear();
     // Writes everything pending now.
-    void flush();
     bool hasPending() const { return !pending.isEmpty(); }
 
     static constexpr int sliceCharacters = 8 * 1024;

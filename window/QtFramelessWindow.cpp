@@ -6,19 +6,15 @@
 
 QtFramelessWindow::QtFramelessWindow(QWidget *parent)
     : QMainWindow(parent)
-    , captionWidgets(new QList<QWidget *>)
 {
     platformInit();
 }
 
-QtFramelessWindow::~QtFramelessWindow()
-{
-    delete captionWidgets;
-}
+QtFramelessWindow::~QtFramelessWindow() = default;
 
 void QtFramelessWindow::addCaptionWidget(QWidget *widget)
 {
-    captionWidgets->append(widget);
+    captionWidgets.append(widget);
 }
 
 HitArea QtFramelessWindow::hitAt(const QPoint &globalPos) const
@@ -31,7 +27,7 @@ HitArea QtFramelessWindow::hitAt(const QPoint &globalPos) const
 bool QtFramelessWindow::isCaptionAt(const QPoint &globalPos) const
 {
     QWidget *under = QApplication::widgetAt(globalPos);
-    return under && (under == this || captionWidgets->contains(under));
+    return under && (under == this || captionWidgets.contains(under));
 }
 
 bool QtFramelessWindow::eventFilter(QObject *watched, QEvent *event)

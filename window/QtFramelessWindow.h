@@ -43,7 +43,7 @@ private:
     HitArea hitAtLocal(const QPoint &local) const;
     bool isCaptionAtLocal(const QPoint &local) const;
 
-    QList<QWidget *> *captionWidgets;
+    QList<QWidget *> captionWidgets;
     // A move or resize the program does itself where the window system refuses one.
     HitArea manualOperation = HitNone;
     QPoint pressGlobal;

@@ -90,12 +90,21 @@ QPoint localPoint(const QMouseEvent *mouse)
     return mouse->localPos().toPoint();
 #endif
 }
+
+QPoint screenPoint(const QMouseEvent *mouse)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return mouse->globalPosition().toPoint();
+#else
+    return mouse->globalPos();
+#endif
+}
 } // namespace
 
 bool QtFramelessWindow::isCaptionAtLocal(const QPoint &local) const
 {
     QWidget *under = childAt(local);
-    return !under || captionWidgets->contains(under);
+    return !under || captionWidgets.contains(under);
 }
 
 HitArea QtFramelessWindow::hitAtLocal(const QPoint &local) const
@@ -123,7 +132,7 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *event)
         const HitArea area = hitAtLocal(localPoint(mouse));
         if (area == HitNone)
             return false;
-        pressGlobal = mouse->globalPos();
+        pressGlobal = screenPoint(mouse);
         pressGeometry = geometry();
         if (area == HitCaption) {
             // The move starts once the pointer leaves the drag distance: a
@@ -143,11 +152,11 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *event)
                 captionPressPending = false;
                 return false;
             }
-            if ((mouse->globalPos() - pressGlobal).manhattanLength() < QApplication::startDragDistance())
+            if ((screenPoint(mouse) - pressGlobal).manhattanLength() < QApplication::startDragDistance())
                 return true;
             captionPressPending = false;
             // Caught up with the pointer first: the window manager moves from here on.
-            move(pressGeometry.topLeft() + mouse->globalPos() - pressGlobal);
+            move(pressGeometry.topLeft() + screenPoint(mouse) - pressGlobal);
             if (windowHandle()->startSystemMove())
                 return true;
             manualOperation = HitCaption;
@@ -155,7 +164,7 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *event)
         if (manualOperation == HitNone) {
             return mouse->buttons() == Qt::NoButton && updateBandCursor(localPoint(mouse));
         }
-        const QPoint delta = mouse->globalPos() - pressGlobal;
+        const QPoint delta = screenPoint(mouse) - pressGlobal;
         if (manualOperation == HitCaption)
             move(pressGeometry.topLeft() + delta);
         else

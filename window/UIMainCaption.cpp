@@ -202,20 +202,20 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     ui->toolsMenu = new QMenu(this);
     ui->toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     QAction *prompt = ui->toolsMenu->addAction(fileTypeIcon(commandPromptProgram()), tr("Command Prompt"));
-    connect(prompt, &QAction::triggered, prompt, [this] { openCommandPrompt(); }, Qt::DirectConnection);
+    connect(prompt, &QAction::triggered, prompt, [this] { openCommandPrompt(); });
     QAction *integrateInstall = ui->toolsMenu->addAction(tr("integrate install"));
     connect(integrateInstall, &QAction::triggered, integrateInstall,
-            [] { VCPKGProcess::integrate(QStringLiteral("install")); }, Qt::DirectConnection);
+            [] { VCPKGProcess::integrate(QStringLiteral("install")); });
     QAction *integrateRemove = ui->toolsMenu->addAction(tr("integrate remove"));
     connect(integrateRemove, &QAction::triggered, integrateRemove,
-            [] { VCPKGProcess::integrate(QStringLiteral("remove")); }, Qt::DirectConnection);
+            [] { VCPKGProcess::integrate(QStringLiteral("remove")); });
 #ifdef Q_OS_WIN
     QAction *changePath = ui->toolsMenu->addAction(tr("change vcpkg.exe path"));
 #else
     QAction *changePath = ui->toolsMenu->addAction(tr("change vcpkg path"));
 #endif
     QWidget *pathRow = ui->widget_2;
-    connect(changePath, &QAction::triggered, changePath, [pathRow] { pathRow->show(); }, Qt::DirectConnection);
+    connect(changePath, &QAction::triggered, changePath, [pathRow] { pathRow->show(); });
 
     ui->edit_vcpkg_path->installEventFilter(this);
 }
@@ -279,7 +279,6 @@ void UIMainCaption::setMaximizedLook(bool maximized)
 
 UIMainCaption::~UIMainCaption()
 {
-    delete ui;
 }
 
 void UIMainCaption::attachTo(UIMainWindow *window)
@@ -289,8 +288,8 @@ void UIMainCaption::attachTo(UIMainWindow *window)
     window->addCaptionWidget(ui->widget);
     window->addCaptionWidget(ui->widget_4);
     window->addCaptionWidget(this);
-    connect(window, &UIMainWindow::signal_start, window, [this] { onStart(); }, Qt::DirectConnection);
-    connect(window, &UIMainWindow::signal_startAfter, window, [this] { onStartAfter(); }, Qt::DirectConnection);
+    connect(window, &UIMainWindow::signal_start, window, [this] { onStart(); });
+    connect(window, &UIMainWindow::signal_startAfter, window, [this] { onStartAfter(); });
 }
 
 void UIMainCaption::onStart()
@@ -300,12 +299,11 @@ void UIMainCaption::onStart()
         ui->toolsMenu->addAction(refresh);
     QAction *openProject = ui->toolsMenu->addAction(tr("Open project…"));
     openProject->setObjectName(QStringLiteral("openProjectAction"));
-    connect(openProject, &QAction::triggered, openProject, [this] { chooseProject(); }, Qt::DirectConnection);
+    connect(openProject, &QAction::triggered, openProject, [this] { chooseProject(); });
     QAction *closeProject = ui->toolsMenu->addAction(tr("Close project"));
     closeProject->setObjectName(QStringLiteral("closeProjectAction"));
     closeProject->setEnabled(!appSettings.project.isEmpty());
-    connect(closeProject, &QAction::triggered, closeProject, [] { UIMainWindow::projectPage()->close(); },
-            Qt::DirectConnection);
+    connect(closeProject, &QAction::triggered, closeProject, [] { UIMainWindow::projectPage()->close(); });
     connect(UIMainWindow::projectPage(), &UIProjectPage::projectChanged, closeProject,
             [closeProject](const QString &folder) { closeProject->setEnabled(!folder.isEmpty()); });
     onTextChanged(ui->edit_vcpkg_path, [this](const QString &text) { checkPath(text); });
@@ -352,8 +350,7 @@ void UIMainCaption::onStart()
                 return;
             App::setVcpkgPath(edit->text());
             pathRow->hide();
-        },
-        Qt::DirectConnection);
+        });
 }
 
 void UIMainCaption::onStartAfter()

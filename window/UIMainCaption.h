@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class UIMainWindow;
 class UIMainCaptionForm;
@@ -34,5 +35,5 @@ private:
     // Asks to create a vcpkg.json in a folder that has none.
     void offerManifest(const QString &folder);
 
-    UIMainCaptionForm *ui;
+    std::unique_ptr<UIMainCaptionForm> ui;
 };

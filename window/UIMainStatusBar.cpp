@@ -288,12 +288,11 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
         showCloseWhenDone(false);
         emit closeCancelled();
     });
-    connect(d->timer, &QTimer::timeout, d->timer, [this] { d->tick(); }, Qt::DirectConnection);
+    connect(d->timer, &QTimer::timeout, d->timer, [this] { d->tick(); });
 }
 
 UIMainStatusBar::~UIMainStatusBar()
 {
-    delete d;
 }
 
 void UIMainStatusBar::follow(VCPKGProcess *runner)
@@ -345,25 +344,8 @@ bool UIMainStatusBar::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void UIMainStatusBar::progressStart(QString message)
-{
-    d->start(message);
-}
-
-void UIMainStatusBar::showProgress(const QString &message)
-{
-    if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
-        bar->d->start(message);
-}
-
 void UIMainStatusBar::say(const QString &text)
 {
     if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
         bar->showMessage(text);
-}
-
-void UIMainStatusBar::stopProgress()
-{
-    if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
-        bar->d->running = 0;
 }

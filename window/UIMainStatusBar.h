@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class UIMainStatusBarPrivate;
 class VCPKGProcess;
@@ -26,14 +27,8 @@ public:
     // A warning that stays for the program's whole run.
     void setSettingsWarning(const QString &text);
 
-    // These do nothing while no main window exists.
-    static void showProgress(const QString &message);
-    static void stopProgress();
     // showMessage on the main window's status bar.
     static void say(const QString &text);
-
-public slots:
-    void progressStart(QString message);
 
 signals:
     // The failure summary was clicked.
@@ -46,7 +41,7 @@ protected:
 
 private:
     friend class UIMainStatusBarPrivate;
-    UIMainStatusBarPrivate *d;
+    std::unique_ptr<UIMainStatusBarPrivate> d;
 };
 
 // "0:07", "12:34", "1:02:03"

@@ -217,7 +217,6 @@ UIMainWindow::~UIMainWindow()
     ui->statusBarWidget = nullptr;
     if (mainWindowInstance == this)
         mainWindowInstance = nullptr;
-    delete ui;
 }
 
 void UIMainWindow::start()
@@ -230,7 +229,7 @@ void UIMainWindow::start()
     VCPKGProcess *runner = VCPKGProcess::instance();
     connect(
         runner, &VCPKGProcess::outputRead, writer,
-        [writer](OutputKind kind, const QString &text) { writer->append(kind, text); }, Qt::DirectConnection);
+        [writer](OutputKind kind, const QString &text) { writer->append(kind, text); });
     ui->statusBarWidget->follow(runner);
     connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) { batchFinished(summary); });
     restoreGeometryFromSettings();

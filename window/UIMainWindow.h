@@ -3,6 +3,7 @@
 #include "window/QtFramelessWindow.h"
 
 #include <QKeySequence>
+#include <memory>
 
 struct BatchSummary;
 
@@ -62,5 +63,5 @@ private:
     // Closes the window once the tool is idle, when the user chose to wait.
     void closeIfIdle();
 
-    UIMainWindowForm *ui;
+    std::unique_ptr<UIMainWindowForm> ui;
 };
