@@ -14,14 +14,12 @@
 #include "pages/UIPackageDetails.h"
 #include "pages/UIOutOfDateNote.h"
 #include "pages/UIPlanDialog.h"
-#include "pages/UIProjectPage.h"
 #include "pages/parsers/PortSpecs.h"
 #include "pages/UITripletList.h"
 #include "pages/parsers/WordFilter.h"
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
-#include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 
 #include <QComboBox>
@@ -224,10 +222,6 @@ void UIAvailablePackagesPrivate::start()
     });
     onClicked(pushButton, [this](bool) { installChecked(); });
     onClicked(pushButton_addToProject, [this](bool) { addCheckedToProject(); });
-    QPushButton *add = pushButton_addToProject;
-    QObject::connect(UIMainWindow::projectPage(), &UIProjectPage::projectChanged, add,
-                     [add](const QString &folder) { add->setVisible(!folder.isEmpty()); });
-    add->setVisible(!UIMainWindow::projectPage()->folder().isEmpty());
     lineEdit->setClearButtonEnabled(true);
     onTextEdited(lineEdit, [this](const QString &text) { filter(text); });
     onCurrentIndexChanged(combo_arche, [this](const QString &text) {
@@ -397,10 +391,10 @@ void UIAvailablePackagesPrivate::addCheckedToProject()
     }
     const QStringList specs = portSpecsToAdd(checked, ports);
     if (specs.isEmpty()) {
-        UIMainStatusBar::say(UIAvailablePackages::tr("The ticked rows name no port of the list: nothing was added"));
+        emit q->statusMessage(UIAvailablePackages::tr("The ticked rows name no port of the list: nothing was added"));
         return;
     }
-    UIMainWindow::projectPage()->addPorts(specs);
+    emit q->addToProjectRequested(specs);
     uncheckAll();
 }
 
@@ -456,6 +450,11 @@ void UIAvailablePackagesPrivate::storeSettings()
 UIAvailablePackages::~UIAvailablePackages()
 {
     d->storeSettings();
+}
+
+void UIAvailablePackages::setProjectOpen(bool open)
+{
+    d->pushButton_addToProject->setVisible(open);
 }
 
 QString UIAvailablePackages::currentTriplet() const

@@ -15,6 +15,13 @@ public:
     ~UIAvailablePackages() override;
 
     QString currentTriplet() const;
+    // "Add to project" shows while a project is open.
+    void setProjectOpen(bool open);
+
+signals:
+    void statusMessage(const QString &text);
+    // `vcpkg add port` for these specs, in the open project.
+    void addToProjectRequested(const QStringList &specs);
 
 private:
     std::unique_ptr<UIAvailablePackagesPrivate> d;

@@ -11,7 +11,6 @@
 #include "pages/parsers/ManifestParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/SignalAdapters.h"
-#include "window/UIMainStatusBar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -399,25 +398,25 @@ void UIProjectPage::removeUnticked()
         // Changed since the tab showed it: the user sees the new file first.
         d->show(onDisk);
         d->askInstalled();
-        UIMainStatusBar::say(tr("vcpkg.json changed on disk and was read again: check it and press Remove again"));
+        emit statusMessage(tr("vcpkg.json changed on disk and was read again: check it and press Remove again"));
         return;
     }
     if (!d->manifest.valid)
         return; // a broken file is the user's to mend
     const ManifestEdit edit = removeManifestDependencies(onDisk, positions);
     if (!edit.ok) {
-        UIMainStatusBar::say(tr("vcpkg.json was left as it is: %1").arg(edit.error));
+        emit statusMessage(tr("vcpkg.json was left as it is: %1").arg(edit.error));
         return;
     }
     if (!writeFileAtomically(d->manifestPath(), edit.json)) {
-        UIMainStatusBar::say(tr("vcpkg.json could not be written"));
+        emit statusMessage(tr("vcpkg.json could not be written"));
         return;
     }
     QStringList names;
     for (const ManifestDependency &dependency : d->manifest.dependencies)
         if (positions.contains(dependency.position))
             names << dependency.name;
-    UIMainStatusBar::say(tr("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", "))));
+    emit statusMessage(tr("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", "))));
     d->unticked.clear();
     d->show(edit.json);
     // The tool's own layout for the file, as after `add port`.

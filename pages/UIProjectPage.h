@@ -36,6 +36,7 @@ public:
 signals:
     // A project was opened or closed.
     void projectChanged(const QString &folder);
+    void statusMessage(const QString &text);
 
 private:
     friend class UIProjectPagePrivate;

@@ -212,12 +212,11 @@ private slots:
     {
         startWindow();
         QVERIFY(!projectTabVisible());
-        auto *caption = window->findChild<UIMainCaption *>("main_caption");
-        caption->openProject(projects.filePath(QStringLiteral("missing"))); // no such folder
+        window->openProject(projects.filePath(QStringLiteral("missing"))); // no such folder
         QVERIFY(!projectTabVisible());
         QVERIFY(window->findChild<QLabel *>("label_message")->text().contains(QLatin1String("is no folder")));
         const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
-        caption->openProject(folder);
+        window->openProject(folder);
         QVERIFY(projectTabVisible());
         QCOMPARE(window->findChild<QTabWidget *>("tabWidget")->currentWidget()->objectName(), QStringLiteral("tab_5"));
         QCOMPARE(appSettings.project, folder);
@@ -395,11 +394,10 @@ private slots:
         writeFile(tool.folder() + QStringLiteral("/.git/refs/heads/master"), hash.toUtf8() + "\n");
         appSettings.vcpkgPath = tool.program();
         startWindow();
-        auto *caption = window->findChild<UIMainCaption *>("main_caption");
         const QString folder = projects.filePath(QStringLiteral("My Empty_App"));
         QDir().mkpath(folder);
 
-        caption->openProject(folder);
+        window->openProject(folder);
         QMessageBox *box = nullptr;
         QTRY_VERIFY((box = window->findChild<QMessageBox *>("createManifestBox")) && box->isVisible());
         box->button(QMessageBox::No)->click();
@@ -407,7 +405,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(manifestOf(folder)));
         QVERIFY(!projectTabVisible());
 
-        caption->openProject(folder);
+        window->openProject(folder);
         QTRY_VERIFY((box = window->findChild<QMessageBox *>("createManifestBox")) && box->isVisible());
         QVERIFY(box->informativeText().contains(hash));
         box->button(QMessageBox::Yes)->click();
@@ -462,8 +460,7 @@ private slots:
         startWindow();
         auto *add = window->findChild<QPushButton *>("pushButton_addToProject");
         QVERIFY(add->isHidden());
-        auto *caption = window->findChild<UIMainCaption *>("main_caption");
-        caption->openProject(folder);
+        window->openProject(folder);
         QVERIFY(!add->isHidden());
         App::setVcpkgPath(tool.program());
         auto *available = window->findChild<UIAvailablePackages *>()->findChild<QTreeWidget *>("treeWidget");
@@ -574,7 +571,7 @@ private slots:
         startOnProject(QStringLiteral("manifest-after-add-feature.json"), QStringLiteral("install-dry-run.delay_ms=500\n"));
         projectButton("pushButton_installProject")->click();
         QVERIFY(tool.waitForCalls(tool.calls().size() + 1));
-        window->findChild<UIMainCaption *>("main_caption")->openProject(second);
+        window->openProject(second);
         tool.waitUntilQuiet(700);
         QTest::qWait(100);
         QVERIFY(!projectPage()->findChild<UIPlanDialog *>());

@@ -11,12 +11,8 @@
 #include "window/Icons.h"
 #include "window/QtFlatPushButton.h"
 #include "runner/ToolLocator.h"
-#include "pages/UIProjectPage.h"
-#include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 #include "runner/VersionText.h"
-#include "runner/RegistryCommit.h"
-#include "pages/parsers/ManifestEdit.h"
 
 #include <QAction>
 #include <QDir>
@@ -225,50 +221,13 @@ void UIMainCaption::chooseProject()
     const QString folder = QFileDialog::getExistingDirectory(UIMainWindow::instance(), tr("Open project"),
                                                              appSettings.project);
     if (!folder.isEmpty())
-        openProject(folder);
+        emit projectChosen(folder);
 }
 
-void UIMainCaption::openProject(const QString &folder)
+void UIMainCaption::setProjectOpen(bool open)
 {
-    if (UIMainWindow::projectPage()->open(folder)) {
-        UIMainWindow::instance()->showProjectTab();
-        return;
-    }
-    if (QFileInfo(folder).isDir()) {
-        offerManifest(folder);
-    } else {
-        UIMainStatusBar::say(tr("%1 is no folder").arg(QDir::toNativeSeparators(folder)));
-    }
-}
-
-void UIMainCaption::offerManifest(const QString &folder)
-{
-    const QString name = manifestNameForFolder(QDir(folder).dirName());
-    // `vcpkg new` would name a git registry that needs the network; the
-    // commit of the tool's own clone pins the same ports offline.
-    const QString baseline = appSettings.vcpkgPath.isEmpty()
-                                 ? QString()
-                                 : registryCommit(QFileInfo(appSettings.vcpkgPath).absolutePath());
-    auto *box = new QMessageBox(QMessageBox::Question, tr("No vcpkg.json"),
-                                tr("%1 holds no vcpkg.json. Create one for the project \"%2\"?")
-                                    .arg(QDir::toNativeSeparators(folder), name),
-                                QMessageBox::Yes | QMessageBox::No, UIMainWindow::instance());
-    box->setObjectName(QStringLiteral("createManifestBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(baseline.isEmpty()
-                                ? tr("The tool's folder is no git clone: the new file names no baseline.")
-                                : tr("Its baseline is the commit of the tool's registry, %1.").arg(baseline));
-    connect(box, &QMessageBox::finished, this, [this, box, folder, name, baseline] {
-        if (box->clickedButton() != box->button(QMessageBox::Yes))
-            return;
-        const QString path = QDir(folder).filePath(QStringLiteral("vcpkg.json"));
-        // Never over a file that appeared meanwhile.
-        if (QFileInfo::exists(path) || writeFileAtomically(path, newManifestJson(name, baseline)))
-            openProject(folder);
-        else
-            UIMainStatusBar::say(tr("vcpkg.json could not be written in %1").arg(QDir::toNativeSeparators(folder)));
-    });
-    box->open();
+    if (auto *close = ui->toolsMenu->findChild<QAction *>(QStringLiteral("closeProjectAction")))
+        close->setEnabled(open);
 }
 
 void UIMainCaption::setMaximizedLook(bool maximized)
@@ -303,9 +262,7 @@ void UIMainCaption::onStart()
     QAction *closeProject = ui->toolsMenu->addAction(tr("Close project"));
     closeProject->setObjectName(QStringLiteral("closeProjectAction"));
     closeProject->setEnabled(!appSettings.project.isEmpty());
-    connect(closeProject, &QAction::triggered, closeProject, [] { UIMainWindow::projectPage()->close(); });
-    connect(UIMainWindow::projectPage(), &UIProjectPage::projectChanged, closeProject,
-            [closeProject](const QString &folder) { closeProject->setEnabled(!folder.isEmpty()); });
+    connect(closeProject, &QAction::triggered, this, [this] { emit closeProjectRequested(); });
     onTextChanged(ui->edit_vcpkg_path, [this](const QString &text) { checkPath(text); });
     ui->button_Tools->setMenu(ui->toolsMenu);
     onClicked(ui->button_Tools, [this](bool) {
@@ -417,5 +374,5 @@ void UIMainCaption::openCommandPrompt()
 {
     const QString folder = QFileInfo(appSettings.vcpkgPath).absoluteDir().path();
     if (!openCommandPromptIn(folder, App::startupPath()))
-        UIMainStatusBar::say(tr("No terminal program found: install one or set TERMINAL to its name"));
+        emit statusMessage(tr("No terminal program found: install one or set TERMINAL to its name"));
 }

@@ -19,8 +19,14 @@ public:
     void openCommandPrompt();
     // The maximise button shows restore while the window is maximised.
     void setMaximizedLook(bool maximized);
-    // Opens the project in folder and shows its tab, or says it has no manifest.
-    void openProject(const QString &folder);
+    // The tools menu's "Close project" is enabled while a project is open.
+    void setProjectOpen(bool open);
+
+signals:
+    // A folder chosen with "Open project…".
+    void projectChosen(const QString &folder);
+    void closeProjectRequested();
+    void statusMessage(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,8 +38,6 @@ private:
     // The accepted file answered `version` as no vcpkg does.
     void refuseTool();
     void chooseProject();
-    // Asks to create a vcpkg.json in a folder that has none.
-    void offerManifest(const QString &folder);
 
     std::unique_ptr<UIMainCaptionForm> ui;
 };

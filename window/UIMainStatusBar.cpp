@@ -344,8 +344,4 @@ bool UIMainStatusBar::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void UIMainStatusBar::say(const QString &text)
-{
-    if (UIMainStatusBar *bar = UIMainWindow::statusBarWidget())
-        bar->showMessage(text);
-}
+

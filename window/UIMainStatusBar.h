@@ -27,8 +27,6 @@ public:
     // A warning that stays for the program's whole run.
     void setSettingsWarning(const QString &text);
 
-    // showMessage on the main window's status bar.
-    static void say(const QString &text);
 
 signals:
     // The failure summary was clicked.

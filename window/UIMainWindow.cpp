@@ -12,6 +12,7 @@
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputPaneWriter.h"
+#include "window/ProjectOpener.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
 
@@ -71,6 +72,7 @@ public:
     QStatusBar *statusbar = nullptr;
     UIMainWindow *q = nullptr;
     UIMainStatusBar *statusBarWidget = nullptr;
+    ProjectOpener *projectOpener = nullptr;
     bool closeWhenIdle = false;
 };
 
@@ -246,8 +248,25 @@ void UIMainWindow::start()
     connect(refreshAction, &QAction::triggered, this, [this] { refresh(); });
     QTabWidget *tabs = ui->tabWidget;
     QWidget *projectTab = ui->tab_5;
-    connect(ui->projectPage, &UIProjectPage::projectChanged, this, [tabs, projectTab](const QString &folder) {
+    // The pages and the caption announce; the window connects them.
+    UIMainStatusBar *bar = ui->statusBarWidget;
+    auto *opener = new ProjectOpener(ui->projectPage, this);
+    opener->setObjectName(QStringLiteral("projectOpener"));
+    ui->projectOpener = opener;
+    connect(opener, &ProjectOpener::opened, this, [this] { showProjectTab(); });
+    connect(opener, &ProjectOpener::statusMessage, bar, &UIMainStatusBar::showMessage);
+    connect(ui->projectPage, &UIProjectPage::statusMessage, bar, &UIMainStatusBar::showMessage);
+    connect(ui->widget, &UIAvailablePackages::statusMessage, bar, &UIMainStatusBar::showMessage);
+    connect(ui->main_caption, &UIMainCaption::statusMessage, bar, &UIMainStatusBar::showMessage);
+    connect(ui->main_caption, &UIMainCaption::projectChosen, opener, &ProjectOpener::open);
+    connect(ui->main_caption, &UIMainCaption::closeProjectRequested, ui->projectPage, &UIProjectPage::close);
+    connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage, &UIProjectPage::addPorts);
+    UIAvailablePackages *available = ui->widget;
+    UIMainCaption *caption = ui->main_caption;
+    connect(ui->projectPage, &UIProjectPage::projectChanged, this, [tabs, projectTab, available, caption](const QString &folder) {
         tabs->setTabVisible(tabs->indexOf(projectTab), !folder.isEmpty());
+        available->setProjectOpen(!folder.isEmpty());
+        caption->setProjectOpen(!folder.isEmpty());
     });
     connect(this, &UIMainWindow::signal_refresh, ui->projectPage, [this] { ui->projectPage->reload(); });
     setAcceptDrops(true);
@@ -361,7 +380,7 @@ void UIMainWindow::dropEvent(QDropEvent *event)
     if (folder.isEmpty())
         return;
     event->acceptProposedAction();
-    ui->main_caption->openProject(folder);
+    openProject(folder);
 }
 
 void UIMainWindow::closeEvent(QCloseEvent *event)
@@ -405,9 +424,10 @@ UIAvailablePackages *UIMainWindow::availablePackagesPage()
     return mainWindowInstance ? mainWindowInstance->ui->widget : nullptr;
 }
 
-UIProjectPage *UIMainWindow::projectPage()
+void UIMainWindow::openProject(const QString &folder)
 {
-    return mainWindowInstance ? mainWindowInstance->ui->projectPage : nullptr;
+    if (ui->projectOpener) // built by start()
+        ui->projectOpener->open(folder);
 }
 
 void UIMainWindow::showProjectTab()

@@ -27,8 +27,9 @@ public:
     static UIMainStatusBar *statusBarWidget();
     static UIAvailablePackages *availablePackagesPage();
     static UITripletList *tripletListPage();
-    static UIProjectPage *projectPage();
     void showProjectTab();
+    // Opens the project in folder and shows its tab, or offers to create its vcpkg.json.
+    void openProject(const QString &folder);
 
     // Runs the start-up commands again (list, search, help triplet) with the tool in use.
     void refresh();
