@@ -3,6 +3,8 @@
 #include "app/core/FileHelpers.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 const char *const toolTipRule =
     "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }";
@@ -30,6 +32,18 @@ QPalette darkPalette()
     palette.setColor(QPalette::All, QPalette::HighlightedText, Qt::black);
     palette.setColor(QPalette::Disabled, QPalette::HighlightedText, disabled);
     return palette;
+}
+
+QFont fixedWidthFont()
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(fixed).fixedPitch()) {
+        fixed = QFont(QStringLiteral("monospace"));
+        fixed.setStyleHint(QFont::TypeWriter);
+    }
+    fixed.setFamily(QFontInfo(fixed).family());
+    fixed.setFixedPitch(true);
+    return fixed;
 }
 
 void reloadStyleSheet()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPalette>
 #include <QString>
 
@@ -7,3 +8,7 @@ extern const char *const toolTipRule;
 
 QPalette darkPalette();
 void reloadStyleSheet();
+// A fixed-width font by its real family: a generic "monospace" may later
+// resolve to another fixed-pitch family (the icon font is one) or fall back to
+// a proportional one, and where the system names none the font is asked by hint.
+QFont fixedWidthFont();

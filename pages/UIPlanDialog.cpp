@@ -1,5 +1,7 @@
 #include "pages/UIPlanDialog.h"
 
+#include "app/Look.h"
+
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -40,7 +42,7 @@ void UIPlanDialogForm::setupUi(QDialog *dialog)
     text_message = new QPlainTextEdit(dialog);
     text_message->setObjectName(QStringLiteral("text_message"));
     text_message->setReadOnly(true);
-    text_message->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_message->setFont(fixedWidthFont());
     text_message->hide();
     verticalLayout->addWidget(text_message);
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);

@@ -1,6 +1,7 @@
 #include "pages/UIProjectPage.h"
 
 #include "app/App.h"
+#include "app/Look.h"
 #include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
 #include "pages/PageForm.h"
@@ -105,7 +106,7 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     label_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_error->setStyleSheet(QStringLiteral("color: #ff6b6b;"));
     // The tool's caret line points at a column: fixed-width, as the plan dialog shows it.
-    label_error->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    label_error->setFont(fixedWidthFont());
     label_error->hide();
     verticalLayout->addWidget(label_error);
     treeWidget = packageTree(page);

@@ -1,5 +1,7 @@
 #include "window/OutputPaneWriter.h"
 
+#include "app/Look.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPalette>
@@ -21,16 +23,8 @@ OutputPaneWriter::OutputPaneWriter(QTextEdit *pane)
     , pane(pane)
 {
     // Columns of `list` and `search` line up only in a fixed-width font.
-    // By its real name: a generic "monospace" may later resolve to another
-    // fixed-pitch family (the icon font is one) and fall back to a proportional one.
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!QFontInfo(fixed).fixedPitch()) {
-        fixed = QFont(QStringLiteral("monospace"));
-        fixed.setStyleHint(QFont::TypeWriter);
-    }
-    fixedFamily = QFontInfo(fixed).family();
-    fixed.setFamily(fixedFamily);
-    fixed.setFixedPitch(true);
+    const QFont fixed = fixedWidthFont();
+    fixedFamily = fixed.family();
     pane->setFont(fixed);
     pane->setLineWrapMode(QTextEdit::NoWrap);
     timer.setInterval(0);

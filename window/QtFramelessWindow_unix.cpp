@@ -155,8 +155,8 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *event)
             if ((screenPoint(mouse) - pressGlobal).manhattanLength() < QApplication::startDragDistance())
                 return true;
             captionPressPending = false;
-            // Caught up with the pointer first: the window manager moves from here on.
-            move(pressGeometry.topLeft() + screenPoint(mouse) - pressGlobal);
+            // The window manager moves it from here on (it lags by the drag distance at most):
+            // Qt's idea of where the window is may be behind the manager's, so no move of ours.
             if (windowHandle()->startSystemMove())
                 return true;
             manualOperation = HitCaption;
