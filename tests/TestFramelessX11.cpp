@@ -1,4 +1,5 @@
 #include "FakeTool.h"
+#include "PlacedWindow.h"
 #include "TestMain.h"
 
 #include "app/Look.h"
@@ -42,14 +43,7 @@ private slots:
 
     void init()
     {
-        appSettings = Settings();
-        appSettings.pos = QPoint(100, 100);
-        appSettings.size = QSize(800, 600);
-        appSettings.geometryKnown = true;
-        window.reset(new UIMainWindow);
-        window->start();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(showPlacedWindow(window));
         QTRY_COMPARE(window->pos(), QPoint(100, 100));
     }
 

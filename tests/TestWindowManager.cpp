@@ -1,3 +1,4 @@
+#include "PlacedWindow.h"
 #include "TestMain.h"
 
 #include "app/Look.h"
@@ -88,14 +89,7 @@ private slots:
 
     void init()
     {
-        appSettings = Settings();
-        appSettings.pos = QPoint(100, 100);
-        appSettings.size = QSize(800, 600);
-        appSettings.geometryKnown = true;
-        window.reset(new UIMainWindow);
-        window->start();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(showPlacedWindow(window));
         QTRY_VERIFY(window->isActiveWindow());
         // Until the manager has placed it (where it likes: the first window goes to a corner).
         QRect placed;
