@@ -136,7 +136,7 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
                 continue;
             PackageOutcome outcome;
             outcome.package = packageKey(argument);
-            outcome.state = status.stoppedByUser ? PackageOutcome::NotReached : PackageOutcome::Failed;
+            outcome.state = status.stoppedByUser ? PackageOutcome::Stopped : PackageOutcome::Failed;
             outcomes.append(outcome);
         }
         return outcomes;
@@ -150,6 +150,8 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
             outcome.state = PackageOutcome::AlreadyInstalled;
         else if (status.stoppedByUser && key == current && !handled.contains(key))
             outcome.state = PackageOutcome::Stopped; // its BUILD_FAILED is the Stop's doing
+        else if (status.stoppedByUser && current.isEmpty() && !entry.dependency)
+            outcome.state = PackageOutcome::Stopped; // stopped while the tool was still preparing
         else if (failed.contains(key))
             outcome.state = PackageOutcome::Failed;
         else if (whole || handled.contains(key))

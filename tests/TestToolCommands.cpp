@@ -344,6 +344,14 @@ private slots:
         QTest::newRow("stopped while building")
             << int(Install) << "install-cancelled" << signalled << true << QStringList{"slowport:x64-linux"}
             << QStringList{"slowport:x64-linux stopped"} << "slowport:x64-linux stopped";
+        QTest::newRow("stopped before the first build")
+            << int(Install) << "install-dry-run" << signalled << true << QStringList{"tinyapp:x64-linux"}
+            << QStringList{"tinyapp:x64-linux stopped", "tinyport:x64-linux not reached*",
+                           "tinyport2:x64-linux not reached*"}
+            << "1 stopped: tinyapp; 2 not reached: tinyport, tinyport2";
+        QTest::newRow("stopped before the plan")
+            << int(Install) << "list-empty" << signalled << true << QStringList{"slowport:x64-linux"}
+            << QStringList{"slowport:x64-linux stopped"} << "slowport:x64-linux stopped";
         QTest::newRow("already installed")
             << int(Install) << "install-already" << ok << false << QStringList{"tinyport2[extra]:x64-linux"}
             << QStringList{"tinyport2:x64-linux already installed"} << "tinyport2:x64-linux already installed";
