@@ -17,6 +17,7 @@ App::App(int &argc, char **argv)
 {
     appInstance = this;
     connect(&d->setup, &ToolSetup::accepted, this, [this] { emit vcpkgEnabled(); });
+    connect(&d->setup, &ToolSetup::refused, this, [this] { emit vcpkgRefused(); });
     loadSettings();
 }
 

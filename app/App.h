@@ -22,6 +22,8 @@ public:
 
 signals:
     void vcpkgEnabled();
+    // The chosen file answered `version` as no vcpkg does: nothing else runs it.
+    void vcpkgRefused();
 
 private:
     std::unique_ptr<AppPrivate> d;

@@ -76,7 +76,6 @@ public:
     UIAvailablePackages *q = nullptr;
     QList<PackageTreeItem *> rows; // as shown
     HeaderSorting *sorting = nullptr;
-    bool ranked = false;           // the rows stand by their names' ranks
     QVector<bool> hidden;          // by the tool's order: asking the view costs a model lookup per row
     QVector<QString> searchable;   // by the tool's order: name and description, case-folded
     int ticked = 0;
@@ -278,7 +277,6 @@ void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
     }
     treeWidget->addTopLevelItems(QList<QTreeWidgetItem *>(rows.begin(), rows.end()));
     hidden.fill(false, rows.size());
-    ranked = false;
     if (HeaderSorting::sortedByUser(treeWidget))
         sorting->apply();
     markInstalled();
@@ -330,7 +328,6 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
     // What a row holds is kept by its place in the tool's order, which no sort changes.
     int shown = 0;
     bool ranksChanged = false;
-    const bool ranking = !words.value(0).isEmpty();
     for (int i = 0; i < rows.size(); ++i) {
         PackageTreeItem *item = rows.at(i);
         const int order = item->toolOrder();
@@ -341,17 +338,15 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
             hidden[order] = hide;
         }
         shown += hide ? 0 : 1;
-        const int rank = ranking && !hide ? nameRank(text, words) : 2;
+        const int rank = hide ? 2 : nameRank(text, words);
         if (item->rank() != rank) {
             item->setRank(rank);
             ranksChanged = true;
         }
     }
     // A name that is one of the words first, then names that start with one.
-    if (!HeaderSorting::sortedByUser(treeWidget) && (ranksChanged || (ranked && !ranking))) {
+    if (ranksChanged && !HeaderSorting::sortedByUser(treeWidget))
         sorting->apply();
-        ranked = ranking;
-    }
     // Details only of a row the user can see.
     if (auto *current = dynamic_cast<PackageTreeItem *>(treeWidget->currentItem())) {
         if (hidden.value(current->toolOrder()))

@@ -38,10 +38,7 @@ QString closingLine(const CommandResult &result)
 
 QString failureSummary(const CommandResult &result)
 {
-    const QString command = wordAndArguments(result.type, result.arguments);
-    if (result.status.stoppedByUser)
-        return QCoreApplication::translate("VCPKGProcess", "%1 stopped").arg(command);
-    return QCoreApplication::translate("VCPKGProcess", "%1 failed").arg(command);
+    return QCoreApplication::translate("VCPKGProcess", "%1 failed").arg(wordAndArguments(result.type, result.arguments));
 }
 
 QString batchFailureText(const QList<CommandResult> &failures)

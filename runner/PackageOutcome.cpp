@@ -1,6 +1,7 @@
 #include "runner/PackageOutcome.h"
 
 #include "runner/CommandResult.h"
+#include "runner/PlanLine.h"
 #include "runner/ProgressLine.h"
 
 #include <QHash>
@@ -19,19 +20,6 @@ struct Planned
     bool already = false;
     bool dependency = false;
 };
-
-// "  * tinyport:x64-linux@1.0.0 -- /path" -> the spec, or empty.
-QString planSpec(const QString &line, bool &dependency)
-{
-    if (!line.startsWith(QLatin1String("  ")))
-        return QString();
-    dependency = line.startsWith(QLatin1String("  * "));
-    QString spec = line.mid(dependency ? 4 : 2).trimmed();
-    const int path = spec.indexOf(QLatin1String(" -- "));
-    if (path >= 0)
-        spec.truncate(path);
-    return spec.contains(QLatin1Char(' ')) ? QString() : spec;
-}
 
 // "Elapsed time to handle tinyport2:x64-linux: 688 us" -> "tinyport2:x64-linux"
 QString handledKey(const QString &line)
@@ -54,9 +42,9 @@ QString failedKey(const QString &line)
 }
 } // namespace
 
-QString packageKey(const QString &spec)
+QString packageKey(const QString &package)
 {
-    QString key = spec;
+    QString key = package;
     const int at = key.indexOf(QLatin1Char('@'));
     if (at >= 0)
         key.truncate(at);
@@ -94,10 +82,10 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
         }
         if (section != None) {
             bool dependency = false;
-            const QString spec = planSpec(line, dependency);
-            if (!spec.isEmpty()) {
+            const QString package = planLinePackage(line, dependency);
+            if (!package.isEmpty()) {
                 Planned entry;
-                entry.key = packageKey(spec);
+                entry.key = packageKey(package);
                 entry.removal = section == Removal;
                 entry.already = section == Already;
                 entry.dependency = dependency;

@@ -281,9 +281,11 @@ void UIMainCaption::onStart()
         if (type != Version || status.toolUnavailable) // the file itself is the problem, said above
             return;
         title->setText(versionTitle(text, UIMainCaption::tr("unknown version")));
-        if (!isVcpkgVersionAnswer(text))
-            refuseTool();
-        else if (ui->toolRefused)
+    });
+    // Whether the answer was vcpkg's is the tool set-up's to say, once.
+    connect(App::instance(), &App::vcpkgRefused, this, [this] { refuseTool(); });
+    connect(App::instance(), &App::vcpkgEnabled, this, [this] {
+        if (ui->toolRefused)
             checkPath(ui->edit_vcpkg_path->text());
     });
     ui->acceptAction = new QAction(checkIcon(), QString(), ui->edit_vcpkg_path);

@@ -1,5 +1,7 @@
 #include "pages/parsers/InstallPlanParser.h"
 
+#include "runner/PlanLine.h"
+
 PlanEntry parsePlanSpec(const QString &spec)
 {
     PlanEntry entry;
@@ -40,14 +42,11 @@ PackagePlan parseInstallPlan(const QStringList &lines)
         } else if (line.startsWith(QLatin1String("The following packages will be removed:"))) {
             section = &plan.removed;
         } else if (section && line.startsWith(QLatin1String("  "))) {
-            const bool dependency = line.startsWith(QLatin1String("  * "));
-            QString spec = line.mid(dependency ? 4 : 2).trimmed();
-            const int path = spec.indexOf(QLatin1String(" -- "));
-            if (path >= 0)
-                spec.truncate(path);
-            if (spec.isEmpty() || spec.contains(QLatin1Char(' ')))
+            bool dependency = false;
+            const QString package = planLinePackage(line, dependency);
+            if (package.isEmpty())
                 continue;
-            PlanEntry entry = parsePlanSpec(spec);
+            PlanEntry entry = parsePlanSpec(package);
             entry.dependency = dependency;
             section->append(entry);
         } else {

@@ -1,0 +1,13 @@
+#include "runner/PlanLine.h"
+
+QString planLinePackage(const QString &line, bool &dependency)
+{
+    if (!line.startsWith(QLatin1String("  ")))
+        return QString();
+    dependency = line.startsWith(QLatin1String("  * "));
+    QString package = line.mid(dependency ? 4 : 2).trimmed();
+    const int path = package.indexOf(QLatin1String(" -- "));
+    if (path >= 0)
+        package.truncate(path);
+    return package.contains(QLatin1Char(' ')) ? QString() : package;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// A package line of a plan the tool prints: "  * tinyport:x64-linux@1.0.0 -- /path"
+// gives "tinyport:x64-linux@1.0.0", with dependency true for the "*" that marks
+// what only comes along; any other line gives an empty text.
+QString planLinePackage(const QString &line, bool &dependency);
