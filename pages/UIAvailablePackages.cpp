@@ -10,7 +10,7 @@
 #include "pages/parsers/InstalledListParser.h"
 #include "pages/parsers/SearchOutputParser.h"
 #include "pages/parsers/UpdateParser.h"
-#include "pages/DetailsController.h"
+#include "pages/core/DetailsController.h"
 #include "pages/UIPackageDetails.h"
 #include "pages/UIOutOfDateNote.h"
 #include "pages/UIPlanDialog.h"
@@ -214,7 +214,9 @@ void UIAvailablePackagesPrivate::start()
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.columnAva);
     sorting->reset();
     splitter_details->restoreState(QByteArray::fromHex(appSettings.detailsAva.toLatin1()));
-    detailsController = new DetailsController(details, false, q);
+    detailsController = new DetailsController(VCPKGProcess::instance(), false, q);
+    QObject::connect(detailsController, &DetailsController::detailsReady, details, &UIPackageDetails::showDetails);
+    QObject::connect(detailsController, &DetailsController::messageReady, details, &UIPackageDetails::showMessage);
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {
         // A feature row shows its port.
         detailsController->select(item ? item->text(0).section(QLatin1Char('['), 0, 0) : QString());

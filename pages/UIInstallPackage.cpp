@@ -6,7 +6,7 @@
 #include "pages/HeaderState.h"
 #include "pages/PackageTreeItem.h"
 #include "pages/parsers/InstalledListParser.h"
-#include "pages/DetailsController.h"
+#include "pages/core/DetailsController.h"
 #include "pages/PageForm.h"
 #include "pages/UIPackageDetails.h"
 #include "pages/UIOutOfDateNote.h"
@@ -106,7 +106,9 @@ void UIInstallPackagePrivate::start()
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.column);
     sorting->reset();
     splitter_details->restoreState(QByteArray::fromHex(appSettings.details.toLatin1()));
-    detailsController = new DetailsController(details, true, q);
+    detailsController = new DetailsController(VCPKGProcess::instance(), true, q);
+    QObject::connect(detailsController, &DetailsController::detailsReady, details, &UIPackageDetails::showDetails);
+    QObject::connect(detailsController, &DetailsController::messageReady, details, &UIPackageDetails::showMessage);
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {
         detailsController->select(item ? item->text(0) : QString());
     });

@@ -5,11 +5,10 @@
 
 class UIProjectPagePrivate;
 
-// A project's vcpkg.json: its name, version, baseline and dependencies, each
-// with what is installed for the project (from `vcpkg list` in its folder,
-// where the tool works in manifest mode). Installs the project after showing
-// its plan, removes unticked dependencies from the file and updates the
-// baseline. Edits made outside are picked up.
+// Shows a project session: the vcpkg.json's name, version, baseline and
+// dependencies, each with what is installed for the project. Installs the
+// project after showing its plan, removes the unticked dependencies from the
+// file and updates the baseline.
 class UIProjectPage : public QWidget
 {
     Q_OBJECT

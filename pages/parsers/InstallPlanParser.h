@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ struct PackagePlan
     QList<PlanEntry> removed;   // will be removed
     bool isEmpty() const { return build.isEmpty() && rebuild.isEmpty() && installed.isEmpty() && removed.isEmpty(); }
 };
+
+Q_DECLARE_METATYPE(PackagePlan)
 
 PackagePlan parseInstallPlan(const QStringList &lines);
 PlanEntry parsePlanSpec(const QString &spec);

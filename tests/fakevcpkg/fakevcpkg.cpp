@@ -22,7 +22,7 @@
 // `list` and `install` speak of the project, `add port` writes the manifest,
 // and a manifest with a trailing comma fails to load.
 // The log fake-calls.log gets "begin <ms> <pid> <args>", "cwd <pid> <folder>",
-// "pgid <pid> <group>", "child <pid> <child pid>" and "end <ms> <pid>" (with
+// "pgid <pid> <group>", "path <pid> <PATH>", "child <pid> <child pid>" and "end <ms> <pid>" (with
 // " signal" when a signal ended it).
 #include <chrono>
 #include <cctype>
@@ -345,6 +345,8 @@ int main(int argc, char **argv)
     char cwd[4096];
     appendLog(dir, "cwd " + std::to_string(getpid()) + " " + (getcwd(cwd, sizeof cwd) ? cwd : "?"));
     appendLog(dir, "pgid " + std::to_string(getpid()) + " " + std::to_string(getpgrp()));
+    const char *pathValue = getenv("PATH");
+    appendLog(dir, "path " + std::to_string(getpid()) + " " + (pathValue ? pathValue : ""));
     snprintf(signalLogPath, sizeof signalLogPath, "%s/fake-calls.log", dir.c_str());
     snprintf(signalPid, sizeof signalPid, "%d", int(getpid()));
 

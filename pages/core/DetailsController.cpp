@@ -1,14 +1,12 @@
-#include "pages/DetailsController.h"
+#include "pages/core/DetailsController.h"
 
-#include "pages/UIPackageDetails.h"
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"
 
-DetailsController::DetailsController(UIPackageDetails *pane, bool installed, QObject *parent)
+DetailsController::DetailsController(VCPKGProcess *runner, bool installed, QObject *parent)
     : QObject(parent)
-    , pane(pane)
     , installed(installed)
-    , infoQuery(new PackageInfoQuery(VCPKGProcess::instance(), this))
+    , infoQuery(new PackageInfoQuery(runner, this))
 {
     connect(infoQuery, &PackageInfoQuery::answered, this,
             [this](const QStringList &names, bool, const QByteArray &json) { answered(names, json); });
@@ -18,14 +16,14 @@ void DetailsController::select(const QString &key)
 {
     selected = key;
     if (key.isEmpty()) {
-        pane->showMessage(tr("Select a package to see its details."));
+        emit messageReady(tr("Select a package to see its details."));
         return;
     }
     if (known.contains(key) || unknown.contains(key)) {
         show();
         return;
     }
-    pane->showMessage(tr("Asking vcpkg about %1…").arg(key));
+    emit messageReady(tr("Asking vcpkg about %1…").arg(key));
     infoQuery->ask({key}, installed);
 }
 
@@ -51,9 +49,9 @@ void DetailsController::answered(const QStringList &names, const QByteArray &jso
 void DetailsController::show()
 {
     if (known.contains(selected))
-        pane->showDetails(known.value(selected));
+        emit detailsReady(known.value(selected));
     else if (unknown.contains(selected))
-        pane->showMessage(tr("no details"));
+        emit messageReady(tr("no details"));
     else
-        pane->showMessage(tr("vcpkg gave no details for %1.").arg(selected));
+        emit messageReady(tr("vcpkg gave no details for %1.").arg(selected));
 }

@@ -7,27 +7,31 @@
 #include <QSet>
 
 class PackageInfoQuery;
-class UIPackageDetails;
+class VCPKGProcess;
 
-// Fills a details pane for the selected package: from the answers it already
-// has, or by asking the tool. Answers are kept until the list they belong to
-// is fetched again.
+// The details of the selected package: from the answers it already has, or by
+// asking the tool. Answers are kept until the list they belong to is fetched
+// again. A details pane shows what it announces.
 class DetailsController : public QObject
 {
     Q_OBJECT
 public:
-    DetailsController(UIPackageDetails *pane, bool installed, QObject *parent);
+    DetailsController(VCPKGProcess *runner, bool installed, QObject *parent);
 
     // key: a port name, or name:triplet for an installed package.
     void select(const QString &key);
     // A new list: the answers kept so far may no longer hold.
     void forget();
 
+signals:
+    void detailsReady(const PackageDetails &details);
+    // Instead of details: none selected, being asked, or none given.
+    void messageReady(const QString &text);
+
 private:
     void answered(const QStringList &names, const QByteArray &json);
     void show();
 
-    UIPackageDetails *pane;
     bool installed;
     PackageInfoQuery *infoQuery;
     QHash<QString, PackageDetails> known;

@@ -1,0 +1,284 @@
+#include "pages/core/ProjectSession.h"
+
+#include "app/core/FileHelpers.h"
+#include "app/core/Settings.h"
+#include "pages/parsers/InstalledListParser.h"
+#include "pages/parsers/ManifestEdit.h"
+#include "runner/VCPKGProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+namespace {
+// The Project tab's words: its catalogue holds them under the tab's name.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("UIProjectPage", source);
+}
+
+bool isProjectCommand(CommandType type)
+{
+    return type == ProjectList || type == ProjectAdd || type == ProjectFormat || type == ProjectInstallPlan
+        || type == ProjectInstall || type == ProjectBaseline;
+}
+} // namespace
+
+class ProjectSessionPrivate
+{
+public:
+    ProjectSession *q = nullptr;
+    VCPKGProcess *runner = nullptr;
+    QFileSystemWatcher watcher;
+    QTimer reread;
+    QString folder;
+    QByteArray readBytes;
+    Manifest manifest;
+    QString toolFailure; // the tool's own words when it could not load the manifest
+    QHash<QString, QString> installed; // port name -> "version (triplet)"
+    bool installedKnown = false;       // the project's list has answered
+
+    QString manifestPath() const { return QDir(folder).filePath(QStringLiteral("vcpkg.json")); }
+    void show(const QByteArray &bytes)
+    {
+        readBytes = bytes;
+        manifest = parseManifest(readBytes);
+        emit q->manifestChanged();
+        emit q->failureChanged();
+    }
+    void read() { show(readFileBytes(manifestPath())); }
+    void askInstalled()
+    {
+        if (!folder.isEmpty() && !runner->toolProgram().isEmpty())
+            runner->requestIn(folder, ProjectList, {});
+    }
+    void rereadIfChanged();
+    void showInstalled(const QStringList &lines);
+    void commandEnded(CommandType type, const QStringList &lines, const CommandStatus &status);
+};
+
+void ProjectSessionPrivate::rereadIfChanged()
+{
+    if (folder.isEmpty())
+        return;
+    if (!watcher.files().contains(manifestPath()) && QFileInfo::exists(manifestPath()))
+        watcher.addPath(manifestPath());
+    const QByteArray bytes = readFileBytes(manifestPath());
+    if (bytes == readBytes)
+        return; // our own write, already shown, or a touch
+    toolFailure.clear(); // said of the file as it was
+    show(bytes);
+    askInstalled();
+}
+
+void ProjectSessionPrivate::showInstalled(const QStringList &lines)
+{
+    installed.clear();
+    installedKnown = true;
+    for (const PackageRow &row : parseInstalledList(lines)) {
+        const QString port = row.name.section(QLatin1Char(':'), 0, 0);
+        installed.insert(port, QStringLiteral("%1 (%2)").arg(row.version, row.name.section(QLatin1Char(':'), 1)));
+    }
+    emit q->installedChanged();
+}
+
+void ProjectSessionPrivate::commandEnded(CommandType type, const QStringList &lines, const CommandStatus &status)
+{
+    const QString failure = manifestLoadFailure(lines + status.errorText.split(QLatin1Char('\n')));
+    if (!failure.isEmpty())
+        toolFailure = failure;
+    else if (status.succeeded() && type != ProjectList)
+        toolFailure.clear();
+    switch (type) {
+    case ProjectList:
+        if (status.succeeded())
+            showInstalled(lines);
+        emit q->failureChanged();
+        break;
+    case ProjectInstallPlan: {
+        emit q->failureChanged();
+        if (status.toolUnavailable)
+            break; // the caption says why; there is no plan to show
+        const PackagePlan plan = parseInstallPlan(lines);
+        const QString planFailure = plan.isEmpty() && !status.succeeded()
+                                        ? (toolFailure.isEmpty() ? toolMessage(lines, status) : toolFailure)
+                                        : QString();
+        // After the runner has handed out the whole batch: a dialog may open on it.
+        const QString planFolder = status.folder;
+        QMetaObject::invokeMethod(
+            q,
+            [this, planFolder, plan, planFailure] {
+                if (planFolder == folder) // not closed or changed meanwhile
+                    emit q->planReady(planFolder, plan, planFailure);
+            },
+            Qt::QueuedConnection);
+        break;
+    }
+    case ProjectInstall: // stopped or not: show what is there now
+        read();
+        askInstalled();
+        break;
+    default: // the file may have changed: add, format, baseline
+        read();
+        break;
+    }
+}
+
+ProjectSession::ProjectSession(VCPKGProcess *runner, QObject *parent)
+    : QObject(parent)
+    , d(new ProjectSessionPrivate)
+{
+    d->q = this;
+    d->runner = runner;
+    // An editor or git may replace the file: the folder is watched too. One save
+    // may signal both, and the re-read and the project's list run once.
+    d->reread.setSingleShot(true);
+    d->reread.setInterval(100);
+    connect(&d->reread, &QTimer::timeout, this, [this] { d->rereadIfChanged(); });
+    connect(&d->watcher, &QFileSystemWatcher::fileChanged, this, [this] { d->reread.start(); });
+    connect(&d->watcher, &QFileSystemWatcher::directoryChanged, this, [this] { d->reread.start(); });
+    connect(runner, &VCPKGProcess::executeResult, this,
+            [this](CommandType type, const QStringList &lines, const CommandStatus &status) {
+                // Another project's answer, asked before the user switched, is not this one's.
+                if (isProjectCommand(type) && !d->folder.isEmpty() && status.folder == d->folder)
+                    d->commandEnded(type, lines, status);
+            });
+}
+
+ProjectSession::~ProjectSession() = default;
+
+bool ProjectSession::open(const QString &folder)
+{
+    const QString absolute = QDir(folder).absolutePath();
+    if (!QFileInfo(QDir(absolute).filePath(QStringLiteral("vcpkg.json"))).isFile())
+        return false;
+    close();
+    d->folder = absolute;
+    d->watcher.addPath(d->manifestPath());
+    d->watcher.addPath(absolute);
+    d->read();
+    d->askInstalled();
+    appSettings.project = absolute;
+    emit projectChanged(absolute);
+    return true;
+}
+
+void ProjectSession::close()
+{
+    if (d->folder.isEmpty())
+        return;
+    const QStringList watched = d->watcher.files() + d->watcher.directories();
+    if (!watched.isEmpty())
+        d->watcher.removePaths(watched);
+    d->reread.stop();
+    d->folder.clear();
+    d->readBytes.clear();
+    d->manifest = Manifest();
+    d->toolFailure.clear();
+    d->installed.clear();
+    d->installedKnown = false;
+    appSettings.project.clear();
+    emit manifestChanged();
+    emit failureChanged();
+    emit projectChanged(QString());
+}
+
+QString ProjectSession::folder() const
+{
+    return d->folder;
+}
+
+void ProjectSession::reload()
+{
+    if (d->folder.isEmpty())
+        return;
+    d->read();
+    d->askInstalled();
+}
+
+const Manifest &ProjectSession::manifest() const
+{
+    return d->manifest;
+}
+
+QByteArray ProjectSession::readBytes() const
+{
+    return d->readBytes;
+}
+
+QString ProjectSession::failureText() const
+{
+    if (!d->toolFailure.isEmpty())
+        return d->toolFailure;
+    if (!d->folder.isEmpty() && !d->manifest.valid)
+        return text("This vcpkg.json cannot be read: %1").arg(d->manifest.error);
+    return QString();
+}
+
+QString ProjectSession::installedText(const QString &port) const
+{
+    return d->installed.value(port, d->installedKnown ? text("not installed") : QString());
+}
+
+void ProjectSession::addPorts(const QStringList &specs)
+{
+    if (d->folder.isEmpty())
+        return;
+    for (const QString &spec : specs)
+        d->runner->requestIn(d->folder, ProjectAdd, {QStringLiteral("port"), spec});
+}
+
+void ProjectSession::askPlan()
+{
+    if (!d->folder.isEmpty())
+        d->runner->requestIn(d->folder, ProjectInstallPlan, {QStringLiteral("--dry-run")});
+}
+
+void ProjectSession::install(const QString &planFolder)
+{
+    // Manifest mode takes no package arguments: the file says what to install.
+    if (!planFolder.isEmpty() && planFolder == d->folder)
+        d->runner->requestIn(planFolder, ProjectInstall, {});
+}
+
+ProjectSession::EditResult ProjectSession::removeDependencies(const QSet<int> &positions)
+{
+    if (d->folder.isEmpty() || positions.isEmpty())
+        return EditResult::NothingToDo;
+    const QByteArray onDisk = readFileBytes(d->manifestPath());
+    if (onDisk != d->readBytes) {
+        // Changed since it was shown: the user sees the new file first.
+        d->show(onDisk);
+        d->askInstalled();
+        emit statusMessage(text("vcpkg.json changed on disk and was read again: check it and press Remove again"));
+        return EditResult::ChangedOnDisk;
+    }
+    if (!d->manifest.valid)
+        return EditResult::Refused; // a broken file is the user's to mend
+    const ManifestEdit edit = removeManifestDependencies(onDisk, positions);
+    if (!edit.ok) {
+        emit statusMessage(text("vcpkg.json was left as it is: %1").arg(edit.error));
+        return EditResult::Refused;
+    }
+    if (!writeFileAtomically(d->manifestPath(), edit.json)) {
+        emit statusMessage(text("vcpkg.json could not be written"));
+        return EditResult::Refused;
+    }
+    QStringList names;
+    for (const ManifestDependency &dependency : d->manifest.dependencies)
+        if (positions.contains(dependency.position))
+            names << dependency.name;
+    emit statusMessage(text("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", "))));
+    d->show(edit.json);
+    // The tool's own layout for the file, as after `add port`.
+    d->runner->requestIn(d->folder, ProjectFormat, {d->manifestPath()});
+    return EditResult::Done;
+}
+
+void ProjectSession::updateBaseline()
+{
+    if (!d->folder.isEmpty() && d->manifest.valid)
+        d->runner->requestIn(d->folder, ProjectBaseline, {});
+}

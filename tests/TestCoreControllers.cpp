@@ -1,0 +1,234 @@
+// The controllers the Project tab and the caption show, as the core library
+// alone gives them: no widgets, no display.
+#include "FakeTool.h"
+
+#include "app/core/FileHelpers.h"
+#include "app/core/LogHandler.h"
+#include "pages/core/DetailsController.h"
+#include "pages/core/ProjectSession.h"
+#include "runner/ToolSetup.h"
+#include "runner/VCPKGProcess.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCoreControllers : public QObject
+{
+    Q_OBJECT
+    FakeTool tool;
+    QTemporaryDir projects;
+    int made = 0;
+
+    static VCPKGProcess *runner() { return VCPKGProcess::instance(); }
+    QString projectWith(const QString &manifestFixture)
+    {
+        const QString folder = projects.filePath(QStringLiteral("demo-app-%1").arg(++made));
+        QDir().mkpath(folder);
+        QFile::copy(fixturePath(manifestFixture), folder + QStringLiteral("/vcpkg.json"));
+        QFile::setPermissions(folder + QStringLiteral("/vcpkg.json"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return folder;
+    }
+    static QString manifestOf(const QString &folder) { return folder + QStringLiteral("/vcpkg.json"); }
+    static QVariant jsonOf(const QByteArray &bytes) { return QJsonDocument::fromJson(bytes).toVariant(); }
+    QStringList callsIn(const QString &folder) const
+    {
+        QStringList in;
+        const QStringList calls = tool.calls();
+        const QStringList cwds = tool.notes(QStringLiteral("cwd"));
+        for (int i = 0; i < calls.size() && i < cwds.size(); ++i)
+            if (cwds.at(i) == QDir(folder).canonicalPath())
+                in << calls.at(i);
+        return in;
+    }
+    static QStringList names(const ProjectSession &session)
+    {
+        QStringList all;
+        for (const ManifestDependency &dependency : session.manifest().dependencies)
+            all << dependency.name;
+        return all;
+    }
+
+private slots:
+    void init()
+    {
+        tool.reset();
+        tool.use();
+    }
+
+    void cleanup() { tool.waitUntilQuiet(); }
+
+    // Opening reads the file and asks the project's list; what is installed follows its answer.
+    void openReadsAndAsks()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        ProjectSession session(runner());
+        QSignalSpy changed(&session, &ProjectSession::projectChanged);
+        QVERIFY(!session.open(projects.filePath(QStringLiteral("nothing-here"))));
+        QVERIFY(session.open(folder));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(names(session), (QStringList{"tinyport", "tinyport2"}));
+        QCOMPARE(session.installedText(QStringLiteral("tinyport")), QString()); // not answered yet
+        QSignalSpy installed(&session, &ProjectSession::installedChanged);
+        QVERIFY(installed.wait(10000));
+        QCOMPARE(callsIn(folder), QStringList{"list"});
+        QVERIFY(!session.installedText(QStringLiteral("tinyport")).isEmpty());
+        session.close();
+        QCOMPARE(session.folder(), QString());
+        QVERIFY(session.manifest().dependencies.isEmpty());
+    }
+
+    // Only the entries concerned go, atomically, then the tool formats the file;
+    // a file changed on disk meanwhile is read again and left as it is.
+    void removeEditsTheFile()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        ProjectSession session(runner());
+        QVERIFY(session.open(folder));
+        QSignalSpy said(&session, &ProjectSession::statusMessage);
+
+        const QByteArray outside = R"({"name": "demo-app", "dependencies": ["fmt", "tinyport", "tinyport2"]})";
+        QVERIFY(writeFileAtomically(manifestOf(folder), outside));
+        QCOMPARE(session.removeDependencies({0}), ProjectSession::EditResult::ChangedOnDisk);
+        QCOMPARE(readFileBytes(manifestOf(folder)), outside);
+        QCOMPARE(names(session), (QStringList{"fmt", "tinyport", "tinyport2"}));
+        QVERIFY(said.last().at(0).toString().contains(QLatin1String("read again")));
+
+        QCOMPARE(session.removeDependencies({1}), ProjectSession::EditResult::Done);
+        QCOMPARE(jsonOf(readFileBytes(manifestOf(folder))),
+                 jsonOf(R"({"name": "demo-app", "dependencies": ["fmt", "tinyport2"]})"));
+        QCOMPARE(said.last().at(0).toString(), QStringLiteral("tinyport removed from vcpkg.json"));
+        QCOMPARE(names(session), (QStringList{"fmt", "tinyport2"}));
+        tool.waitUntilQuiet();
+        QVERIFY(callsIn(folder).contains(QStringLiteral("format-manifest ") + manifestOf(folder)));
+        QCOMPARE(session.removeDependencies({}), ProjectSession::EditResult::NothingToDo);
+    }
+
+    // A broken file is the user's to mend: no edit, and the reason is said.
+    void brokenFileIsLeftAlone()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-broken.json"));
+        const QByteArray before = readFileBytes(manifestOf(folder));
+        ProjectSession session(runner());
+        QVERIFY(session.open(folder));
+        QVERIFY(session.failureText().startsWith(QLatin1String("This vcpkg.json cannot be read")));
+        QCOMPARE(session.removeDependencies({0}), ProjectSession::EditResult::Refused);
+        QCOMPARE(readFileBytes(manifestOf(folder)), before);
+    }
+
+    // An edit made outside (an editor, git) is picked up and the list asked again.
+    void outsideEditIsPickedUp()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        ProjectSession session(runner());
+        QVERIFY(session.open(folder));
+        tool.waitUntilQuiet();
+        QVERIFY(writeFileAtomically(manifestOf(folder), R"({"name": "demo-app", "dependencies": ["zlib"]})"));
+        QTRY_COMPARE(names(session), QStringList{"zlib"});
+        tool.waitUntilQuiet();
+        QCOMPARE(callsIn(folder), (QStringList{"list", "list"}));
+    }
+
+    // The plan answers for the folder it was asked in; an answer for a
+    // project closed meanwhile is dropped, and install goes to that folder only.
+    void planAnswersItsOwnProject()
+    {
+        const QString first = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        const QString second = projectWith(QStringLiteral("manifest-with-constraint.json"));
+        ProjectSession session(runner());
+        QSignalSpy plans(&session, &ProjectSession::planReady);
+        QVERIFY(session.open(first));
+        session.askPlan();
+        QVERIFY(plans.wait(10000));
+        QCOMPARE(plans.last().at(0).toString(), first);
+        QVERIFY(!plans.last().at(1).value<PackagePlan>().isEmpty());
+        QCOMPARE(plans.last().at(2).toString(), QString());
+
+        plans.clear();
+        tool.setControl(QStringLiteral("install-dry-run.delay_ms=500\n"));
+        session.askPlan();
+        QVERIFY(tool.waitForCalls(tool.calls().size() + 1));
+        QVERIFY(session.open(second));
+        tool.waitUntilQuiet(700);
+        QTest::qWait(100);
+        QVERIFY(plans.isEmpty());
+        session.install(first); // a dialog of the first project confirmed late
+        tool.waitUntilQuiet();
+        QVERIFY(!callsIn(first).contains(QStringLiteral("install")));
+        QCOMPARE(callsIn(second), QStringList{"list"});
+    }
+
+    // Details come from the tool once, are kept until forgotten, and a port it
+    // knows nothing of says so.
+    void detailsAreAskedOnce()
+    {
+        DetailsController details(runner(), false, nullptr);
+        QStringList messages;
+        QStringList shown;
+        connect(&details, &DetailsController::messageReady, this, [&](const QString &text) { messages << text; });
+        connect(&details, &DetailsController::detailsReady, this,
+                [&](const PackageDetails &package) { shown << package.name + QLatin1Char(' ') + package.version; });
+        details.select(QStringLiteral("tinyapp"));
+        QCOMPARE(messages, QStringList{"Asking vcpkg about tinyapp…"});
+        QTRY_COMPARE(shown, QStringList{"tinyapp 1.2.0"});
+        details.select(QStringLiteral("tinyapp"));
+        QCOMPARE(shown.size(), 2);
+        details.select(QStringLiteral("nosuchport"));
+        QTRY_COMPARE(messages.last(), QStringLiteral("no details"));
+        details.select(QString());
+        QCOMPARE(messages.last(), QStringLiteral("Select a package to see its details."));
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls().filter(QStringLiteral("x-package-info")).size(), 2);
+        details.forget();
+        details.select(QStringLiteral("tinyapp"));
+        QTRY_COMPARE(shown.size(), 3);
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.calls().filter(QStringLiteral("x-package-info")).size(), 3);
+    }
+
+    // The tool's set-up: version first and alone; only vcpkg's answer lets
+    // the file stay; every command gets PATH = the tool's folder, then the
+    // PATH the program started with.
+    void toolSetupAcceptsAndRefuses_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("vcpkg") << QString() << true;
+        QTest::newRow("answers as no vcpkg") << QStringLiteral("version.raw=6c733a206e6f2076657273696f6e0a") << false;
+        QTest::newRow("fails") << QStringLiteral("version.exit=1") << false;
+    }
+    void toolSetupAcceptsAndRefuses()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, accepted);
+        runner()->setTool(QString(), QProcessEnvironment());
+        tool.setControl(control);
+        ToolSetup setup(runner(), QStringLiteral("/usr/bin:/bin"));
+        QSignalSpy yes(&setup, &ToolSetup::accepted);
+        QSignalSpy no(&setup, &ToolSetup::refused);
+        setup.apply(tool.program());
+        QTRY_COMPARE(yes.size() + no.size(), 1);
+        QCOMPARE(yes.size(), accepted ? 1 : 0);
+        QCOMPARE(tool.calls(), QStringList{"version"});
+        QCOMPARE(tool.notes(QStringLiteral("path")),
+                 QStringList{QDir(tool.folder()).absolutePath() + QStringLiteral(":/usr/bin:/bin")});
+        QCOMPARE(runner()->toolProgram().isEmpty(), !accepted);
+        // The process's own environment is not the place: it stays as it was.
+        QVERIFY(qgetenv("PATH") != QByteArray(QFile::encodeName(QDir(tool.folder()).absolutePath() + ":/usr/bin:/bin")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    installLogHandler();
+    QTemporaryDir workDir;
+    QDir::setCurrent(workDir.path());
+    QCoreApplication app(argc, argv);
+    VCPKGProcess runner;
+    TestCoreControllers tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "TestCoreControllers.moc"
