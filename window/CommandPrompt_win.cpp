@@ -1,8 +1,7 @@
 #include "window/CommandPrompt.h"
 
-#include <QDesktopServices>
-#include <QDir>
-#include <QUrl>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 QString commandPromptProgram()
 {
@@ -11,11 +10,15 @@ QString commandPromptProgram()
 
 bool openCommandPromptIn(const QString &toolFolder, const QString &startupPath)
 {
-    qputenv("PATH", startupPath.toUtf8());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(toolFolder);
-    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(commandPromptProgram()));
-    QDir::setCurrent(previous);
-    qputenv("PATH", toolFolder.toUtf8());
-    return opened;
+    // The console gets the user's PATH and the tool's folder through its own
+    // process: the program's environment and folder, which the runner's
+    // worker reads, are never touched. A detached console program gets a
+    // console of its own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), startupPath);
+    QProcess process;
+    process.setProgram(commandPromptProgram());
+    process.setWorkingDirectory(toolFolder);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
