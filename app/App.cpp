@@ -2,6 +2,7 @@
 
 #include "app/AppPrivate.h"
 #include "app/core/Settings.h"
+#include "pages/core/BinaryCacheSetup.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ App::App(int &argc, char **argv)
     connect(&d->setup, &ToolSetup::accepted, this, [this] { emit vcpkgEnabled(); });
     connect(&d->setup, &ToolSetup::refused, this, [this] { emit vcpkgRefused(); });
     loadSettings();
+    d->process.setBinarySources(BinaryCacheSetup::savedArgument());
 }
 
 App::~App()

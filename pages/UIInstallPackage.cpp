@@ -318,3 +318,12 @@ UIInstallPackage::~UIInstallPackage()
 {
     d->storeSettings();
 }
+
+QStringList UIInstallPackage::installedPackages() const
+{
+    QStringList names;
+    for (const QTreeWidgetItem *item : qAsConst(d->rows))
+        if (item->childCount() || item->flags() & Qt::ItemIsUserCheckable)
+            names << item->text(0);
+    return names;
+}

@@ -13,6 +13,9 @@ public:
     explicit UIInstallPackage(QWidget *parent = nullptr);
     ~UIInstallPackage() override;
 
+    // The installed packages as the last list gave them ("zlib:x64-linux").
+    QStringList installedPackages() const;
+
 private:
     std::unique_ptr<UIInstallPackagePrivate> d;
 };

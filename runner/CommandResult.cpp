@@ -65,6 +65,18 @@ QString portOf(const QString &package)
     return package.section(QLatin1Char(':'), 0, 0);
 }
 
+QString originText(PackageOutcome::Origin origin)
+{
+    switch (origin) {
+    case PackageOutcome::Built:
+        return QCoreApplication::translate("VCPKGProcess", ", built");
+    case PackageOutcome::Restored:
+        return QCoreApplication::translate("VCPKGProcess", ", restored from cache");
+    default:
+        return QString();
+    }
+}
+
 QString namesIn(const QList<PackageOutcome> &packages, PackageOutcome::State state)
 {
     QStringList names;
@@ -108,7 +120,9 @@ QString batchOutcomeText(const BatchSummary &summary)
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 failed"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 stopped"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached")};
-        return QCoreApplication::translate("VCPKGProcess", words[p.state]).arg(p.package);
+        return (QStringList(QCoreApplication::translate("VCPKGProcess", words[p.state]).arg(p.package) + originText(p.origin))
+                + summary.cacheWarnings)
+            .join(QStringLiteral("; "));
     }
     // After a failure or a Stop what did get in is named too.
     part(PackageOutcome::Installed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n installed"), partial);
@@ -117,7 +131,13 @@ QString batchOutcomeText(const BatchSummary &summary)
     part(PackageOutcome::Failed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n failed"), true);
     part(PackageOutcome::Stopped, QT_TRANSLATE_NOOP("VCPKGProcess", "%n stopped"), true);
     part(PackageOutcome::NotReached, QT_TRANSLATE_NOOP("VCPKGProcess", "%n not reached"), true);
+    int restored = 0;
+    for (const PackageOutcome &p : packages)
+        restored += p.origin == PackageOutcome::Restored;
+    if (restored)
+        parts << QCoreApplication::translate("VCPKGProcess", "%n restored from cache", nullptr, restored);
     parts += summary.done;
+    parts += summary.cacheWarnings;
     if (summary.stopped && !partial)
         parts.prepend(QCoreApplication::translate("VCPKGProcess", "Stopped"));
     return parts.join(QStringLiteral("; "));

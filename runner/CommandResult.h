@@ -33,6 +33,8 @@ struct CommandStatus
     bool answeredByDesign = false;
     // The chosen tool file could not be started at all (gone, not executable).
     bool toolUnavailable = false;
+    // The --binarysource it ran with, headers masked; empty: none was passed.
+    QString binarySource;
 
     bool succeeded() const { return kind == ExitKind::Succeeded; }
     // Neither done as asked nor stopped by the user: what the user should hear of.
@@ -64,6 +66,7 @@ struct BatchSummary
     QList<PackageOutcome> packages; // of the batch's installs, upgrades and removals, in order
     QStringList done;               // what other commands the user asked for did, in words
     QString toolProblem;            // why the tool could not be started, when it could not
+    QStringList cacheWarnings;      // binary caches that could not be reached; the installs still count
     qint64 elapsedMs = 0;
     bool stopped = false;
     bool followUp = false; // only work the program queued itself (a refresh)

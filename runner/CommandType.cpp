@@ -11,6 +11,7 @@ QString commandWord(CommandType type)
     case InstallPlan:
     case ProjectInstallPlan:
     case ProjectInstall:
+    case BinarySourceCheck:
         return QStringLiteral("install");
     case Update:
         return QStringLiteral("update");

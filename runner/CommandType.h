@@ -33,6 +33,10 @@ enum CommandType : int {
     ProjectInstallPlan = 18,
     ProjectInstall = 19,
     ProjectBaseline = 20,
+    // `install --binarysource=… <an installed package>`: whether the tool
+    // takes a list of binary caches. A dry run ends before the tool reads them;
+    // an install of what is installed reads them and changes nothing.
+    BinarySourceCheck = 21,
 };
 
 // The words of the commands Version to Log.

@@ -1,9 +1,11 @@
 #include "runner/PackageOutcome.h"
 
+#include "runner/BinaryCacheSource.h"
 #include "runner/CommandResult.h"
 #include "runner/PlanLine.h"
 #include "runner/ProgressLine.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -29,6 +31,24 @@ QString handledKey(const QString &line)
         return QString();
     const int end = line.indexOf(QLatin1String(": "), prefix.size());
     return end < 0 ? QString() : packageKey(line.mid(prefix.size(), end - prefix.size()));
+}
+
+// "Building tinyport2:x64-linux@2.1.0..." -> "tinyport2:x64-linux"
+QString buildingKey(const QString &line)
+{
+    static const QString prefix = QStringLiteral("Building ");
+    if (!line.startsWith(prefix) || !line.endsWith(QLatin1String("...")))
+        return QString();
+    return packageKey(line.mid(prefix.size(), line.size() - prefix.size() - 3));
+}
+
+// "Restored 1 package(s) from HTTP servers in 14.8 ms. …" -> 1
+int restoredCount(const QString &line)
+{
+    static const QString prefix = QStringLiteral("Restored ");
+    if (!line.startsWith(prefix) || !line.contains(QLatin1String(" package(s) from ")))
+        return 0;
+    return line.mid(prefix.size()).section(QLatin1Char(' '), 0, 0).toInt();
 }
 
 // "error: building zlib:x64-linux failed with: BUILD_FAILED" -> "zlib:x64-linux"
@@ -61,7 +81,8 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
     if (!installsOrRemoves(type) || status.toolUnavailable)
         return outcomes;
     QList<Planned> plan;
-    QSet<QString> handled, failed;
+    QSet<QString> handled, failed, built;
+    int restored = 0;
     QString current; // the package the tool works on
     enum Section { None, Build, Already, Removal } section = None;
     for (QString line : lines) {
@@ -110,6 +131,12 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
             handled.insert(done);
             continue;
         }
+        const QString building = buildingKey(line);
+        if (!building.isEmpty()) {
+            built.insert(building);
+            continue;
+        }
+        restored += restoredCount(line);
         const QString broken = failedKey(line);
         if (!broken.isEmpty())
             failed.insert(broken);
@@ -150,7 +177,33 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
             outcome.state = PackageOutcome::Failed; // refused as a whole (a removal others depend on)
         else
             outcome.state = PackageOutcome::NotReached;
+        if (outcome.state == PackageOutcome::Installed)
+            outcome.origin = built.contains(key) ? PackageOutcome::Built
+                           : restored > 0        ? PackageOutcome::Restored
+                                                 : PackageOutcome::OriginUnknown;
         outcomes.append(outcome);
     }
     return outcomes;
+}
+
+QStringList cacheWarnings(const QStringList &lines, const CommandStatus &status)
+{
+    QString curl;
+    bool notStored = false;
+    for (const QString &line : lines) {
+        // "warning: curl operation failed with error code 7 (Couldn't connect to server)."
+        if (curl.isEmpty() && line.startsWith(QLatin1String("warning: curl operation failed")))
+            curl = line.mid(9).trimmed();
+        // "Completed submission of tinyport2:x64-linux@2.1.0 to 0 binary cache(s) in 10.3 ms (1/1)"
+        if (line.startsWith(QLatin1String("Completed submission of ")) && line.contains(QLatin1String(" to 0 binary cache(s)")))
+            notStored = true;
+    }
+    if (curl.isEmpty() && !notStored)
+        return {};
+    const QStringList names = remoteSourceNames(status.binarySource);
+    const QString which = names.isEmpty() ? QCoreApplication::translate("VCPKGProcess", "a binary cache")
+                                          : names.join(QStringLiteral(", "));
+    if (!curl.isEmpty())
+        return {QCoreApplication::translate("VCPKGProcess", "warning: %1 could not be reached (%2)").arg(which, curl)};
+    return {QCoreApplication::translate("VCPKGProcess", "warning: %1 did not take the build").arg(which)};
 }

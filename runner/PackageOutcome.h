@@ -21,8 +21,11 @@ struct PackageOutcome
         Stopped,    // being built or removed when the user stopped it
         NotReached, // after a failure or a Stop
     };
+    // Where an installed package came from, when the tool said.
+    enum Origin { OriginUnknown, Built, Restored };
     QString package; // "zlib:x64-linux"
     State state = Installed;
+    Origin origin = OriginUnknown;
     bool dependency = false; // it came along with what was asked for
 
     bool completed() const { return state == Installed || state == AlreadyInstalled || state == Removed; }
@@ -33,5 +36,9 @@ QString packageKey(const QString &package);
 // The packages of one finished command, in the order the tool planned them;
 // empty for commands that install and remove nothing.
 QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines, const CommandStatus &status);
+
+// Binary caches that could not be reached or did not take a build, naming
+// the command's configured sources: warnings, not failures.
+QStringList cacheWarnings(const QStringList &lines, const CommandStatus &status);
 
 Q_DECLARE_METATYPE(PackageOutcome)

@@ -147,7 +147,16 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     const QStringList &args = entry.arguments;
     const bool followUp = entry.followUp;
     const QString word = commandWord(type);
-    const QString echo = echoLine(word, args);
+    // The caches go last, as the tool asks; what is shown has its headers masked.
+    const BinarySourceArgument &sources = entry.binarySources;
+    const QStringList shownArgs =
+        sources.isEmpty() ? args : args + QStringList(QStringLiteral("--binarysource=") + sources.shown);
+    auto mask = [&sources](QString text) {
+        for (const QString &secret : sources.secrets)
+            text.replace(secret, QLatin1String("***"));
+        return text;
+    };
+    const QString echo = echoLine(word, shownArgs);
     post([this, echo] {
         emit q->executeRead(Log, echo);
         emit q->outputRead(OutputKind::Echo, echo);
@@ -169,7 +178,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
             const QByteArray bytes = process.readAllStandardOutput();
             if (bytes.isEmpty())
                 return;
-            const QString text = output.addChunk(bytes);
+            const QString text = mask(output.addChunk(bytes));
             post([this, text] {
                 emit q->executeRead(Log, text);
                 emit q->outputRead(OutputKind::StandardOutput, text);
@@ -185,15 +194,17 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
             const QByteArray bytes = process.readAllStandardError();
             if (bytes.isEmpty())
                 return;
-            const QString text = errors.addChunk(bytes);
+            const QString text = mask(errors.addChunk(bytes));
             if (!text.isEmpty())
                 post([this, text] { emit q->outputRead(OutputKind::StandardError, text); });
         };
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, forwardOutput);
         QObject::connect(&process, &QProcess::readyReadStandardError, &process, forwardErrors);
 
-        const QStringList arguments = QStringList(word) + args;
-        const QString status = statusLine(arguments);
+        QStringList arguments = QStringList(word) + args;
+        if (!sources.isEmpty())
+            arguments << QStringLiteral("--binarysource=") + sources.value;
+        const QString status = statusLine(QStringList(word) + shownArgs);
         {
             Locker locker(&requestMutex);
             program = this->program;
@@ -222,8 +233,11 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         forwardOutput(); // whatever was buffered after the last notice
         forwardErrors();
         result.lines = output.finish();
+        if (!sources.secrets.isEmpty())
+            for (QString &line : result.lines)
+                line = mask(line);
         result.status = statusOf(process, started);
-        result.status.errorText = errors.finish().join(QLatin1Char('\n'));
+        result.status.errorText = mask(errors.finish().join(QLatin1Char('\n')));
         if (!chosen)
             result.status.reason = QCoreApplication::translate("VCPKGProcess", "no vcpkg tool is chosen");
         else if (!fileProblem.isEmpty())
@@ -247,6 +261,7 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     result.status.arguments = args;
     result.status.folder = entry.folder;
     result.status.program = program;
+    result.status.binarySource = sources.shown;
     result.status.answeredByDesign = isAnsweredByDesign(type, result.lines, result.status);
     result.followUp = followUp;
     const CommandStatus ended = result.status;
@@ -338,6 +353,9 @@ void VCPKGProcessPrivate::drain()
             summary.failures.append(failure);
         }
         summary.packages += packageOutcomes(result.type, result.lines, status);
+        for (const QString &warning : cacheWarnings(result.lines, status))
+            if (!summary.cacheWarnings.contains(warning))
+                summary.cacheWarnings << warning;
         if (!result.followUp) {
             const QString done = doneText(result.type, result.lines, status);
             if (!done.isEmpty())
@@ -421,7 +439,22 @@ void VCPKGProcess::request(CommandType type, const QStringList &arguments)
 void VCPKGProcess::requestIn(const QString &folder, CommandType type, const QStringList &arguments)
 {
     Locker locker(&d->requestMutex);
-    d->requests.append({type, arguments, d->draining, folder, d->toolGeneration});
+    const bool builds = type == Install || type == Upgrade || type == ProjectInstall;
+    d->requests.append({type, arguments, d->draining, folder, d->toolGeneration,
+                        builds ? d->binarySources : BinarySourceArgument()});
+    d->requestCondition.wakeAll();
+}
+
+void VCPKGProcess::setBinarySources(const BinarySourceArgument &sources)
+{
+    Locker locker(&d->requestMutex);
+    d->binarySources = sources;
+}
+
+void VCPKGProcess::checkBinarySources(const BinarySourceArgument &sources, const QStringList &installedSpecs)
+{
+    Locker locker(&d->requestMutex);
+    d->requests.append({BinarySourceCheck, installedSpecs, d->draining, QString(), d->toolGeneration, sources});
     d->requestCondition.wakeAll();
 }
 
@@ -452,7 +485,7 @@ void VCPKGProcess::stop()
         return;
     d->dropped += d->requests;
     d->requests.clear();
-    d->requests.append({List, {}, true, QString(), d->toolGeneration});
+    d->requests.append({List, {}, true, QString(), d->toolGeneration, BinarySourceArgument()});
     d->interruptRunning();
     d->batchStopped = true;
     d->requestCondition.wakeAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/BinaryCacheSource.h"
 #include "runner/CommandResult.h"
 #include "runner/CommandType.h"
 #include "runner/ProgressLine.h"
@@ -45,6 +46,12 @@ public:
     // The tool every later command runs: the file itself, in its own folder,
     // with this environment.
     void setTool(const QString &program, const QProcessEnvironment &environment);
+    // The binary caches every later install, upgrade and project install uses;
+    // empty: none is passed and the tool's own defaults apply.
+    void setBinarySources(const BinarySourceArgument &sources);
+    // Asks the tool whether it takes these sources, without building anything:
+    // an install of packages that are installed already.
+    void checkBinarySources(const BinarySourceArgument &sources, const QStringList &installedSpecs);
     QString toolProgram() const;
     QProcessEnvironment toolEnvironment() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/CommandResult.h"
+#include "runner/BinaryCacheSource.h"
 #include "runner/CommandType.h"
 #include "runner/VCPKGProcess.h"
 
@@ -28,6 +29,7 @@ public:
         bool followUp;
         QString folder; // empty: the tool's own folder
         int toolGeneration = 0; // which choice of tool it was asked under
+        BinarySourceArgument binarySources; // what a building command restores from and stores to
     };
 
     explicit VCPKGProcessPrivate(VCPKGProcess *owner);
@@ -57,6 +59,7 @@ public:
     QString program;
     QProcessEnvironment environment;
     int toolGeneration = 0; // counts setTool calls
+    BinarySourceArgument binarySources;
     bool running = false;
     bool stopRequested = false;
     VCPKGProcess::Timings timings;

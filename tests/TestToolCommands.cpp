@@ -335,7 +335,7 @@ private slots:
             << int(Install) << "install-with-dependencies" << ok << false << QStringList{"tinyapp:x64-linux"}
             << QStringList{"tinyapp:x64-linux installed", "tinyport:x64-linux installed*",
                            "tinyport2:x64-linux installed*"}
-            << "3 installed";
+            << "3 installed; 2 restored from cache";
         QTest::newRow("download failure keeps what came before")
             << int(Install) << "install-offline-zlib" << failed << false << QStringList{"zlib:x64-linux"}
             << QStringList{"vcpkg-cmake:x64-linux installed*", "vcpkg-cmake-config:x64-linux installed*",
@@ -399,6 +399,47 @@ private slots:
             seen << p.package + QLatin1Char(' ') + QLatin1String(states[p.state]) + (p.dependency ? "*" : "");
         QCOMPARE(seen, outcomes);
         QCOMPARE(batchOutcomeText(summary), text);
+    }
+
+    // Where each package came from, and a cache that was down: a warning
+    // naming the configured source, never a failure.
+    void originsAndCacheWarnings_data()
+    {
+        QTest::addColumn<QString>("capture");
+        QTest::addColumn<QString>("sources");
+        QTest::addColumn<QStringList>("origins");
+        QTest::addColumn<QString>("text");
+        const QString http = QStringLiteral("clear;http,http://127.0.0.1:8765/{name}/{triplet}/{sha}.zip,readwrite");
+        QTest::newRow("cache miss: built") << "install-http-cache-miss" << http << QStringList{"built"}
+                                           << "tinyport2:x64-linux installed, built";
+        QTest::newRow("cache hit: restored") << "install-http-cache-hit" << http << QStringList{"restored"}
+                                             << "tinyport2:x64-linux installed, restored from cache";
+        QTest::newRow("cache down: built, with a warning")
+            << "install-http-cache-down" << http << QStringList{"built"}
+            << "tinyport2:x64-linux installed, built; warning: http://127.0.0.1:8765/{name}/{triplet}/{sha}.zip "
+               "could not be reached (curl operation failed with error code 7 (Couldn't connect to server).)";
+        QTest::newRow("the tool's own caches: unnamed") << "install-http-cache-down" << QString() << QStringList{"built"}
+            << "tinyport2:x64-linux installed, built; warning: a binary cache could not be reached (curl operation "
+               "failed with error code 7 (Couldn't connect to server).)";
+        QTest::newRow("restored from the default folder") << "install-cached" << QString() << QStringList{"restored"}
+                                                          << "tinyport:x64-linux installed, restored from cache";
+    }
+
+    void originsAndCacheWarnings()
+    {
+        QFETCH(QString, capture);
+        QFETCH(QString, sources);
+        CommandStatus status;
+        status.binarySource = sources;
+        const QStringList lines = fixtureLines(capture + ".txt");
+        BatchSummary summary;
+        summary.packages = packageOutcomes(Install, lines, status);
+        summary.cacheWarnings = cacheWarnings(lines, status);
+        QStringList origins;
+        for (const PackageOutcome &p : summary.packages)
+            origins << (p.origin == PackageOutcome::Built ? "built" : p.origin == PackageOutcome::Restored ? "restored" : "?");
+        QTEST(origins, "origins");
+        QTEST(batchOutcomeText(summary), "text");
     }
 
     // Expected answers are no failures: a plan that would rebuild, an upgrade's dry run.

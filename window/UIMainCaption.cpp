@@ -212,6 +212,9 @@ UIMainCaption::UIMainCaption(QWidget *parent)
 #endif
     QWidget *pathRow = ui->widget_2;
     connect(changePath, &QAction::triggered, changePath, [pathRow] { pathRow->show(); });
+    QAction *binaryCaches = ui->toolsMenu->addAction(tr("Binary caches…"));
+    binaryCaches->setObjectName(QStringLiteral("binaryCachesAction"));
+    connect(binaryCaches, &QAction::triggered, this, [this] { emit binaryCachesRequested(); });
 
     ui->edit_vcpkg_path->installEventFilter(this);
 }

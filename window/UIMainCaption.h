@@ -26,6 +26,7 @@ signals:
     // A folder chosen with "Open project…".
     void projectChosen(const QString &folder);
     void closeProjectRequested();
+    void binaryCachesRequested();
     void statusMessage(const QString &text);
 
 protected:

@@ -54,6 +54,10 @@ QString outcomeLine(const PackageOutcome &p)
 {
     switch (p.state) {
     case PackageOutcome::Installed:
+        if (p.origin == PackageOutcome::Restored)
+            return UIMainStatusBar::tr("%1: installed, restored from cache").arg(p.package);
+        if (p.origin == PackageOutcome::Built)
+            return UIMainStatusBar::tr("%1: installed, built").arg(p.package);
         return UIMainStatusBar::tr("%1: installed").arg(p.package);
     case PackageOutcome::AlreadyInstalled:
         return UIMainStatusBar::tr("%1: already installed").arg(p.package);
@@ -249,6 +253,7 @@ void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
     QStringList details;
     for (const PackageOutcome &p : summary.packages)
         details << outcomeLine(p);
+    details += summary.cacheWarnings;
     if (!summary.toolProblem.isEmpty() || (packageFailed && !summary.stopped)) {
         label_failure->setText(outcome);
         label_failure->setToolTip(details.join(QLatin1Char('\n')) + QStringLiteral("\n\n")

@@ -6,6 +6,7 @@
 #include "app/core/WindowPlacement.h"
 #include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
+#include "pages/UIBinaryCachesDialog.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UIProjectPage.h"
 #include "pages/UITripletList.h"
@@ -260,6 +261,12 @@ void UIMainWindow::start()
     connect(ui->main_caption, &UIMainCaption::statusMessage, bar, &UIMainStatusBar::showMessage);
     connect(ui->main_caption, &UIMainCaption::projectChosen, opener, &ProjectOpener::open);
     connect(ui->main_caption, &UIMainCaption::closeProjectRequested, ui->projectPage, &UIProjectPage::close);
+    connect(ui->main_caption, &UIMainCaption::binaryCachesRequested, this, [this, bar] {
+        auto *dialog = new UIBinaryCachesDialog(VCPKGProcess::instance(), ui->installPackage->installedPackages(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &UIBinaryCachesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
+        dialog->open();
+    });
     connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage, &UIProjectPage::addPorts);
     UIAvailablePackages *available = ui->widget;
     UIMainCaption *caption = ui->main_caption;

@@ -63,6 +63,7 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.details = object.value(QStringLiteral("details")).toString();
     settings.detailsAva = object.value(QStringLiteral("detailsAva")).toString();
     settings.project = object.value(QStringLiteral("project")).toString();
+    settings.binaryCaches = object.value(QStringLiteral("binaryCaches")).toArray();
     if (settings.archeTypes.isEmpty())
         settings.archeTypes.append(QStringLiteral("x86-windows"));
 }
@@ -80,6 +81,7 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("details"), settings.details);
     object.insert(QStringLiteral("detailsAva"), settings.detailsAva);
     object.insert(QStringLiteral("project"), settings.project);
+    object.insert(QStringLiteral("binaryCaches"), settings.binaryCaches);
 }
 
 QString settingsFileName()

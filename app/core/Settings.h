@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QPoint>
@@ -22,6 +23,9 @@ struct Settings
     QString detailsAva;
     // The open project's folder; empty: the classic view.
     QString project;
+    // The binary caches set up by the user, in order; empty: the tool's defaults.
+    // An HTTP header is named by its id in the secret store, never stored here.
+    QJsonArray binaryCaches;
     // Not stored: whether pos and size came from the file (a first start has none).
     bool geometryKnown = false;
 };

@@ -18,6 +18,12 @@
 //                   it is signalled, as the tool's build processes hold its lock
 //   ignore_int=1    ignore SIGINT (only SIGKILL ends it)
 //   baseline=HASH   `x-update-baseline` writes this baseline into vcpkg.json
+// An install given --binarysource= answers as the tool did against real
+// caches: a source it does not know gives install-binarysource-invalid (the
+// caret under that source); for tinyport2 an http source on a port nobody
+// listens on gives install-http-cache-down, else install-http-cache-miss the
+// first time (stored in the double's folder when the source may write) and
+// install-http-cache-hit after.
 // In a folder with a vcpkg.json it works in manifest mode, as the tool does:
 // `list` and `install` speak of the project, `add port` writes the manifest,
 // and a manifest with a trailing comma fails to load.
@@ -37,7 +43,10 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -263,6 +272,96 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
     return "";
 }
 
+std::string binarySourceOf(const std::vector<std::string> &args)
+{
+    static const std::string prefix = "--binarysource=";
+    for (const auto &a : args)
+        if (a.rfind(prefix, 0) == 0)
+            return a.substr(prefix.size());
+    return "";
+}
+
+// The value's entries, each split into its fields, escapes undone; with
+// where each entry begins in the value.
+struct SourceEntry
+{
+    std::vector<std::string> fields{""};
+    size_t offset = 0;
+};
+std::vector<SourceEntry> sourceEntries(const std::string &value)
+{
+    std::vector<SourceEntry> entries(1);
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '`' && i + 1 < value.size()) {
+            entries.back().fields.back() += value[++i];
+        } else if (c == ';') {
+            entries.emplace_back();
+            entries.back().offset = i + 1;
+        } else if (c == ',') {
+            entries.back().fields.emplace_back();
+        } else {
+            entries.back().fields.back() += c;
+        }
+    }
+    return entries;
+}
+
+bool knownProvider(const std::string &name)
+{
+    static const char *const known[] = {"clear", "default", "nuget", "nugetconfig", "nugettimeout", "interactive",
+                                        "x-azblob", "x-gcs", "x-aws", "x-aws-config", "http", "files"};
+    for (const char *k : known)
+        if (name == k)
+            return true;
+    return false;
+}
+
+bool portAnswers(const std::string &url)
+{
+    // "http://127.0.0.1:8765/{name}…": the double knows the loopback address alone.
+    const size_t colon = url.find(':', 7);
+    if (url.rfind("http://127.0.0.1", 0) != 0 || colon == std::string::npos)
+        return false;
+    const int port = std::atoi(url.c_str() + colon + 1);
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return ok;
+}
+
+// The capture an install with binary sources gives; empty: as without them.
+std::string cacheFixtureFor(const std::vector<std::string> &args, const std::string &dir)
+{
+    const std::string value = binarySourceOf(args);
+    if (value.empty())
+        return "";
+    for (const auto &entry : sourceEntries(value))
+        if (!knownProvider(entry.fields[0]))
+            return "install-binarysource-invalid";
+    if (firstPackage(args).rfind("tinyport2", 0) != 0 || has(args, "--dry-run"))
+        return "";
+    for (const auto &entry : sourceEntries(value)) {
+        if (entry.fields[0] != "http" || entry.fields.size() < 2)
+            continue;
+        if (!portAnswers(entry.fields[1]))
+            return "install-http-cache-down";
+        const std::string stored = dir + "/http-cache-stored";
+        if (std::ifstream(stored).good())
+            return "install-http-cache-hit";
+        const std::string rw = entry.fields.size() > 2 ? entry.fields[2] : "readwrite";
+        if (rw != "read")
+            std::ofstream(stored) << entry.fields[1] << "\n";
+        return "install-http-cache-miss";
+    }
+    return "";
+}
+
 std::string fixtureFor(const std::vector<std::string> &args)
 {
     const std::string word = args.empty() ? "" : args[0];
@@ -371,13 +470,15 @@ int main(int argc, char **argv)
     }
     const std::string fixtures = control.count("fixtures") ? control.at("fixtures") : FAKEVCPKG_FIXTURES;
 
-    std::string name = control.count("file") ? control.at("file") : fixtureFor(args);
+    std::string name = control.count("file") ? control.at("file") : cacheFixtureFor(args, dir);
+    if (name.empty())
+        name = fixtureFor(args);
     // The exit codes the captures were taken with, unless told otherwise.
     static const char *const failing[] = {"install-notfound", "install-offline-zlib", "install-dry-run-feature-rebuild",
                                           "install-lock-busy", "package-info", "package-info-installed",
                                           "package-info-supports", "upgrade-dry-run", "remove-with-dependents",
                                           "manifest-install-dry-run-unknown", "manifest-install-broken",
-                                          "manifest-install-arguments"};
+                                          "manifest-install-arguments", "install-binarysource-invalid"};
     int defaultExit = 0;
     for (const char *f : failing)
         if (name == f)
@@ -417,6 +518,19 @@ int main(int argc, char **argv)
     }
     if (control.count("stderr"))
         err += control.at("stderr") + "\n";
+    if (name == "install-binarysource-invalid.txt") {
+        // The tool's caret points at the source it does not know, in this value.
+        const std::string value = binarySourceOf(args);
+        size_t bad = 0;
+        for (const auto &entry : sourceEntries(value))
+            if (!knownProvider(entry.fields[0])) {
+                bad = entry.offset;
+                break;
+            }
+        const size_t at = out.find("  on expression: ");
+        if (at != std::string::npos)
+            out = out.substr(0, at) + "  on expression: " + value + "\n" + std::string(17 + bad, ' ') + "^\n";
+    }
 
     if (name == "manifest-add-port.txt" || name == "manifest-add-feature.txt" || name == "manifest-add-unknown.txt")
         addToManifest(args[2]);
