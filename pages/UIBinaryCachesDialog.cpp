@@ -264,7 +264,13 @@ BinaryCacheSources UIBinaryCachesDialogPrivate::sources() const
 
 void UIBinaryCachesDialogPrivate::updateValue()
 {
-    const QString shown = displayedBinarySourceValue(sources());
+    BinaryCacheSources list;
+    for (const Entry &entry : qAsConst(entries)) {
+        list << entry.source;
+        if (entry.headerSet) // shown masked, as it will be passed
+            list.last().secretId = entry.header.isEmpty() ? QString() : QStringLiteral("typed");
+    }
+    const QString shown = displayedBinarySourceValue(list);
     label_value->setText(shown.isEmpty()
                              ? UIBinaryCachesDialog::tr("Nothing is passed: the tool's defaults and VCPKG_BINARY_SOURCES apply.")
                              : QStringLiteral("--binarysource=") + shown);
@@ -367,6 +373,7 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         d->entries[index].headerSet = true;
         if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem())
             item->setText(LocationColumn, d->entries.at(index).source.location + (text.isEmpty() ? QString() : tr("  (with a header)")));
+        d->updateValue();
     });
     connect(d->pushButton_test, &QPushButton::clicked, this, [this] {
         const int index = d->currentIndex();

@@ -347,13 +347,14 @@ void VCPKGProcessPrivate::drain()
         if (status.toolUnavailable) {
             if (summary.toolProblem.isEmpty())
                 summary.toolProblem = status.reason;
-        } else if (status.failed()) {
+        } else if (status.failed() && result.type != BinarySourceCheck) { // the dialog that asked says it
             CommandResult failure = result;
             failure.lines.clear();
             summary.failures.append(failure);
         }
         summary.packages += packageOutcomes(result.type, result.lines, status);
-        for (const QString &warning : cacheWarnings(result.lines, status))
+        const bool builds = result.type == Install || result.type == Upgrade || result.type == ProjectInstall;
+        for (const QString &warning : builds ? cacheWarnings(result.lines, status) : QStringList())
             if (!summary.cacheWarnings.contains(warning))
                 summary.cacheWarnings << warning;
         if (!result.followUp) {
@@ -454,7 +455,9 @@ void VCPKGProcess::setBinarySources(const BinarySourceArgument &sources)
 void VCPKGProcess::checkBinarySources(const BinarySourceArgument &sources, const QStringList &installedSpecs)
 {
     Locker locker(&d->requestMutex);
-    d->requests.append({BinarySourceCheck, installedSpecs, d->draining, QString(), d->toolGeneration, sources});
+    // No usage text: only whether the tool takes the list matters.
+    d->requests.append({BinarySourceCheck, QStringList(QStringLiteral("--no-print-usage")) + installedSpecs, d->draining,
+                        QString(), d->toolGeneration, sources});
     d->requestCondition.wakeAll();
 }
 

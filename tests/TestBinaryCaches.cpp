@@ -161,11 +161,11 @@ private slots:
         const BinarySourceArgument argument = argumentFor(sources);
         runner()->checkBinarySources(argument, {QStringLiteral("tinyport2:x64-linux")});
         QTRY_COMPARE(pane.batches.size(), 1);
-        QCOMPARE(pane.batches.first().failures.size(), 1);
+        QVERIFY(pane.batches.first().failures.isEmpty()); // the dialog that asked says it, not the status bar
         QVERIFY(pane.text.contains(QLatin1String("unknown binary provider type")));
         QVERIFY(pane.text.contains(QLatin1String("on expression: clear;http,http://127.0.0.1:9/{sha},read,***;bogus,xyz")));
         QVERIFY(!pane.text.contains(QLatin1String("s3cr3t")));
-        QCOMPARE(tool.calls(), QStringList{"install tinyport2:x64-linux --binarysource=" + argument.value});
+        QCOMPARE(tool.calls(), QStringList{"install --no-print-usage tinyport2:x64-linux --binarysource=" + argument.value});
     }
 
     // Saving asks the tool first: a refused list is not kept, a taken one is,

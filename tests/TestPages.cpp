@@ -735,7 +735,7 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
         QTest::newRow("full success") << QStringList{"tinyapp"} << "install.file=install-with-dependencies"
-                                      << QStringList() << "" << "3 installed";
+                                      << QStringList() << "" << "3 installed; 2 restored from cache";
         QTest::newRow("a download failure")
             << QStringList{"vcpkg-cmake", "zlib"} << "install.file=install-offline-zlib\ninstall-dry-run.file=install-dry-run-zlib"
             << QStringList{"zlib"} << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib" << "";

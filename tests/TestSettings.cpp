@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(appSettings.vcpkgPath, QString());
         saveSettings();
         const QJsonObject saved = savedObject();
-        QCOMPARE(saved.keys(), (QStringList{"archeTypes", "column", "columnAva", "details", "detailsAva", "pos",
+        QCOMPARE(saved.keys(), (QStringList{"archeTypes", "binaryCaches", "column", "columnAva", "details", "detailsAva", "pos",
                                             "project", "selectArcheType", "size",
                                             "timeout", "vcpkgPath"}));
     }

@@ -83,6 +83,10 @@
 <context>
     <name>UIMainCaption</name>
     <message>
+        <source>Binary caches…</source>
+        <translation>バイナリキャッシュ…</translation>
+    </message>
+    <message>
         <source>%1 is no folder</source>
         <translation>%1 はフォルダーではありません</translation>
     </message>
@@ -193,6 +197,14 @@
 </context>
 <context>
     <name>UIMainStatusBar</name>
+    <message>
+        <source>%1: installed, built</source>
+        <translation>%1: インストール済み（ビルド）</translation>
+    </message>
+    <message>
+        <source>%1: installed, restored from cache</source>
+        <translation>%1: インストール済み（キャッシュから復元）</translation>
+    </message>
     <message>
         <source>%1: not reached</source>
         <translation>%1: 未実行</translation>
@@ -415,6 +427,32 @@
 </context>
 <context>
     <name>VCPKGProcess</name>
+    <message>
+        <source>warning: %1 did not take the build</source>
+        <translation>警告: %1 はビルドを保存しませんでした</translation>
+    </message>
+    <message>
+        <source>warning: %1 could not be reached (%2)</source>
+        <translation>警告: %1 に接続できませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>a binary cache</source>
+        <translation>バイナリキャッシュ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n restored from cache</source>
+        <translation>
+            <numerusform>%n 件をキャッシュから復元</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, restored from cache</source>
+        <translation>、キャッシュから復元</translation>
+    </message>
+    <message>
+        <source>, built</source>
+        <translation>、ビルド</translation>
+    </message>
     <message>
         <source>vcpkg integrate %1 done</source>
         <translation>vcpkg integrate %1 が完了しました</translation>
@@ -791,6 +829,201 @@
     <message>
         <source>This list may be out of date: vcpkg could not be started (%1).</source>
         <translation>この一覧は古い可能性があります: vcpkg を起動できませんでした (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>UIBinaryCachesDialog</name>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>サーバーの応答: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the server refuses access (HTTP %1): check the header</source>
+        <translation>サーバーがアクセスを拒否しました (HTTP %1)。ヘッダーを確認してください</translation>
+    </message>
+    <message>
+        <source>the server answers (HTTP %1)</source>
+        <translation>サーバーが応答しました (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>could not be reached: %1</source>
+        <translation>接続できません: %1</translation>
+    </message>
+    <message>
+        <source>not an http:// or https:// address</source>
+        <translation>http:// または https:// のアドレスではありません</translation>
+    </message>
+    <message>
+        <source>the folder is usable</source>
+        <translation>フォルダーは使えます</translation>
+    </message>
+    <message>
+        <source>checked by the tool when the list is saved</source>
+        <translation>一覧の保存時にツールが確認します</translation>
+    </message>
+    <message>
+        <source>the tool's own folder: it makes it when needed</source>
+        <translation>ツール自身のフォルダー。必要なときに作成されます</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to: %1</source>
+        <translation>フォルダーに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>フォルダーを読み取れません</translation>
+    </message>
+    <message>
+        <source>this is a file, not a folder</source>
+        <translation>フォルダーではなくファイルです</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>the folder must be given as an absolute path</source>
+        <translation>フォルダーは絶対パスで指定してください</translation>
+    </message>
+    <message>
+        <source>no folder given</source>
+        <translation>フォルダーが指定されていません</translation>
+    </message>
+    <message>
+        <source>vcpkg refused this list; nothing was saved:</source>
+        <translation>vcpkg がこの一覧を拒否しました。何も保存していません:</translation>
+    </message>
+    <message>
+        <source>Binary caches saved; vcpkg checks them at the next install</source>
+        <translation>バイナリキャッシュを保存しました。次のインストールで vcpkg が確認します</translation>
+    </message>
+    <message>
+        <source>Binary caches saved; vcpkg accepted them</source>
+        <translation>バイナリキャッシュを保存しました。vcpkg が受け入れました</translation>
+    </message>
+    <message>
+        <source>testing…</source>
+        <translation>テスト中…</translation>
+    </message>
+    <message>
+        <source>Nothing is passed: the tool's defaults and VCPKG_BINARY_SOURCES apply.</source>
+        <translation>何も渡しません。ツールの既定と VCPKG_BINARY_SOURCES が使われます。</translation>
+    </message>
+    <message>
+        <source>Authorization: Bearer &lt;token&gt; (optional)</source>
+        <translation>Authorization: Bearer &lt;トークン&gt;（任意）</translation>
+    </message>
+    <message>
+        <source>stored; type to replace it</source>
+        <translation>保存済み。置き換えるには入力してください</translation>
+    </message>
+    <message>
+        <source>a folder every machine of the team can reach</source>
+        <translation>チームのどのマシンからも届くフォルダー</translation>
+    </message>
+    <message>
+        <source>  (with a header)</source>
+        <translation>  （ヘッダー付き）</translation>
+    </message>
+    <message>
+        <source>the tool's own folder</source>
+        <translation>ツール自身のフォルダー</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>ヘッダー:</translation>
+    </message>
+    <message>
+        <source>Use:</source>
+        <translation>用途:</translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add other</source>
+        <translation>その他を追加</translation>
+    </message>
+    <message>
+        <source>Add HTTP server</source>
+        <translation>HTTP サーバーを追加</translation>
+    </message>
+    <message>
+        <source>Add shared folder…</source>
+        <translation>共有フォルダーを追加…</translation>
+    </message>
+    <message>
+        <source>Add default folder</source>
+        <translation>既定のフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message>
+        <source>Builds are restored from and stored to these caches, in this order, for every install, upgrade and project install. With no entry the tool's own defaults apply.</source>
+        <translation>インストール、アップグレード、プロジェクトのインストールのたびに、この順でこれらのキャッシュからビルドを復元し、保存します。項目がなければツール自身の既定が使われます。</translation>
+    </message>
+    <message>
+        <source>Binary caches</source>
+        <translation>バイナリキャッシュ</translation>
+    </message>
+    <message>
+        <source>read and write</source>
+        <translation>読み書き</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>読み取り</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>HTTP server</source>
+        <translation>HTTP サーバー</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <translation>共有フォルダー</translation>
+    </message>
+    <message>
+        <source>Default folder</source>
+        <translation>既定のフォルダー</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,8 @@
 // caret under that source); for tinyport2 an http source on a port nobody
 // listens on gives install-http-cache-down, else install-http-cache-miss the
 // first time (stored in the double's folder when the source may write) and
-// install-http-cache-hit after.
+// install-http-cache-hit after. With --no-print-usage (the program's check of
+// a list, an install of packages that are installed) it gives install-already.
 // In a folder with a vcpkg.json it works in manifest mode, as the tool does:
 // `list` and `install` speak of the project, `add port` writes the manifest,
 // and a manifest with a trailing comma fails to load.
@@ -344,6 +345,9 @@ std::string cacheFixtureFor(const std::vector<std::string> &args, const std::str
     for (const auto &entry : sourceEntries(value))
         if (!knownProvider(entry.fields[0]))
             return "install-binarysource-invalid";
+    // --no-print-usage: the program's check of a list, an install of what is installed.
+    if (has(args, "--no-print-usage"))
+        return "install-already";
     if (firstPackage(args).rfind("tinyport2", 0) != 0 || has(args, "--dry-run"))
         return "";
     for (const auto &entry : sourceEntries(value)) {

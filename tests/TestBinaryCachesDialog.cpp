@@ -1,0 +1,142 @@
+// The Binary caches dialog, opened from the tools menu, against the tool double.
+#include "CacheServer.h"
+#include "FakeTool.h"
+#include "TestMain.h"
+
+#include "app/App.h"
+#include "app/core/FileHelpers.h"
+#include "app/core/SecretStore.h"
+#include "app/core/Settings.h"
+#include "pages/UIBinaryCachesDialog.h"
+#include "pages/core/BinaryCacheSetup.h"
+#include "runner/VCPKGProcess.h"
+#include "window/UIMainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+class TestBinaryCachesDialog : public QObject
+{
+    Q_OBJECT
+    FakeTool tool;
+    QScopedPointer<UIMainWindow> window;
+
+    UIBinaryCachesDialog *openDialog()
+    {
+        window->findChild<QAction *>(QStringLiteral("binaryCachesAction"))->trigger();
+        return window->findChild<UIBinaryCachesDialog *>();
+    }
+    template <typename T> static T *in(UIBinaryCachesDialog *dialog, const char *name)
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
+    static void type(UIBinaryCachesDialog *dialog, const char *name, const QString &text)
+    {
+        QLineEdit *edit = in<QLineEdit>(dialog, name);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QString paneText() const { return window->findChild<QWidget *>(QStringLiteral("textEdit"))->property("plainText").toString(); }
+
+private slots:
+    void init()
+    {
+        tool.reset();
+        appSettings = Settings();
+        QFile::remove(SecretStore::fileName());
+        window.reset(new UIMainWindow);
+        window->start();
+        App::setVcpkgPath(tool.program());
+        tool.waitUntilQuiet();
+    }
+    void cleanup()
+    {
+        tool.waitUntilQuiet();
+        window.reset();
+    }
+
+    // A list the tool refuses shows the tool's words in the dialog and is not
+    // kept; once mended it is saved, and the next install gets it, token and all,
+    // while the pane, the settings file and the log never hold the token.
+    void saveAfterTheToolsCheck()
+    {
+        UIBinaryCachesDialog *dialog = openDialog();
+        QVERIFY(dialog);
+        in<QPushButton>(dialog, "pushButton_addHttp")->click();
+        type(dialog, "lineEdit_location", QStringLiteral("http://127.0.0.1:9/{name}/{sha}.zip"));
+        type(dialog, "lineEdit_header", QStringLiteral("Authorization: Bearer s3cr3t-t0ken"));
+        in<QPushButton>(dialog, "pushButton_addOther")->click();
+        type(dialog, "lineEdit_location", QStringLiteral("bogus,xyz"));
+        auto *sources = in<QTreeWidget>(dialog, "treeWidget_sources");
+        QCOMPARE(sources->topLevelItemCount(), 2);
+        QCOMPARE(in<QLabel>(dialog, "label_value")->text(),
+                 QStringLiteral("--binarysource=clear;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,***;bogus,xyz"));
+        in<QPushButton>(dialog, "button_save")->click();
+        QLabel *message = in<QLabel>(dialog, "label_toolMessage");
+        QTRY_VERIFY(!message->isHidden());
+        QVERIFY(message->text().contains(QLatin1String("unknown binary provider type")));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(appSettings.binaryCaches.isEmpty());
+        // The check ran an install of what is installed, with the candidate list.
+        QCOMPARE(tool.calls().filter(QStringLiteral("--binarysource=")).size(), 1);
+        QVERIFY(tool.calls().filter(QStringLiteral("--binarysource=")).first().startsWith(QLatin1String("install --no-print-usage tinyport2:x64-linux --binarysource=clear;http")));
+
+        // Mended: the other line goes, the rest is kept, in order.
+        sources->setCurrentItem(sources->topLevelItem(1));
+        in<QPushButton>(dialog, "pushButton_remove")->click();
+        QPointer<UIBinaryCachesDialog> open = dialog; // it goes when it closes
+        in<QPushButton>(dialog, "button_save")->click();
+        QTRY_VERIFY(!open);
+        QCOMPARE(BinaryCacheSetup::savedSources().size(), 1);
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_message"))->text(),
+                 QStringLiteral("Binary caches saved; vcpkg accepted them"));
+
+        tool.clearLog();
+        VCPKGProcess::install(QStringLiteral("tinyport2:x64-linux"));
+        QVERIFY(tool.waitForCalls(1));
+        tool.waitUntilQuiet();
+        QVERIFY(tool.calls().value(0).endsWith(
+            QLatin1String("--binarysource=clear;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,Authorization: Bearer s3cr3t-t0ken")));
+        QTRY_VERIFY(paneText().contains(QLatin1String("readwrite,***")));
+        saveSettings();
+        QVERIFY(!paneText().contains(QLatin1String("s3cr3t")));
+        QVERIFY(!readFileBytes(settingsFileName()).contains("s3cr3t"));
+        QVERIFY(!readFileBytes(QStringLiteral("App.log")).contains("s3cr3t"));
+        QVERIFY(readFileBytes(SecretStore::fileName()).contains("s3cr3t"));
+
+        // Opened again: the header is stored, not shown.
+        dialog = openDialog();
+        in<QTreeWidget>(dialog, "treeWidget_sources")->setCurrentItem(in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(0));
+        QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->text(), QString());
+        QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->placeholderText(), QStringLiteral("stored; type to replace it"));
+        dialog->reject();
+    }
+
+    // "Test" shows its result on the entry.
+    void testShowsOnTheEntry()
+    {
+        CacheServer server;
+        QVERIFY(server.running());
+        UIBinaryCachesDialog *dialog = openDialog();
+        in<QPushButton>(dialog, "pushButton_addHttp")->click();
+        type(dialog, "lineEdit_location", server.url());
+        in<QPushButton>(dialog, "pushButton_test")->click();
+        QTreeWidgetItem *entry = in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(0);
+        QTRY_VERIFY(entry->text(3).startsWith(QStringLiteral("\u2713")));
+        QVERIFY(entry->text(3).contains(QLatin1String("404")));
+        // Up and down keep the order the user sets.
+        in<QPushButton>(dialog, "pushButton_addDefault")->click();
+        in<QPushButton>(dialog, "pushButton_up")->click();
+        QCOMPARE(in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(0)->text(0), QStringLiteral("Default folder"));
+        QVERIFY(!in<QPushButton>(dialog, "pushButton_addDefault")->isEnabled());
+        dialog->reject();
+    }
+};
+
+TARNWICK_TEST_MAIN(TestBinaryCachesDialog)
+#include "TestBinaryCachesDialog.moc"
