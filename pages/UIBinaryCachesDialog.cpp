@@ -254,12 +254,24 @@ void UIBinaryCachesDialogPrivate::showCurrent()
     }));
 }
 
+namespace {
+// The tool's default folder alone, read and write, is what the tool does
+// when nothing is passed: kept as nothing, so VCPKG_BINARY_SOURCES still applies.
+BinaryCacheSources withoutBareDefault(const BinaryCacheSources &list)
+{
+    if (list.size() == 1 && list.first().kind == BinaryCacheSource::DefaultFolder && list.first().enabled
+        && list.first().access == BinaryCacheSource::ReadWrite)
+        return {};
+    return list;
+}
+} // namespace
+
 BinaryCacheSources UIBinaryCachesDialogPrivate::sources() const
 {
     BinaryCacheSources list;
     for (const Entry &entry : entries)
         list << entry.source;
-    return list;
+    return withoutBareDefault(list);
 }
 
 void UIBinaryCachesDialogPrivate::updateValue()
@@ -270,7 +282,7 @@ void UIBinaryCachesDialogPrivate::updateValue()
         if (entry.headerSet) // shown masked, as it will be passed
             list.last().secretId = entry.header.isEmpty() ? QString() : QStringLiteral("typed");
     }
-    const QString shown = displayedBinarySourceValue(list);
+    const QString shown = displayedBinarySourceValue(withoutBareDefault(list));
     label_value->setText(shown.isEmpty()
                              ? UIBinaryCachesDialog::tr("Nothing is passed: the tool's defaults and VCPKG_BINARY_SOURCES apply.")
                              : QStringLiteral("--binarysource=") + shown);
@@ -313,7 +325,12 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
     d->setup = new BinaryCacheSetup(runner, this);
     d->tester = new BinaryCacheTester(this);
     d->setupUi(this);
-    for (const BinaryCacheSource &source : BinaryCacheSetup::savedSources())
+    BinaryCacheSources saved = BinaryCacheSetup::savedSources();
+    if (saved.isEmpty()) { // what the tool does by itself, shown as the entry it is
+        saved.append(BinaryCacheSource());
+        saved.first().kind = BinaryCacheSource::DefaultFolder;
+    }
+    for (const BinaryCacheSource &source : qAsConst(saved))
         d->entries.append({source, d->nextSerial++, QString(), false});
     d->showList();
 

@@ -67,15 +67,19 @@ private slots:
     {
         UIBinaryCachesDialog *dialog = openDialog();
         QVERIFY(dialog);
+        // Nothing set up: the tool's own folder, and nothing passed.
+        auto *sources = in<QTreeWidget>(dialog, "treeWidget_sources");
+        QCOMPARE(sources->topLevelItemCount(), 1);
+        QCOMPARE(sources->topLevelItem(0)->text(0), QStringLiteral("Default folder"));
+        QVERIFY(in<QLabel>(dialog, "label_value")->text().startsWith(QLatin1String("Nothing is passed")));
         in<QPushButton>(dialog, "pushButton_addHttp")->click();
         type(dialog, "lineEdit_location", QStringLiteral("http://127.0.0.1:9/{name}/{sha}.zip"));
         type(dialog, "lineEdit_header", QStringLiteral("Authorization: Bearer s3cr3t-t0ken"));
         in<QPushButton>(dialog, "pushButton_addOther")->click();
         type(dialog, "lineEdit_location", QStringLiteral("bogus,xyz"));
-        auto *sources = in<QTreeWidget>(dialog, "treeWidget_sources");
-        QCOMPARE(sources->topLevelItemCount(), 2);
+        QCOMPARE(sources->topLevelItemCount(), 3);
         QCOMPARE(in<QLabel>(dialog, "label_value")->text(),
-                 QStringLiteral("--binarysource=clear;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,***;bogus,xyz"));
+                 QStringLiteral("--binarysource=clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,***;bogus,xyz"));
         in<QPushButton>(dialog, "button_save")->click();
         QLabel *message = in<QLabel>(dialog, "label_toolMessage");
         QTRY_VERIFY(!message->isHidden());
@@ -84,15 +88,15 @@ private slots:
         QVERIFY(appSettings.binaryCaches.isEmpty());
         // The check ran an install of what is installed, with the candidate list.
         QCOMPARE(tool.calls().filter(QStringLiteral("--binarysource=")).size(), 1);
-        QVERIFY(tool.calls().filter(QStringLiteral("--binarysource=")).first().startsWith(QLatin1String("install --no-print-usage tinyport2:x64-linux --binarysource=clear;http")));
+        QVERIFY(tool.calls().filter(QStringLiteral("--binarysource=")).first().startsWith(QLatin1String("install --no-print-usage tinyport2:x64-linux --binarysource=clear;default,readwrite;http")));
 
         // Mended: the other line goes, the rest is kept, in order.
-        sources->setCurrentItem(sources->topLevelItem(1));
+        sources->setCurrentItem(sources->topLevelItem(2));
         in<QPushButton>(dialog, "pushButton_remove")->click();
         QPointer<UIBinaryCachesDialog> open = dialog; // it goes when it closes
         in<QPushButton>(dialog, "button_save")->click();
         QTRY_VERIFY(!open);
-        QCOMPARE(BinaryCacheSetup::savedSources().size(), 1);
+        QCOMPARE(BinaryCacheSetup::savedSources().size(), 2);
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_message"))->text(),
                  QStringLiteral("Binary caches saved; vcpkg accepted them"));
 
@@ -101,7 +105,7 @@ private slots:
         QVERIFY(tool.waitForCalls(1));
         tool.waitUntilQuiet();
         QVERIFY(tool.calls().value(0).endsWith(
-            QLatin1String("--binarysource=clear;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,Authorization: Bearer s3cr3t-t0ken")));
+            QLatin1String("--binarysource=clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,Authorization: Bearer s3cr3t-t0ken")));
         QTRY_VERIFY(paneText().contains(QLatin1String("readwrite,***")));
         saveSettings();
         QVERIFY(!paneText().contains(QLatin1String("s3cr3t")));
@@ -111,7 +115,7 @@ private slots:
 
         // Opened again: the header is stored, not shown.
         dialog = openDialog();
-        in<QTreeWidget>(dialog, "treeWidget_sources")->setCurrentItem(in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(0));
+        in<QTreeWidget>(dialog, "treeWidget_sources")->setCurrentItem(in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(1));
         QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->text(), QString());
         QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->placeholderText(), QStringLiteral("stored; type to replace it"));
         dialog->reject();
@@ -126,14 +130,14 @@ private slots:
         in<QPushButton>(dialog, "pushButton_addHttp")->click();
         type(dialog, "lineEdit_location", server.url());
         in<QPushButton>(dialog, "pushButton_test")->click();
-        QTreeWidgetItem *entry = in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(0);
-        QTRY_VERIFY(entry->text(3).startsWith(QStringLiteral("\u2713")));
-        QVERIFY(entry->text(3).contains(QLatin1String("404")));
-        // Up and down keep the order the user sets.
-        in<QPushButton>(dialog, "pushButton_addDefault")->click();
-        in<QPushButton>(dialog, "pushButton_up")->click();
-        QCOMPARE(in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(0)->text(0), QStringLiteral("Default folder"));
+        auto *sources = in<QTreeWidget>(dialog, "treeWidget_sources");
+        QTRY_VERIFY(sources->topLevelItem(1)->text(3).startsWith(QStringLiteral("\u2713")));
+        QVERIFY(sources->topLevelItem(1)->text(3).contains(QLatin1String("404")));
+        // Up and down keep the order the user sets; the default folder is there once.
         QVERIFY(!in<QPushButton>(dialog, "pushButton_addDefault")->isEnabled());
+        in<QPushButton>(dialog, "pushButton_up")->click();
+        QCOMPARE(sources->topLevelItem(0)->text(0), QStringLiteral("HTTP server"));
+        QCOMPARE(sources->topLevelItem(1)->text(0), QStringLiteral("Default folder"));
         dialog->reject();
     }
 };
