@@ -77,6 +77,14 @@ QString originText(PackageOutcome::Origin origin)
     }
 }
 
+// The cause alone, without the port it is said of.
+QString causeText(const FailureCause &cause)
+{
+    const QString port = cause.package.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": ");
+    const QString words = cause.summary();
+    return words.startsWith(port) ? words.mid(port.size()) : words;
+}
+
 QString namesIn(const QList<PackageOutcome> &packages, PackageOutcome::State state)
 {
     QStringList names;
@@ -120,9 +128,10 @@ QString batchOutcomeText(const BatchSummary &summary)
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 failed"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 stopped"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached")};
-        return (QStringList(QCoreApplication::translate("VCPKGProcess", words[p.state]).arg(p.package) + originText(p.origin))
-                + summary.cacheWarnings)
-            .join(QStringLiteral("; "));
+        QString single = QCoreApplication::translate("VCPKGProcess", words[p.state]).arg(p.package) + originText(p.origin);
+        if (p.state == PackageOutcome::Failed && summary.causes.size() == 1)
+            single = QCoreApplication::translate("VCPKGProcess", "%1 failed: %2").arg(p.package, causeText(summary.causes.first()));
+        return (QStringList(single) + summary.cacheWarnings).join(QStringLiteral("; "));
     }
     // After a failure or a Stop what did get in is named too.
     part(PackageOutcome::Installed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n installed"), partial);
@@ -136,6 +145,8 @@ QString batchOutcomeText(const BatchSummary &summary)
         restored += p.origin == PackageOutcome::Restored;
     if (restored)
         parts << QCoreApplication::translate("VCPKGProcess", "%n restored from cache", nullptr, restored);
+    for (const FailureCause &cause : summary.causes)
+        parts << cause.summary();
     parts += summary.done;
     parts += summary.cacheWarnings;
     if (summary.stopped && !partial)

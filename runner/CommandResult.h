@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/CommandType.h"
+#include "runner/FailureCause.h"
 #include "runner/PackageOutcome.h"
 
 #include <QList>
@@ -49,6 +50,7 @@ struct CommandResult
     QStringList lines;     // its standard output, split at line feeds
     CommandStatus status;
     bool followUp = false; // queued by the program while a batch was handed out
+    QList<FailureCause> causes; // of its failed packages
 };
 
 // What a piece of pane text is.
@@ -67,6 +69,7 @@ struct BatchSummary
     QStringList done;               // what other commands the user asked for did, in words
     QString toolProblem;            // why the tool could not be started, when it could not
     QStringList cacheWarnings;      // binary caches that could not be reached; the installs still count
+    QList<FailureCause> causes;     // why each failed package failed
     qint64 elapsedMs = 0;
     bool stopped = false;
     bool followUp = false; // only work the program queued itself (a refresh)

@@ -263,6 +263,12 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     result.status.program = program;
     result.status.binarySource = sources.shown;
     result.status.answeredByDesign = isAnsweredByDesign(type, result.lines, result.status);
+    if ((type == Install || type == Upgrade || type == ProjectInstall) && result.status.failed()) {
+        // Off the window's thread: the build logs are read here (their last MiB at most).
+        result.causes = failureCauses(result.lines);
+        for (FailureCause &cause : result.causes)
+            readBuildLogs(cause);
+    }
     result.followUp = followUp;
     const CommandStatus ended = result.status;
     post([this, type, ended] {
@@ -353,6 +359,7 @@ void VCPKGProcessPrivate::drain()
             summary.failures.append(failure);
         }
         summary.packages += packageOutcomes(result.type, result.lines, status);
+        summary.causes += result.causes;
         const bool builds = result.type == Install || result.type == Upgrade || result.type == ProjectInstall;
         for (const QString &warning : builds ? cacheWarnings(result.lines, status) : QStringList())
             if (!summary.cacheWarnings.contains(warning))

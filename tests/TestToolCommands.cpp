@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Everything the runner announces, in the order it arrives.
@@ -25,7 +26,7 @@ public:
                 [this](OutputKind kind, const QString &text) { pieces.append({kind, text}); });
         connect(runner, &VCPKGProcess::executeResult, this,
                 [this](CommandType type, const QStringList &lines, const CommandStatus &status) {
-                    results.append({type, {}, lines, status});
+                    results.append({type, {}, lines, status, false, {}});
                 });
         connect(runner, &VCPKGProcess::progressChanged, this, [this](const ProgressStep &step) {
             steps.append(QStringLiteral("%1 %2/%3 %4")
@@ -440,6 +441,85 @@ private slots:
             origins << (p.origin == PackageOutcome::Built ? "built" : p.origin == PackageOutcome::Restored ? "restored" : "?");
         QTEST(origins, "origins");
         QTEST(batchOutcomeText(summary), "text");
+    }
+
+    // The cause of a failed package, named: the build log's first error line
+    // (the err log read from the tool's root), or the download failure with
+    // the proxy variables the tool's advice names.
+    void failureCausesThroughTheRunner()
+    {
+        Announcements seen;
+        VCPKGProcess::install(QStringLiteral("failport:x64-linux"));
+        QVERIFY(seen.waitForBatch());
+        BatchSummary summary = seen.batches.takeFirst();
+        QCOMPARE(summary.causes.size(), 1);
+        FailureCause cause = summary.causes.first();
+        const QString root = tool.folder();
+        QCOMPARE(cause.kind, FailureCause::BuildError);
+        QCOMPARE(cause.package, QStringLiteral("failport:x64-linux"));
+        QCOMPARE(cause.line, QStringLiteral("broken.c:3:14: error: expected ; before } token"));
+        QCOMPARE(cause.logs, (QStringList{root + "/buildtrees/failport/build-x64-linux-out.log",
+                                          root + "/buildtrees/failport/build-x64-linux-err.log"}));
+        QCOMPARE(cause.firstLog, cause.logs.at(1));
+        QCOMPARE(cause.logLine, 0);
+        QCOMPARE(cause.outputMark, QStringLiteral("Installing 1/1 failport:x64-linux@0.1.0..."));
+        QCOMPARE(cause.issueBody, root + "/installed/vcpkg/issue_body.md");
+        QVERIFY(cause.issueUrl.startsWith(QLatin1String("https://github.com/microsoft/vcpkg/issues/new?title=")));
+        QCOMPARE(batchOutcomeText(summary),
+                 QStringLiteral("failport:x64-linux failed: broken.c:3:14: error: expected ; before } token"));
+
+        tool.setControl(QStringLiteral("install.file=install-offline-zlib"));
+        VCPKGProcess::install(QStringLiteral("zlib:x64-linux"));
+        QVERIFY(seen.waitForBatch());
+        summary = seen.batches.takeFirst();
+        QCOMPARE(summary.causes.size(), 1);
+        cause = summary.causes.first();
+        QCOMPARE(cause.kind, FailureCause::DownloadFailed);
+        QCOMPARE(cause.line, QStringLiteral("curl operation failed with error code 6 (Couldn't resolve host name)."));
+        QCOMPARE(cause.proxyVariables, (QStringList{"HTTPS_PROXY", "HTTP_PROXY"}));
+        QVERIFY(cause.help().contains(QLatin1String("HTTPS_PROXY / HTTP_PROXY")));
+        QCOMPARE(batchOutcomeText(summary),
+                 QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; "
+                                "zlib: the source could not be downloaded (no network?)"));
+    }
+
+    // A log that is gone, not a plain file, or huge: said, never a hang.
+    void readingLogs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("missing") << "missing" << "is no longer there" << false;
+        QTest::newRow("a pipe") << "fifo" << "is not a plain file" << false;
+        QTest::newRow("a folder") << "folder" << "is not a plain file" << false;
+        QTest::newRow("20 MiB: its end") << "huge" << "" << true;
+    }
+    void readingLogs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        const QString path = scratch.filePath(QStringLiteral("log-") + kind);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        if (kind == QLatin1String("huge")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray line(99, 'x');
+            for (int i = 0; i < 200 * 1024; ++i)
+                file.write(line + '\n');
+            file.write("the last line: error: it broke\n");
+        }
+        const LogText log = readLogTail(path);
+        QVERIFY2(problem.isEmpty() ? log.problem.isEmpty() : log.problem.contains(problem), qPrintable(log.problem));
+        QTEST(log.cut, "cut");
+        if (log.cut) {
+            QVERIFY(log.text.size() <= logReadLimit);
+            QVERIFY(log.text.startsWith(QString(99, QLatin1Char('x')) + QLatin1Char('\n'))); // a whole line first
+            const QStringList lines = log.text.split(QLatin1Char('\n'));
+            QCOMPARE(lines.at(firstErrorLine(lines)), QStringLiteral("the last line: error: it broke"));
+        }
     }
 
     // Expected answers are no failures: a plan that would rebuild, an upgrade's dry run.

@@ -25,6 +25,9 @@
 // first time (stored in the double's folder when the source may write) and
 // install-http-cache-hit after. With --no-print-usage (the program's check of
 // a list, an install of packages that are installed) it gives install-already.
+// `install failport…` fails its build as install-build-failure did, leaving the
+// logs it names under buildtrees/failport/ and installed/vcpkg/issue_body.md in
+// the double's folder (its root).
 // In a folder with a vcpkg.json it works in manifest mode, as the tool does:
 // `list` and `install` speak of the project, `add port` writes the manifest,
 // and a manifest with a trailing comma fails to load.
@@ -48,6 +51,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -125,6 +129,13 @@ std::string readFile(const std::string &path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string replaceAll(std::string text, const std::string &from, const std::string &to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
 
 std::map<std::string, std::string> readControl(const std::string &dir, const std::string &word)
@@ -407,8 +418,12 @@ std::string fixtureFor(const std::vector<std::string> &args)
         return arg == "png" ? "search-png" : "search";
     if (word == "help" && arg == "triplet")
         return "help-triplet";
-    if (word == "install")
-        return firstPackage(args).rfind("nosuchport", 0) == 0 ? "install-notfound" : "install";
+    if (word == "install") {
+        const std::string package = firstPackage(args);
+        if (package.rfind("failport", 0) == 0)
+            return "install-build-failure";
+        return package.rfind("nosuchport", 0) == 0 ? "install-notfound" : "install";
+    }
     if (word == "remove")
         return "remove";
     if (word == "integrate")
@@ -482,7 +497,8 @@ int main(int argc, char **argv)
                                           "install-lock-busy", "package-info", "package-info-installed",
                                           "package-info-supports", "upgrade-dry-run", "remove-with-dependents",
                                           "manifest-install-dry-run-unknown", "manifest-install-broken",
-                                          "manifest-install-arguments", "install-binarysource-invalid"};
+                                          "manifest-install-arguments", "install-binarysource-invalid",
+                                          "install-build-failure"};
     int defaultExit = 0;
     for (const char *f : failing)
         if (name == f)
@@ -522,6 +538,31 @@ int main(int argc, char **argv)
     }
     if (control.count("stderr"))
         err += control.at("stderr") + "\n";
+    if (name == "install-build-failure.txt") {
+        // As the tool leaves a failed build: its logs under buildtrees/, the
+        // issue text under installed/vcpkg/, and its output naming them.
+        const std::string root = dir;
+        const std::string logs = root + "/buildtrees/failport";
+        mkdir((root + "/buildtrees").c_str(), 0755);
+        mkdir(logs.c_str(), 0755);
+        mkdir((root + "/installed").c_str(), 0755);
+        mkdir((root + "/installed/vcpkg").c_str(), 0755);
+        for (const char *log : {"build-x64-linux-err.log", "build-x64-linux-out.log", "stdout-x64-linux.log",
+                                "error-logs-x64-linux.txt"})
+            std::ofstream(logs + "/" + log, std::ios::binary)
+                << replaceAll(readFile(fixtures + "/buildtrees-failport/" + log), "/home/dev/vcpkg", root);
+        std::ofstream(root + "/installed/vcpkg/issue_body.md", std::ios::binary)
+            << "Package: failport:x64-linux@0.1.0\n\n**Host Environment**\n\n- Host: x64-linux\n- Compiler: GNU 12.2.0\n"
+               "-    vcpkg-tool version: 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8\n\n"
+               "**To Reproduce**\n\n`vcpkg install failport:x64-linux`\n\n**Failure logs**\n\n```\n"
+               "broken.c:3:14: error: expected ; before } token\n```\n";
+        std::string encoded;
+        for (char c : root)
+            encoded += c == '/' ? std::string("%2F") : std::string(1, c);
+        out = replaceAll(replaceAll(out, "%2Fhome%2Fdev%2Fvcpkg", encoded), "/home/dev/vcpkg", root);
+    }
+    if (name == "install-offline-zlib.txt")
+        out = replaceAll(out, "/home/dev/vcpkg", dir);
     if (name == "install-binarysource-invalid.txt") {
         // The tool's caret points at the source it does not know, in this value.
         const std::string value = binarySourceOf(args);
