@@ -7,12 +7,15 @@
 #include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIBinaryCachesDialog.h"
+#include "pages/UIFailureDialog.h"
+#include "pages/UILogViewer.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UIProjectPage.h"
 #include "pages/UITripletList.h"
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputPaneWriter.h"
+#include "window/PaneLinks.h"
 #include "window/ProjectOpener.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
@@ -28,6 +31,8 @@
 #include <QUrl>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -75,6 +80,10 @@ public:
     UIMainStatusBar *statusBarWidget = nullptr;
     ProjectOpener *projectOpener = nullptr;
     bool closeWhenIdle = false;
+    QList<FailureCause> lastCauses; // of the last batch the user asked for
+    QPointer<UIFailureDialog> failureDialog;
+    void showFailures();
+    void showOutputFor(const FailureCause &cause);
 };
 
 namespace {
@@ -209,8 +218,13 @@ UIMainWindow::UIMainWindow(QWidget *parent)
     ui->statusbar->addWidget(ui->statusBarWidget, 1);
     QWidget *outputTab = ui->tab_3;
     QTabWidget *tabs = ui->tabWidget;
-    connect(ui->statusBarWidget, &UIMainStatusBar::failureActivated, tabs,
-            [tabs, outputTab] { tabs->setCurrentWidget(outputTab); });
+    connect(ui->statusBarWidget, &UIMainStatusBar::failureActivated, this, [this, tabs, outputTab] {
+        // The packages that failed and why, when the tool said; else its output.
+        if (ui->lastCauses.isEmpty())
+            tabs->setCurrentWidget(outputTab);
+        else
+            ui->showFailures();
+    });
     connect(ui->statusBarWidget, &UIMainStatusBar::closeCancelled, this, [this] { ui->closeWhenIdle = false; });
 }
 
@@ -226,6 +240,16 @@ void UIMainWindow::start()
 {
     ui->main_caption->attachTo(this);
     ui->tabWidget->setCurrentIndex(0);
+    auto *links = new PaneLinks(ui->textEdit, [] {
+        const QString tool = VCPKGProcess::instance()->toolProgram();
+        return tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath();
+    });
+    links->setObjectName(QStringLiteral("paneLinks"));
+    connect(links, &PaneLinks::openRequested, this, [this](const QString &path) {
+        auto *viewer = new UILogViewer(path, this);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->show();
+    });
     auto *writer = new OutputPaneWriter(ui->textEdit);
     writer->setObjectName(QStringLiteral("outputPaneWriter"));
     onClicked(ui->pushButton, [writer](bool) { writer->clear(); });
@@ -319,6 +343,8 @@ void UIMainWindow::changeEvent(QEvent *event)
 
 void UIMainWindow::batchFinished(const BatchSummary &summary)
 {
+    if (!summary.followUp)
+        ui->lastCauses = summary.causes;
     // A long install that ends behind another window should not go unnoticed.
     if (summary.elapsedMs > longBatchMs && !isActiveWindow())
         QApplication::alert(this);
@@ -445,4 +471,50 @@ void UIMainWindow::showProjectTab()
 UITripletList *UIMainWindow::tripletListPage()
 {
     return mainWindowInstance ? mainWindowInstance->ui->widget_2 : nullptr;
+}
+
+void UIMainWindowForm::showFailures()
+{
+    if (failureDialog) {
+        failureDialog->raise();
+        failureDialog->activateWindow();
+        return;
+    }
+    failureDialog = new UIFailureDialog(lastCauses, q);
+    failureDialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(failureDialog, &UIFailureDialog::showOutputRequested, q,
+                     [this](const FailureCause &cause) { showOutputFor(cause); });
+    QObject::connect(failureDialog, &UIFailureDialog::statusMessage, statusBarWidget, &UIMainStatusBar::showMessage);
+    failureDialog->show();
+}
+
+void UIMainWindowForm::showOutputFor(const FailureCause &cause)
+{
+    tabWidget->setCurrentWidget(tab_3);
+    QTextDocument *document = textEdit->document();
+    // The package's part is the last one the pane holds; its cause follows it.
+    QTextCursor start = cause.outputMark.isEmpty()
+                            ? QTextCursor()
+                            : document->find(cause.outputMark, document->characterCount(), QTextDocument::FindBackward);
+    QTextCursor mark = start;
+    if (!start.isNull() && !cause.outputCause.isEmpty()) {
+        const QTextCursor found = document->find(cause.outputCause, start);
+        if (!found.isNull())
+            mark = found;
+    }
+    if (mark.isNull())
+        return;
+    mark.movePosition(QTextCursor::StartOfBlock);
+    mark.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextEdit::ExtraSelection highlight;
+    highlight.cursor = mark;
+    highlight.format.setBackground(errorTextColor(textEdit->palette()).darker(250));
+    highlight.format.setProperty(QTextFormat::FullWidthSelection, true);
+    textEdit->setExtraSelections({highlight});
+    // The package's first line at the top, the cause in view below it.
+    QTextCursor top = start;
+    textEdit->setTextCursor(top);
+    textEdit->ensureCursorVisible();
+    textEdit->setTextCursor(mark);
+    textEdit->ensureCursorVisible();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+
+// One build log as plain text in the fixed-width font, its last MiB at
+// most, scrolled to the first error line; with Find and "Open in editor".
+class UILogViewer : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit UILogViewer(const QString &path, QWidget *parent = nullptr);
+
+    QString path() const { return logPath; }
+
+private:
+    QString logPath;
+    QPlainTextEdit *plainTextEdit_log = nullptr;
+    QLabel *label_note = nullptr;
+};

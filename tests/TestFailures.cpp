@@ -1,0 +1,199 @@
+// A failed install as the window shows it: the cause in the status bar, the
+// failure view, the logs, the pane's place and links, the issue text.
+#include "FakeTool.h"
+#include "TestMain.h"
+
+#include "app/App.h"
+#include "app/core/FileHelpers.h"
+#include "app/core/Settings.h"
+#include "pages/UIFailureDialog.h"
+#include "pages/UIFindBar.h"
+#include "pages/UILogViewer.h"
+#include "runner/VCPKGProcess.h"
+#include "window/PaneLinks.h"
+#include "window/UIMainWindow.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+class TestFailures : public QObject
+{
+    Q_OBJECT
+    FakeTool tool;
+    QScopedPointer<UIMainWindow> window;
+
+    QLabel *failureLabel() const { return window->findChild<QLabel *>(QStringLiteral("label_failure")); }
+    QTextEdit *pane() const { return window->findChild<QTextEdit *>(QStringLiteral("textEdit")); }
+    UIFailureDialog *openFailureView()
+    {
+        QTest::mouseClick(failureLabel(), Qt::LeftButton);
+        return window->findChild<UIFailureDialog *>();
+    }
+    void install(const QString &spec)
+    {
+        VCPKGProcess::install(spec);
+        QTRY_VERIFY_WITH_TIMEOUT(!failureLabel()->isHidden(), 10000);
+        tool.waitUntilQuiet();
+        // The pane has written what came.
+        QTRY_VERIFY(pane()->toPlainText().contains(QLatin1String("Elapsed time to handle")));
+    }
+    static UILogViewer *lastViewer(QWidget *parent)
+    {
+        const auto viewers = parent->findChildren<UILogViewer *>();
+        return viewers.isEmpty() ? nullptr : viewers.last();
+    }
+
+private slots:
+    void init()
+    {
+        tool.reset();
+        appSettings = Settings();
+        window.reset(new UIMainWindow);
+        window->start();
+        window->show();
+        App::setVcpkgPath(tool.program());
+        tool.waitUntilQuiet();
+    }
+    void cleanup() { window.reset(); }
+
+    // The compiler's line named in the summary; the view lists the package and
+    // its two logs; the err log opens at its error; the pane shows the
+    // package's part with its cause marked; the issue text goes to the clipboard.
+    void aFailedBuild()
+    {
+        install(QStringLiteral("failport:x64-linux"));
+        QCOMPARE(failureLabel()->text(),
+                 QStringLiteral("failport:x64-linux failed: broken.c:3:14: error: expected ; before } token"));
+        UIFailureDialog *view = openFailureView();
+        QVERIFY(view);
+        auto *tree = view->findChild<QTreeWidget *>(QStringLiteral("treeWidget_failures"));
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem *package = tree->topLevelItem(0);
+        QCOMPARE(package->text(0), QStringLiteral("failport:x64-linux"));
+        QCOMPARE(package->text(1), QStringLiteral("broken.c:3:14: error: expected ; before } token"));
+        QCOMPARE(package->childCount(), 2);
+        QCOMPARE(package->child(1)->text(0), QStringLiteral("build-x64-linux-err.log"));
+
+        // "Open log" on the package opens the log that holds its error.
+        view->findChild<QPushButton *>(QStringLiteral("pushButton_openLog"))->click();
+        UILogViewer *viewer = lastViewer(view);
+        QVERIFY(viewer);
+        QCOMPARE(viewer->path(), tool.folder() + "/buildtrees/failport/build-x64-linux-err.log");
+        auto *log = viewer->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_log"));
+        QCOMPARE(log->textCursor().selectedText(), QStringLiteral("broken.c:3:14: error: expected ; before } token"));
+        QCOMPARE(log->font().fixedPitch() || QFontInfo(log->font()).fixedPitch(), true);
+        viewer->close();
+
+        // Its place in the pane: the package's part, the CMake error marked.
+        view->findChild<QPushButton *>(QStringLiteral("pushButton_showOutput"))->click();
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tab_3"));
+        QCOMPARE(pane()->extraSelections().size(), 1);
+        QCOMPARE(pane()->extraSelections().first().cursor.selectedText(),
+                 QStringLiteral("CMake Error at scripts/cmake/vcpkg_execute_required_process.cmake:127 (message):"));
+        QVERIFY(pane()->extraSelections().first().cursor.position()
+                > pane()->document()->find(QStringLiteral("Installing 1/1 failport")).position());
+
+        // The tool's issue text, exactly; the report address is a link, not opened.
+        view->findChild<QPushButton *>(QStringLiteral("pushButton_copyIssue"))->click();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString::fromUtf8(readFileBytes(tool.folder() + "/installed/vcpkg/issue_body.md")));
+        QVERIFY(view->findChild<QLabel *>(QStringLiteral("label_report"))->text().contains(QLatin1String("github.com/microsoft/vcpkg/issues/new")));
+        view->close();
+    }
+
+    // The download failure: what it is, the proxy variables the tool named,
+    // and what got in before it.
+    void aDownloadFailure()
+    {
+        tool.setControl(QStringLiteral("install.file=install-offline-zlib"));
+        install(QStringLiteral("zlib:x64-linux"));
+        QCOMPARE(failureLabel()->text(), QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; "
+                                                        "zlib: the source could not be downloaded (no network?)"));
+        UIFailureDialog *view = openFailureView();
+        QVERIFY(view);
+        const QString help = view->findChild<QLabel *>(QStringLiteral("label_help"))->text();
+        QVERIFY2(help.contains(QLatin1String("HTTPS_PROXY / HTTP_PROXY")), qPrintable(help));
+        QVERIFY(help.contains(QLatin1String("could not reach the network")));
+        QVERIFY(!view->findChild<QPushButton *>(QStringLiteral("pushButton_openLog"))->isEnabled()); // no logs named
+        view->close();
+    }
+
+    // A log that is gone, or far larger than a pane should hold: said, not hung.
+    void missingAndHugeLogs()
+    {
+        QTemporaryDir folder;
+        UILogViewer gone(folder.filePath(QStringLiteral("build-x64-linux-err.log")));
+        QVERIFY(gone.findChild<QLabel *>(QStringLiteral("label_note"))->text().contains(QLatin1String("no longer there")));
+        QVERIFY(gone.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_log"))->toPlainText().isEmpty());
+
+        const QString path = folder.filePath(QStringLiteral("big.log"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 300000; ++i)
+            file.write("[ 12%] Building CXX object src/CMakeFiles/lib.dir/some/long/path/file.cpp.o ok\n");
+        file.write("src/late.cpp:9:1: error: 'x' was not declared in this scope\n");
+        for (int i = 0; i < 100; ++i)
+            file.write("make: *** [all] Error 2 follows\n");
+        file.close();
+        UILogViewer big(path);
+        big.show();
+        big.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&big));
+        QVERIFY(big.findChild<QLabel *>(QStringLiteral("label_note"))->text().contains(QLatin1String("only its end")));
+        auto *log = big.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_log"));
+        QVERIFY(log->toPlainText().size() <= 1024 * 1024);
+        QCOMPARE(log->textCursor().selectedText(), QStringLiteral("src/late.cpp:9:1: error: 'x' was not declared in this scope"));
+        QTRY_VERIFY(log->verticalScrollBar()->value() > 0); // scrolled to it, not left at the top
+
+        // Find: Ctrl+F, Enter and F3 forward, Shift+F3 back, wrapping; Escape closes.
+        QTest::keyClick(log, Qt::Key_F, Qt::ControlModifier);
+        auto *field = big.findChild<QLineEdit *>(QStringLiteral("lineEdit_find"));
+        QVERIFY(field->isVisible());
+        QTest::keyClicks(field, QStringLiteral("Error 2"));
+        QTest::keyClick(field, Qt::Key_Return);
+        const int first = log->textCursor().blockNumber();
+        QCOMPARE(log->textCursor().selectedText(), QStringLiteral("Error 2"));
+        QTest::keyClick(field, Qt::Key_F3);
+        QCOMPARE(log->textCursor().blockNumber(), first + 1);
+        QTest::keyClick(field, Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(log->textCursor().blockNumber(), first);
+        log->moveCursor(QTextCursor::End);
+        QTest::keyClick(field, Qt::Key_Return); // past the last: back to the first
+        QCOMPARE(log->textCursor().blockNumber(), first);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!field->isVisible());
+    }
+
+    // A log path the tool printed opens from the pane with Ctrl+click; other
+    // paths and words stay plain text.
+    void pathsInThePaneOpen()
+    {
+        install(QStringLiteral("failport:x64-linux"));
+        const QString err = tool.folder() + "/buildtrees/failport/build-x64-linux-err.log";
+        QCOMPARE(PaneLinks::filesIn(QStringLiteral("      ") + err, tool.folder()), QStringList{err});
+        QCOMPARE(PaneLinks::filesIn(QStringLiteral("/etc/hostname and /nowhere/x.log"), tool.folder()), QStringList());
+        QTextCursor line = pane()->document()->find(err);
+        QVERIFY(!line.isNull());
+        pane()->setTextCursor(line);
+        pane()->ensureCursorVisible();
+        const QPoint at = pane()->cursorRect(line).center();
+        QTest::mouseClick(pane()->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        UILogViewer *viewer = lastViewer(window.data());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->path(), err);
+        QVERIFY(!pane()->toHtml().contains(QLatin1String("<a href")));
+        viewer->close();
+    }
+};
+
+TARNWICK_TEST_MAIN(TestFailures)
+#include "TestFailures.moc"

@@ -1,0 +1,79 @@
+#include "window/PaneLinks.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextEdit>
+
+PaneLinks::PaneLinks(QTextEdit *pane, std::function<QString()> root)
+    : QObject(pane)
+    , pane(pane)
+    , root(std::move(root))
+{
+    pane->viewport()->installEventFilter(this);
+    pane->installEventFilter(this);
+}
+
+QStringList PaneLinks::filesIn(const QString &line, const QString &root)
+{
+    QStringList files;
+    if (root.isEmpty())
+        return files;
+    const QString base = QDir(root).canonicalPath() + QLatin1Char('/');
+    // An absolute path runs to white space or a quote.
+    static const QRegularExpression path(QStringLiteral("(/[^\\s'\"`]+)"));
+    for (auto it = path.globalMatch(line); it.hasNext();) {
+        QString candidate = it.next().captured(1);
+        while (candidate.endsWith(QLatin1Char('.')) || candidate.endsWith(QLatin1Char(',')) || candidate.endsWith(QLatin1Char(':')))
+            candidate.chop(1);
+        const QFileInfo info(candidate);
+        if (info.isFile() && (info.canonicalFilePath() + QLatin1Char('/')).startsWith(base)
+            && !files.contains(info.absoluteFilePath()))
+            files << info.absoluteFilePath();
+    }
+    return files;
+}
+
+QStringList PaneLinks::filesAt(const QPoint &viewportPos) const
+{
+    return filesIn(pane->cursorForPosition(viewportPos).block().text(), root());
+}
+
+bool PaneLinks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pane->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
+            const QStringList files = filesAt(mouse->pos());
+            if (!files.isEmpty()) {
+                emit openRequested(files.first());
+                return true;
+            }
+        }
+    }
+    if (watched == pane && event->type() == QEvent::ContextMenu) {
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        const QPoint at = pane->viewport()->mapFromGlobal(request->globalPos());
+        const QStringList files = filesAt(at);
+        if (files.isEmpty())
+            return false; // the pane's own menu
+        QMenu *menu = pane->createStandardContextMenu(at);
+        menu->setObjectName(QStringLiteral("paneMenu"));
+        QAction *first = menu->actions().value(0);
+        for (const QString &file : files) {
+            auto *open = new QAction(tr("Open %1").arg(QDir::toNativeSeparators(file)), menu);
+            open->setObjectName(QStringLiteral("openFileAction"));
+            connect(open, &QAction::triggered, this, [this, file] { emit openRequested(file); });
+            menu->insertAction(first, open);
+        }
+        menu->insertSeparator(first);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(request->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
