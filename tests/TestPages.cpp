@@ -738,7 +738,9 @@ private slots:
                                       << QStringList() << "" << "3 installed; 2 restored from cache";
         QTest::newRow("a download failure")
             << QStringList{"vcpkg-cmake", "zlib"} << "install.file=install-offline-zlib\ninstall-dry-run.file=install-dry-run-zlib"
-            << QStringList{"zlib"} << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib" << "";
+            << QStringList{"zlib"}
+            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; zlib: the source could not be downloaded (no network?)"
+            << "";
     }
 
     void outcomesAndTicksAfterABatch()

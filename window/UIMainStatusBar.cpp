@@ -257,7 +257,8 @@ void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
     if (!summary.toolProblem.isEmpty() || (packageFailed && !summary.stopped)) {
         label_failure->setText(outcome);
         label_failure->setToolTip(details.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-                                  + UIMainStatusBar::tr("Show the command output"));
+                                  + (summary.causes.isEmpty() ? UIMainStatusBar::tr("Show the command output")
+                                                              : UIMainStatusBar::tr("Show what failed and why")));
         label_failure->show();
     } else if (!summary.failures.isEmpty()) {
         label_failure->setText(batchFailureText(summary.failures));

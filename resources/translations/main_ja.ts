@@ -198,6 +198,10 @@
 <context>
     <name>UIMainStatusBar</name>
     <message>
+        <source>Show what failed and why</source>
+        <translation>失敗したものとその原因を表示</translation>
+    </message>
+    <message>
         <source>%1: installed, built</source>
         <translation>%1: インストール済み（ビルド）</translation>
     </message>
@@ -427,6 +431,46 @@
 </context>
 <context>
     <name>VCPKGProcess</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there</source>
+        <translation>%1 はもうありません</translation>
+    </message>
+    <message>
+        <source>Install %1 with the system's package manager, then try again.</source>
+        <translation>システムのパッケージマネージャーで %1 をインストールしてから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Behind a proxy, set %1 (as http://address:port) in the environment the program starts with.</source>
+        <translation>プロキシを使う場合は、プログラムを起動する環境で %1 を（http://アドレス:ポート の形で）設定してください。</translation>
+    </message>
+    <message>
+        <source>vcpkg could not reach the network to fetch the source (%1).</source>
+        <translation>vcpkg はソースを取得するためにネットワークに接続できませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>%1: the build failed</source>
+        <translation>%1: ビルドに失敗しました</translation>
+    </message>
+    <message>
+        <source>%1: %2 is needed and was not found</source>
+        <translation>%1: %2 が必要ですが見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1: the source could not be downloaded (no network?)</source>
+        <translation>%1: ソースをダウンロードできませんでした（ネットワークなし？）</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 が失敗しました: %2</translation>
+    </message>
     <message>
         <source>warning: %1 did not take the build</source>
         <translation>警告: %1 はビルドを保存しませんでした</translation>
@@ -1024,6 +1068,90 @@
     <message>
         <source>Default folder</source>
         <translation>既定のフォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>UIFailureDialog</name>
+    <message>
+        <source>The issue text vcpkg wrote is on the clipboard</source>
+        <translation>vcpkg が書いた issue の本文をクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Copy issue text</source>
+        <translation>issue の本文をコピー</translation>
+    </message>
+    <message>
+        <source>Show in Command Output</source>
+        <translation>コマンド出力で表示</translation>
+    </message>
+    <message>
+        <source>Open in editor</source>
+        <translation>エディターで開く</translation>
+    </message>
+    <message>
+        <source>Open log</source>
+        <translation>ログを開く</translation>
+    </message>
+    <message>
+        <source>Double-click to open it</source>
+        <translation>ダブルクリックで開きます</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>What failed</source>
+        <translation>失敗したもの</translation>
+    </message>
+    <message>
+        <source>vcpkg suggests reporting it: &lt;a href=&quot;%1&quot;&gt;open a new issue&lt;/a&gt;</source>
+        <translation>vcpkg は報告を勧めています: &lt;a href=&quot;%1&quot;&gt;新しい issue を開く&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UILogViewer</name>
+    <message>
+        <source>This log is larger than %1 MiB: only its end is shown. &quot;Open in editor&quot; shows all of it.</source>
+        <translation>このログは %1 MiB を超えています。末尾だけを表示しています。「エディターで開く」で全体を表示できます。</translation>
+    </message>
+    <message>
+        <source>Open in editor</source>
+        <translation>エディターで開く</translation>
+    </message>
+</context>
+<context>
+    <name>UIFindBar</name>
+    <message>
+        <source>not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>閉じる (Escape)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>次の一致 (F3)</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>前の一致 (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>検索:</translation>
+    </message>
+</context>
+<context>
+    <name>PaneLinks</name>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 を開く</translation>
     </message>
 </context>
 </TS>
