@@ -78,7 +78,8 @@ QList<FailureCause> failureCauses(const QStringList &lines)
     bool submitNext = false;
     static const QRegularExpression curlError(QStringLiteral("^error: (curl operation failed.*)$"));
     static const QRegularExpression notFound(
-        QStringLiteral("^(?:error: )?(?:Could not find|Failed to find|Unable to find) (?:program |the )?`?([A-Za-z0-9_.+-]+)`?"));
+        // As the tool's scripts say it: "Could not find pkg-config. Please install it via your package manager:"
+        QStringLiteral("^\\s*(?:error: )?Could not find ([A-Za-z0-9_+-]+(?:\\.[A-Za-z0-9_+-]+)*)\\.?\\s+Please install it"));
     static const QRegularExpression proxy(QStringLiteral("\\b(HTTPS?_PROXY)\\b"));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))

@@ -483,6 +483,36 @@ private slots:
                                 "zlib: the source could not be downloaded (no network?)"));
     }
 
+    // A program the tool's scripts could not find is named, with what to do;
+    // an error the program knows nothing of is the tool's own words.
+    void causesFromTheToolsWords_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("help");
+        const QStringList start{"Installing 1/1 libx:x64-linux@1.0...", "Building libx:x64-linux@1.0..."};
+        const QStringList end{"error: building libx:x64-linux failed with: BUILD_FAILED"};
+        QTest::newRow("a missing program")
+            << start + QStringList{"CMake Error at scripts/cmake/vcpkg_find_acquire_program.cmake:166 (message):",
+                                   "  Could not find autoconf.  Please install it via your package manager:",
+                                   "      sudo apt-get install autoconf"} + end
+            << "libx: autoconf is needed and was not found"
+            << "Install autoconf with the system's package manager, then try again.";
+        QTest::newRow("the tool's own error")
+            << start + QStringList{"error: the patch 0001-fix.patch does not apply"} + end
+            << "libx: the patch 0001-fix.patch does not apply" << "";
+        QTest::newRow("nothing said") << start + end << "libx: the build failed" << "";
+    }
+    void causesFromTheToolsWords()
+    {
+        QFETCH(QStringList, lines);
+        const QList<FailureCause> causes = failureCauses(lines);
+        QCOMPARE(causes.size(), 1);
+        QCOMPARE(causes.first().package, QStringLiteral("libx:x64-linux"));
+        QTEST(causes.first().summary(), "summary");
+        QTEST(causes.first().help(), "help");
+    }
+
     // A log that is gone, not a plain file, or huge: said, never a hang.
     void readingLogs_data()
     {
