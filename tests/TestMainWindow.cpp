@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -214,6 +215,50 @@ private slots:
         emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("after\n"));
         QTRY_COMPARE(paragraphs(pane).mid(8), (QStringList{big + "after", ""}));
     }
+
+    // Find in the pane: Ctrl+F on the tab, Enter and F3 on, Shift+F3 back,
+    // wrapping; Escape closes. Save output writes exactly the pane's text.
+    void findAndSaveInThePane()
+    {
+        UIMainWindow window;
+        window.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
+        auto *pane = window.findChild<QTextEdit *>("textEdit");
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg install zlib "));
+        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("one match\nnone\ntwo match\n"));
+        emit runner->outputRead(OutputKind::StandardError, QStringLiteral("warning: three match\n"));
+        QTRY_VERIFY(pane->toPlainText().contains(QLatin1String("three match")));
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
+        auto *field = window.findChild<QLineEdit *>("lineEdit_find");
+        QVERIFY(field->isVisible());
+        QTest::keyClicks(field, QStringLiteral("match"));
+        auto line = [&] { return pane->textCursor().block().text(); };
+        pane->moveCursor(QTextCursor::Start);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(line(), QStringLiteral("one match"));
+        QTest::keyClick(field, Qt::Key_F3);
+        QCOMPARE(line(), QStringLiteral("two match"));
+        QTest::keyClick(field, Qt::Key_F3);
+        QCOMPARE(line(), QStringLiteral("warning: three match"));
+        QTest::keyClick(field, Qt::Key_F3); // wraps to the first
+        QCOMPARE(line(), QStringLiteral("one match"));
+        QTest::keyClick(field, Qt::Key_F3, Qt::ShiftModifier); // and back round to the last
+        QCOMPARE(line(), QStringLiteral("warning: three match"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!field->isVisible());
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("out.txt"));
+        QVERIFY(window.saveOutput(path));
+        QCOMPARE(QString::fromUtf8(readFileBytes(path)), pane->toPlainText());
+        QVERIFY(readFileBytes(path).startsWith("> vcpkg install zlib \none match\n"));
+        QVERIFY(!window.saveOutput(folder.filePath(QStringLiteral("no/such/folder/out.txt"))));
+    }
+
 
     static QColor colourOf(QTextEdit *pane, const QString &text)
     {

@@ -8,6 +8,7 @@
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIBinaryCachesDialog.h"
 #include "pages/UIFailureDialog.h"
+#include "pages/UIFindBar.h"
 #include "pages/UILogViewer.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UIProjectPage.h"
@@ -31,6 +32,8 @@
 #include <QUrl>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -71,6 +74,8 @@ public:
     QCheckBox *checkBox_5 = nullptr;
     QSpacerItem *horizontalSpacer = nullptr;
     QPushButton *pushButton = nullptr;
+    QPushButton *pushButton_saveOutput = nullptr;
+    UIFindBar *findBar = nullptr;
     QTextEdit *textEdit = nullptr;
     QWidget *tab_5 = nullptr;
     QVBoxLayout *verticalLayout_7 = nullptr;
@@ -161,6 +166,9 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     checkBox_5 = commandBox(tab_3, horizontalLayout, "checkBox_5");
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
+    pushButton_saveOutput = new QPushButton(tab_3);
+    pushButton_saveOutput->setObjectName(QStringLiteral("pushButton_saveOutput"));
+    horizontalLayout->addWidget(pushButton_saveOutput);
     pushButton = new QPushButton(tab_3);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
@@ -169,6 +177,8 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setUndoRedoEnabled(false); // an undo stack would keep a second copy of all output
     verticalLayout_4->addWidget(textEdit);
+    findBar = new UIFindBar(textEdit, tab_3);
+    verticalLayout_4->addWidget(findBar);
     verticalLayout_6->addLayout(verticalLayout_4);
     // After the four tabs, so that their indexes stay; shown while a project is open.
     tab_5 = addTab(tabWidget, "tab_5", verticalLayout_7, "verticalLayout_7");
@@ -203,6 +213,7 @@ void UIMainWindowForm::retranslateUi(QMainWindow *window)
     checkBox_3->setText(UIMainWindow::tr("remove"));
     checkBox_5->setText(UIMainWindow::tr("help"));
     pushButton->setText(UIMainWindow::tr("Clear"));
+    pushButton_saveOutput->setText(UIMainWindow::tr("Save output…"));
     tabWidget->setTabText(tabWidget->indexOf(tab_3), UIMainWindow::tr("Command Output"));
     tabWidget->setTabText(tabWidget->indexOf(tab_5), UIMainWindow::tr("Project"));
 }
@@ -252,7 +263,18 @@ void UIMainWindow::start()
     });
     auto *writer = new OutputPaneWriter(ui->textEdit);
     writer->setObjectName(QStringLiteral("outputPaneWriter"));
-    onClicked(ui->pushButton, [writer](bool) { writer->clear(); });
+    onClicked(ui->pushButton, [this, writer](bool) {
+        writer->clear();
+        ui->textEdit->setExtraSelections({});
+    });
+    onClicked(ui->pushButton_saveOutput, [this](bool) {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save output"), QStringLiteral("vcpkg-output.txt"),
+                                                          tr("Text files (*.txt *.log);;All files (*)"));
+        if (path.isEmpty())
+            return;
+        ui->statusBarWidget->showMessage(saveOutput(path) ? tr("Output saved to %1").arg(QDir::toNativeSeparators(path))
+                                                          : tr("The output could not be saved to %1").arg(QDir::toNativeSeparators(path)));
+    });
     VCPKGProcess *runner = VCPKGProcess::instance();
     connect(
         runner, &VCPKGProcess::outputRead, writer,
@@ -517,4 +539,9 @@ void UIMainWindowForm::showOutputFor(const FailureCause &cause)
     textEdit->ensureCursorVisible();
     textEdit->setTextCursor(mark);
     textEdit->ensureCursorVisible();
+}
+
+bool UIMainWindow::saveOutput(const QString &path)
+{
+    return writeFileAtomically(path, ui->textEdit->toPlainText().toUtf8());
 }

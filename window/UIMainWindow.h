@@ -30,6 +30,9 @@ public:
     void showProjectTab();
     // Opens the project in folder and shows its tab, or offers to create its vcpkg.json.
     void openProject(const QString &folder);
+    // The output pane's text, as it shows it, to this file; the old file
+    // stays whole until the new one is complete.
+    bool saveOutput(const QString &path);
 
     // Runs the start-up commands again (list, search, help triplet) with the tool in use.
     void refresh();

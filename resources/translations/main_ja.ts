@@ -4,6 +4,26 @@
 <context>
     <name>UIMainWindow</name>
     <message>
+        <source>The output could not be saved to %1</source>
+        <translation>出力を %1 に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Output saved to %1</source>
+        <translation>出力を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.log);;All files (*)</source>
+        <translation>テキストファイル (*.txt *.log);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Save output</source>
+        <translation>出力を保存</translation>
+    </message>
+    <message>
+        <source>Save output…</source>
+        <translation>出力を保存…</translation>
+    </message>
+    <message>
         <source>Project</source>
         <translation>プロジェクト</translation>
     </message>
