@@ -475,16 +475,26 @@ int main(int argc, char **argv)
     signal(SIGTERM, logSignalAndDie);
     pid_t child = 0;
     if (control.count("child_lock")) {
+        // The child is noted once it holds the lock, as a build holds the tool's.
+        int ready[2] = {-1, -1};
+        (void)!pipe(ready);
         child = fork();
         if (child == 0) {
             signal(SIGINT, SIG_DFL);
             signal(SIGTERM, SIG_DFL);
+            close(ready[0]);
             const int fd = open(control.at("child_lock").c_str(), O_RDWR | O_CREAT, 0644);
             if (fd >= 0)
                 flock(fd, LOCK_EX);
+            (void)!write(ready[1], "x", 1);
+            close(ready[1]);
             for (;;)
                 pause();
         }
+        close(ready[1]);
+        char byte;
+        (void)!read(ready[0], &byte, 1);
+        close(ready[0]);
         appendLog(dir, "child " + std::to_string(getpid()) + " " + std::to_string(child));
     }
     const std::string fixtures = control.count("fixtures") ? control.at("fixtures") : FAKEVCPKG_FIXTURES;
