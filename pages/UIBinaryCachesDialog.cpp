@@ -211,6 +211,7 @@ void UIBinaryCachesDialogPrivate::showList()
         item->setText(ResultColumn, results.value(entry.serial));
         item->setToolTip(ResultColumn, results.value(entry.serial));
     }
+    treeWidget_sources->resizeColumnToContents(KindColumn);
     if (!entries.isEmpty())
         treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
     showCurrent();

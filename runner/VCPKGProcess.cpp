@@ -151,9 +151,10 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     const BinarySourceArgument &sources = entry.binarySources;
     const QStringList shownArgs =
         sources.isEmpty() ? args : args + QStringList(QStringLiteral("--binarysource=") + sources.shown);
+    // As long as what it hides: a caret the tool draws under its own line stays in place.
     auto mask = [&sources](QString text) {
         for (const QString &secret : sources.secrets)
-            text.replace(secret, QLatin1String("***"));
+            text.replace(secret, QString(secret.size(), QLatin1Char('*')));
         return text;
     };
     const QString echo = echoLine(word, shownArgs);

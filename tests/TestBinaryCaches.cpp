@@ -163,7 +163,13 @@ private slots:
         QTRY_COMPARE(pane.batches.size(), 1);
         QVERIFY(pane.batches.first().failures.isEmpty()); // the dialog that asked says it, not the status bar
         QVERIFY(pane.text.contains(QLatin1String("unknown binary provider type")));
-        QVERIFY(pane.text.contains(QLatin1String("on expression: clear;http,http://127.0.0.1:9/{sha},read,***;bogus,xyz")));
+        // Masked as long as the header: the tool's caret still points at the bad entry.
+        const QString expression = QStringLiteral("  on expression: clear;http,http://127.0.0.1:9/{sha},read,")
+                                 + QString(int(strlen(token)), QLatin1Char('*')) + QStringLiteral(";bogus,xyz");
+        const QStringList paneLines = pane.text.split(QLatin1Char('\n'));
+        const int at = paneLines.indexOf(expression);
+        QVERIFY2(at >= 0, qPrintable(pane.text));
+        QCOMPARE(paneLines.value(at + 1).indexOf(QLatin1Char('^')), expression.indexOf(QLatin1String("bogus")));
         QVERIFY(!pane.text.contains(QLatin1String("s3cr3t")));
         QCOMPARE(tool.calls(), QStringList{"install --no-print-usage tinyport2:x64-linux --binarysource=" + argument.value});
     }

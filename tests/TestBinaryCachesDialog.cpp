@@ -81,6 +81,10 @@ private slots:
         QCOMPARE(in<QLabel>(dialog, "label_value")->text(),
                  QStringLiteral("--binarysource=clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,***;bogus,xyz"));
         in<QPushButton>(dialog, "button_save")->click();
+        if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR")) {
+            QTest::qWait(500);
+            dialog->grab().save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + "/binary-caches.png");
+        }
         QLabel *message = in<QLabel>(dialog, "label_toolMessage");
         QTRY_VERIFY(!message->isHidden());
         QVERIFY(message->text().contains(QLatin1String("unknown binary provider type")));

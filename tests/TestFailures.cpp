@@ -82,6 +82,8 @@ private slots:
         QCOMPARE(package->childCount(), 2);
         QCOMPARE(package->child(1)->text(0), QStringLiteral("build-x64-linux-err.log"));
 
+        if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR"))
+            view->grab().save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + "/failure-view.png");
         // "Open log" on the package opens the log that holds its error.
         view->findChild<QPushButton *>(QStringLiteral("pushButton_openLog"))->click();
         UILogViewer *viewer = lastViewer(view);

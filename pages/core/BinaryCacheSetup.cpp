@@ -20,7 +20,10 @@ BinaryCacheSetup::BinaryCacheSetup(VCPKGProcess *runner, QObject *parent)
                     commit();
                     emit saved(true);
                 } else {
-                    emit refused(toolMessage(lines, status));
+                    // The tool's error and its caret; the plan it printed first is beside the point.
+                    const QString message = toolMessage(lines, status);
+                    const int error = message.indexOf(QLatin1String("error:"));
+                    emit refused(error > 0 ? message.mid(error) : message);
                 }
             });
 }
