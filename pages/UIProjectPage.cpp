@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
@@ -205,6 +206,20 @@ UIProjectPage::UIProjectPage(QWidget *parent)
             });
     connect(d->session, &ProjectSession::statusMessage, this, &UIProjectPage::statusMessage);
     connect(d->session, &ProjectSession::projectChanged, this, &UIProjectPage::projectChanged);
+    connect(d->session, &ProjectSession::baselineMissing, this, [this] {
+        auto *question = new QMessageBox(QMessageBox::Question, tr("No baseline"),
+                                         tr("This project's vcpkg.json has no builtin-baseline, so there is none to update, "
+                                            "and versions cannot be required or pinned. Add one, set to the commit of the "
+                                            "tool's registry (vcpkg x-update-baseline --add-initial-baseline)?"),
+                                         QMessageBox::Cancel, this);
+        question->setObjectName(QStringLiteral("baselineQuestion"));
+        QPushButton *add = question->addButton(tr("Add baseline"), QMessageBox::AcceptRole);
+        add->setObjectName(QStringLiteral("button_addBaseline"));
+        question->setDefaultButton(add);
+        question->setAttribute(Qt::WA_DeleteOnClose);
+        connect(add, &QPushButton::clicked, d->session, &ProjectSession::addInitialBaseline);
+        question->open();
+    });
     connect(d->treeWidget, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
         if (column != NameColumn)
             return;

@@ -640,6 +640,43 @@ private slots:
         projectButton("pushButton_updateBaseline")->click();
         QTRY_COMPARE(message->text(), QStringLiteral("the baseline is already the newest: nothing changed"));
     }
+
+    // Without a baseline there is none to update: the program offers to add
+    // one, and only the user's yes runs the tool.
+    void addAnInitialBaseline()
+    {
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
+        const QByteArray without = R"({
+  "name": "nobl",
+  "version": "0.1.0",
+  "dependencies": [
+    "zlib"
+  ]
+})";
+        writeFile(manifestOf(folder), without);
+        QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("zlib"));
+        tool.waitUntilQuiet();
+        projectButton("pushButton_updateBaseline")->click();
+        auto *question = projectPage()->findChild<QMessageBox *>("baselineQuestion");
+        QVERIFY(question);
+        question->reject(); // not now: nothing runs, nothing changes
+        tool.waitUntilQuiet();
+        QVERIFY(!callsIn(folder).join(QLatin1Char(' ')).contains(QLatin1String("x-update-baseline")));
+        QCOMPARE(readFileBytes(manifestOf(folder)), without);
+
+        projectButton("pushButton_updateBaseline")->click();
+        question = projectPage()->findChild<QMessageBox *>("baselineQuestion");
+        QVERIFY(question);
+        question->findChild<QPushButton *>("button_addBaseline")->click();
+        QTRY_VERIFY(window->findChild<QLabel *>("label_project")->text().contains(
+            QLatin1String("127402f1c75bb3d5ff6bce04b285faa4930a5aca")));
+        tool.waitUntilQuiet();
+        QVERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline --add-initial-baseline")));
+        QCOMPARE(jsonOf(readFileBytes(manifestOf(folder))),
+                 jsonOf(readFileBytes(fixturePath(QStringLiteral("manifest-after-add-initial-baseline.json")))));
+        QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(),
+                     QStringLiteral("baseline \u2192 127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
+    }
 };
 
 TARNWICK_TEST_MAIN(TestProject)

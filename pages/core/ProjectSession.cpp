@@ -120,7 +120,14 @@ void ProjectSessionPrivate::commandEnded(CommandType type, const QStringList &li
         read();
         askInstalled();
         break;
-    default: // the file may have changed: add, format, baseline
+    case ProjectBaseline:
+        read();
+        // The file lost its baseline since it was read: the tool only warned.
+        for (const QString &line : lines)
+            if (line.contains(QLatin1String("--add-initial-baseline")) && !status.arguments.contains(QLatin1String("--add-initial-baseline")))
+                emit q->baselineMissing();
+        break;
+    default: // the file may have changed: add, format
         read();
         break;
     }
@@ -279,6 +286,17 @@ ProjectSession::EditResult ProjectSession::removeDependencies(const QSet<int> &p
 
 void ProjectSession::updateBaseline()
 {
+    if (d->folder.isEmpty() || !d->manifest.valid)
+        return;
+    if (d->manifest.baseline.isEmpty()) {
+        emit baselineMissing(); // the tool would only warn
+        return;
+    }
+    d->runner->requestIn(d->folder, ProjectBaseline, {});
+}
+
+void ProjectSession::addInitialBaseline()
+{
     if (!d->folder.isEmpty() && d->manifest.valid)
-        d->runner->requestIn(d->folder, ProjectBaseline, {});
+        d->runner->requestIn(d->folder, ProjectBaseline, {QStringLiteral("--add-initial-baseline")});
 }

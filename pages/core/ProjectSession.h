@@ -50,7 +50,10 @@ public:
     // Takes the dependencies at these positions out of the file, then asks the
     // tool to format it. Says the outcome through statusMessage too.
     EditResult removeDependencies(const QSet<int> &positions);
+    // `x-update-baseline`; a file without a baseline gets none that way: baselineMissing says so.
     void updateBaseline();
+    // `x-update-baseline --add-initial-baseline`: the registry's commit as the project's first baseline.
+    void addInitialBaseline();
 
 signals:
     // A project was opened or closed.
@@ -62,6 +65,8 @@ signals:
     // The plan of an install asked by askPlan; failure is set when the tool gave none.
     void planReady(const QString &planFolder, const PackagePlan &plan, const QString &failure);
     void statusMessage(const QString &text);
+    // The file has no builtin-baseline: updating one needs the user's yes to add it.
+    void baselineMissing();
 
 private:
     std::unique_ptr<ProjectSessionPrivate> d;

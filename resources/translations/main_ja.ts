@@ -808,6 +808,18 @@
 <context>
     <name>UIProjectPage</name>
     <message>
+        <source>Add baseline</source>
+        <translation>ベースラインを追加</translation>
+    </message>
+    <message>
+        <source>This project's vcpkg.json has no builtin-baseline, so there is none to update, and versions cannot be required or pinned. Add one, set to the commit of the tool's registry (vcpkg x-update-baseline --add-initial-baseline)?</source>
+        <translation>このプロジェクトの vcpkg.json には builtin-baseline がないため、更新するものがなく、バージョンの指定や固定もできません。ツールのレジストリのコミットでベースラインを追加しますか（vcpkg x-update-baseline --add-initial-baseline）？</translation>
+    </message>
+    <message>
+        <source>No baseline</source>
+        <translation>ベースラインがありません</translation>
+    </message>
+    <message>
         <source>%1 removed from vcpkg.json</source>
         <translation>%1 を vcpkg.json から削除しました</translation>
     </message>

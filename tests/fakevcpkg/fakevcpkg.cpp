@@ -279,8 +279,12 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
     }
     if (word == "format-manifest")
         return "manifest-format";
-    if (word == "x-update-baseline")
-        return "manifest-update-baseline";
+    if (word == "x-update-baseline") {
+        if (readFile("vcpkg.json").find("\"builtin-baseline\"") != std::string::npos)
+            return "manifest-update-baseline";
+        return has(args, "--add-initial-baseline") ? "manifest-update-baseline-add-initial"
+                                                   : "manifest-update-baseline-none";
+    }
     return "";
 }
 
@@ -589,6 +593,14 @@ int main(int argc, char **argv)
 
     if (name == "manifest-add-port.txt" || name == "manifest-add-feature.txt" || name == "manifest-add-unknown.txt")
         addToManifest(args[2]);
+    if (name == "manifest-update-baseline-add-initial.txt") {
+        // As the tool does it: the member goes last, before the closing brace.
+        std::string m = readFile("vcpkg.json");
+        const size_t close = m.rfind('}');
+        size_t last = m.find_last_not_of(" \t\r\n", close - 1);
+        m.insert(last + 1, ",\n  \"builtin-baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\"");
+        std::ofstream("vcpkg.json", std::ios::binary | std::ios::trunc) << m;
+    }
     if (name == "manifest-update-baseline.txt" && control.count("baseline")) {
         // The line of manifest-update-baseline-add-initial, with this change's commits.
         const std::string old = setBaseline(control.at("baseline"));
