@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +189,38 @@ private slots:
         QTRY_COMPARE(shown.size(), 3);
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls().filter(QStringLiteral("x-package-info")).size(), 3);
+    }
+
+    // The versions the registry under the tool's root knows, newest first,
+    // the baseline's marked; a root without versions shows none.
+    void versionsFromTheRegistry()
+    {
+        DetailsController details(runner(), false, nullptr);
+        QList<PackageDetails> shown;
+        connect(&details, &DetailsController::detailsReady, this, [&](const PackageDetails &p) { shown << p; });
+        details.select(QStringLiteral("zlib"));
+        QTRY_COMPARE(shown.size(), 1);
+        QVERIFY(shown.first().versions.isEmpty());
+
+        QDir root(tool.folder());
+        QVERIFY(root.mkpath(QStringLiteral("versions/z-")));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json"))));
+        QVERIFY(writeFileAtomically(root.filePath(QStringLiteral("versions/baseline.json")),
+                                    R"({"default": {"zlib": {"baseline": "1.3.2", "port-version": 1}}})"));
+        details.select(QString());
+        details.select(QStringLiteral("zlib"));
+        QCOMPARE(shown.size(), 2);
+        const QList<PortVersion> versions = shown.last().versions;
+        const QJsonArray inFile = QJsonDocument::fromJson(readFileBytes(fixturePath(QStringLiteral("versions-zlib.json"))))
+                                      .object().value(QStringLiteral("versions")).toArray();
+        QCOMPARE(versions.size(), inFile.size());
+        QCOMPARE(versions.at(0).text(), QStringLiteral("1.3.2#2"));
+        QCOMPARE(versions.at(1).text(), QStringLiteral("1.3.2#1"));
+        QCOMPARE(versions.at(3).text(), QStringLiteral("1.3.1"));
+        QCOMPARE(std::count_if(versions.cbegin(), versions.cend(), [](const PortVersion &v) { return v.baseline; }), 1);
+        QVERIFY(versions.at(1).baseline);
+        QVERIFY(packageDetailsHtml(shown.last()).contains(QLatin1String("1.3.2#1 <b>(baseline)</b>")));
+        QDir(root.filePath(QStringLiteral("versions"))).removeRecursively();
     }
 
     // The tool's set-up: version first and alone; only vcpkg's answer lets

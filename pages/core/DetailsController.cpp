@@ -3,8 +3,11 @@
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"
 
+#include <QFileInfo>
+
 DetailsController::DetailsController(VCPKGProcess *runner, bool installed, QObject *parent)
     : QObject(parent)
+    , runner(runner)
     , installed(installed)
     , infoQuery(new PackageInfoQuery(runner, this))
 {
@@ -48,9 +51,16 @@ void DetailsController::answered(const QStringList &names, const QByteArray &jso
 
 void DetailsController::show()
 {
-    if (known.contains(selected))
-        emit detailsReady(known.value(selected));
-    else if (unknown.contains(selected))
+    if (known.contains(selected)) {
+        PackageDetails details = known.value(selected);
+        // What the registry under the tool's root knows of the port.
+        const QString tool = runner->toolProgram();
+        details.versions = readPortVersions(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(),
+                                            selected.section(QLatin1Char(':'), 0, 0));
+        emit detailsReady(details);
+        return;
+    }
+    if (unknown.contains(selected))
         emit messageReady(tr("no details"));
     else
         emit messageReady(tr("vcpkg gave no details for %1.").arg(selected));

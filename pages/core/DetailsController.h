@@ -32,6 +32,7 @@ private:
     void answered(const QStringList &names, const QByteArray &json);
     void show();
 
+    VCPKGProcess *runner;
     bool installed;
     PackageInfoQuery *infoQuery;
     QHash<QString, PackageDetails> known;

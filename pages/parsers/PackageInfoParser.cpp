@@ -152,6 +152,16 @@ QString packageDetailsHtml(const PackageDetails &d)
         }
         html += QStringLiteral("</ul>");
     }
+    if (!d.versions.isEmpty()) {
+        html += QStringLiteral("<h4>") + escaped(tr("Versions")) + QStringLiteral("</h4><ul>");
+        for (const PortVersion &v : d.versions) {
+            html += QStringLiteral("<li>") + escaped(v.text());
+            if (v.baseline)
+                html += QStringLiteral(" <b>(") + escaped(tr("baseline")) + QStringLiteral(")</b>");
+            html += QStringLiteral("</li>");
+        }
+        html += QStringLiteral("</ul>");
+    }
     if (d.installed && !d.usage.isEmpty())
         html += QStringLiteral("<h4>") + escaped(tr("Usage")) + QStringLiteral("</h4><pre>") + escaped(d.usage)
                 + QStringLiteral("</pre>");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/parsers/PortJson.h"
+#include "pages/parsers/PortVersions.h"
 
 #include <QHash>
 #include <QList>
@@ -36,6 +37,8 @@ struct PackageDetails
     QString triplet;
     QStringList installedFeatures;
     QString usage;
+    // Not from the tool's answer: the versions its registry knows of the port.
+    QList<PortVersion> versions;
 };
 
 // The results by the names asked for ("zlib", or "zlib:x64-linux" with --x-installed).

@@ -722,6 +722,14 @@
 <context>
     <name>UIPackageDetails</name>
     <message>
+        <source>baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
         <source>Copy usage</source>
         <translation>使い方をコピー</translation>
     </message>

@@ -1,0 +1,40 @@
+#include "pages/parsers/PortVersions.h"
+
+#include "app/core/FileHelpers.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QList<PortVersion> parsePortVersions(const QByteArray &versionsJson, const QByteArray &baselineJson, const QString &port)
+{
+    QList<PortVersion> versions;
+    const QJsonObject base =
+        QJsonDocument::fromJson(baselineJson).object().value(QStringLiteral("default")).toObject().value(port).toObject();
+    const QString baseVersion = base.value(QStringLiteral("baseline")).toString();
+    const int basePortVersion = base.value(QStringLiteral("port-version")).toInt();
+    static const char *const schemes[] = {"version", "version-semver", "version-date", "version-string"};
+    for (const QJsonValue &item : QJsonDocument::fromJson(versionsJson).object().value(QStringLiteral("versions")).toArray()) {
+        const QJsonObject entry = item.toObject();
+        PortVersion version;
+        for (const char *scheme : schemes)
+            if (entry.contains(QLatin1String(scheme)))
+                version.version = entry.value(QLatin1String(scheme)).toString();
+        if (version.version.isEmpty())
+            continue;
+        version.portVersion = entry.value(QStringLiteral("port-version")).toInt();
+        version.baseline = !baseVersion.isEmpty() && version.version == baseVersion && version.portVersion == basePortVersion;
+        versions.append(version);
+    }
+    return versions;
+}
+
+QList<PortVersion> readPortVersions(const QString &toolRoot, const QString &port)
+{
+    if (toolRoot.isEmpty() || port.isEmpty() || port.contains(QLatin1Char('/')) || port.startsWith(QLatin1Char('.')))
+        return {};
+    const QDir versions(QDir(toolRoot).filePath(QStringLiteral("versions")));
+    const QString file = versions.filePath(port.left(1).toLower() + QStringLiteral("-/") + port + QStringLiteral(".json"));
+    return parsePortVersions(readFileBytes(file), readFileBytes(versions.filePath(QStringLiteral("baseline.json"))), port);
+}
