@@ -166,12 +166,13 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     checkBox_5 = commandBox(tab_3, horizontalLayout, "checkBox_5");
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
-    pushButton_saveOutput = new QPushButton(tab_3);
-    pushButton_saveOutput->setObjectName(QStringLiteral("pushButton_saveOutput"));
-    horizontalLayout->addWidget(pushButton_saveOutput);
     pushButton = new QPushButton(tab_3);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
+    // Made after Clear, which stays the tab's first button for scripts, and shown before it.
+    pushButton_saveOutput = new QPushButton(tab_3);
+    pushButton_saveOutput->setObjectName(QStringLiteral("pushButton_saveOutput"));
+    horizontalLayout->insertWidget(horizontalLayout->indexOf(pushButton), pushButton_saveOutput);
     verticalLayout_4->addLayout(horizontalLayout);
     textEdit = new QTextEdit(tab_3);
     textEdit->setObjectName(QStringLiteral("textEdit"));
