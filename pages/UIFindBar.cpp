@@ -10,22 +10,25 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+// The two text views share these calls but no base class that has them.
+template <typename View> void UIFindBar::attach(View *textView)
+{
+    find = [textView](const QString &text, QTextDocument::FindFlags flags) { return textView->find(text, flags); };
+    moveToEnd = [textView](bool start) { textView->moveCursor(start ? QTextCursor::Start : QTextCursor::End); };
+    selection = [textView] { return textView->textCursor().selectedText(); };
+    setup(textView);
+}
+
 UIFindBar::UIFindBar(QPlainTextEdit *view, QWidget *parent)
     : QWidget(parent)
 {
-    find = [view](const QString &text, QTextDocument::FindFlags flags) { return view->find(text, flags); };
-    moveToEnd = [view](bool start) { view->moveCursor(start ? QTextCursor::Start : QTextCursor::End); };
-    selection = [view] { return view->textCursor().selectedText(); };
-    setup(view);
+    attach(view);
 }
 
 UIFindBar::UIFindBar(QTextEdit *view, QWidget *parent)
     : QWidget(parent)
 {
-    find = [view](const QString &text, QTextDocument::FindFlags flags) { return view->find(text, flags); };
-    moveToEnd = [view](bool start) { view->moveCursor(start ? QTextCursor::Start : QTextCursor::End); };
-    selection = [view] { return view->textCursor().selectedText(); };
-    setup(view);
+    attach(view);
 }
 
 void UIFindBar::setup(QWidget *textView)

@@ -28,6 +28,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    template <typename View> void attach(View *textView);
     void setup(QWidget *view);
 
     QLineEdit *lineEdit_find = nullptr;

@@ -15,16 +15,6 @@ QString text(const char *source)
     return QCoreApplication::translate("VCPKGProcess", source);
 }
 
-// "error: building zlib:x64-linux failed with: BUILD_FAILED" -> "zlib:x64-linux"
-QString failedPackage(const QString &line)
-{
-    static const QString prefix = QStringLiteral("error: building ");
-    if (!line.startsWith(prefix))
-        return QString();
-    const int end = line.indexOf(QLatin1String(" failed with: "), prefix.size());
-    return end < 0 ? QString() : packageKey(line.mid(prefix.size(), end - prefix.size()));
-}
-
 bool isLogPath(const QString &line)
 {
     const QString t = line.trimmed();
@@ -134,7 +124,7 @@ QList<FailureCause> failureCauses(const QStringList &lines)
         }
         if (line.startsWith(QLatin1String("CMake Error")) && current.outputCause.isEmpty())
             current.outputCause = line;
-        const QString failed = failedPackage(line);
+        const QString failed = failedKey(line);
         if (!failed.isEmpty()) {
             if (current.package.isEmpty())
                 current.package = failed;

@@ -50,8 +50,8 @@ int restoredCount(const QString &line)
         return 0;
     return line.mid(prefix.size()).section(QLatin1Char(' '), 0, 0).toInt();
 }
+} // namespace
 
-// "error: building zlib:x64-linux failed with: BUILD_FAILED" -> "zlib:x64-linux"
 QString failedKey(const QString &line)
 {
     static const QString prefix = QStringLiteral("error: building ");
@@ -60,7 +60,6 @@ QString failedKey(const QString &line)
     const int end = line.indexOf(QLatin1String(" failed with: "), prefix.size());
     return end < 0 ? QString() : packageKey(line.mid(prefix.size(), end - prefix.size()));
 }
-} // namespace
 
 QString packageKey(const QString &package)
 {

@@ -1,6 +1,7 @@
 // Binary caches as the core library gives them: the list's --binarysource,
 // what the runner passes and shows, the checks, and the header kept secret.
 #include "CacheServer.h"
+#include "CoreTestMain.h"
 #include "FakeTool.h"
 
 #include "app/core/FileHelpers.h"
@@ -293,15 +294,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    installLogHandler();
-    QTemporaryDir workDir;
-    QDir::setCurrent(workDir.path());
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));
-    VCPKGProcess runner;
-    TestBinaryCaches tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+TARNWICK_CORE_TEST_MAIN(TestBinaryCaches)
 #include "TestBinaryCaches.moc"

@@ -1,5 +1,6 @@
 // The controllers the Project tab and the caption show, as the core library
 // alone gives them: no widgets, no display.
+#include "CoreTestMain.h"
 #include "FakeTool.h"
 
 #include "app/core/FileHelpers.h"
@@ -36,16 +37,7 @@ class TestCoreControllers : public QObject
     }
     static QString manifestOf(const QString &folder) { return folder + QStringLiteral("/vcpkg.json"); }
     static QVariant jsonOf(const QByteArray &bytes) { return QJsonDocument::fromJson(bytes).toVariant(); }
-    QStringList callsIn(const QString &folder) const
-    {
-        QStringList in;
-        const QStringList calls = tool.calls();
-        const QStringList cwds = tool.notes(QStringLiteral("cwd"));
-        for (int i = 0; i < calls.size() && i < cwds.size(); ++i)
-            if (cwds.at(i) == QDir(folder).canonicalPath())
-                in << calls.at(i);
-        return in;
-    }
+    QStringList callsIn(const QString &folder) const { return tool.callsIn(folder); }
     static QStringList names(const ProjectSession &session)
     {
         QStringList all;
@@ -255,14 +247,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    installLogHandler();
-    QTemporaryDir workDir;
-    QDir::setCurrent(workDir.path());
-    QCoreApplication app(argc, argv);
-    VCPKGProcess runner;
-    TestCoreControllers tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+TARNWICK_CORE_TEST_MAIN(TestCoreControllers)
 #include "TestCoreControllers.moc"

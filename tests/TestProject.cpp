@@ -99,16 +99,7 @@ class TestProject : public QObject
     QPushButton *projectButton(const char *name) const { return projectPage()->findChild<QPushButton *>(name); }
     QString manifestOf(const QString &folder) const { return folder + QStringLiteral("/vcpkg.json"); }
     // The calls made in folder, and the classic ones, which all run in the tool's folder.
-    QStringList callsIn(const QString &folder) const
-    {
-        QStringList in;
-        const QStringList calls = tool.calls();
-        const QStringList cwds = tool.notes(QStringLiteral("cwd"));
-        for (int i = 0; i < calls.size() && i < cwds.size(); ++i)
-            if (cwds.at(i) == QDir(folder).canonicalPath())
-                in << calls.at(i);
-        return in;
-    }
+    QStringList callsIn(const QString &folder) const { return tool.callsIn(folder); }
     void untick(const QString &dependency)
     {
         QTreeWidgetItem *item = dependencies()->findItems(dependency, Qt::MatchExactly).value(0);

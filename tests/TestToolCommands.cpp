@@ -1,4 +1,5 @@
 // The runner as the core library alone gives it: no widgets, no display.
+#include "CoreTestMain.h"
 #include "FakeTool.h"
 
 #include "app/core/LogHandler.h"
@@ -633,14 +634,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    installLogHandler();
-    QTemporaryDir workDir;
-    QDir::setCurrent(workDir.path());
-    QCoreApplication app(argc, argv);
-    VCPKGProcess runner;
-    TestToolCommands tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+TARNWICK_CORE_TEST_MAIN(TestToolCommands)
 #include "TestToolCommands.moc"

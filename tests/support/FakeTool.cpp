@@ -141,3 +141,14 @@ QStringList fixtureLines(const QString &name)
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
+
+QStringList FakeTool::callsIn(const QString &folder) const
+{
+    QStringList in;
+    const QStringList all = calls();
+    const QStringList cwds = notes(QStringLiteral("cwd"));
+    for (int i = 0; i < all.size() && i < cwds.size(); ++i)
+        if (cwds.at(i) == QDir(folder).canonicalPath())
+            in << all.at(i);
+    return in;
+}

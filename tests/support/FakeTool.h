@@ -26,6 +26,8 @@ public:
     }
     // Command lines in the order the double received them ("list", "install zlib:x64-linux").
     QStringList calls() const;
+    // The calls that ran in this folder (a project's), in order.
+    QStringList callsIn(const QString &folder) const;
     // begin/end timestamps of every finished call, in call order.
     struct Span
     {

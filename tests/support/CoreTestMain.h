@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/core/LogHandler.h"
+#include "runner/VCPKGProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Runs a test object of the core library alone: no widgets, no display;
+// started in an empty temporary folder, with the runner the program has.
+#define TARNWICK_CORE_TEST_MAIN(TestObject)                                                                    \
+    int main(int argc, char **argv)                                                                            \
+    {                                                                                                          \
+        installLogHandler();                                                                                   \
+        QTemporaryDir workDir;                                                                                 \
+        QDir::setCurrent(workDir.path());                                                                      \
+        QCoreApplication app(argc, argv);                                                                      \
+        QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));                                      \
+        VCPKGProcess runner;                                                                                   \
+        TestObject tc;                                                                                         \
+        return QTest::qExec(&tc, argc, argv);                                                                  \
+    }
