@@ -145,7 +145,16 @@ private slots:
         QTextBrowser *text = detailsOf(installedPage());
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Installed version")));
         QVERIFY(text->toPlainText().contains(QLatin1String("find_path(TINYAPP_INCLUDE_DIRS \"tinyapp.h\")")));
-        QCOMPARE(queries(tool), QStringList{"x-package-info --x-json --x-installed tinyapp:x64-linux"});
+        // Then the port's own details beside what is installed of it: as rich as the available page's.
+        QTRY_COMPARE(queries(tool), (QStringList{"x-package-info --x-json --x-installed tinyapp:x64-linux",
+                                                 "x-package-info --x-json tinyapp"}));
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Offline test port that depends on tinyport")));
+        const QString shown = text->toPlainText();
+        QVERIFY(shown.contains(QLatin1String("Installed version")));
+        QVERIFY(shown.contains(QLatin1String("MIT")));
+        QVERIFY2(shown.contains(QLatin1String("tinyport2[extra]")), qPrintable(shown)); // a dependency keeps its features
+        QVERIFY(shown.contains(QLatin1String("Build the graphical front end"))); // the port's features
+        QVERIFY(shown.contains(QLatin1String("x64-linux")));
         auto *copy = installedPage()->findChild<QPushButton *>("button_copyUsage");
         QVERIFY(!copy->isHidden());
         copy->click();

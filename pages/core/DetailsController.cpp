@@ -5,6 +5,13 @@
 
 #include <QFileInfo>
 
+namespace {
+QString portOf(const QString &key)
+{
+    return key.section(QLatin1Char(':'), 0, 0);
+}
+} // namespace
+
 DetailsController::DetailsController(VCPKGProcess *runner, bool installed, QObject *parent)
     : QObject(parent)
     , runner(runner)
@@ -12,7 +19,9 @@ DetailsController::DetailsController(VCPKGProcess *runner, bool installed, QObje
     , infoQuery(new PackageInfoQuery(runner, this))
 {
     connect(infoQuery, &PackageInfoQuery::answered, this,
-            [this](const QStringList &names, bool, const QByteArray &json) { answered(names, json); });
+            [this](const QStringList &names, bool installedAnswer, const QByteArray &json) {
+                answered(names, installedAnswer, json);
+            });
 }
 
 void DetailsController::select(const QString &key)
@@ -24,6 +33,10 @@ void DetailsController::select(const QString &key)
     }
     if (known.contains(key) || unknown.contains(key)) {
         show();
+        if (installed && known.contains(key) && !portsAsked.contains(portOf(key))) {
+            portsAsked.insert(portOf(key));
+            infoQuery->ask({portOf(key)}, false);
+        }
         return;
     }
     emit messageReady(tr("Asking vcpkg about %1…").arg(key));
@@ -34,11 +47,21 @@ void DetailsController::forget()
 {
     known.clear();
     unknown.clear();
+    ports.clear();
+    portsAsked.clear();
 }
 
-void DetailsController::answered(const QStringList &names, const QByteArray &json)
+void DetailsController::answered(const QStringList &names, bool installedAnswer, const QByteArray &json)
 {
     const QHash<QString, PackageDetails> results = parsePackageInfo(json);
+    if (installed && !installedAnswer) { // the port of an installed package
+        for (const QString &name : names)
+            if (results.contains(name))
+                ports.insert(name, results.value(name));
+        if (names.contains(portOf(selected)))
+            show();
+        return;
+    }
     for (const QString &name : names) {
         if (results.contains(name))
             known.insert(name, results.value(name));
@@ -47,12 +70,19 @@ void DetailsController::answered(const QStringList &names, const QByteArray &jso
     }
     if (names.contains(selected))
         show();
+    // Then what the port itself says, shown with what is installed of it.
+    if (installed && known.contains(selected) && !portsAsked.contains(portOf(selected))) {
+        portsAsked.insert(portOf(selected));
+        infoQuery->ask({portOf(selected)}, false);
+    }
 }
 
 void DetailsController::show()
 {
     if (known.contains(selected)) {
         PackageDetails details = known.value(selected);
+        if (installed && ports.contains(portOf(selected)))
+            details = withPort(details, ports.value(portOf(selected)));
         // What the registry under the tool's root knows of the port.
         const QString tool = runner->toolProgram();
         details.versions = readPortVersions(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(),

@@ -29,7 +29,7 @@ signals:
     void messageReady(const QString &text);
 
 private:
-    void answered(const QStringList &names, const QByteArray &json);
+    void answered(const QStringList &names, bool installedAnswer, const QByteArray &json);
     void show();
 
     VCPKGProcess *runner;
@@ -37,5 +37,9 @@ private:
     PackageInfoQuery *infoQuery;
     QHash<QString, PackageDetails> known;
     QSet<QString> unknown;
+    // An installed package's port, as the available page knows it: its
+    // description, links, license, features and dependencies with theirs.
+    QHash<QString, PackageDetails> ports;
+    QSet<QString> portsAsked;
     QString selected;
 };

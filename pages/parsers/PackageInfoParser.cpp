@@ -167,3 +167,18 @@ QString packageDetailsHtml(const PackageDetails &d)
                 + QStringLiteral("</pre>");
     return html;
 }
+
+PackageDetails withPort(const PackageDetails &installed, const PackageDetails &port)
+{
+    PackageDetails merged = installed;
+    merged.description = port.description;
+    merged.homepage = port.homepage;
+    merged.documentation = port.documentation;
+    merged.license = port.license;
+    merged.supports = port.supports;
+    merged.defaultFeatures = port.defaultFeatures;
+    merged.features = port.features;
+    if (!port.dependencies.isEmpty() || installed.dependencies.isEmpty())
+        merged.dependencies = port.dependencies;
+    return merged;
+}

@@ -50,3 +50,7 @@ QHash<QString, PackageDetails> parsePackageInfo(const QByteArray &json);
 QString packageDetailsHtml(const PackageDetails &details);
 // "1.3.2#2"
 QString fullVersion(const PackageDetails &details);
+// An installed package's details with what its port says besides: the
+// description, links, license, features and the dependencies with their
+// features; the installed version, triplet, features and usage stay.
+PackageDetails withPort(const PackageDetails &installed, const PackageDetails &port);
