@@ -782,6 +782,8 @@ private slots:
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
+        // The status bar hears of the running command through the event loop.
+        QTRY_VERIFY(window->findChild<QPushButton *>("button_stop")->isEnabled());
         window->findChild<QPushButton *>("button_stop")->click();
         tool.waitUntilQuiet();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());

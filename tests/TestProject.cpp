@@ -583,6 +583,8 @@ private slots:
         auto *bar = window->findChild<QProgressBar *>("progressBar");
         QTRY_VERIFY(!bar->isHidden() && bar->maximum() == 2);
         const int lists = callsIn(folder).count(QStringLiteral("list"));
+        // The status bar hears of the running command through the event loop.
+        QTRY_VERIFY(window->findChild<QPushButton *>("button_stop")->isEnabled());
         window->findChild<QPushButton *>("button_stop")->click();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         tool.waitUntilQuiet();

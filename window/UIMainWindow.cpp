@@ -172,6 +172,9 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     // Made after Clear, which stays the tab's first button for scripts, and shown before it.
     pushButton_saveOutput = new QPushButton(tab_3);
     pushButton_saveOutput->setObjectName(QStringLiteral("pushButton_saveOutput"));
+    // It may give up width before the window does: the smallest window stays as small as before.
+    pushButton_saveOutput->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    pushButton_saveOutput->setMinimumWidth(24);
     horizontalLayout->insertWidget(horizontalLayout->indexOf(pushButton), pushButton_saveOutput);
     verticalLayout_4->addLayout(horizontalLayout);
     textEdit = new QTextEdit(tab_3);
