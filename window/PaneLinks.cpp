@@ -12,9 +12,10 @@
 PaneLinks::PaneLinks(QTextEdit *pane, std::function<QString()> root)
     : QObject(pane)
     , pane(pane)
+    , viewport(pane->viewport())
     , root(std::move(root))
 {
-    pane->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
     pane->installEventFilter(this);
 }
 
@@ -45,7 +46,9 @@ QStringList PaneLinks::filesAt(const QPoint &viewportPos) const
 
 bool PaneLinks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == pane->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    // The pane's own calls wait for the events that need them: while it is
+    // destroyed, its viewport still hears others.
+    if (event->type() == QEvent::MouseButtonRelease && watched == viewport) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
             const QStringList files = filesAt(mouse->pos());
@@ -55,7 +58,7 @@ bool PaneLinks::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    if (watched == pane && event->type() == QEvent::ContextMenu) {
+    if (event->type() == QEvent::ContextMenu && watched == pane) {
         const auto *request = static_cast<QContextMenuEvent *>(event);
         const QPoint at = pane->viewport()->mapFromGlobal(request->globalPos());
         const QStringList files = filesAt(at);

@@ -29,5 +29,6 @@ private:
     QStringList filesAt(const QPoint &viewportPos) const;
 
     QTextEdit *pane;
+    QWidget *viewport;
     std::function<QString()> root;
 };
