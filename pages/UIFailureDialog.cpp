@@ -174,7 +174,5 @@ void UIFailureDialog::openLog(const QString &path)
 {
     if (path.isEmpty())
         return;
-    auto *viewer = new UILogViewer(path, this);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->show();
+    UILogViewer::open(path, this);
 }

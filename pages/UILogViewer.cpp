@@ -67,3 +67,11 @@ UILogViewer::UILogViewer(const QString &path, QWidget *parent)
         plainTextEdit_log->centerCursor();
     }
 }
+
+UILogViewer *UILogViewer::open(const QString &path, QWidget *parent)
+{
+    auto *viewer = new UILogViewer(path, parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
+    return viewer;
+}

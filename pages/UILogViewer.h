@@ -12,6 +12,8 @@ class UILogViewer : public QDialog
     Q_OBJECT
 public:
     explicit UILogViewer(const QString &path, QWidget *parent = nullptr);
+    // A viewer of its own over parent, gone when closed.
+    static UILogViewer *open(const QString &path, QWidget *parent);
 
     QString path() const { return logPath; }
 

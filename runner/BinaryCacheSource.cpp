@@ -73,18 +73,6 @@ QString displayedBinarySourceValue(const BinaryCacheSources &sources)
     });
 }
 
-QString sourceName(const BinaryCacheSource &source)
-{
-    switch (source.kind) {
-    case BinaryCacheSource::DefaultFolder:
-        return QStringLiteral("default");
-    case BinaryCacheSource::Other:
-        return source.location.section(QLatin1Char(','), 0, 1);
-    default:
-        return source.location;
-    }
-}
-
 BinaryCacheSources binaryCacheSourcesFromJson(const QJsonArray &array)
 {
     BinaryCacheSources sources;

@@ -41,8 +41,6 @@ QString escapeSourcePart(const QString &part);
 QString binarySourceValue(const BinaryCacheSources &sources, const std::function<QString(const QString &)> &header);
 // The same for the pane, the log and the status bar: headers shown as "***".
 QString displayedBinarySourceValue(const BinaryCacheSources &sources);
-// What the user sees of one entry: "http://cache:8080/{name}/{sha}.zip".
-QString sourceName(const BinaryCacheSource &source);
 
 // What a building command gets: the --binarysource value, the same with the
 // headers masked (for the pane, the log and the status bar), and the headers

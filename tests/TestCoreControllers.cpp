@@ -199,9 +199,9 @@ private slots:
         QVERIFY(QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json"))));
         QVERIFY(writeFileAtomically(root.filePath(QStringLiteral("versions/baseline.json")),
                                     R"({"default": {"zlib": {"baseline": "1.3.2", "port-version": 1}}})"));
-        details.select(QString());
+        details.forget(); // the registry is read again with the next list
         details.select(QStringLiteral("zlib"));
-        QCOMPARE(shown.size(), 2);
+        QTRY_COMPARE(shown.size(), 2);
         const QList<PortVersion> versions = shown.last().versions;
         const QJsonArray inFile = QJsonDocument::fromJson(readFileBytes(fixturePath(QStringLiteral("versions-zlib.json"))))
                                       .object().value(QStringLiteral("versions")).toArray();

@@ -261,9 +261,7 @@ void UIMainWindow::start()
     });
     links->setObjectName(QStringLiteral("paneLinks"));
     connect(links, &PaneLinks::openRequested, this, [this](const QString &path) {
-        auto *viewer = new UILogViewer(path, this);
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->show();
+        UILogViewer::open(path, this);
     });
     auto *writer = new OutputPaneWriter(ui->textEdit);
     writer->setObjectName(QStringLiteral("outputPaneWriter"));

@@ -26,7 +26,6 @@ public:
     // asked first when it can be (installedSpecs: packages installed now);
     // then the list is kept and `saved` follows, or `refused` with the tool's words.
     void save(BinaryCacheSources sources, const QHash<QString, QString> &headers, const QStringList &installedSpecs);
-    bool isChecking() const { return !pending.value.isEmpty(); }
 
 signals:
     // checked: the tool took the list (false: it could not be asked).

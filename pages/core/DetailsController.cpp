@@ -49,6 +49,7 @@ void DetailsController::forget()
     unknown.clear();
     ports.clear();
     portsAsked.clear();
+    versions.clear();
 }
 
 void DetailsController::answered(const QStringList &names, bool installedAnswer, const QByteArray &json)
@@ -84,9 +85,12 @@ void DetailsController::show()
         if (installed && ports.contains(portOf(selected)))
             details = withPort(details, ports.value(portOf(selected)));
         // What the registry under the tool's root knows of the port.
-        const QString tool = runner->toolProgram();
-        details.versions = readPortVersions(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(),
-                                            selected.section(QLatin1Char(':'), 0, 0));
+        const QString port = portOf(selected);
+        if (!versions.contains(port)) {
+            const QString tool = runner->toolProgram();
+            versions.insert(port, readPortVersions(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(), port));
+        }
+        details.versions = versions.value(port);
         emit detailsReady(details);
         return;
     }

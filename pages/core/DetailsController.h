@@ -41,5 +41,7 @@ private:
     // description, links, license, features and dependencies with theirs.
     QHash<QString, PackageDetails> ports;
     QSet<QString> portsAsked;
+    // The registry's versions of a port, read from its files once per list.
+    QHash<QString, QList<PortVersion>> versions;
     QString selected;
 };

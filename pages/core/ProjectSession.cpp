@@ -7,6 +7,7 @@
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -123,9 +124,10 @@ void ProjectSessionPrivate::commandEnded(CommandType type, const QStringList &li
     case ProjectBaseline:
         read();
         // The file lost its baseline since it was read: the tool only warned.
-        for (const QString &line : lines)
-            if (line.contains(QLatin1String("--add-initial-baseline")) && !status.arguments.contains(QLatin1String("--add-initial-baseline")))
-                emit q->baselineMissing();
+        if (!status.arguments.contains(QLatin1String("--add-initial-baseline"))
+            && std::any_of(lines.cbegin(), lines.cend(),
+                           [](const QString &line) { return line.contains(QLatin1String("--add-initial-baseline")); }))
+            emit q->baselineMissing();
         break;
     default: // the file may have changed: add, format
         read();
