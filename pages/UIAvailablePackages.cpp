@@ -10,6 +10,7 @@
 #include "pages/parsers/InstalledListParser.h"
 #include "pages/parsers/SearchOutputParser.h"
 #include "pages/parsers/UpdateParser.h"
+#include "pages/core/DependencyTreeController.h"
 #include "pages/core/DetailsController.h"
 #include "pages/UIPackageDetails.h"
 #include "pages/UIOutOfDateNote.h"
@@ -72,6 +73,7 @@ public:
     QSplitter *splitter_details = nullptr;
     UIPackageDetails *details = nullptr;
     DetailsController *detailsController = nullptr;
+    DependencyTreeController *treeController = nullptr;
     QLabel *label_noMatch = nullptr;
     UIAvailablePackages *q = nullptr;
     QList<PackageTreeItem *> rows; // as shown
@@ -217,9 +219,14 @@ void UIAvailablePackagesPrivate::start()
     detailsController = new DetailsController(VCPKGProcess::instance(), false, q);
     QObject::connect(detailsController, &DetailsController::detailsReady, details, &UIPackageDetails::showDetails);
     QObject::connect(detailsController, &DetailsController::messageReady, details, &UIPackageDetails::showMessage);
+    treeController = new DependencyTreeController(VCPKGProcess::instance(), q);
+    QObject::connect(treeController, &DependencyTreeController::treeReady, details, &UIPackageDetails::showDependencyTree);
+    QObject::connect(detailsController, &DetailsController::portsAnswered, treeController,
+                     &DependencyTreeController::takePorts);
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {
-        // A feature row shows its port.
+        // A feature row shows its port, and the tree of the port with that feature.
         detailsController->select(item ? item->text(0).section(QLatin1Char('['), 0, 0) : QString());
+        treeController->select(item ? item->text(0) : QString(), combo_arche->currentText());
     });
     onClicked(pushButton, [this](bool) { installChecked(); });
     onClicked(pushButton_addToProject, [this](bool) { addCheckedToProject(); });
@@ -228,6 +235,8 @@ void UIAvailablePackagesPrivate::start()
     onCurrentIndexChanged(combo_arche, [this](const QString &text) {
         appSettings.selectArcheType = text;
         markInstalled();
+        if (treeController && treeWidget->currentItem())
+            treeController->select(treeWidget->currentItem()->text(0), text);
     });
     UITripletList *triplets = UIMainWindow::tripletListPage();
     QObject::connect(
@@ -248,6 +257,8 @@ void UIAvailablePackagesPrivate::start()
             for (const PackageRow &row : parseInstalledFeatures(text))
                 installedVersions.insert(row.name, QString());
             markInstalled();
+            const QList<QString> keys = installedVersions.keys();
+            treeController->setInstalled(QSet<QString>(keys.begin(), keys.end()));
         } else if (type == Search && status.succeeded())
             parseSearch(text);
         else if (type == InstallPlan && !status.toolUnavailable)
@@ -266,6 +277,8 @@ void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
     searchable.clear();
     if (detailsController)
         detailsController->forget();
+    if (treeController)
+        treeController->forget();
     ticked = 0;
     updateInstallButton();
     const QVector<PackageRow> parsed = parseSearchOutput(text);

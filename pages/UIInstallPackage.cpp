@@ -6,6 +6,7 @@
 #include "pages/HeaderState.h"
 #include "pages/PackageTreeItem.h"
 #include "pages/parsers/InstalledListParser.h"
+#include "pages/core/DependencyTreeController.h"
 #include "pages/core/DetailsController.h"
 #include "pages/PageForm.h"
 #include "pages/UIPackageDetails.h"
@@ -41,6 +42,8 @@ public:
     void markOutdated();
     void showRemovePlan(const QStringList &packages, const QStringList &lines, const CommandStatus &status);
     void showUpgradePlan(const QStringList &lines, const CommandStatus &status);
+    void selectionChanged(QTreeWidgetItem *item);
+    void selectPackage(const QString &key);
 
 
     QVBoxLayout *verticalLayout = nullptr;
@@ -52,6 +55,7 @@ public:
     QSplitter *splitter_details = nullptr;
     UIPackageDetails *details = nullptr;
     DetailsController *detailsController = nullptr;
+    DependencyTreeController *treeController = nullptr;
     HeaderSorting *sorting = nullptr;
     UIInstallPackage *q = nullptr;
     QList<QTreeWidgetItem *> rows;
@@ -109,9 +113,13 @@ void UIInstallPackagePrivate::start()
     detailsController = new DetailsController(VCPKGProcess::instance(), true, q);
     QObject::connect(detailsController, &DetailsController::detailsReady, details, &UIPackageDetails::showDetails);
     QObject::connect(detailsController, &DetailsController::messageReady, details, &UIPackageDetails::showMessage);
-    QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {
-        detailsController->select(item ? item->text(0) : QString());
-    });
+    treeController = new DependencyTreeController(VCPKGProcess::instance(), q);
+    QObject::connect(treeController, &DependencyTreeController::treeReady, details, &UIPackageDetails::showDependencyTree);
+    QObject::connect(detailsController, &DetailsController::portsAnswered, treeController,
+                     &DependencyTreeController::takePorts);
+    QObject::connect(details, &UIPackageDetails::packageRequested, q, [this](const QString &key) { selectPackage(key); });
+    QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q,
+                     [this](QTreeWidgetItem *item) { selectionChanged(item); });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
     onClicked(button_upgrade, [](bool) { VCPKGProcess::instance()->request(UpgradePlan, {}); });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
@@ -147,10 +155,42 @@ void UIInstallPackagePrivate::start()
     });
 }
 
+// The details of the package, and the tree of what it pulls in with the features it was built with.
+void UIInstallPackagePrivate::selectionChanged(QTreeWidgetItem *item)
+{
+    QTreeWidgetItem *package = item && item->parent() ? item->parent() : item;
+    detailsController->select(item ? item->text(0) : QString());
+    if (!package) {
+        treeController->select(QString(), QString());
+        return;
+    }
+    const QString key = package->text(0);
+    QStringList features;
+    for (int i = 0; i < package->childCount(); ++i)
+        features << package->child(i)->text(0).section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
+    features.removeAll(QString());
+    const QString port = key.section(QLatin1Char(':'), 0, 0);
+    treeController->select(features.isEmpty() ? port : port + QLatin1Char('[') + features.join(QLatin1Char(',')) + QLatin1Char(']'),
+                           key.section(QLatin1Char(':'), 1));
+}
+
+void UIInstallPackagePrivate::selectPackage(const QString &key)
+{
+    for (QTreeWidgetItem *item : qAsConst(rows)) {
+        if (item->text(0) == key && !item->isHidden()) {
+            treeWidget->setCurrentItem(item);
+            treeWidget->scrollToItem(item);
+            return;
+        }
+    }
+}
+
 void UIInstallPackagePrivate::parseList(const QStringList &text)
 {
     if (detailsController)
         detailsController->forget();
+    if (treeController)
+        treeController->forget();
     treeWidget->clear();
     rows.clear();
     QHash<QString, QTreeWidgetItem *> byName;
@@ -186,6 +226,14 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     treeWidget->expandAll();
     markOutdated();
     updateRemoveButton();
+    QStringList keys;
+    for (QTreeWidgetItem *item : qAsConst(rows))
+        if (item->flags() & Qt::ItemIsUserCheckable)
+            keys << item->text(0);
+    if (detailsController)
+        detailsController->setInstalled(keys);
+    if (treeController)
+        treeController->setInstalled(QSet<QString>(keys.begin(), keys.end()));
 }
 
 void UIInstallPackagePrivate::markOutdated()

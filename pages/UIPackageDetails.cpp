@@ -1,11 +1,16 @@
 #include "pages/UIPackageDetails.h"
 
+#include "pages/parsers/DependencyTree.h"
 #include "pages/parsers/PackageInfoParser.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -17,7 +22,11 @@ public:
     void setupUi(QWidget *pane);
 
     QVBoxLayout *verticalLayout = nullptr;
+    QSplitter *splitter_tree = nullptr;
     QTextBrowser *text_details = nullptr;
+    QWidget *widget_dependencies = nullptr;
+    QLabel *label_dependencies = nullptr;
+    QTreeWidget *tree_dependencies = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;
     QPushButton *button_copyUsage = nullptr;
     QString usage;
@@ -29,12 +38,33 @@ void UIPackageDetailsForm::setupUi(QWidget *pane)
     verticalLayout = new QVBoxLayout(pane);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    text_details = new QTextBrowser(pane);
+    splitter_tree = new QSplitter(Qt::Vertical, pane);
+    splitter_tree->setObjectName(QStringLiteral("splitter_tree"));
+    splitter_tree->setChildrenCollapsible(false);
+    text_details = new QTextBrowser(splitter_tree);
     text_details->setObjectName(QStringLiteral("text_details"));
     // Links go to the desktop's browser, never into this pane.
     text_details->setOpenLinks(false);
     text_details->setOpenExternalLinks(false);
-    verticalLayout->addWidget(text_details);
+    splitter_tree->addWidget(text_details);
+    widget_dependencies = new QWidget(splitter_tree);
+    widget_dependencies->setObjectName(QStringLiteral("widget_dependencies"));
+    auto *treeLayout = new QVBoxLayout(widget_dependencies);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    label_dependencies = new QLabel(widget_dependencies);
+    label_dependencies->setObjectName(QStringLiteral("label_dependencies"));
+    treeLayout->addWidget(label_dependencies);
+    tree_dependencies = new QTreeWidget(widget_dependencies);
+    tree_dependencies->setObjectName(QStringLiteral("tree_dependencies"));
+    tree_dependencies->setColumnCount(2);
+    tree_dependencies->setUniformRowHeights(true);
+    tree_dependencies->header()->setStretchLastSection(true);
+    treeLayout->addWidget(tree_dependencies);
+    splitter_tree->addWidget(widget_dependencies);
+    splitter_tree->setStretchFactor(0, 3);
+    splitter_tree->setStretchFactor(1, 2);
+    widget_dependencies->hide();
+    verticalLayout->addWidget(splitter_tree);
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->addStretch(1);
@@ -52,8 +82,15 @@ UIPackageDetails::UIPackageDetails(QWidget *parent)
     ui->setupUi(this);
     ui->button_copyUsage->setText(tr("Copy usage"));
     ui->button_copyUsage->setToolTip(tr("Copy the CMake lines that use this package"));
-    connect(ui->text_details, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
+    ui->label_dependencies->setText(tr("Dependencies"));
+    ui->tree_dependencies->setHeaderLabels({tr("Port"), tr("Note")});
+    ui->tree_dependencies->header()->resizeSection(0, 220);
+    connect(ui->text_details, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("package")) {
+            emit packageRequested(url.path());
+            return;
+        }
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
             QDesktopServices::openUrl(url);
     });
@@ -78,6 +115,41 @@ void UIPackageDetails::showMessage(const QString &text)
     ui->text_details->setPlainText(text);
     ui->usage.clear();
     ui->button_copyUsage->hide();
+}
+
+void UIPackageDetails::showDependencyTree(const QString &spec, const QList<DependencyTreeLine> &lines, bool complete)
+{
+    QTreeWidget *tree = ui->tree_dependencies;
+    tree->setUpdatesEnabled(false);
+    tree->clear();
+    QList<QTreeWidgetItem *> parents;
+    for (const DependencyTreeLine &line : lines) {
+        QString text = line.name;
+        if (!line.features.isEmpty())
+            text += QLatin1Char('[') + line.features.join(QLatin1Char(',')) + QLatin1Char(']');
+        QStringList notes;
+        if (line.host)
+            notes << tr("host");
+        if (line.installed)
+            notes << tr("installed");
+        if (line.repeated)
+            notes << tr("its dependencies are shown above");
+        if (line.pending)
+            notes << tr("asking vcpkg…");
+        if (line.unknown)
+            notes << tr("no such port");
+        parents = parents.mid(0, line.depth);
+        auto *item = parents.isEmpty() ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parents.last());
+        item->setText(0, text);
+        item->setText(1, notes.join(QStringLiteral(", ")));
+        item->setToolTip(0, text);
+        parents << item;
+    }
+    tree->expandAll();
+    tree->setUpdatesEnabled(true);
+    ui->label_dependencies->setText(complete || lines.isEmpty() ? tr("Dependencies")
+                                                                 : tr("Dependencies (asking vcpkg…)"));
+    ui->widget_dependencies->setVisible(!spec.isEmpty() && !lines.isEmpty());
 }
 
 QString UIPackageDetails::usage() const

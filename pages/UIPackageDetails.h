@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <memory>
 
+struct DependencyTreeLine;
 struct PackageDetails;
 class UIPackageDetailsForm;
 
 // The details of the selected package: its description, version, links,
 // dependencies and features; for an installed one its usage text with a
-// Copy button. Links open in the browser, and only http(s) ones exist.
+// Copy button; below it the tree of what the port pulls in. Links open in the
+// browser, and only http(s) ones exist besides the packages it names.
 class UIPackageDetails : public QWidget
 {
     Q_OBJECT
@@ -18,7 +20,13 @@ public:
 
     void showDetails(const PackageDetails &details);
     void showMessage(const QString &text);
+    // What the selected port pulls in; no lines and an empty spec hide it.
+    void showDependencyTree(const QString &spec, const QList<DependencyTreeLine> &lines, bool complete);
     QString usage() const;
+
+signals:
+    // A package named in the details (Required by) was clicked: name:triplet.
+    void packageRequested(const QString &key);
 
 private:
     std::unique_ptr<UIPackageDetailsForm> ui;

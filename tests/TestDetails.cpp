@@ -17,7 +17,10 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QLabel>
 #include <QLineEdit>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QUrl>
 
 // Stands in for the desktop's browser.
@@ -51,9 +54,12 @@ class TestDetails : public QObject
         QVERIFY2(row, qPrintable(name));
         treeOf(page)->setCurrentItem(row);
     }
+    // The details' own queries: about the rows selected, not the ports their trees pull in.
     static QStringList queries(const FakeTool &tool)
     {
-        return tool.calls().filter(QStringLiteral("x-package-info"));
+        static const QRegularExpression rows(
+            QStringLiteral("^x-package-info --x-json (--x-installed \\S+:x64-linux|tinyapp|directxtex|zlib|nosuchport)$"));
+        return tool.calls().filter(rows);
     }
 
 private slots:
@@ -203,6 +209,69 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port")),
                                  8000);
         QVERIFY2(tool.spans().first().end < 0, "the install had already ended");
+        VCPKGProcess::instance()->stop();
+    }
+
+    // Required by: the installed packages that depend on this one, each a link to it.
+    void requiredByLinksSelectThePackage()
+    {
+        deliver(List, fixtureLines("list-with-features.txt"));
+        select(installedPage(), QStringLiteral("tinyport:x64-linux"));
+        QTextBrowser *text = detailsOf(installedPage());
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Required by")));
+        QVERIFY(text->toPlainText().contains(QLatin1String("tinyapp:x64-linux")));
+        emit text->anchorClicked(QUrl(QStringLiteral("package:tinyapp:x64-linux")));
+        QCOMPARE(treeOf(installedPage())->currentItem()->text(0), QStringLiteral("tinyapp:x64-linux"));
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Installed version")));
+        QVERIFY(!text->toPlainText().contains(QLatin1String("Required by")));
+    }
+
+    // The whole tree a port pulls in, shown beside its details while a build holds the tool's lock.
+    void dependencyTreesDuringABuild()
+    {
+        // The registry's ports folder under the tool's root, as a clone of the tool has it.
+        QDirIterator it(fixturePath(QStringLiteral("ports")), {QStringLiteral("vcpkg.json")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString port = QFileInfo(file).dir().dirName();
+            QDir(tool.folder()).mkpath(QStringLiteral("ports/") + port);
+            QFile::copy(file, tool.folder() + QStringLiteral("/ports/") + port + QStringLiteral("/vcpkg.json"));
+        }
+        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
+                         "tinyapp[gui]                              Build the graphical front end",
+                         "qt5-base                 5.15.19          Qt Base"});
+        deliver(List, fixtureLines("list-with-features.txt"));
+        QDir(tool.folder()).mkpath(QStringLiteral("installed/vcpkg"));
+        tool.setControl(QStringLiteral("install.hang=1\ninstall.child_lock=") + tool.folder()
+                        + QStringLiteral("/installed/vcpkg/vcpkg-running.lock"));
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
+        auto *tree = availablePage()->findChild<QTreeWidget *>("tree_dependencies");
+        QVERIFY(tree);
+        select(availablePage(), QStringLiteral("tinyapp[gui]"));
+        QTRY_VERIFY(tree->isVisibleTo(availablePage()) && tree->topLevelItemCount() == 1
+                    && tree->topLevelItem(0)->childCount() == 3);
+        QTreeWidgetItem *root = tree->topLevelItem(0);
+        QCOMPARE(root->text(0), QStringLiteral("tinyapp[gui]"));
+        QCOMPARE(root->child(1)->text(0), QStringLiteral("tinyport"));
+        QCOMPARE(root->child(1)->text(1), QStringLiteral("installed"));
+        QCOMPARE(root->child(2)->text(0), QStringLiteral("tinyport2[extra]"));
+        select(availablePage(), QStringLiteral("qt5-base"));
+        auto *label = availablePage()->findChild<QLabel *>("label_dependencies");
+        QTRY_COMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("qt5-base[openssl]"));
+        QTRY_COMPARE(label->text(), QStringLiteral("Dependencies")); // zlib, outside the registry's folder, answered
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 16);
+        QTreeWidgetItem *zlib = tree->findItems(QStringLiteral("zlib"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QVERIFY(zlib && zlib->childCount() == 2);
+        QCOMPARE(zlib->child(0)->text(1), QStringLiteral("host"));
+        QVERIFY(tree->findItems(QStringLiteral("its dependencies are shown above"), Qt::MatchExactly | Qt::MatchRecursive, 1)
+                    .size() > 10);
+        const QList<FakeTool::Span> spans = tool.spans();
+        QVERIFY2(std::any_of(spans.begin(), spans.end(),
+                             [](const FakeTool::Span &s) { return s.args.startsWith("install ") && s.end < 0; }),
+                 "the build had already ended");
+        QVERIFY(tool.calls().filter(QStringLiteral("depend-info")).isEmpty()); // it would wait for the lock
         VCPKGProcess::instance()->stop();
     }
 

@@ -184,7 +184,7 @@ private slots:
         button("installPackage")->setEnabled(true);
         button("installPackage")->click();
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), QStringList{"update"}); // asked for by the list alone
+        QCOMPARE(tool.commands(), QStringList{"update"}); // asked for by the list alone
 
         // The plan names just what was unticked: the removal runs as it always did.
         tool.reset();
@@ -202,7 +202,7 @@ private slots:
         button("installPackage")->click();
         // One removal of what the plan named, then the list again after the batch.
         QVERIFY(waitForBatch(5));
-        QCOMPARE(tool.calls(), (QStringList{"update",
+        QCOMPARE(tool.commands(), (QStringList{"update",
                                             "remove --recurse --dry-run tinyport2:x64-linux vcpkg-cmake-config:x64-linux",
                                             "remove tinyport2:x64-linux vcpkg-cmake-config:x64-linux", "list",
                                             "update"}));
@@ -240,7 +240,7 @@ private slots:
         VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
         VCPKGProcess::remove(QStringLiteral("tinyport2:x64-linux"));
         QVERIFY(waitForBatch(6));
-        QCOMPARE(tool.calls(), (QStringList{"install tinyport:x64-linux", "remove tinyport2:x64-linux", "list",
+        QCOMPARE(tool.commands(), (QStringList{"install tinyport:x64-linux", "remove tinyport2:x64-linux", "list",
                                             "list", "update", "update"}));
     }
 
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(4));
-        QCOMPARE(tool.calls(), (QStringList{"install --dry-run devil[libpng]:x64-windows libpng:x64-windows",
+        QCOMPARE(tool.commands(), (QStringList{"install --dry-run devil[libpng]:x64-windows libpng:x64-windows",
                                             "install devil[libpng]:x64-windows libpng:x64-windows", "list",
                                             "update"}));
         QCOMPARE(devil->checkState(0), Qt::Unchecked);
@@ -589,7 +589,7 @@ private slots:
         QVERIFY(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("default triplet")));
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(4));
-        QCOMPARE(tool.calls().mid(0, 2), (QStringList{"install --dry-run libpng", "install libpng"}));
+        QCOMPARE(tool.commands().mid(0, 2), (QStringList{"install --dry-run libpng", "install libpng"}));
     }
 
     void installPlan_data()
@@ -647,13 +647,13 @@ private slots:
             QVERIFY(dialog->findChild<QPushButton *>("button_cancel")->isDefault());
             dialog->findChild<QPushButton *>("button_cancel")->click();
             tool.waitUntilQuiet();
-            QCOMPARE(tool.calls().size(), 1);
+            QCOMPARE(tool.commands().size(), 1);
             return;
         }
         confirm->click();
         QVERIFY(waitForBatch(1 + installs.size() + 2));
-        QCOMPARE(tool.calls().mid(1), installs + QStringList({"list", "update"}));
-        QVERIFY(tool.calls().first().startsWith(QLatin1String("install --dry-run ")));
+        QCOMPARE(tool.commands().mid(1), installs + QStringList({"list", "update"}));
+        QVERIFY(tool.commands().first().startsWith(QLatin1String("install --dry-run ")));
     }
 
     // Each dialog installs what it lists, whatever was ticked and asked since.
@@ -687,9 +687,9 @@ private slots:
         forZlib->findChild<QPushButton *>("button_confirm")->click();
         forTinyapp->findChild<QPushButton *>("button_confirm")->click();
         tool.waitUntilQuiet(500);
-        const QStringList installs = tool.calls().filter(QRegularExpression("^install (?!--dry-run)"));
+        const QStringList installs = tool.commands().filter(QRegularExpression("^install (?!--dry-run)"));
         QCOMPARE(installs, (QStringList{"install zlib:x64-linux", "install tinyapp:x64-linux"}));
-        QCOMPARE(tool.calls().mid(0, 2),
+        QCOMPARE(tool.commands().mid(0, 2),
                  (QStringList{"install --dry-run tinyapp:x64-linux", "install --dry-run zlib:x64-linux"}));
     }
 
@@ -716,7 +716,7 @@ private slots:
                     && page("installPackage")->findChild<UIPlanDialog *>()->isVisible());
         page("installPackage")->findChild<UIPlanDialog *>()->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls().mid(1), (QStringList{"install --dry-run tinyapp[gui]:x64-linux", "upgrade"}));
+        QCOMPARE(tool.commands().mid(1), (QStringList{"install --dry-run tinyapp[gui]:x64-linux", "upgrade"}));
         QTest::qWait(100);
         QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
         auto *writer = window->findChild<OutputPaneWriter *>();
@@ -822,7 +822,7 @@ private slots:
         }
         dialog->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), QStringList{QStringLiteral("install --dry-run ") + port + ":x64-linux"});
+        QCOMPARE(tool.commands(), QStringList{QStringLiteral("install --dry-run ") + port + ":x64-linux"});
         // The ticks stay for another try.
         QCOMPARE(tree("widget")->topLevelItem(0)->checkState(0), Qt::Checked);
     }
@@ -964,14 +964,14 @@ private slots:
                                                 "  tinyport2[core,extra]:x64-linux (comes along) 2.1.0 \u2192 2.1.0#1"}));
         dialog->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), (QStringList{"update", "upgrade"}));
+        QCOMPARE(tool.commands(), (QStringList{"update", "upgrade"}));
 
         upgrade->click();
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
         QCOMPARE(dialog->findChild<QPushButton *>("button_confirm")->text(), QStringLiteral("Upgrade"));
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(6));
-        QCOMPARE(tool.calls().mid(2), (QStringList{"upgrade", "upgrade --no-dry-run", "list", "update"}));
+        QCOMPARE(tool.commands().mid(2), (QStringList{"upgrade", "upgrade --no-dry-run", "list", "update"}));
     }
 
     void removingWithDependentsAsksFirst()
@@ -988,13 +988,13 @@ private slots:
                                                 "  tinyport:x64-linux "}));
         dialog->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), (QStringList{"update", "remove --recurse --dry-run tinyport:x64-linux"}));
+        QCOMPARE(tool.commands(), (QStringList{"update", "remove --recurse --dry-run tinyport:x64-linux"}));
 
         button("installPackage")->click();
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(6));
-        QCOMPARE(tool.calls().mid(3), (QStringList{"remove --recurse tinyport:x64-linux", "list", "update"}));
+        QCOMPARE(tool.commands().mid(3), (QStringList{"remove --recurse tinyport:x64-linux", "list", "update"}));
     }
 
     void featureRowsBelongToTheirPort()
@@ -1023,7 +1023,7 @@ private slots:
         QCOMPARE(feature->checkState(0), Qt::Checked);
         QVERIFY(!button("installPackage")->isEnabled());
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), QStringList{"update"});
+        QCOMPARE(tool.commands(), QStringList{"update"});
     }
 };
 

@@ -43,6 +43,43 @@ void DetailsController::select(const QString &key)
     infoQuery->ask({key}, installed);
 }
 
+void DetailsController::setInstalled(const QStringList &keys)
+{
+    requiredBy.clear();
+    if (keys.isEmpty())
+        return;
+    if (!listQuery) {
+        // Its own query: a selection must not push the list's question aside.
+        listQuery = new PackageInfoQuery(runner, this);
+        connect(listQuery, &PackageInfoQuery::answered, this,
+                [this](const QStringList &names, bool, const QByteArray &json) { listAnswered(names, json); });
+    }
+    listQuery->ask(keys, true);
+}
+
+void DetailsController::listAnswered(const QStringList &keys, const QByteArray &json)
+{
+    const QHash<QString, PackageDetails> results = parsePackageInfo(json);
+    const QSet<QString> asked(keys.begin(), keys.end());
+    requiredBy.clear();
+    for (auto it = results.begin(); it != results.end(); ++it) {
+        if (!asked.contains(it.key()))
+            continue;
+        if (!known.contains(it.key()))
+            known.insert(it.key(), it.value());
+        for (const DependencyInfo &d : it.value().dependencies) {
+            // An installed package names its dependencies as name:triplet.
+            const QString key = d.name.contains(QLatin1Char(':')) ? d.name : d.name + QLatin1Char(':') + it.value().triplet;
+            if (!requiredBy[key].contains(it.key()))
+                requiredBy[key] << it.key();
+        }
+    }
+    for (QStringList &list : requiredBy)
+        list.sort();
+    if (known.contains(selected) || unknown.contains(selected))
+        show();
+}
+
 void DetailsController::forget()
 {
     known.clear();
@@ -55,6 +92,8 @@ void DetailsController::forget()
 void DetailsController::answered(const QStringList &names, bool installedAnswer, const QByteArray &json)
 {
     const QHash<QString, PackageDetails> results = parsePackageInfo(json);
+    if (!installedAnswer && !json.isEmpty())
+        emit portsAnswered(names, results);
     if (installed && !installedAnswer) { // the port of an installed package
         for (const QString &name : names)
             if (results.contains(name))
@@ -91,10 +130,19 @@ void DetailsController::show()
             versions.insert(port, readPortVersions(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(), port));
         }
         details.versions = versions.value(port);
+        details.requiredBy = requiredBy.value(selected);
         emit detailsReady(details);
         return;
     }
-    if (unknown.contains(selected))
+    if (unknown.contains(selected) && requiredBy.contains(selected)) {
+        // The tool told nothing of it, but the others' answers tell what needs it.
+        PackageDetails details = ports.value(portOf(selected));
+        details.name = portOf(selected);
+        details.installed = true;
+        details.triplet = selected.section(QLatin1Char(':'), 1);
+        details.requiredBy = requiredBy.value(selected);
+        emit detailsReady(details);
+    } else if (unknown.contains(selected))
         emit messageReady(tr("no details"));
     else
         emit messageReady(tr("vcpkg gave no details for %1.").arg(selected));

@@ -22,19 +22,28 @@ public:
     void select(const QString &key);
     // A new list: the answers kept so far may no longer hold.
     void forget();
+    // The installed page's list (name:triplet): asked about at once, so that
+    // each package knows what depends on it.
+    void setInstalled(const QStringList &keys);
 
 signals:
     void detailsReady(const PackageDetails &details);
     // Instead of details: none selected, being asked, or none given.
     void messageReady(const QString &text);
+    // The tool's answer about ports (not installed packages): what it knew of
+    // those asked; the others are no ports.
+    void portsAnswered(const QStringList &names, const QHash<QString, PackageDetails> &ports);
 
 private:
     void answered(const QStringList &names, bool installedAnswer, const QByteArray &json);
     void show();
+    void listAnswered(const QStringList &keys, const QByteArray &json);
 
     VCPKGProcess *runner;
     bool installed;
     PackageInfoQuery *infoQuery;
+    PackageInfoQuery *listQuery = nullptr;
+    QHash<QString, QStringList> requiredBy;
     QHash<QString, PackageDetails> known;
     QSet<QString> unknown;
     // An installed package's port, as the available page knows it: its

@@ -108,6 +108,14 @@ QHash<QString, PackageDetails> parsePackageInfo(const QByteArray &json)
     return result;
 }
 
+PackageDetails parsePortManifest(const QByteArray &json)
+{
+    const QJsonObject o = QJsonDocument::fromJson(json).object();
+    if (!o.value(QStringLiteral("name")).isString())
+        return {};
+    return detailsOf(QString(), o);
+}
+
 QString fullVersion(const PackageDetails &details)
 {
     return details.portVersion > 0 ? details.version + QLatin1Char('#') + QString::number(details.portVersion)
@@ -161,6 +169,19 @@ QString packageDetailsHtml(const PackageDetails &d)
             html += QStringLiteral("</li>");
         }
         html += QStringLiteral("</ul>");
+    }
+    if (!d.requiredBy.isEmpty()) {
+        // Each one selects that package on the page.
+        QStringList items;
+        for (const QString &key : d.requiredBy) {
+            QUrl url;
+            url.setScheme(QStringLiteral("package"));
+            url.setPath(key);
+            items << QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                                                     escaped(key));
+        }
+        html += QStringLiteral("<h4>") + escaped(tr("Required by")) + QStringLiteral("</h4><ul>") + items.join(QString())
+                + QStringLiteral("</ul>");
     }
     if (d.installed && !d.usage.isEmpty())
         html += QStringLiteral("<h4>") + escaped(tr("Usage")) + QStringLiteral("</h4><pre>") + escaped(d.usage)

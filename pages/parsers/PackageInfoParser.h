@@ -37,6 +37,8 @@ struct PackageDetails
     QString triplet;
     QStringList installedFeatures;
     QString usage;
+    // The installed packages (name:triplet) that depend on this one.
+    QStringList requiredBy;
     // Not from the tool's answer: the versions its registry knows of the port.
     QList<PortVersion> versions;
 };
@@ -44,6 +46,9 @@ struct PackageDetails
 // The results by the names asked for ("zlib", or "zlib:x64-linux" with --x-installed).
 // A name the tool did not know is simply absent (the tool exits 1 all the same).
 QHash<QString, PackageDetails> parsePackageInfo(const QByteArray &json);
+// A port's own vcpkg.json, as the registry's ports folder holds it: the same
+// fields as the tool's answer for the port. Empty name when it is no manifest.
+PackageDetails parsePortManifest(const QByteArray &json);
 
 // The details as rich text: every text of the tool escaped; links only for
 // http and https addresses.

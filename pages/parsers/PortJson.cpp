@@ -14,6 +14,7 @@ DependencyInfo dependencyOf(const QJsonValue &value)
             dependency.features << (f.isObject() ? f.toObject().value(QStringLiteral("name")).toString() : f.toString());
         dependency.host = o.value(QStringLiteral("host")).toBool();
         dependency.platform = o.value(QStringLiteral("platform")).toString();
+        dependency.defaultFeatures = o.value(QStringLiteral("default-features")).toBool(true);
     }
     return dependency;
 }

@@ -14,6 +14,7 @@ struct DependencyInfo
     QStringList features;
     bool host = false;
     QString platform; // empty: on every platform
+    bool defaultFeatures = true; // "default-features": false asks for none
 };
 
 // Empty name for anything that is neither form.

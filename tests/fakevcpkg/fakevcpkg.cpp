@@ -435,6 +435,28 @@ std::string fixtureFor(const std::vector<std::string> &args)
     return "";
 }
 
+// The capture knows tinyapp and zlib; the ports a captured dependency tree
+// shows answer from fixtures/ports/<name>/vcpkg.json, spliced into its results.
+std::string withRegistryPorts(const std::string &capture, const std::vector<std::string> &args,
+                              const std::string &fixtures)
+{
+    const std::string head = "\"results\": {";
+    const size_t at = capture.find(head);
+    if (at == std::string::npos)
+        return capture;
+    std::string extra;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) == 0)
+            continue;
+        const std::string manifest = readFile(fixtures + "/ports/" + args[i] + "/vcpkg.json");
+        if (!manifest.empty())
+            extra += "\n\"" + args[i] + "\": " + manifest + ",";
+    }
+    std::string out = capture;
+    out.insert(at + head.size(), extra);
+    return out;
+}
+
 std::string fromHex(const std::string &hex)
 {
     std::string out;
@@ -529,6 +551,8 @@ int main(int argc, char **argv)
         out = readFile(fixtures + "/" + name);
         err = readFile(fixtures + "/" + name.substr(0, name.size() - 4) + ".stderr.txt");
     }
+    if (name == "package-info.txt")
+        out = withRegistryPorts(out, args, fixtures);
     if (number(control, "crlf")) {
         std::string converted;
         for (char ch : out) {

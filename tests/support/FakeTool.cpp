@@ -1,5 +1,7 @@
 #include "FakeTool.h"
 
+#include <algorithm>
+
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
 
@@ -55,6 +57,15 @@ QStringList FakeTool::calls() const
         if (parts.value(0) == QLatin1String("begin"))
             result.append(parts.mid(3).join(QLatin1Char(' ')));
     }
+    return result;
+}
+
+QStringList FakeTool::commands() const
+{
+    QStringList result = calls();
+    result.erase(std::remove_if(result.begin(), result.end(),
+                                [](const QString &call) { return call.startsWith(QLatin1String("x-package-info ")); }),
+                 result.end());
     return result;
 }
 

@@ -26,6 +26,8 @@ public:
     }
     // Command lines in the order the double received them ("list", "install zlib:x64-linux").
     QStringList calls() const;
+    // The calls without the details queries the pages ask beside the command queue.
+    QStringList commands() const;
     // The calls that ran in this folder (a project's), in order.
     QStringList callsIn(const QString &folder) const;
     // begin/end timestamps of every finished call, in call order.

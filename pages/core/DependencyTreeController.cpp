@@ -1,0 +1,113 @@
+#include "pages/core/DependencyTreeController.h"
+
+#include "runner/HostTriplet.h"
+#include "runner/PackageInfoQuery.h"
+#include "runner/VCPKGProcess.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+DependencyTreeController::DependencyTreeController(VCPKGProcess *runner, QObject *parent)
+    : QObject(parent)
+    , runner(runner)
+    , query(new PackageInfoQuery(runner, this))
+    , hostTriplet(hostDefaultTriplet())
+{
+    connect(query, &PackageInfoQuery::answered, this, [this](const QStringList &names, bool, const QByteArray &json) {
+        // An answer that could not be had leaves its names unknown: asked once per list.
+        takePorts(names, parsePackageInfo(json));
+    });
+}
+
+void DependencyTreeController::select(const QString &newSpec, const QString &newTriplet)
+{
+    spec = newSpec;
+    triplet = newTriplet.isEmpty() ? hostTriplet : newTriplet;
+    asked.clear(); // a question for an earlier selection may have been dropped
+    rebuild();
+}
+
+void DependencyTreeController::setInstalled(const QSet<QString> &keys)
+{
+    installed = keys;
+    if (!spec.isEmpty())
+        rebuild();
+}
+
+void DependencyTreeController::forget()
+{
+    ports.clear();
+    unknownPorts.clear();
+    notInRegistry.clear();
+    asked.clear();
+}
+
+void DependencyTreeController::rebuild()
+{
+    if (spec.isEmpty()) {
+        emit treeReady(spec, {}, true);
+        return;
+    }
+    QSet<QString> missing;
+    QList<DependencyTreeLine> lines;
+    do {
+        missing.clear();
+        lines = dependencyTree(spec, triplet, hostTriplet, ports, unknownPorts, installed, &missing);
+    } while (!missing.isEmpty() && readFromRegistry(missing));
+    QSet<QString> toAsk = missing - asked;
+    toAsk.remove(rootName()); // the details ask about it
+    if (!toAsk.isEmpty()) {
+        asked += toAsk;
+        QStringList names(toAsk.begin(), toAsk.end());
+        names.sort();
+        query->ask(names, false);
+    }
+    emit treeReady(spec, lines, missing.isEmpty());
+}
+
+// The registry's own manifests: a few small files, read far sooner than the tool could answer.
+bool DependencyTreeController::readFromRegistry(const QSet<QString> &names)
+{
+    const QString tool = runner->toolProgram();
+    if (tool.isEmpty())
+        return false;
+    const QString root = QFileInfo(tool).absolutePath() + QStringLiteral("/ports/");
+    bool found = false;
+    for (const QString &name : names) {
+        if (notInRegistry.contains(name))
+            continue;
+        // A port name is lower-case letters, digits and dashes: nothing here leaves the ports folder.
+        bool plain = !name.isEmpty();
+        for (const QChar c : name)
+            plain = plain && ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c.isDigit() || c == QLatin1Char('-'));
+        QFile file(root + name + QStringLiteral("/vcpkg.json"));
+        PackageDetails port;
+        if (plain && file.open(QIODevice::ReadOnly))
+            port = parsePortManifest(file.readAll());
+        if (port.name.isEmpty()) {
+            notInRegistry.insert(name);
+            continue;
+        }
+        ports.insert(name, port);
+        found = true;
+    }
+    return found;
+}
+
+QString DependencyTreeController::rootName() const
+{
+    return spec.section(QLatin1Char('['), 0, 0).trimmed();
+}
+
+void DependencyTreeController::takePorts(const QStringList &names, const QHash<QString, PackageDetails> &answer)
+{
+    for (const QString &name : names) {
+        asked.remove(name);
+        if (answer.contains(name))
+            ports.insert(name, answer.value(name));
+        else
+            unknownPorts.insert(name);
+    }
+    if (!spec.isEmpty())
+        rebuild();
+}
