@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -29,6 +30,7 @@ public:
     void updateButtons();
     void showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure);
     QSet<int> untickedPositions() const;
+    void showVersionMenu(const QPoint &pos);
 
     QVBoxLayout *verticalLayout = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;
@@ -81,6 +83,7 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     verticalLayout->addWidget(label_error);
     treeWidget = packageTree(page);
     treeWidget->setColumnCount(5);
+    treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     verticalLayout->addWidget(treeWidget);
     retranslateUi(page);
 }
@@ -96,6 +99,44 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     pushButton_removeDependencies->setToolTip(UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
     pushButton_installProject->setText(UIProjectPage::tr("Install project"));
     pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
+}
+
+// Require at least… / Pin to… a version the registry knows, or Unpin.
+void UIProjectPagePrivate::showVersionMenu(const QPoint &pos)
+{
+    QTreeWidgetItem *item = treeWidget->itemAt(pos);
+    if (!item)
+        return;
+    const int position = item->data(NameColumn, PositionRole).toInt();
+    const ManifestDependency *dependency = session->dependencyAt(position);
+    if (!dependency)
+        return;
+    const QString name = dependency->name;
+    auto *menu = new QMenu(treeWidget);
+    menu->setObjectName(QStringLiteral("menu_versions"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<PortVersion> versions = session->portVersions(name);
+    auto versionMenu = [&](const QString &title, const char *objectName, ProjectSession::VersionEdit kind) {
+        QMenu *sub = menu->addMenu(title);
+        sub->setObjectName(QLatin1String(objectName));
+        sub->setEnabled(!versions.isEmpty());
+        for (const PortVersion &version : versions) {
+            QAction *action = sub->addAction(version.baseline ? UIProjectPage::tr("%1 (baseline)").arg(version.text())
+                                                              : version.text());
+            QObject::connect(action, &QAction::triggered, session,
+                             [this, kind, position, version] { session->editVersion(kind, position, version); });
+        }
+        if (versions.isEmpty())
+            sub->setToolTip(UIProjectPage::tr("The tool's registry has no versions file for %1").arg(name));
+    };
+    versionMenu(UIProjectPage::tr("Require at least…"), "menu_requireAtLeast", ProjectSession::VersionEdit::RequireAtLeast);
+    versionMenu(UIProjectPage::tr("Pin to…"), "menu_pinTo", ProjectSession::VersionEdit::Pin);
+    QAction *unpin = menu->addAction(UIProjectPage::tr("Unpin"));
+    unpin->setObjectName(QStringLiteral("action_unpin"));
+    unpin->setEnabled(session->manifest().overrides.contains(name) || !dependency->minimumVersion.isEmpty());
+    QObject::connect(unpin, &QAction::triggered, session,
+                     [this, position] { session->editVersion(ProjectSession::VersionEdit::Unpin, position); });
+    menu->popup(treeWidget->viewport()->mapToGlobal(pos));
 }
 
 void UIProjectPagePrivate::showManifest()
@@ -123,9 +164,12 @@ void UIProjectPagePrivate::showManifest()
             item->setData(NameColumn, PositionRole, dependency.position);
             item->setCheckState(NameColumn, unticked.contains(dependency.name) ? Qt::Unchecked : Qt::Checked);
             item->setText(FeaturesColumn, dependency.features.join(QStringLiteral(", ")));
-            item->setText(ConstraintColumn, dependency.minimumVersion.isEmpty()
-                                                ? QString()
-                                                : QStringLiteral(">= ") + dependency.minimumVersion);
+            QStringList constraint;
+            if (manifest.overrides.contains(dependency.name))
+                constraint << QStringLiteral("= ") + manifest.overrides.value(dependency.name);
+            if (!dependency.minimumVersion.isEmpty())
+                constraint << QStringLiteral(">= ") + dependency.minimumVersion;
+            item->setText(ConstraintColumn, constraint.join(QStringLiteral(", ")));
             QStringList platform;
             if (dependency.host)
                 platform << UIProjectPage::tr("host");
@@ -229,6 +273,8 @@ UIProjectPage::UIProjectPage(QWidget *parent)
             d->unticked.insert(item->text(NameColumn));
         d->updateButtons();
     });
+    connect(d->treeWidget, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { d->showVersionMenu(pos); });
     onClicked(d->pushButton_installProject, [this](bool) { installProject(); });
     onClicked(d->pushButton_removeDependencies, [this](bool) { removeUnticked(); });
     onClicked(d->pushButton_updateBaseline, [this](bool) { updateBaseline(); });

@@ -17,8 +17,11 @@
 #include "window/UIMainWindow.h"
 
 #include <QAction>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -114,6 +117,27 @@ class TestProject : public QObject
         return dialog;
     }
     int made = 0;
+    // The dependency's context menu, as a right click opens it.
+    QMenu *openVersionMenu(const QString &dependency)
+    {
+        QTreeWidgetItem *item = dependencies()->findItems(dependency, Qt::MatchExactly).value(0);
+        if (!item)
+            return nullptr;
+        const QRect rect = dependencies()->visualItemRect(item);
+        emit dependencies()->customContextMenuRequested(rect.center());
+        return dependencies()->findChild<QMenu *>("menu_versions");
+    }
+    static QString planText(UIPlanDialog *dialog)
+    {
+        QStringList all;
+        for (QTreeWidget *tree : dialog->findChildren<QTreeWidget *>())
+            for (QTreeWidgetItem *item : tree->findItems(QString(), Qt::MatchContains | Qt::MatchRecursive))
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    all << item->text(c);
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            all << label->text();
+        return all.join(QLatin1Char(' '));
+    }
 
 private slots:
     void init()
@@ -632,6 +656,129 @@ private slots:
         tool.setControl(QString());
         projectButton("pushButton_updateBaseline")->click();
         QTRY_COMPARE(message->text(), QStringLiteral("the baseline is already the newest: nothing changed"));
+    }
+
+    // Version edits change only the entries concerned; undoing one gives the file back byte for byte.
+    void versionEditsTouchOnlyTheirEntries_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("expected"); // what the edited entries hold, as JSON
+        QTest::newRow("pin, no overrides yet") << "manifest-after-add-initial-baseline.json" << "pin zlib 1.3.1"
+                                               << R"({"overrides": [{"name": "zlib", "version": "1.3.1"}]})";
+        QTest::newRow("pin again replaces it") << "manifest-override.json" << "pin zlib 1.3.2#2"
+                                               << R"({"overrides": [{"name": "zlib", "version": "1.3.2", "port-version": 2}]})";
+        QTest::newRow("require on a bare name") << "manifest-after-add-initial-baseline.json" << "require 0 1.3"
+                                                << R"({"dependencies": [{"name": "zlib", "version>=": "1.3"}]})";
+        QTest::newRow("require again replaces it") << "manifest-with-constraint.json" << "require 1 1.3.2#1"
+                                                   << R"({"dependencies": [{"name": "tinyport2", "features": ["extra"]},
+                                                                           {"name": "zlib", "version>=": "1.3.2#1"}]})";
+        QTest::newRow("unpin the last override") << "manifest-override.json" << "unpin zlib" << R"({"overrides": null})";
+        QTest::newRow("unpin a requirement") << "manifest-with-constraint.json" << "unpin zlib"
+                                             << R"({"dependencies": [{"name": "tinyport2", "features": ["extra"]}, "zlib"]})";
+    }
+
+    void versionEditsTouchOnlyTheirEntries()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, edit);
+        QFETCH(QString, expected);
+        const QByteArray before = readFileBytes(fixturePath(fixture));
+        const QStringList words = edit.split(QLatin1Char(' '));
+        const QString version = words.value(2).section(QLatin1Char('#'), 0, 0);
+        const int portVersion = words.value(2).section(QLatin1Char('#'), 1).toInt();
+        const ManifestEdit result = words.first() == QLatin1String("pin")
+                                        ? pinManifestVersion(before, words.at(1), version, portVersion)
+                                    : words.first() == QLatin1String("require")
+                                        ? requireManifestVersion(before, words.at(1).toInt(), version, portVersion)
+                                        : unpinManifestVersion(before, words.at(1));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QJsonObject wanted = QJsonDocument::fromJson(before).object();
+        const QJsonObject changes = QJsonDocument::fromJson(expected.toUtf8()).object();
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            if (it.value().isNull())
+                wanted.remove(it.key());
+            else
+                wanted.insert(it.key(), it.value());
+        }
+        QCOMPARE(QJsonDocument::fromJson(result.json).object(), wanted);
+        // Whatever was added, taking it away again restores the file as the user had it.
+        if (words.first() != QLatin1String("unpin") && !fixture.contains(QLatin1String("override"))
+            && !fixture.contains(QLatin1String("constraint")))
+            QCOMPARE(unpinManifestVersion(result.json, QStringLiteral("zlib")).json, before);
+    }
+
+    // Pin zlib from the dependency's menu: exactly that override, then the tool's layout; the plan
+    // shows the pinned version; Unpin takes it away.
+    void pinAndUnpinFromTheMenu()
+    {
+        QDir root(tool.folder());
+        QVERIFY(root.mkpath(QStringLiteral("versions/z-")));
+        QFile::remove(root.filePath(QStringLiteral("versions/z-/zlib.json")));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json"))));
+        writeFile(root.filePath(QStringLiteral("versions/baseline.json")),
+                  R"({"default": {"zlib": {"baseline": "1.3.2", "port-version": 2}}})");
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add-initial-baseline.json"));
+        const QByteArray before = readFileBytes(manifestOf(folder));
+        QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("zlib"));
+        QMenu *menu = openVersionMenu(QStringLiteral("zlib"));
+        QVERIFY(menu);
+        QVERIFY(!menu->findChild<QAction *>("action_unpin")->isEnabled());
+        QMenu *pin = menu->findChild<QMenu *>("menu_pinTo");
+        QStringList offered;
+        for (QAction *a : pin->actions())
+            offered << a->text();
+        QCOMPARE(offered.mid(0, 4), (QStringList{"1.3.2#2 (baseline)", "1.3.2#1", "1.3.2", "1.3.1"}));
+        pin->actions().at(3)->trigger();
+        menu->close();
+        QJsonObject expected = QJsonDocument::fromJson(before).object();
+        expected.insert(QStringLiteral("overrides"),
+                        QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("zlib")}, {QStringLiteral("version"), QStringLiteral("1.3.1")}}});
+        QCOMPARE(QJsonDocument::fromJson(readFileBytes(manifestOf(folder))).object(), expected);
+        QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 2, 2), QStringLiteral("= 1.3.1"));
+        tool.waitUntilQuiet();
+        QVERIFY(callsIn(folder).contains(QStringLiteral("format-manifest ") + manifestOf(folder)));
+
+        projectButton("pushButton_installProject")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        QVERIFY2(planText(dialog).contains(QLatin1String("1.3.1")), qPrintable(planText(dialog)));
+        dialog->reject();
+
+        menu = openVersionMenu(QStringLiteral("zlib"));
+        QVERIFY(menu->findChild<QAction *>("action_unpin")->isEnabled());
+        menu->findChild<QAction *>("action_unpin")->trigger();
+        menu->close();
+        QCOMPARE(readFileBytes(manifestOf(folder)), before);
+    }
+
+    // A project without a baseline cannot use versions: the program says so and offers one.
+    void pinningWithoutABaselineOffersOne()
+    {
+        QDir root(tool.folder());
+        QVERIFY(root.mkpath(QStringLiteral("versions/z-")));
+        QFile::remove(root.filePath(QStringLiteral("versions/z-/zlib.json")));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json"))));
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
+        const QByteArray without = R"({
+  "name": "nobl",
+  "version": "0.1.0",
+  "dependencies": [
+    "zlib"
+  ]
+})";
+        writeFile(manifestOf(folder), without);
+        QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("zlib"));
+        tool.waitUntilQuiet();
+        QMenu *menu = openVersionMenu(QStringLiteral("zlib"));
+        menu->findChild<QMenu *>("menu_requireAtLeast")->actions().at(3)->trigger();
+        menu->close();
+        QCOMPARE(readFileBytes(manifestOf(folder)), without); // nothing written without a baseline
+        auto *question = projectPage()->findChild<QMessageBox *>("baselineQuestion");
+        QVERIFY(question);
+        question->findChild<QPushButton *>("button_addBaseline")->click();
+        QTRY_VERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline --add-initial-baseline")));
+        QTRY_VERIFY(readFileBytes(manifestOf(folder)).contains("builtin-baseline"));
     }
 
     // Without a baseline there is none to update: the program offers to add

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -56,9 +57,41 @@ public:
             runner->requestIn(folder, ProjectList, {});
     }
     void rereadIfChanged();
+    ProjectSession::EditResult edit(const std::function<ManifestEdit(const QByteArray &)> &change, const QString &done,
+                                    const QString &changedOnDisk);
     void showInstalled(const QStringList &lines);
     void commandEnded(CommandType type, const QStringList &lines, const CommandStatus &status);
 };
+
+// An edit of the file as it was shown: atomic; a file changed on disk since is
+// read again and left alone; then the tool's own layout, as after `add port`.
+ProjectSession::EditResult ProjectSessionPrivate::edit(const std::function<ManifestEdit(const QByteArray &)> &change,
+                                                       const QString &done, const QString &changedOnDisk)
+{
+    const QByteArray onDisk = readFileBytes(manifestPath());
+    if (onDisk != readBytes) {
+        // Changed since it was shown: the user sees the new file first.
+        show(onDisk);
+        askInstalled();
+        emit q->statusMessage(changedOnDisk);
+        return ProjectSession::EditResult::ChangedOnDisk;
+    }
+    if (!manifest.valid)
+        return ProjectSession::EditResult::Refused; // a broken file is the user's to mend
+    const ManifestEdit edit = change(onDisk);
+    if (!edit.ok) {
+        emit q->statusMessage(text("vcpkg.json was left as it is: %1").arg(edit.error));
+        return ProjectSession::EditResult::Refused;
+    }
+    if (!writeFileAtomically(manifestPath(), edit.json)) {
+        emit q->statusMessage(text("vcpkg.json could not be written"));
+        return ProjectSession::EditResult::Refused;
+    }
+    emit q->statusMessage(done);
+    show(edit.json);
+    runner->requestIn(folder, ProjectFormat, {manifestPath()});
+    return ProjectSession::EditResult::Done;
+}
 
 void ProjectSessionPrivate::rereadIfChanged()
 {
@@ -256,34 +289,53 @@ ProjectSession::EditResult ProjectSession::removeDependencies(const QSet<int> &p
 {
     if (d->folder.isEmpty() || positions.isEmpty())
         return EditResult::NothingToDo;
-    const QByteArray onDisk = readFileBytes(d->manifestPath());
-    if (onDisk != d->readBytes) {
-        // Changed since it was shown: the user sees the new file first.
-        d->show(onDisk);
-        d->askInstalled();
-        emit statusMessage(text("vcpkg.json changed on disk and was read again: check it and press Remove again"));
-        return EditResult::ChangedOnDisk;
-    }
-    if (!d->manifest.valid)
-        return EditResult::Refused; // a broken file is the user's to mend
-    const ManifestEdit edit = removeManifestDependencies(onDisk, positions);
-    if (!edit.ok) {
-        emit statusMessage(text("vcpkg.json was left as it is: %1").arg(edit.error));
-        return EditResult::Refused;
-    }
-    if (!writeFileAtomically(d->manifestPath(), edit.json)) {
-        emit statusMessage(text("vcpkg.json could not be written"));
-        return EditResult::Refused;
-    }
     QStringList names;
     for (const ManifestDependency &dependency : d->manifest.dependencies)
         if (positions.contains(dependency.position))
             names << dependency.name;
-    emit statusMessage(text("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", "))));
-    d->show(edit.json);
-    // The tool's own layout for the file, as after `add port`.
-    d->runner->requestIn(d->folder, ProjectFormat, {d->manifestPath()});
-    return EditResult::Done;
+    return d->edit([&](const QByteArray &bytes) { return removeManifestDependencies(bytes, positions); },
+                   text("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", "))),
+                   text("vcpkg.json changed on disk and was read again: check it and press Remove again"));
+}
+
+const ManifestDependency *ProjectSession::dependencyAt(int position) const
+{
+    for (const ManifestDependency &dependency : d->manifest.dependencies)
+        if (dependency.position == position)
+            return &dependency;
+    return nullptr;
+}
+
+QList<PortVersion> ProjectSession::portVersions(const QString &port) const
+{
+    const QString tool = d->runner->toolProgram();
+    return tool.isEmpty() ? QList<PortVersion>() : readPortVersions(QFileInfo(tool).absolutePath(), port);
+}
+
+ProjectSession::EditResult ProjectSession::editVersion(VersionEdit kind, int position, const PortVersion &version)
+{
+    const ManifestDependency *dependency = dependencyAt(position);
+    if (d->folder.isEmpty() || !dependency)
+        return EditResult::NothingToDo;
+    if (kind != VersionEdit::Unpin && d->manifest.valid && d->manifest.baseline.isEmpty()) {
+        emit baselineMissing(); // the tool would refuse versions without one
+        return EditResult::Refused;
+    }
+    const QString name = dependency->name;
+    const QString again = text("vcpkg.json changed on disk and was read again: check it and choose again");
+    switch (kind) {
+    case VersionEdit::RequireAtLeast:
+        return d->edit(
+            [&](const QByteArray &bytes) { return requireManifestVersion(bytes, position, version.version, version.portVersion); },
+            text("%1 now requires at least %2").arg(name, version.text()), again);
+    case VersionEdit::Pin:
+        return d->edit([&](const QByteArray &bytes) { return pinManifestVersion(bytes, name, version.version, version.portVersion); },
+                       text("%1 pinned to %2").arg(name, version.text()), again);
+    case VersionEdit::Unpin:
+        return d->edit([&](const QByteArray &bytes) { return unpinManifestVersion(bytes, name); },
+                       text("%1 is no longer pinned").arg(name), again);
+    }
+    return EditResult::NothingToDo;
 }
 
 void ProjectSession::updateBaseline()

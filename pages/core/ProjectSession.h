@@ -2,6 +2,7 @@
 
 #include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/ManifestParser.h"
+#include "pages/parsers/PortVersions.h"
 #include "runner/CommandResult.h"
 
 #include <QHash>
@@ -50,6 +51,15 @@ public:
     // Takes the dependencies at these positions out of the file, then asks the
     // tool to format it. Says the outcome through statusMessage too.
     EditResult removeDependencies(const QSet<int> &positions);
+    // The dependency at this position of the file's "dependencies", if any.
+    const ManifestDependency *dependencyAt(int position) const;
+    // The versions the tool's registry knows of a port, newest first.
+    QList<PortVersion> portVersions(const QString &port) const;
+    enum class VersionEdit { RequireAtLeast, Pin, Unpin };
+    // "version>=" on the dependency at this position, an override pinning it,
+    // or neither any more (version unused). Made as Remove makes its edit; a
+    // file without a baseline cannot use versions: baselineMissing asks first.
+    EditResult editVersion(VersionEdit kind, int position, const PortVersion &version = PortVersion());
     // `x-update-baseline`; a file without a baseline gets none that way: baselineMissing says so.
     void updateBaseline();
     // `x-update-baseline --add-initial-baseline`: the registry's commit as the project's first baseline.

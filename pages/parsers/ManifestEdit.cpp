@@ -1,6 +1,7 @@
 #include "pages/parsers/ManifestEdit.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
@@ -177,6 +178,338 @@ ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> 
     }
     edit.ok = true;
     return edit;
+}
+
+namespace {
+struct Member
+{
+    QByteArray key;
+    Span whole; // from the key's quote to the value's end
+    Span value;
+};
+
+// The members of the object beginning at `at`; end gets the position after its brace.
+bool membersOf(const QByteArray &json, int at, QList<Member> &members, int *end)
+{
+    Scanner scan(json);
+    scan.at = at;
+    if (!scan.expect('{'))
+        return false;
+    while (!scan.peek('}')) {
+        Member m;
+        scan.skipSpace();
+        m.whole.first = scan.at;
+        if (!scan.string(&m.key) || !scan.expect(':'))
+            return false;
+        scan.skipSpace();
+        m.value.first = scan.at;
+        if (!scan.value())
+            return false;
+        m.value.second = m.whole.second = scan.at;
+        members << m;
+        if (!scan.peek('}') && !scan.expect(','))
+            return false;
+    }
+    *end = scan.at + 1;
+    return true;
+}
+
+bool elementsOf(const QByteArray &json, int at, QList<Span> &elements, int *end)
+{
+    Scanner scan(json);
+    scan.at = at;
+    if (!scan.expect('['))
+        return false;
+    while (!scan.peek(']')) {
+        scan.skipSpace();
+        const int begin = scan.at;
+        if (!scan.value())
+            return false;
+        elements.append({begin, scan.at});
+        if (!scan.peek(']') && !scan.expect(','))
+            return false;
+    }
+    *end = scan.at + 1;
+    return true;
+}
+
+const Member *memberNamed(const QList<Member> &members, const char *key)
+{
+    for (const Member &m : members)
+        if (m.key == key)
+            return &m;
+    return nullptr;
+}
+
+// The item at `index` of a list (members or elements) and the separator on one side of it.
+Span removalSpan(const QList<Span> &items, int index)
+{
+    if (index > 0)
+        return {items.at(index - 1).second, items.at(index).second};
+    if (items.size() > 1)
+        return {items.at(0).first, items.at(1).first};
+    return items.at(0);
+}
+
+// Text to append after the last of `items`, indented as that one is.
+QByteArray appended(const QByteArray &json, const QList<Span> &items, int open, const QByteArray &text)
+{
+    const Span &last = items.isEmpty() ? Span{open + 1, open + 1} : items.last();
+    int lineStart = last.first;
+    while (lineStart > 0 && json[lineStart - 1] != '\n' && (json[lineStart - 1] == ' ' || json[lineStart - 1] == '\t'))
+        --lineStart;
+    const QByteArray indent = json.mid(lineStart, last.first - lineStart);
+    const bool ownLine = lineStart > 0 && json[lineStart - 1] == '\n';
+    return items.isEmpty() ? text : QByteArray(",") + (ownLine ? "\n" + indent : QByteArray(" ")) + text;
+}
+
+QByteArray jsonString(const QString &text)
+{
+    QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return quoted.mid(1, quoted.size() - 2);
+}
+
+QByteArray replaced(const QByteArray &json, const Span &span, const QByteArray &text)
+{
+    return json.left(span.first) + text + json.mid(span.second);
+}
+
+// The edit stands only when the file parses to what was meant.
+ManifestEdit checked(const QByteArray &json, const QJsonObject &expected)
+{
+    ManifestEdit edit;
+    QJsonParseError error;
+    const QJsonDocument after = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || after.object() != expected) {
+        edit.error = QStringLiteral("vcpkg.json could not be edited safely");
+        return edit;
+    }
+    edit.ok = true;
+    edit.json = json;
+    return edit;
+}
+
+bool readObject(const QByteArray &json, QJsonObject *object, ManifestEdit *edit)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        edit->error = QStringLiteral("vcpkg.json is no valid JSON object");
+        return false;
+    }
+    *object = doc.object();
+    return true;
+}
+
+QJsonObject overrideOf(const QString &port, const QString &version, int portVersion)
+{
+    QJsonObject o{{QStringLiteral("name"), port}, {QStringLiteral("version"), version}};
+    if (portVersion > 0)
+        o.insert(QStringLiteral("port-version"), portVersion);
+    return o;
+}
+
+QByteArray overrideText(const QString &port, const QString &version, int portVersion)
+{
+    QByteArray text = "{ \"name\": " + jsonString(port) + ", \"version\": " + jsonString(version);
+    if (portVersion > 0)
+        text += ", \"port-version\": " + QByteArray::number(portVersion);
+    return text + " }";
+}
+
+// A version written with its port version, as "version>=" takes it: "1.3.2#2".
+QString withPortVersion(const QString &version, int portVersion)
+{
+    return portVersion > 0 ? version + QLatin1Char('#') + QString::number(portVersion) : version;
+}
+
+QString nameOfElement(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() : value.toObject().value(QStringLiteral("name")).toString();
+}
+} // namespace
+
+ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, const QString &version, int portVersion)
+{
+    ManifestEdit edit;
+    QJsonObject expected;
+    if (!readObject(json, &expected, &edit))
+        return edit;
+    QList<Member> top;
+    int end = 0;
+    if (!membersOf(json, 0, top, &end)) {
+        edit.error = QStringLiteral("vcpkg.json could not be read");
+        return edit;
+    }
+    QJsonArray overrides = expected.value(QStringLiteral("overrides")).toArray();
+    int found = -1;
+    for (int i = 0; i < overrides.size(); ++i)
+        if (nameOfElement(overrides.at(i)) == port)
+            found = i;
+    const QJsonObject entry = overrideOf(port, version, portVersion);
+    QByteArray result;
+    if (const Member *member = memberNamed(top, "overrides")) {
+        QList<Span> elements;
+        int arrayEnd = 0;
+        if (!elementsOf(json, member->value.first, elements, &arrayEnd) || elements.size() != overrides.size()) {
+            edit.error = QStringLiteral("the overrides of vcpkg.json could not be read");
+            return edit;
+        }
+        const QByteArray text = overrideText(port, version, portVersion);
+        if (found >= 0) {
+            result = replaced(json, elements.at(found), text);
+            overrides.replace(found, entry);
+        } else {
+            const int at = elements.isEmpty() ? member->value.first + 1 : elements.last().second;
+            result = json.left(at) + appended(json, elements, member->value.first, text) + json.mid(at);
+            overrides.append(entry);
+        }
+    } else {
+        QList<Span> spans;
+        for (const Member &m : top)
+            spans << m.whole;
+        const QByteArray text = "\"overrides\": [\n    " + overrideText(port, version, portVersion) + "\n  ]";
+        const int at = top.isEmpty() ? 1 : top.last().whole.second;
+        result = json.left(at) + appended(json, spans, 0, text) + json.mid(at);
+        overrides.append(entry);
+    }
+    expected.insert(QStringLiteral("overrides"), overrides);
+    return checked(result, expected);
+}
+
+ManifestEdit requireManifestVersion(const QByteArray &json, int position, const QString &version, int portVersion)
+{
+    ManifestEdit edit;
+    QJsonObject expected;
+    if (!readObject(json, &expected, &edit))
+        return edit;
+    QList<Span> elements;
+    Span brackets;
+    QJsonArray dependencies = expected.value(QStringLiteral("dependencies")).toArray();
+    if (!findDependencies(json, elements, brackets) || elements.size() != dependencies.size() || position < 0
+        || position >= elements.size()) {
+        edit.error = QStringLiteral("vcpkg.json has no such dependency");
+        return edit;
+    }
+    const QString minimum = withPortVersion(version, portVersion);
+    const QJsonValue before = dependencies.at(position);
+    QJsonObject after = before.isObject() ? before.toObject() : QJsonObject{{QStringLiteral("name"), before.toString()}};
+    after.insert(QStringLiteral("version>="), minimum);
+    dependencies.replace(position, after);
+    expected.insert(QStringLiteral("dependencies"), dependencies);
+    const Span element = elements.at(position);
+    QByteArray result;
+    if (before.isString()) {
+        result = replaced(json, element,
+                          "{ \"name\": " + jsonString(before.toString()) + ", \"version>=\": " + jsonString(minimum) + " }");
+    } else {
+        QList<Member> members;
+        int end = 0;
+        if (!membersOf(json, element.first, members, &end)) {
+            edit.error = QStringLiteral("vcpkg.json could not be read");
+            return edit;
+        }
+        if (const Member *existing = memberNamed(members, "version>=")) {
+            result = replaced(json, existing->value, jsonString(minimum));
+        } else {
+            QList<Span> spans;
+            for (const Member &m : members)
+                spans << m.whole;
+            const int at = spans.isEmpty() ? element.first + 1 : spans.last().second;
+            result = json.left(at) + appended(json, spans, element.first, "\"version>=\": " + jsonString(minimum))
+                     + json.mid(at);
+        }
+    }
+    return checked(result, expected);
+}
+
+ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
+{
+    ManifestEdit edit;
+    QJsonObject expected;
+    if (!readObject(json, &expected, &edit))
+        return edit;
+    QByteArray result = json;
+    // Later spans first: what comes before them stays where it was.
+    QList<Member> top;
+    int end = 0;
+    if (!membersOf(result, 0, top, &end)) {
+        edit.error = QStringLiteral("vcpkg.json could not be read");
+        return edit;
+    }
+    struct Cut
+    {
+        Span span;
+        QByteArray text;
+    };
+    QList<Cut> cuts;
+    if (const Member *member = memberNamed(top, "overrides")) {
+        QList<Span> elements;
+        int arrayEnd = 0;
+        QJsonArray overrides = expected.value(QStringLiteral("overrides")).toArray();
+        if (elementsOf(result, member->value.first, elements, &arrayEnd) && elements.size() == overrides.size()) {
+            QList<int> gone;
+            for (int i = 0; i < overrides.size(); ++i)
+                if (nameOfElement(overrides.at(i)) == port)
+                    gone << i;
+            if (!gone.isEmpty() && gone.size() == overrides.size()) {
+                // Nothing else pinned: the member goes with its last entry.
+                QList<Span> spans;
+                int index = 0;
+                for (int i = 0; i < top.size(); ++i) {
+                    spans << top.at(i).whole;
+                    if (&top.at(i) == member)
+                        index = i;
+                }
+                cuts << Cut{removalSpan(spans, index), {}};
+                expected.remove(QStringLiteral("overrides"));
+            } else {
+                for (int k = int(gone.size()) - 1; k >= 0; --k) {
+                    cuts << Cut{removalSpan(elements, gone.at(k)), {}};
+                    overrides.removeAt(gone.at(k));
+                }
+                expected.insert(QStringLiteral("overrides"), overrides);
+            }
+        }
+    }
+    QList<Span> elements;
+    Span brackets;
+    QJsonArray dependencies = expected.value(QStringLiteral("dependencies")).toArray();
+    if (findDependencies(result, elements, brackets) && elements.size() == dependencies.size()) {
+        for (int i = 0; i < dependencies.size(); ++i) {
+            QJsonObject o = dependencies.at(i).toObject();
+            if (!dependencies.at(i).isObject() || nameOfElement(o) != port || !o.contains(QStringLiteral("version>=")))
+                continue;
+            o.remove(QStringLiteral("version>="));
+            if (o.size() == 1) { // just the name again: the plain form it had
+                cuts << Cut{elements.at(i), jsonString(port)};
+                dependencies.replace(i, port);
+            } else {
+                QList<Member> members;
+                int objectEnd = 0;
+                membersOf(result, elements.at(i).first, members, &objectEnd);
+                QList<Span> spans;
+                int index = -1;
+                for (int m = 0; m < members.size(); ++m) {
+                    spans << members.at(m).whole;
+                    if (members.at(m).key == "version>=")
+                        index = m;
+                }
+                if (index >= 0)
+                    cuts << Cut{removalSpan(spans, index), {}};
+                dependencies.replace(i, o);
+            }
+        }
+        expected.insert(QStringLiteral("dependencies"), dependencies);
+    }
+    if (cuts.isEmpty()) {
+        edit.error = QStringLiteral("%1 is not pinned").arg(port);
+        return edit;
+    }
+    std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.span.first > b.span.first; });
+    for (const Cut &cut : cuts)
+        result = replaced(result, cut.span, cut.text);
+    return checked(result, expected);
 }
 
 QByteArray newManifestJson(const QString &name, const QString &baseline)

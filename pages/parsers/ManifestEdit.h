@@ -16,6 +16,15 @@ struct ManifestEdit
 // spacing and members stay. The result is checked against the input as JSON.
 ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> &positions);
 
+// Version edits, made the same way: only the entries concerned change.
+// The port at this version in "overrides" (added when the file has none),
+// in place of an earlier override of it.
+ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, const QString &version, int portVersion);
+// "version>=" on the dependency at this position of "dependencies".
+ManifestEdit requireManifestVersion(const QByteArray &json, int position, const QString &version, int portVersion);
+// The port's override and its dependency's "version>=" taken away.
+ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port);
+
 // A new project's manifest: the name, no dependencies and, when known, the
 // baseline that pins the registry to the tool's own checkout.
 QByteArray newManifestJson(const QString &name, const QString &baseline);

@@ -19,6 +19,16 @@ Manifest parseManifest(const QByteArray &json)
     manifest.name = o.value(QStringLiteral("name")).toString();
     manifest.version = versionOf(o);
     manifest.baseline = o.value(QStringLiteral("builtin-baseline")).toString();
+    for (const QJsonValue &v : o.value(QStringLiteral("overrides")).toArray()) {
+        const QJsonObject entry = v.toObject();
+        QString field;
+        QString version = versionOf(entry, &field);
+        const int portVersion = entry.value(QStringLiteral("port-version")).toInt();
+        if (portVersion > 0)
+            version += QLatin1Char('#') + QString::number(portVersion);
+        if (entry.value(QStringLiteral("name")).isString())
+            manifest.overrides.insert(entry.value(QStringLiteral("name")).toString(), version);
+    }
     const QJsonArray dependencies = o.value(QStringLiteral("dependencies")).toArray();
     for (int i = 0; i < dependencies.size(); ++i) {
         const QJsonValue v = dependencies.at(i);

@@ -2,6 +2,7 @@
 
 #include "pages/parsers/PortJson.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ struct Manifest
     QString version;
     QString baseline; // "builtin-baseline"
     QList<ManifestDependency> dependencies;
+    QHash<QString, QString> overrides; // port to its pinned version ("1.3.1", "1.3.2#2")
 };
 
 Manifest parseManifest(const QByteArray &json);

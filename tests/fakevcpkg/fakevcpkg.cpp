@@ -269,8 +269,13 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
             return "manifest-install-arguments";
         if (!has(args, "--dry-run"))
             return "manifest-install";
-        return readFile("vcpkg.json").find("nosuchport") != std::string::npos ? "manifest-install-dry-run-unknown"
-                                                                             : "manifest-install-dry-run";
+        const std::string manifest = readFile("vcpkg.json");
+        if (manifest.find("nosuchport") != std::string::npos)
+            return "manifest-install-dry-run-unknown";
+        // A pinned version is planned only with a baseline, as the tool plans versions.
+        if (manifest.find("\"overrides\"") != std::string::npos && manifest.find("\"builtin-baseline\"") != std::string::npos)
+            return "manifest-install-dry-run-override";
+        return "manifest-install-dry-run";
     }
     if (word == "add" && args.size() > 2 && args[1] == "port") {
         const std::string &spec = args[2];
