@@ -16,6 +16,8 @@ int main(int argc, char **argv)
     App app(argc, argv);
     FakeTool tool;
     App::setVcpkgPath(tool.program());
+    // The tool's acceptance first: requests made before it count for a tool not yet chosen.
+    tool.waitUntilQuiet();
     VCPKGProcess *runner = VCPKGProcess::instance();
     const int commands = 200;
 
