@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -132,7 +133,7 @@ int main(int argc, char **argv)
     const auto *writer = window.findChild<OutputPaneWriter *>();
     (void)QTest::qWaitFor([&] { return done && !writer->hasPending(); }, 600000);
     const double seconds = clock.nsecsElapsed() / 1e9;
-    const auto *pane = window.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    const auto *pane = window.findChild<QPlainTextEdit *>(QStringLiteral("textEdit"));
     figure("output pane: 10 MB appended in 64 KiB chunks", pane->document()->characterCount() / 1048576.0 / seconds,
            "MB/s");
     figure("output pane: longest GUI event-loop gap", gaps.longestMs(), "ms");

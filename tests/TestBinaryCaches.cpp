@@ -65,7 +65,7 @@ class TestBinaryCaches : public QObject
     }
     QString installCall()
     {
-        const QStringList calls = tool.calls().filter(QRegularExpression(QStringLiteral("^install ")));
+        const QStringList calls = tool.commands().filter(QRegularExpression(QStringLiteral("^install ")));
         return calls.isEmpty() ? QString() : calls.last();
     }
 
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(tool.waitForCalls(4));
         tool.waitUntilQuiet();
         const QString passed = QStringLiteral("--binarysource=") + argument.value;
-        QCOMPARE(tool.calls(), (QStringList{"list", "install --dry-run tinyport:x64-linux",
+        QCOMPARE(tool.commands(), (QStringList{"list", "install --dry-run tinyport:x64-linux",
                                             "install tinyport:x64-linux " + passed, "upgrade --no-dry-run " + passed}));
         QVERIFY(pane.text.contains(QLatin1String("--binarysource=clear;files,/srv/team cache,readwrite;http,http://127.0.0.1:9/{sha},read,***")));
         QVERIFY(!pane.text.contains(QLatin1String("s3cr3t")));
@@ -172,7 +172,7 @@ private slots:
         QVERIFY2(at >= 0, qPrintable(pane.text));
         QCOMPARE(paneLines.value(at + 1).indexOf(QLatin1Char('^')), expression.indexOf(QLatin1String("bogus")));
         QVERIFY(!pane.text.contains(QLatin1String("s3cr3t")));
-        QCOMPARE(tool.calls(), QStringList{"install --no-print-usage tinyport2:x64-linux --binarysource=" + argument.value});
+        QCOMPARE(tool.commands(), QStringList{"install --no-print-usage tinyport2:x64-linux --binarysource=" + argument.value});
     }
 
     // Saving asks the tool first: a refused list is not kept, a taken one is,

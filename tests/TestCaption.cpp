@@ -79,7 +79,7 @@ private slots:
         QVERIFY(pathRow()->isHidden());
         QVERIFY(accept()->isEnabled());
         QVERIFY(tool.waitForCalls(5));
-        QCOMPARE(tool.calls(), firstCommands);
+        QCOMPARE(tool.commands(), firstCommands);
         QTRY_COMPARE(title()->text(), QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
     }
 
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(!accept()->isEnabled());
         QCOMPARE(title()->text(), QStringLiteral("tarnwick"));
         QTest::qWait(200);
-        QVERIFY(tool.calls().isEmpty());
+        QVERIFY(tool.commands().isEmpty());
     }
 
     void startWithoutASavedPath()
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(edit()->placeholderText(), QStringLiteral("Enter the path or drag and drop the exe"));
         QCOMPARE(window->findChild<QLabel *>("label")->text(), QStringLiteral("vcpkg"));
         QTest::qWait(200);
-        QVERIFY(tool.calls().isEmpty());
+        QVERIFY(tool.commands().isEmpty());
     }
 
     void firstStartOffersVcpkgRoot()
@@ -172,11 +172,11 @@ private slots:
         QVERIFY(!pathRow()->isHidden());
         tool.waitUntilQuiet();
         // Nothing but `version` ever ran it, and the pages keep what they had.
-        QCOMPARE(tool.calls(), QStringList{"version"});
+        QCOMPARE(tool.commands(), QStringList{"version"});
         QVERIFY(VCPKGProcess::instance()->toolProgram().isEmpty());
         QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
         QTest::qWait(200);
-        QCOMPARE(tool.calls(), QStringList{"version"});
+        QCOMPARE(tool.commands(), QStringList{"version"});
         // The real answer clears it.
         tool.reset();
         accept()->trigger();
@@ -314,7 +314,7 @@ private slots:
         menuEntry("integrate install")->trigger();
         QVERIFY(tool.waitForCalls(1));
         QTest::qWait(200);
-        QCOMPARE(tool.calls(), QStringList{"integrate install"});
+        QCOMPARE(tool.commands(), QStringList{"integrate install"});
 
         pathRow()->hide();
         menuEntry("change vcpkg path")->trigger();
@@ -401,12 +401,14 @@ private slots:
         appSettings.vcpkgPath = tool.program();
         startWindow();
         QVERIFY(tool.waitForCalls(5));
+        tool.waitUntilQuiet();
         menuEntry("change vcpkg path")->trigger();
         QCOMPARE(edit()->text(), tool.program());
         accept()->trigger();
         QVERIFY(pathRow()->isHidden());
         QVERIFY(tool.waitForCalls(10));
-        QCOMPARE(tool.calls(), firstCommands + firstCommands);
+        tool.waitUntilQuiet();
+        QCOMPARE(tool.commands(), firstCommands + firstCommands);
     }
 
     void enterAcceptsThePath()
@@ -417,14 +419,14 @@ private slots:
         QVERIFY(pathRow()->isHidden());
         QVERIFY(tool.waitForCalls(5));
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), firstCommands);
+        QCOMPARE(tool.commands(), firstCommands);
         // Enter on a path that is no program does nothing.
         menuEntry("change vcpkg path")->trigger();
         edit()->setText(tool.folder());
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(!pathRow()->isHidden());
         QTest::qWait(200);
-        QCOMPARE(tool.calls().size(), 5);
+        QCOMPARE(tool.commands().size(), 5);
     }
 
     void refreshRunsTheListsAgain()
@@ -436,7 +438,7 @@ private slots:
         VCPKGProcess::instance()->setTool(QString(), QProcessEnvironment());
         QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
         QTest::qWait(200);
-        QVERIFY(tool.calls().isEmpty());
+        QVERIFY(tool.commands().isEmpty());
 
         appSettings.vcpkgPath = tool.program();
         App::setVcpkgPath(tool.program());
@@ -447,15 +449,15 @@ private slots:
         QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
         QVERIFY(tool.waitForCalls(4));
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), lists);
+        QCOMPARE(tool.commands(), lists);
         menuEntry("Refresh")->trigger();
         QVERIFY(tool.waitForCalls(8));
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), lists + lists);
+        QCOMPARE(tool.commands(), lists + lists);
         // F5 still reloads the style sheet only.
         QTest::keyClick(window.data(), Qt::Key_F5);
         QTest::qWait(200);
-        QCOMPARE(tool.calls().size(), 8);
+        QCOMPARE(tool.commands().size(), 8);
     }
 
     void windowButtons()

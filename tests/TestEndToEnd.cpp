@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -167,7 +168,7 @@ void firstStart()
 
     // The output pane, then cleared.
     showTab(3);
-    auto *pane = win()->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    auto *pane = win()->findChild<QPlainTextEdit *>(QStringLiteral("textEdit"));
     auto *writer = win()->findChild<OutputPaneWriter *>();
     EXPECT(waitFor([writer] { return !writer->hasPending(); }));
     EXPECT(pane->toPlainText().contains(QLatin1String("> vcpkg install libpng:x64-linux")));
@@ -242,7 +243,7 @@ void busyTool()
     screenshot(QStringLiteral("busy-") + qEnvironmentVariable("E2E_FAULT"));
     {
         // The output's columns line up: the pane's font is fixed-width as drawn.
-        QTextCursor shown(win()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->document());
+        QTextCursor shown(win()->findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))->document());
         shown.movePosition(QTextCursor::NextCharacter);
         const QFontMetrics metrics(shown.charFormat().font());
         EXPECT(metrics.horizontalAdvance(QStringLiteral("iiiii")) == metrics.horizontalAdvance(QStringLiteral("WWWWW")));
@@ -255,7 +256,7 @@ void busyTool()
         // A search that crashed fills nothing and says so.
         EXPECT(available == 0);
         EXPECT(waitFor([] {
-            return win()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->toPlainText().contains(
+            return win()->findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))->toPlainText().contains(
                 QLatin1String("vcpkg search was stopped (signal 6)"));
         }));
     } else {
@@ -417,7 +418,7 @@ private slots:
 
         tool.clearLog();
         start(folder.path(), QStringLiteral("second"));
-        calls = tool.calls();
+        calls = tool.commands();
         QCOMPARE(calls.mid(0, 4), (QStringList{"version", "list", "search", "help triplet"}));
     }
 
@@ -462,7 +463,7 @@ private slots:
         QTemporaryDir folder;
         qputenv("E2E_FAULT", QTest::currentDataTag());
         start(folder.path(), QStringLiteral("busy"));
-        QCOMPARE(tool.calls(), (QStringList{"version", "list", "search", "help triplet", "update"}));
+        QCOMPARE(tool.commands(), (QStringList{"version", "list", "search", "help triplet", "update"}));
     }
 };
 

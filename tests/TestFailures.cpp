@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -31,7 +32,7 @@ class TestFailures : public QObject
     QScopedPointer<UIMainWindow> window;
 
     QLabel *failureLabel() const { return window->findChild<QLabel *>(QStringLiteral("label_failure")); }
-    QTextEdit *pane() const { return window->findChild<QTextEdit *>(QStringLiteral("textEdit")); }
+    QPlainTextEdit *pane() const { return window->findChild<QPlainTextEdit *>(QStringLiteral("textEdit")); }
     UIFailureDialog *openFailureView()
     {
         QTest::mouseClick(failureLabel(), Qt::LeftButton);
@@ -192,7 +193,7 @@ private slots:
         UILogViewer *viewer = lastViewer(window.data());
         QVERIFY(viewer);
         QCOMPARE(viewer->path(), err);
-        QVERIFY(!pane()->toHtml().contains(QLatin1String("<a href")));
+        QVERIFY(!pane()->document()->toHtml().contains(QLatin1String("<a href")));
         viewer->close();
     }
 };

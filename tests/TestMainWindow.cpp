@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -36,7 +37,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
     FakeTool tool;
 
-    static QStringList paragraphs(QTextEdit *edit)
+    static QStringList paragraphs(QPlainTextEdit *edit)
     {
         QStringList list;
         for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(window.findChild<QPushButton *>("pushButton", Qt::FindDirectChildrenOnly), nullptr);
         auto *clear = tabs->widget(3)->findChild<QPushButton *>("pushButton");
         QCOMPARE(clear->text(), QStringLiteral("Clear"));
-        QVERIFY(window.findChild<QTextEdit *>("textEdit"));
+        QVERIFY(window.findChild<QPlainTextEdit *>("textEdit"));
         QVERIFY(window.findChild<QStatusBar *>("statusbar"));
         QCOMPARE(UIMainWindow::statusBarWidget(), window.findChild<UIMainStatusBar *>());
         QCOMPARE(UIMainWindow::statusBarWidget()->parentWidget(), window.findChild<QStatusBar *>("statusbar"));
@@ -188,7 +189,7 @@ private slots:
     {
         UIMainWindow window;
         window.start();
-        auto *pane = window.findChild<QTextEdit *>("textEdit");
+        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
         VCPKGProcess *runner = VCPKGProcess::instance();
         emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg list "));
         // A line that arrives in three chunks shows as one line.
@@ -225,7 +226,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
-        auto *pane = window.findChild<QTextEdit *>("textEdit");
+        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
         VCPKGProcess *runner = VCPKGProcess::instance();
         emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg install zlib "));
         emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("one match\nnone\ntwo match\n"));
@@ -260,7 +261,50 @@ private slots:
     }
 
 
-    static QColor colourOf(QTextEdit *pane, const QString &text)
+    // A verbose build's worth of output: every line, in order, standard error
+    // coloured, whatever the chunks; nothing capped.
+    void paneHoldsAWholeLongOutput()
+    {
+        UIMainWindow window;
+        window.start();
+        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
+        auto *writer = window.findChild<OutputPaneWriter *>();
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        const int lines = 200000;
+        QString chunk;
+        for (int i = 0; i < lines; ++i) {
+            // Every thousandth line from standard error, split across two chunks at times.
+            const bool error = i % 1000 == 999;
+            if (error && !chunk.isEmpty()) {
+                emit runner->outputRead(OutputKind::StandardOutput, chunk);
+                chunk.clear();
+            }
+            const QString line = QStringLiteral("-- line %1 of the build\n").arg(i);
+            if (error) {
+                emit runner->outputRead(OutputKind::StandardError, line.left(5));
+                emit runner->outputRead(OutputKind::StandardError, line.mid(5));
+                continue;
+            }
+            chunk += line;
+            if (chunk.size() > 64 * 1024) {
+                emit runner->outputRead(OutputKind::StandardOutput, chunk.left(40000));
+                emit runner->outputRead(OutputKind::StandardOutput, chunk.mid(40000));
+                chunk.clear();
+            }
+        }
+        emit runner->outputRead(OutputKind::StandardOutput, chunk);
+        QTRY_VERIFY_WITH_TIMEOUT(!writer->hasPending(), 60000);
+        QCOMPARE(pane->document()->blockCount(), lines + 1);
+        const QTextDocument *document = pane->document();
+        for (int i : {0, 1, 998, 999, 1000, 123456, 199998, 199999})
+            QCOMPARE(document->findBlockByNumber(i).text(), QStringLiteral("-- line %1 of the build").arg(i));
+        const QColor error = errorTextColor(pane->palette());
+        QCOMPARE(colourOf(pane, QStringLiteral("-- line 999 of")), error);
+        QCOMPARE(colourOf(pane, QStringLiteral("-- line 199999 of")), error);
+        QVERIFY(colourOf(pane, QStringLiteral("-- line 199998 of")) != error);
+    }
+
+    static QColor colourOf(QPlainTextEdit *pane, const QString &text)
     {
         const QTextCursor found = pane->document()->find(text);
         return found.charFormat().foreground().color();
@@ -280,7 +324,7 @@ private slots:
         QApplication::setPalette(darkPalette());
         UIMainWindow window;
         window.start();
-        auto *pane = window.findChild<QTextEdit *>("textEdit");
+        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("plain words\n"));
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardError, QStringLiteral("error: broken\n"));
         QTRY_VERIFY(pane->toPlainText().contains(QLatin1String("error: broken")));
@@ -300,7 +344,7 @@ private slots:
         window.resize(700, 500);
         window.show();
         auto *tabs = window.findChild<QTabWidget *>("tabWidget");
-        auto *pane = window.findChild<QTextEdit *>("textEdit");
+        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
         auto *writer = window.findChild<OutputPaneWriter *>();
         tabs->setCurrentIndex(0);
         QString lines;
@@ -350,7 +394,7 @@ private slots:
         tool.setControl(QStringLiteral("raw=6669727374\nchunk=5\nhang_ms=600"));
         UIMainWindow window;
         window.start();
-        auto *pane = window.findChild<QTextEdit *>("textEdit");
+        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
         auto *clear = window.findChild<QWidget *>("tab_3")->findChild<QPushButton *>("pushButton");
         VCPKGProcess::integrate(QStringLiteral("install"));
         QTRY_VERIFY(pane->toPlainText().contains(QLatin1String("first")));

@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -721,8 +722,8 @@ private slots:
         QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
         auto *writer = window->findChild<OutputPaneWriter *>();
         QTRY_VERIFY(!writer->hasPending());
-        QTRY_VERIFY(window->findChild<QTextEdit *>("textEdit")->toPlainText().contains(QLatin1String("> vcpkg upgrade")));
-        QVERIFY(!window->findChild<QTextEdit *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
+        QTRY_VERIFY(window->findChild<QPlainTextEdit *>("textEdit")->toPlainText().contains(QLatin1String("> vcpkg upgrade")));
+        QVERIFY(!window->findChild<QPlainTextEdit *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
     }
 
     // After a failure or a Stop the ticks of what did not get in stay; the

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(seen.at(3), QStringLiteral("3/6 installing tinyport:x64-linux@1.0.1 (building 4 of 6)"));
         QCOMPARE(seen.at(5), QStringLiteral("5/6 installing tinyapp:x64-linux@1.2.0 (building 6 of 6)"));
         QCOMPARE(seen.last(), QStringLiteral("6/6 installing tinyapp:x64-linux@1.2.0 (6/6)"));
-        QCOMPARE(tool.calls().value(0), QStringLiteral("upgrade --no-dry-run"));
+        QCOMPARE(tool.commands().value(0), QStringLiteral("upgrade --no-dry-run"));
     }
 
     void otherCommandsKeepTheSpinner()
@@ -217,7 +218,7 @@ private slots:
         QVERIFY(failure->isVisible());
         QTest::mouseClick(failure, Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 3);
-        QTRY_VERIFY(child<QTextEdit>("textEdit")->toPlainText().contains(
+        QTRY_VERIFY(child<QPlainTextEdit>("textEdit")->toPlainText().contains(
             QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
 
         tool.setControl(QStringLiteral("hang_ms=300"));
@@ -240,14 +241,14 @@ private slots:
         QTRY_VERIFY(!stop->isVisible());
         QVERIFY(!processGroupAlive(group));
         tool.waitUntilQuiet();
-        QCOMPARE(tool.calls(), (QStringList{"install slowport:x64-linux", "list", "update"}));
-        QTRY_VERIFY(child<QTextEdit>("textEdit")->toPlainText().contains(
+        QCOMPARE(tool.commands(), (QStringList{"install slowport:x64-linux", "list", "update"}));
+        QTRY_VERIFY(child<QPlainTextEdit>("textEdit")->toPlainText().contains(
             QLatin1String("vcpkg install slowport:x64-linux was stopped")));
         // Stopped is no failure: said plainly, with what the Stop left undone.
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
         QCOMPARE(child<QLabel>("label_message")->text(),
                  QStringLiteral("1 stopped: slowport; 1 not reached: tinyport"));
-        QVERIFY(!child<QTextEdit>("textEdit")->toPlainText().contains(QLatin1String("failed")));
+        QVERIFY(!child<QPlainTextEdit>("textEdit")->toPlainText().contains(QLatin1String("failed")));
     }
 
     void closingDuringWork_data()
@@ -286,7 +287,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
         QVERIFY(!VCPKGProcess::instance()->isBusy());
         QVERIFY(!processGroupAlive(group));
-        QCOMPARE(child<QTextEdit>("textEdit")->toPlainText().contains(QLatin1String("was stopped")),
+        QCOMPARE(child<QPlainTextEdit>("textEdit")->toPlainText().contains(QLatin1String("was stopped")),
                  stopped);
     }
 
@@ -357,7 +358,7 @@ private slots:
         QVERIFY(warning->isVisible());
         QVERIFY(warning->text().contains(QLatin1String("Settings cannot be saved")));
         VCPKGProcess::version();
-        QTRY_VERIFY(!tool.calls().isEmpty());
+        QTRY_VERIFY(!tool.commands().isEmpty());
         tool.waitUntilQuiet();
         QVERIFY(warning->isVisible()); // a batch does not take it away
         window.reset();

@@ -8,7 +8,8 @@
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
 
 QColor errorTextColor(const QPalette &palette)
 {
@@ -18,7 +19,7 @@ QColor errorTextColor(const QPalette &palette)
     return QColor(mix(bright.red(), text.red()), mix(bright.green(), text.green()), mix(bright.blue(), text.blue()));
 }
 
-OutputPaneWriter::OutputPaneWriter(QTextEdit *pane)
+OutputPaneWriter::OutputPaneWriter(QPlainTextEdit *pane)
     : QObject(pane)
     , pane(pane)
 {
@@ -26,10 +27,10 @@ OutputPaneWriter::OutputPaneWriter(QTextEdit *pane)
     const QFont fixed = fixedWidthFont();
     fixedFamily = fixed.family();
     pane->setFont(fixed);
-    pane->setLineWrapMode(QTextEdit::NoWrap);
+    pane->setLineWrapMode(QPlainTextEdit::NoWrap);
     timer.setInterval(0);
     connect(&timer, &QTimer::timeout, this, [this] {
-        writeSlice(sliceCharacters);
+        writePass();
         if (pending.isEmpty())
             timer.stop();
     });
@@ -70,46 +71,58 @@ void OutputPaneWriter::followEnd()
     scrolling = false;
 }
 
-void OutputPaneWriter::writeSlice(int budget)
+void OutputPaneWriter::writePass()
 {
-    QTextCursor cursor(pane->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
+    QElapsedTimer clock;
+    clock.start();
+    while (!pending.isEmpty() && clock.elapsed() < passMilliseconds)
+        writeRun(sliceCharacters);
+    followEnd();
+}
+
+// Up to budget characters of one colour, in one insertion: each insertion
+// costs far more than its characters.
+int OutputPaneWriter::writeRun(int budget)
+{
     // The family on the text itself: an application style sheet set later may
     // reset the widget's font.
-    QTextCharFormat plain;
-    plain.setFontFamilies(QStringList(fixedFamily));
-    plain.setFontFixedPitch(true);
-    QTextCharFormat error = plain;
-    error.setForeground(errorTextColor(pane->palette()));
-    int written = 0;
-    while (!pending.isEmpty() && (budget < 0 || written < budget)) {
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList(fixedFamily));
+    format.setFontFixedPitch(true);
+    auto isError = [](OutputKind kind) { return kind == OutputKind::StandardError || kind == OutputKind::Closing; };
+    const bool error = isError(pending.head().kind);
+    if (error)
+        format.setForeground(errorTextColor(pane->palette()));
+    QString run;
+    while (!pending.isEmpty() && run.size() < budget && isError(pending.head().kind) == error) {
         Piece &piece = pending.head();
         const bool ownLine = piece.kind == OutputKind::Echo || piece.kind == OutputKind::Closing;
-        const QTextCharFormat &format
-            = piece.kind == OutputKind::StandardError || piece.kind == OutputKind::Closing ? error : plain;
-        if (!piece.started && ownLine && !atLineStart)
-            cursor.insertText(QStringLiteral("\n"), format);
-        piece.started = true;
-        const int take = budget < 0 ? piece.text.size() : qMin(piece.text.size(), budget - written);
-        QString text = piece.text.left(take);
-        // A CR before LF is no line of its own; the pane shows lines, not a terminal.
-        text.remove(QLatin1Char('\r'));
-        if (!text.isEmpty()) {
-            cursor.insertText(text, format);
-            atLineStart = text.endsWith(QLatin1Char('\n'));
+        if (!piece.started && ownLine && !atLineStart) {
+            run += QLatin1Char('\n');
+            atLineStart = true;
         }
-        written += qMax(take, 1);
+        piece.started = true;
+        const int take = qMin(int(piece.text.size()), budget - int(run.size()));
+        if (take > 0) {
+            run += QStringView(piece.text).left(take);
+            atLineStart = piece.text.at(take - 1) == QLatin1Char('\n');
+        }
         if (take < piece.text.size()) {
             piece.text.remove(0, take);
-            continue;
+            break;
         }
         if (ownLine) {
-            cursor.insertText(QStringLiteral("\n"), format);
+            run += QLatin1Char('\n');
             atLineStart = true;
         }
         pending.dequeue();
     }
-    cursor.endEditBlock();
-    followEnd();
+    // A CR before LF is no line of its own; the pane shows lines, not a terminal.
+    run.remove(QLatin1Char('\r'));
+    if (!run.isEmpty()) {
+        QTextCursor cursor(pane->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(run, format);
+    }
+    return int(run.size());
 }

@@ -6,19 +6,20 @@
 #include <QQueue>
 #include <QTimer>
 
-class QTextEdit;
+class QPlainTextEdit;
 
 // Appends the tool's output to the pane as plain text, exactly as the tool
 // wrote it (chunk boundaries do not show), standard error in a colour of its
-// own; echo and closing lines on lines of their own. It writes in slices
-// between which the event loop runs: laying out text costs far more than the
-// tool takes to print it, and a long output must not freeze the window. The
+// own; echo and closing lines on lines of their own. It writes for a few
+// milliseconds at a time, in runs of one colour, and lets the event loop run
+// between: laying out text costs more than the tool takes to print it, and a
+// long output must not freeze the window. Everything is shown, in order. The
 // pane stays at its end unless the user scrolled up, shown or not.
 class OutputPaneWriter : public QObject
 {
     Q_OBJECT
 public:
-    explicit OutputPaneWriter(QTextEdit *pane);
+    explicit OutputPaneWriter(QPlainTextEdit *pane);
 
     void append(OutputKind kind, const QString &text);
     // Empties the pane and drops what was not shown yet.
@@ -26,10 +27,14 @@ public:
     // Writes everything pending now.
     bool hasPending() const { return !pending.isEmpty(); }
 
-    static constexpr int sliceCharacters = 8 * 1024;
+    // The most one insertion takes: a message longer than this lands in several.
+    static constexpr int sliceCharacters = 64 * 1024;
+    // Writing stops for the event loop after this long.
+    static constexpr int passMilliseconds = 12;
 
 private:
-    void writeSlice(int budget);
+    void writePass();
+    int writeRun(int budget);
     void followEnd();
 
     struct Piece
@@ -38,7 +43,7 @@ private:
         OutputKind kind;
         bool started;
     };
-    QTextEdit *pane;
+    QPlainTextEdit *pane;
     QQueue<Piece> pending;
     QTimer timer;
     QString fixedFamily;

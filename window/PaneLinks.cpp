@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
-PaneLinks::PaneLinks(QTextEdit *pane, std::function<QString()> root)
+PaneLinks::PaneLinks(QPlainTextEdit *pane, std::function<QString()> root)
     : QObject(pane)
     , pane(pane)
     , viewport(pane->viewport())

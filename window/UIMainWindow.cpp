@@ -41,6 +41,7 @@
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -76,7 +77,7 @@ public:
     QPushButton *pushButton = nullptr;
     QPushButton *pushButton_saveOutput = nullptr;
     UIFindBar *findBar = nullptr;
-    QTextEdit *textEdit = nullptr;
+    QPlainTextEdit *textEdit = nullptr;
     QWidget *tab_5 = nullptr;
     QVBoxLayout *verticalLayout_7 = nullptr;
     UIProjectPage *projectPage = nullptr;
@@ -177,9 +178,11 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     pushButton_saveOutput->setMinimumWidth(24);
     horizontalLayout->insertWidget(horizontalLayout->indexOf(pushButton), pushButton_saveOutput);
     verticalLayout_4->addLayout(horizontalLayout);
-    textEdit = new QTextEdit(tab_3);
+    // Plain text: its layout keeps up with a verbose build where a rich-text one falls behind by seconds.
+    textEdit = new QPlainTextEdit(tab_3);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setUndoRedoEnabled(false); // an undo stack would keep a second copy of all output
+    textEdit->setReadOnly(true);
     verticalLayout_4->addWidget(textEdit);
     findBar = new UIFindBar(textEdit, tab_3);
     verticalLayout_4->addWidget(findBar);

@@ -722,6 +722,38 @@
 <context>
     <name>UIPackageDetails</name>
     <message>
+        <source>Required by</source>
+        <translation>必要としているパッケージ</translation>
+    </message>
+    <message>
+        <source>Dependencies (asking vcpkg…)</source>
+        <translation>依存関係（vcpkg に問い合わせ中…）</translation>
+    </message>
+    <message>
+        <source>no such port</source>
+        <translation>該当するポートなし</translation>
+    </message>
+    <message>
+        <source>asking vcpkg…</source>
+        <translation>vcpkg に問い合わせ中…</translation>
+    </message>
+    <message>
+        <source>its dependencies are shown above</source>
+        <translation>依存関係は上に表示済み</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
         <source>baseline</source>
         <translation>ベースライン</translation>
     </message>
@@ -815,6 +847,42 @@
 </context>
 <context>
     <name>UIProjectPage</name>
+    <message>
+        <source>vcpkg.json changed on disk and was read again: check it and choose again</source>
+        <translation>vcpkg.json がディスク上で変更されたため再読み込みしました。確認してもう一度選んでください</translation>
+    </message>
+    <message>
+        <source>%1 is no longer pinned</source>
+        <translation>%1 の固定を解除しました</translation>
+    </message>
+    <message>
+        <source>%1 pinned to %2</source>
+        <translation>%1 を %2 に固定しました</translation>
+    </message>
+    <message>
+        <source>%1 now requires at least %2</source>
+        <translation>%1 は %2 以上を必要とします</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>固定を解除</translation>
+    </message>
+    <message>
+        <source>Pin to…</source>
+        <translation>バージョンを固定…</translation>
+    </message>
+    <message>
+        <source>Require at least…</source>
+        <translation>最低バージョンを指定…</translation>
+    </message>
+    <message>
+        <source>The tool's registry has no versions file for %1</source>
+        <translation>ツールのレジストリに %1 のバージョンファイルがありません</translation>
+    </message>
+    <message>
+        <source>%1 (baseline)</source>
+        <translation>%1（ベースライン）</translation>
+    </message>
     <message>
         <source>Add baseline</source>
         <translation>ベースラインを追加</translation>
