@@ -256,6 +256,24 @@ private slots:
         QCOMPARE(tool.calls().filter("x-package-info").size(), 2);
     }
 
+    // A port of the registry's folder is described from its own file at once; the tool is asked only about others.
+    void detailsFromTheRegistryFolder()
+    {
+        installTheRegistry();
+        holdTheLock();
+        DetailsController details(runner(), false, nullptr);
+        QStringList shown;
+        connect(&details, &DetailsController::detailsReady, this,
+                [&](const PackageDetails &d) { shown << d.name + ' ' + d.description.value(0); });
+        details.select(QStringLiteral("qt5-base"));
+        QCOMPARE(shown, QStringList{"qt5-base Port qt5-base as the registry's tree shows it"});
+        details.select(QStringLiteral("../ports/qt5-base")); // no port name: not a path into the folder
+        details.select(QStringLiteral("tinyapp"));
+        QTRY_COMPARE(shown.size(), 2);
+        QCOMPARE(tool.calls().filter("x-package-info"),
+                 (QStringList{"x-package-info --x-json ../ports/qt5-base", "x-package-info --x-json tinyapp"}));
+    }
+
     void requiredByFromTheInstalledPackages()
     {
         DetailsController details(runner(), true, nullptr);

@@ -4,7 +4,6 @@
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 DependencyTreeController::DependencyTreeController(VCPKGProcess *runner, QObject *parent)
@@ -66,24 +65,18 @@ void DependencyTreeController::rebuild()
 }
 
 // The registry's own manifests: a few small files, read far sooner than the tool could answer.
+// The registry's own manifests: a few small files, read far sooner than the tool could answer.
 bool DependencyTreeController::readFromRegistry(const QSet<QString> &names)
 {
     const QString tool = runner->toolProgram();
     if (tool.isEmpty())
         return false;
-    const QString root = QFileInfo(tool).absolutePath() + QStringLiteral("/ports/");
+    const QString root = QFileInfo(tool).absolutePath();
     bool found = false;
     for (const QString &name : names) {
         if (notInRegistry.contains(name))
             continue;
-        // A port name is lower-case letters, digits and dashes: nothing here leaves the ports folder.
-        bool plain = !name.isEmpty();
-        for (const QChar c : name)
-            plain = plain && ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c.isDigit() || c == QLatin1Char('-'));
-        QFile file(root + name + QStringLiteral("/vcpkg.json"));
-        PackageDetails port;
-        if (plain && file.open(QIODevice::ReadOnly))
-            port = parsePortManifest(file.readAll());
+        const PackageDetails port = readRegistryPort(root, name);
         if (port.name.isEmpty()) {
             notInRegistry.insert(name);
             continue;

@@ -33,11 +33,19 @@ void DetailsController::select(const QString &key)
     }
     if (known.contains(key) || unknown.contains(key)) {
         show();
-        if (installed && known.contains(key) && !portsAsked.contains(portOf(key))) {
-            portsAsked.insert(portOf(key));
-            infoQuery->ask({portOf(key)}, false);
-        }
+        askPort();
         return;
+    }
+    if (!installed) {
+        // The registry's own file for the port answers at once, long builds or not.
+        const QString tool = runner->toolProgram();
+        const PackageDetails port = readRegistryPort(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(), key);
+        if (!port.name.isEmpty()) {
+            known.insert(key, port);
+            show();
+            emit portsAnswered({key}, {{key, port}});
+            return;
+        }
     }
     emit messageReady(tr("Asking vcpkg about %1…").arg(key));
     infoQuery->ask({key}, installed);
@@ -110,11 +118,26 @@ void DetailsController::answered(const QStringList &names, bool installedAnswer,
     }
     if (names.contains(selected))
         show();
-    // Then what the port itself says, shown with what is installed of it.
-    if (installed && known.contains(selected) && !portsAsked.contains(portOf(selected))) {
-        portsAsked.insert(portOf(selected));
-        infoQuery->ask({portOf(selected)}, false);
+    askPort();
+}
+
+// What the port itself says, shown with what is installed of it: from the
+// registry's file when it has one, else from the tool.
+void DetailsController::askPort()
+{
+    const QString port = portOf(selected);
+    if (!installed || !known.contains(selected) || portsAsked.contains(port))
+        return;
+    portsAsked.insert(port);
+    const QString tool = runner->toolProgram();
+    const PackageDetails fromRegistry = readRegistryPort(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(), port);
+    if (fromRegistry.name.isEmpty()) {
+        infoQuery->ask({port}, false);
+        return;
     }
+    ports.insert(port, fromRegistry);
+    show();
+    emit portsAnswered({port}, {{port, fromRegistry}});
 }
 
 void DetailsController::show()

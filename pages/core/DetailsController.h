@@ -37,6 +37,7 @@ signals:
 private:
     void answered(const QStringList &names, bool installedAnswer, const QByteArray &json);
     void show();
+    void askPort();
     void listAnswered(const QStringList &keys, const QByteArray &json);
 
     VCPKGProcess *runner;

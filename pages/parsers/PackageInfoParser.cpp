@@ -1,6 +1,7 @@
 #include "pages/parsers/PackageInfoParser.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -114,6 +115,23 @@ PackageDetails parsePortManifest(const QByteArray &json)
     if (!o.value(QStringLiteral("name")).isString())
         return {};
     return detailsOf(QString(), o);
+}
+
+PackageDetails readRegistryPort(const QString &toolRoot, const QString &name)
+{
+    // A port name is lower-case letters, digits and dashes: nothing else leaves the ports folder.
+    bool plain = !name.isEmpty() && !toolRoot.isEmpty();
+    for (const QChar c : name)
+        plain = plain && ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c.isDigit() || c == QLatin1Char('-'));
+    if (!plain)
+        return {};
+    QFile file(toolRoot + QStringLiteral("/ports/") + name + QStringLiteral("/vcpkg.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    PackageDetails port = parsePortManifest(file.readAll());
+    if (port.name != name)
+        port.name.clear();
+    return port;
 }
 
 QString fullVersion(const PackageDetails &details)

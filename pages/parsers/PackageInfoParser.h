@@ -49,6 +49,11 @@ QHash<QString, PackageDetails> parsePackageInfo(const QByteArray &json);
 // A port's own vcpkg.json, as the registry's ports folder holds it: the same
 // fields as the tool's answer for the port. Empty name when it is no manifest.
 PackageDetails parsePortManifest(const QByteArray &json);
+// The port's manifest from the registry's ports folder under the tool's root
+// (ports/<name>/vcpkg.json), as a clone of the tool holds every port's: what
+// `x-package-info` would answer, without starting the tool. Empty name when
+// there is none (an overlay port, a tool without the folder, no port name).
+PackageDetails readRegistryPort(const QString &toolRoot, const QString &name);
 
 // The details as rich text: every text of the tool escaped; links only for
 // http and https addresses.
