@@ -9,6 +9,11 @@
 #include "window/OutputPaneWriter.h"
 #include "window/UIMainWindow.h"
 
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -114,29 +119,71 @@ int main(int argc, char **argv)
             worst = qMax(worst, keystroke(edit, key));
         edit->selectAll();
         const double clearing = keystroke(edit, QStringLiteral("z"));
-        figure(QByteArray("filter keystroke over ") + QByteArray::number(rows) + " rows, worst (aim < 16 at 10,000)",
+        figure(QByteArray("filter keystroke over ") + QByteArray::number(rows) + " rows, worst"
+                   + (rows == 10000 ? " (aim < 8)" : " (aim < 16, one frame)"),
                qMax(worst, clearing), "ms");
     }
 
-    // 10 MB of tool output into the pane in 64 KiB chunks.
+    // Tool output into the pane in 64 KiB chunks: 10 MB for the rate, 20 MB (a
+    // verbose failed build) for how long after the tool's end the pane is complete.
     FakeTool tool;
     App::setVcpkgPath(tool.program()); // the first four commands refill the pages: not part of the figure
     tool.waitUntilQuiet(500);
-    tool.setControl(QStringLiteral("integrate.file=search\nintegrate.repeat_mb=10\nintegrate.chunk=65536"));
-    bool done = false;
-    QObject::connect(VCPKGProcess::instance(), &VCPKGProcess::executeResult, &window,
-                     [&](CommandType type, const QStringList &) { done = done || type == Integrate; });
-    LoopGapMeter gaps;
-    QElapsedTimer clock;
-    clock.start();
-    VCPKGProcess::integrate(QStringLiteral("install"));
     const auto *writer = window.findChild<OutputPaneWriter *>();
-    (void)QTest::qWaitFor([&] { return done && !writer->hasPending(); }, 600000);
-    const double seconds = clock.nsecsElapsed() / 1e9;
     const auto *pane = window.findChild<QPlainTextEdit *>(QStringLiteral("textEdit"));
-    figure("output pane: 10 MB appended in 64 KiB chunks", pane->document()->characterCount() / 1048576.0 / seconds,
-           "MB/s");
-    figure("output pane: longest GUI event-loop gap", gaps.longestMs(), "ms");
+    for (int mb : {10, 20}) {
+        window.findChild<QPushButton *>(QStringLiteral("pushButton"))->click(); // Clear
+        tool.setControl(QStringLiteral("integrate.file=search\nintegrate.repeat_mb=%1\nintegrate.chunk=65536").arg(mb));
+        QElapsedTimer clock;
+        qint64 endedAt = -1;
+        auto ended = QObject::connect(VCPKGProcess::instance(), &VCPKGProcess::executeResult, &window,
+                                      [&](CommandType type, const QStringList &) {
+                                          if (type == Integrate && endedAt < 0)
+                                              endedAt = clock.nsecsElapsed();
+                                      });
+        LoopGapMeter gaps;
+        clock.start();
+        VCPKGProcess::integrate(QStringLiteral("install"));
+        (void)QTest::qWaitFor([&] { return endedAt >= 0 && !writer->hasPending(); }, 600000);
+        const qint64 complete = clock.nsecsElapsed();
+        QObject::disconnect(ended);
+        if (mb == 10) {
+            figure("output pane: 10 MB appended in 64 KiB chunks (aim >= 10)",
+                   pane->document()->characterCount() / 1048576.0 / (complete / 1e9), "MB/s");
+            figure("output pane: longest GUI event-loop gap (aim < 50)", gaps.longestMs(), "ms");
+        } else {
+            figure("output pane: 20 MB complete after the tool's end (aim <= 3000)", (complete - endedAt) / 1e6, "ms");
+        }
+    }
+
+    // The registry's ports folder under the tool's root, as a clone of the tool
+    // holds one manifest for every port; the dependency trees' ports from the fixtures.
+    {
+        const QStringList real = fixtureLines(QStringLiteral("search.txt"));
+        const QRegularExpression row(QStringLiteral("^([a-z0-9\\-]+)\\s+(\\S+)\\s+(.*)$"));
+        for (const QString &line : real) {
+            const QRegularExpressionMatch m = row.match(line);
+            if (!m.hasMatch())
+                continue;
+            const QString folder = tool.folder() + QStringLiteral("/ports/") + m.captured(1);
+            QDir().mkpath(folder);
+            QFile manifest(folder + QStringLiteral("/vcpkg.json"));
+            manifest.open(QIODevice::WriteOnly);
+            manifest.write(QJsonDocument(QJsonObject{{QStringLiteral("name"), m.captured(1)},
+                                                     {QStringLiteral("version-string"), m.captured(2)},
+                                                     {QStringLiteral("description"), m.captured(3)}})
+                               .toJson());
+        }
+        QDirIterator it(fixturePath(QStringLiteral("ports")), {QStringLiteral("vcpkg.json")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = tool.folder() + QStringLiteral("/ports/") + QFileInfo(file).dir().dirName();
+            QDir().mkpath(target);
+            QFile::remove(target + QStringLiteral("/vcpkg.json"));
+            QFile::copy(file, target + QStringLiteral("/vcpkg.json"));
+        }
+    }
 
     // Details on selection: from the click to the pane filled, the double answering
     // after 50 ms as the real tool does; then again while a slow install runs.
@@ -167,8 +214,8 @@ int main(int argc, char **argv)
             worst = qMax(worst, ms);
             ++measured;
         }
-        figure(busy ? "details on selection during a slow install, mean (aim < 100)"
-                    : "details on selection, mean (aim < 100)",
+        figure(busy ? "details on selection during a slow install, mean (aim < 50)"
+                    : "details on selection, mean (aim < 50)",
                total / qMax(1, measured), "ms");
         figure(busy ? "details on selection during a slow install, worst" : "details on selection, worst", worst,
                "ms");
@@ -176,12 +223,50 @@ int main(int argc, char **argv)
             VCPKGProcess::instance()->stop();
     }
 
+    // The dependency tree after a selection: qt5-base (233 lines) from the registry's
+    // files, tinyapp[gui] through the tool (its ports are not the registry's), idle
+    // and while a slow install holds the tool's lock.
+    {
+        auto *treeView = page->findChild<QTreeWidget *>(QStringLiteral("tree_dependencies"));
+        auto *label = page->findChild<QLabel *>(QStringLiteral("label_dependencies"));
+        QDir(tool.folder()).mkpath(QStringLiteral("installed/vcpkg"));
+        for (const bool busy : {false, true}) {
+            tool.reset();
+            tool.setControl(QStringLiteral("x-package-info.delay_ms=50\ninstall.hang=1\ninstall.child_lock=") + tool.folder()
+                            + QStringLiteral("/installed/vcpkg/vcpkg-running.lock"));
+            if (busy) {
+                VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+                (void)QTest::qWaitFor([&] { return tool.notes(QStringLiteral("child")).size() == 1; }, 10000);
+            }
+            deliverSearch({QStringLiteral("qt5-base                 5.15.19          Qt Base"),
+                           QStringLiteral("tinyapp                  1.2.0            Offline test port"),
+                           QStringLiteral("tinyapp[gui]                              Build the graphical front end")});
+            for (const QString &port : {QStringLiteral("qt5-base"), QStringLiteral("tinyapp[gui]")}) {
+                QTreeWidgetItem *row = tree->findItems(port, Qt::MatchExactly).value(0);
+                tree->setCurrentItem(nullptr);
+                QElapsedTimer click;
+                click.start();
+                tree->setCurrentItem(row);
+                (void)QTest::qWaitFor([&] {
+                    return treeView->topLevelItemCount() == 1 && treeView->topLevelItem(0)->text(0).startsWith(port.left(7))
+                           && label->text() == UIAvailablePackages::tr("Dependencies");
+                }, 5000);
+                figure((QStringLiteral("dependency tree of %1 shown%2 (aim < 100)")
+                            .arg(port, busy ? QStringLiteral(" during a slow install") : QString()))
+                           .toUtf8(),
+                       click.nsecsElapsed() / 1e6, "ms");
+            }
+            if (busy)
+                VCPKGProcess::instance()->stop();
+        }
+    }
+
     for (int copies : {1, 10}) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), QString::number(copies)});
         child.waitForFinished(300000);
         figure(copies == 1 ? "peak resident memory, real search output loaded"
-                           : "peak resident memory, 10x search output loaded",
+                           : "peak resident memory, 10x search output loaded (aim <= 60)",
                child.readAllStandardOutput().trimmed().toDouble(), "MiB");
     }
     return 0;

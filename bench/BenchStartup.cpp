@@ -43,6 +43,6 @@ int main(int argc, char **argv)
     const double bare = medianMs(QStringLiteral(BARE_WINDOW), {}, 11);
     figure("tarnwick: process start to window shown (median)", program, "ms");
     figure("bare Qt window: process start to window shown (median)", bare, "ms");
-    figure("ratio (aim <= 1.5)", program / bare, "");
+    figure("ratio (aim <= 1.2)", program / bare, "");
     return 0;
 }
