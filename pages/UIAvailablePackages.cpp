@@ -33,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -230,7 +231,8 @@ void UIAvailablePackagesPrivate::start()
     });
     onClicked(pushButton, [this](bool) { installChecked(); });
     onClicked(pushButton_addToProject, [this](bool) { addCheckedToProject(); });
-    lineEdit->setClearButtonEnabled(true);
+    // Its icon comes from the desktop's theme, loaded on first use: once the window is up.
+    QTimer::singleShot(0, lineEdit, [edit = lineEdit] { edit->setClearButtonEnabled(true); });
     onTextEdited(lineEdit, [this](const QString &text) { filter(text); });
     onCurrentIndexChanged(combo_arche, [this](const QString &text) {
         appSettings.selectArcheType = text;

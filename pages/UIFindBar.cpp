@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 // The two text views share these calls but no base class that has them.
@@ -41,7 +42,8 @@ void UIFindBar::setup(QWidget *textView)
     layout->addWidget(label);
     lineEdit_find = new QLineEdit(this);
     lineEdit_find->setObjectName(QStringLiteral("lineEdit_find"));
-    lineEdit_find->setClearButtonEnabled(true);
+    // Its icon comes from the desktop's theme, loaded on first use: not while the window starts.
+    QTimer::singleShot(0, lineEdit_find, [edit = lineEdit_find] { edit->setClearButtonEnabled(true); });
     lineEdit_find->installEventFilter(this);
     layout->addWidget(lineEdit_find, 1);
     auto button = [&](const char *name, const QString &text, const QString &tip, bool backward) {
