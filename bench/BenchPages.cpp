@@ -90,7 +90,11 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // --filter: the filter figures alone, for a profiler.
+    const bool filterOnly = argc > 1 && QByteArray(argv[1]) == "--filter";
     for (int copies : {1, 10}) {
+        if (filterOnly)
+            break;
         const QStringList lines = searchLines(copies);
         deliverSearch(lines); // warm up
         double page = 1e9, bare = 1e9;
@@ -123,6 +127,9 @@ int main(int argc, char **argv)
                    + (rows == 10000 ? " (aim < 8)" : " (aim < 16, one frame)"),
                qMax(worst, clearing), "ms");
     }
+
+    if (filterOnly)
+        return 0;
 
     // Tool output into the pane in 64 KiB chunks: 10 MB for the rate, 20 MB (a
     // verbose failed build) for how long after the tool's end the pane is complete.

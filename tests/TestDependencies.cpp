@@ -250,10 +250,14 @@ private slots:
         QCOMPARE(tool.calls().filter("x-package-info"),
                  (QStringList{"x-package-info --x-json tinyapp", "x-package-info --x-json slowport tinyport tinyport2"}));
         QVERIFY2(tool.spans().first().end < 0, "the build had already ended");
+        // A port nobody knows has no tree to show.
+        trees.select(QStringLiteral("nosuchport"), QStringLiteral("x64-linux"));
+        details.select(QStringLiteral("nosuchport"));
+        QTRY_VERIFY(done && shown.isEmpty());
         // Kept until the next list.
         trees.select(QStringLiteral("tinyapp"), QStringLiteral("x64-linux"));
         QCOMPARE(shown, (QStringList{"tinyapp", "  tinyport installed", "  tinyport2[extra]"}));
-        QCOMPARE(tool.calls().filter("x-package-info").size(), 2);
+        QCOMPARE(tool.calls().filter("x-package-info").size(), 3);
     }
 
     // A port of the registry's folder is described from its own file at once; the tool is asked only about others.

@@ -61,6 +61,9 @@ void DependencyTreeController::rebuild()
         names.sort();
         query->ask(names, false);
     }
+    // A port the tool does not know pulls in nothing worth a tree: the details say so.
+    if (lines.size() == 1 && lines.first().unknown)
+        lines.clear();
     emit treeReady(spec, lines, missing.isEmpty());
 }
 
