@@ -227,6 +227,8 @@ private slots:
         QTest::newRow("not across name and description") << "boolinqsuper" << "boolinq" << "Super tiny" << false;
         QTest::newRow("white space runs") << "  boost \t asio " << "asio-boost" << "" << true;
         QTest::newRow("non-ASCII any case") << "ÄPFEL" << "x" << "äpfel" << true;
+        QTest::newRow("upper ASCII before non-ASCII") << "zürich" << "ZÜRICH-Maps" << "" << true;
+        QTest::newRow("ASCII upper in the description") << "asio" << "x" << "Boost.ASIO networking" << true;
         QTest::newRow("empty") << "" << "zlib" << "" << true;
     }
 

@@ -7,7 +7,24 @@ QStringList filterWords(const QString &text)
 
 QString searchableText(const QString &name, const QString &description)
 {
-    return (name + QLatin1Char('\n') + description).toCaseFolded();
+    QString text;
+    text.reserve(name.size() + 1 + description.size());
+    text += name;
+    text += QLatin1Char('\n');
+    text += description;
+    // Nearly every port's text is ASCII, whose folding is lower case: full
+    // Unicode folding of every row made up most of a list's fill.
+    bool ascii = true;
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (u >= 'A' && u <= 'Z')
+            c = QChar(u + ('a' - 'A'));
+    }
+    return ascii ? text : text.toCaseFolded();
 }
 
 bool matchesAllWords(const QString &searchable, const QStringList &words)
