@@ -2,10 +2,32 @@
 
 #include "pages/HeaderSorting.h"
 
-PackageTreeItem::PackageTreeItem(const QStringList &texts, int toolOrder)
-    : QTreeWidgetItem(texts, QTreeWidgetItem::UserType)
+PackageTreeItem::PackageTreeItem(const QStringList &cells, int toolOrder)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType)
     , order(toolOrder)
 {
+    for (int i = 0; i < textColumns && i < cells.size(); ++i)
+        texts[i] = cells.at(i);
+}
+
+QVariant PackageTreeItem::data(int column, int role) const
+{
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < textColumns)
+        return texts[column];
+    return QTreeWidgetItem::data(column, role);
+}
+
+void PackageTreeItem::setData(int column, int role, const QVariant &value)
+{
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < textColumns) {
+        const QString text = value.toString();
+        if (texts[column] == text)
+            return;
+        texts[column] = text;
+        emitDataChanged();
+        return;
+    }
+    QTreeWidgetItem::setData(column, role, value);
 }
 
 bool PackageTreeItem::operator<(const QTreeWidgetItem &other) const

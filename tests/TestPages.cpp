@@ -300,8 +300,9 @@ private slots:
         QVERIFY(noMatch->isHidden());
         deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a", "asio                 1.0    c",
                          "boost-beast          1.0    d", "boost-asio[ssl]       with ssl"});
-        auto *clear = filterEdit()->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction"));
-        QVERIFY(clear);
+        // Made once the window is up (its icon loads the desktop's theme).
+        QAction *clear = nullptr;
+        QTRY_VERIFY((clear = filterEdit()->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction"))));
         QToolButton *clearButton = nullptr;
         for (QToolButton *b : filterEdit()->findChildren<QToolButton *>())
             if (b->defaultAction() == clear)
