@@ -220,6 +220,9 @@ private slots:
         QTextBrowser *text = detailsOf(installedPage());
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Required by")));
         QVERIFY(text->toPlainText().contains(QLatin1String("tinyapp:x64-linux")));
+        // The tool said nothing of the installed package: its port's details stand in, and its tree is complete.
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Port tinyport as the registry's tree shows it")));
+        QTRY_COMPARE(installedPage()->findChild<QLabel *>("label_dependencies")->text(), QStringLiteral("Dependencies"));
         emit text->anchorClicked(QUrl(QStringLiteral("package:tinyapp:x64-linux")));
         QCOMPARE(treeOf(installedPage())->currentItem()->text(0), QStringLiteral("tinyapp:x64-linux"));
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Installed version")));

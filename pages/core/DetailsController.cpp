@@ -126,7 +126,7 @@ void DetailsController::answered(const QStringList &names, bool installedAnswer,
 void DetailsController::askPort()
 {
     const QString port = portOf(selected);
-    if (!installed || !known.contains(selected) || portsAsked.contains(port))
+    if (!installed || (!known.contains(selected) && !unknown.contains(selected)) || portsAsked.contains(port))
         return;
     portsAsked.insert(port);
     const QString tool = runner->toolProgram();
@@ -157,8 +157,8 @@ void DetailsController::show()
         emit detailsReady(details);
         return;
     }
-    if (unknown.contains(selected) && requiredBy.contains(selected)) {
-        // The tool told nothing of it, but the others' answers tell what needs it.
+    if (unknown.contains(selected) && (requiredBy.contains(selected) || ports.contains(portOf(selected)))) {
+        // The tool told nothing of the package, but of its port, or the others' answers tell what needs it.
         PackageDetails details = ports.value(portOf(selected));
         details.name = portOf(selected);
         details.installed = true;
