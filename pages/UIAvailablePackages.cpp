@@ -81,6 +81,7 @@ public:
     HeaderSorting *sorting = nullptr;
     QVector<bool> hidden;          // by the tool's order: asking the view costs a model lookup per row
     QVector<QString> searchable;   // by the tool's order: name and description, case-folded
+    QStringList filteredBy;        // the words the rows are filtered by now
     int ticked = 0;
     QHash<QString, QString> installedVersions; // "name:triplet" of the last list, with its version
 };
@@ -277,6 +278,7 @@ void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
     rows.clear();
     hidden.clear();
     searchable.clear();
+    filteredBy.clear();
     if (detailsController)
         detailsController->forget();
     if (treeController)
@@ -345,9 +347,14 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
     // What a row holds is kept by its place in the tool's order, which no sort changes.
     int shown = 0;
     bool ranksChanged = false;
+    // A row hidden by fewer or shorter words stays hidden: only the rows shown are searched again.
+    const bool narrower = narrowsFilter(words, filteredBy);
+    filteredBy = words;
     for (int i = 0; i < rows.size(); ++i) {
         PackageTreeItem *item = rows.at(i);
         const int order = item->toolOrder();
+        if (narrower && hidden.at(order))
+            continue;
         const QString &text = searchable.at(order);
         const bool hide = !matchesAllWords(text, words);
         if (hidden.at(order) != hide) {

@@ -175,6 +175,24 @@ private slots:
         QCOMPARE(tree("installPackage")->headerItem()->text(2), QStringLiteral("Description"));
     }
 
+    // Typing on searches only the rows still shown; taking letters back shows the others again.
+    void typingOnAndBack()
+    {
+        startWindow();
+        deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a", "asio                 1.0    c",
+                         "zlib                 1.0    d"});
+        QTest::keyClicks(filterEdit(), QStringLiteral("boost-a"));
+        QCOMPARE(shownNames(), QStringList{"boost-asio"});
+        QTest::keyClick(filterEdit(), Qt::Key_Backspace);
+        QTest::keyClick(filterEdit(), Qt::Key_Backspace);
+        QCOMPARE(shownNames(), (QStringList{"boost", "boost-asio"}));
+        QTest::keyClicks(filterEdit(), QStringLiteral(" c"));
+        QCOMPARE(shownNames(), QStringList{});
+        filterEdit()->selectAll();
+        QTest::keyClicks(filterEdit(), QStringLiteral("asio"));
+        QCOMPARE(shownNames(), (QStringList{"asio", "boost-asio"}));
+    }
+
     void removeQueuesTheUncheckedRows()
     {
         startWindow();

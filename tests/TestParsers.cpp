@@ -232,6 +232,27 @@ private slots:
         QTest::newRow("empty") << "" << "zlib" << "" << true;
     }
 
+    void narrowingFilters_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("narrows");
+        QTest::newRow("a letter typed") << "bo" << "boo" << true;
+        QTest::newRow("a word added") << "boost" << "boost asio" << true;
+        QTest::newRow("from nothing") << "" << "b" << true;
+        QTest::newRow("a letter taken back") << "boo" << "bo" << false;
+        QTest::newRow("another word") << "boost" << "zlib" << false;
+        QTest::newRow("a word split") << "boostasio" << "boost asio" << false;
+        QTest::newRow("cleared") << "b" << "" << false;
+    }
+
+    void narrowingFilters()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QTEST(narrowsFilter(::filterWords(after), ::filterWords(before)), "narrows");
+    }
+
     void filterWords()
     {
         QFETCH(QString, text);

@@ -51,3 +51,15 @@ int nameRank(const QString &searchable, const QStringList &words)
     }
     return rank;
 }
+
+bool narrowsFilter(const QStringList &newWords, const QStringList &oldWords)
+{
+    for (const QString &old : oldWords) {
+        bool covered = false;
+        for (const QString &word : newWords)
+            covered = covered || word.contains(old);
+        if (!covered)
+            return false;
+    }
+    return true;
+}

@@ -16,3 +16,6 @@ bool matchesAllWords(const QString &searchable, const QStringList &words);
 // 0 when it is one of the words, 1 when it starts with one, 2 otherwise.
 // The searchable text holds the name up to its first line feed.
 int nameRank(const QString &searchable, const QStringList &words);
+// Whether every row the new words let through was let through by the old
+// ones (each old word is part of a new one): typing on only narrows.
+bool narrowsFilter(const QStringList &newWords, const QStringList &oldWords);
