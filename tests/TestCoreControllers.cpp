@@ -143,8 +143,9 @@ private slots:
 
         plans.clear();
         tool.setControl(QStringLiteral("install-dry-run.delay_ms=500\n"));
+        const int before = int(tool.calls().size()); // counted first: the call may begin at once
         session.askPlan();
-        QVERIFY(tool.waitForCalls(tool.calls().size() + 1));
+        QVERIFY(tool.waitForCalls(before + 1));
         QVERIFY(session.open(second));
         tool.waitUntilQuiet(700);
         QTest::qWait(100);

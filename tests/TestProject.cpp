@@ -584,8 +584,9 @@ private slots:
     {
         const QString second = projectWith(QStringLiteral("manifest-with-constraint.json"));
         startOnProject(QStringLiteral("manifest-after-add-feature.json"), QStringLiteral("install-dry-run.delay_ms=500\n"));
+        const int before = int(tool.calls().size()); // counted first: the call may begin at once
         projectButton("pushButton_installProject")->click();
-        QVERIFY(tool.waitForCalls(tool.calls().size() + 1));
+        QVERIFY(tool.waitForCalls(before + 1));
         window->openProject(second);
         tool.waitUntilQuiet(700);
         QTest::qWait(100);
