@@ -9,7 +9,6 @@
 #include "window/OutputPaneWriter.h"
 #include "window/UIMainWindow.h"
 
-#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -181,15 +180,7 @@ int main(int argc, char **argv)
                                                      {QStringLiteral("description"), m.captured(3)}})
                                .toJson());
         }
-        QDirIterator it(fixturePath(QStringLiteral("ports")), {QStringLiteral("vcpkg.json")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = tool.folder() + QStringLiteral("/ports/") + QFileInfo(file).dir().dirName();
-            QDir().mkpath(target);
-            QFile::remove(target + QStringLiteral("/vcpkg.json"));
-            QFile::copy(file, target + QStringLiteral("/vcpkg.json"));
-        }
+        tool.addRegistryPorts();
     }
 
     // Details on selection: from the click to the pane filled, the double answering
@@ -236,11 +227,9 @@ int main(int argc, char **argv)
     {
         auto *treeView = page->findChild<QTreeWidget *>(QStringLiteral("tree_dependencies"));
         auto *label = page->findChild<QLabel *>(QStringLiteral("label_dependencies"));
-        QDir(tool.folder()).mkpath(QStringLiteral("installed/vcpkg"));
         for (const bool busy : {false, true}) {
             tool.reset();
-            tool.setControl(QStringLiteral("x-package-info.delay_ms=50\ninstall.hang=1\ninstall.child_lock=") + tool.folder()
-                            + QStringLiteral("/installed/vcpkg/vcpkg-running.lock"));
+            tool.setControl(tool.lockingInstallControl() + QStringLiteral("x-package-info.delay_ms=50\n"));
             if (busy) {
                 VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
                 (void)QTest::qWaitFor([&] { return tool.notes(QStringLiteral("child")).size() == 1; }, 10000);

@@ -164,14 +164,13 @@ void UIInstallPackagePrivate::selectionChanged(QTreeWidgetItem *item)
         treeController->select(QString(), QString());
         return;
     }
-    const QString key = package->text(0);
+    const PlanEntry installedPackage = parsePlanSpec(package->text(0));
     QStringList features;
-    for (int i = 0; i < package->childCount(); ++i)
-        features << package->child(i)->text(0).section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
-    features.removeAll(QString());
-    const QString port = key.section(QLatin1Char(':'), 0, 0);
+    for (int i = 0; i < package->childCount(); ++i) // "tinyport2[extra]:x64-linux"
+        features << parsePlanSpec(package->child(i)->text(0)).features;
+    const QString port = installedPackage.port;
     treeController->select(features.isEmpty() ? port : port + QLatin1Char('[') + features.join(QLatin1Char(',')) + QLatin1Char(']'),
-                           key.section(QLatin1Char(':'), 1));
+                           installedPackage.triplet);
 }
 
 void UIInstallPackagePrivate::selectPackage(const QString &key)

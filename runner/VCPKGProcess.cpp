@@ -483,6 +483,12 @@ QString VCPKGProcess::toolProgram() const
     return d->program;
 }
 
+QString VCPKGProcess::toolRoot() const
+{
+    const QString program = toolProgram();
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+}
+
 QProcessEnvironment VCPKGProcess::toolEnvironment() const
 {
     Locker locker(&d->requestMutex);

@@ -53,6 +53,8 @@ public:
     // an install of packages that are installed already.
     void checkBinarySources(const BinarySourceArgument &sources, const QStringList &installedSpecs);
     QString toolProgram() const;
+    // The tool's folder, the root of its registry; empty while no tool is chosen.
+    QString toolRoot() const;
     QProcessEnvironment toolEnvironment() const;
 
     // Ends the running command and its whole process group (SIGINT, then

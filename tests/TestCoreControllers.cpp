@@ -195,11 +195,7 @@ private slots:
         QTRY_COMPARE(shown.size(), 1);
         QVERIFY(shown.first().versions.isEmpty());
 
-        QDir root(tool.folder());
-        QVERIFY(root.mkpath(QStringLiteral("versions/z-")));
-        QVERIFY(QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json"))));
-        QVERIFY(writeFileAtomically(root.filePath(QStringLiteral("versions/baseline.json")),
-                                    R"({"default": {"zlib": {"baseline": "1.3.2", "port-version": 1}}})"));
+        tool.addRegistryVersions(R"({"default": {"zlib": {"baseline": "1.3.2", "port-version": 1}}})");
         details.forget(); // the registry is read again with the next list
         details.select(QStringLiteral("zlib"));
         QTRY_COMPARE(shown.size(), 2);
@@ -213,7 +209,7 @@ private slots:
         QCOMPARE(std::count_if(versions.cbegin(), versions.cend(), [](const PortVersion &v) { return v.baseline; }), 1);
         QVERIFY(versions.at(1).baseline);
         QVERIFY(packageDetailsHtml(shown.last()).contains(QLatin1String("1.3.2#1 <b>(baseline)</b>")));
-        QDir(root.filePath(QStringLiteral("versions"))).removeRecursively();
+        QDir(tool.folder() + QStringLiteral("/versions")).removeRecursively();
     }
 
     // The tool's set-up: version first and alone; only vcpkg's answer lets

@@ -97,22 +97,9 @@ class TestDependencies : public QObject
     // A build that holds the tool's lock until it is stopped.
     void holdTheLock()
     {
-        QDir(tool.folder()).mkpath(QStringLiteral("installed/vcpkg"));
-        tool.setControl(QStringLiteral("install.hang=1\ninstall.child_lock=") + tool.folder()
-                        + QStringLiteral("/installed/vcpkg/vcpkg-running.lock"));
+        tool.setControl(tool.lockingInstallControl());
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
-    }
-    void installTheRegistry()
-    {
-        QDirIterator it(fixturePath(QStringLiteral("ports")), {QStringLiteral("vcpkg.json")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString port = QFileInfo(file).dir().dirName();
-            QDir(tool.folder()).mkpath(QStringLiteral("ports/") + port);
-            QFile::copy(file, tool.folder() + QStringLiteral("/ports/") + port + QStringLiteral("/vcpkg.json"));
-        }
     }
 
 private slots:
@@ -207,7 +194,7 @@ private slots:
     // Through a whole build's lock: the registry's own files, the tool asked nothing.
     void treeFromTheRegistryWhileABuildHoldsTheLock()
     {
-        installTheRegistry();
+        tool.addRegistryPorts();
         holdTheLock();
         DependencyTreeController trees(runner(), nullptr);
         QList<DependencyTreeLine> shown;
@@ -263,7 +250,7 @@ private slots:
     // A port of the registry's folder is described from its own file at once; the tool is asked only about others.
     void detailsFromTheRegistryFolder()
     {
-        installTheRegistry();
+        tool.addRegistryPorts();
         holdTheLock();
         DetailsController details(runner(), false, nullptr);
         QStringList shown;

@@ -19,7 +19,6 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -223,6 +222,11 @@ private slots:
         // The tool said nothing of the installed package: its port's details stand in, and its tree is complete.
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Port tinyport as the registry's tree shows it")));
         QTRY_COMPARE(installedPage()->findChild<QLabel *>("label_dependencies")->text(), QStringLiteral("Dependencies"));
+        // An installed package's tree is of the features it was built with.
+        select(installedPage(), QStringLiteral("tinyport2:x64-linux"));
+        auto *tree = installedPage()->findChild<QTreeWidget *>("tree_dependencies");
+        QTRY_VERIFY(tree->topLevelItemCount() == 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("tinyport2[extra]"));
         emit text->anchorClicked(QUrl(QStringLiteral("package:tinyapp:x64-linux")));
         QCOMPARE(treeOf(installedPage())->currentItem()->text(0), QStringLiteral("tinyapp:x64-linux"));
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Installed version")));
@@ -232,22 +236,12 @@ private slots:
     // The whole tree a port pulls in, shown beside its details while a build holds the tool's lock.
     void dependencyTreesDuringABuild()
     {
-        // The registry's ports folder under the tool's root, as a clone of the tool has it.
-        QDirIterator it(fixturePath(QStringLiteral("ports")), {QStringLiteral("vcpkg.json")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString port = QFileInfo(file).dir().dirName();
-            QDir(tool.folder()).mkpath(QStringLiteral("ports/") + port);
-            QFile::copy(file, tool.folder() + QStringLiteral("/ports/") + port + QStringLiteral("/vcpkg.json"));
-        }
+        tool.addRegistryPorts(); // as a clone of the tool has them
         deliver(Search, {"tinyapp                  1.2.0            Offline test port",
                          "tinyapp[gui]                              Build the graphical front end",
                          "qt5-base                 5.15.19          Qt Base"});
         deliver(List, fixtureLines("list-with-features.txt"));
-        QDir(tool.folder()).mkpath(QStringLiteral("installed/vcpkg"));
-        tool.setControl(QStringLiteral("install.hang=1\ninstall.child_lock=") + tool.folder()
-                        + QStringLiteral("/installed/vcpkg/vcpkg-running.lock"));
+        tool.setControl(tool.lockingInstallControl());
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
         auto *tree = availablePage()->findChild<QTreeWidget *>("tree_dependencies");

@@ -688,10 +688,11 @@ private slots:
         const QStringList words = edit.split(QLatin1Char(' '));
         const QString version = words.value(2).section(QLatin1Char('#'), 0, 0);
         const int portVersion = words.value(2).section(QLatin1Char('#'), 1).toInt();
+        const PortVersion chosen{version, portVersion};
         const ManifestEdit result = words.first() == QLatin1String("pin")
-                                        ? pinManifestVersion(before, words.at(1), version, portVersion)
+                                        ? pinManifestVersion(before, words.at(1), chosen)
                                     : words.first() == QLatin1String("require")
-                                        ? requireManifestVersion(before, words.at(1).toInt(), version, portVersion)
+                                        ? requireManifestVersion(before, words.at(1).toInt(), chosen)
                                         : unpinManifestVersion(before, words.at(1));
         QVERIFY2(result.ok, qPrintable(result.error));
         QJsonObject wanted = QJsonDocument::fromJson(before).object();
@@ -713,12 +714,7 @@ private slots:
     // shows the pinned version; Unpin takes it away.
     void pinAndUnpinFromTheMenu()
     {
-        QDir root(tool.folder());
-        QVERIFY(root.mkpath(QStringLiteral("versions/z-")));
-        QFile::remove(root.filePath(QStringLiteral("versions/z-/zlib.json")));
-        QVERIFY(QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json"))));
-        writeFile(root.filePath(QStringLiteral("versions/baseline.json")),
-                  R"({"default": {"zlib": {"baseline": "1.3.2", "port-version": 2}}})");
+        tool.addRegistryVersions(R"({"default": {"zlib": {"baseline": "1.3.2", "port-version": 2}}})");
         const QString folder = startOnProject(QStringLiteral("manifest-after-add-initial-baseline.json"));
         const QByteArray before = readFileBytes(manifestOf(folder));
         QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("zlib"));
@@ -756,10 +752,7 @@ private slots:
     // A project without a baseline cannot use versions: the program says so and offers one.
     void pinningWithoutABaselineOffersOne()
     {
-        QDir root(tool.folder());
-        QVERIFY(root.mkpath(QStringLiteral("versions/z-")));
-        QFile::remove(root.filePath(QStringLiteral("versions/z-/zlib.json")));
-        QVERIFY(QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json"))));
+        tool.addRegistryVersions();
         const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
         const QByteArray without = R"({
   "name": "nobl",

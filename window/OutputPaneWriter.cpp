@@ -82,7 +82,7 @@ void OutputPaneWriter::writePass()
 
 // Up to budget characters of one colour, in one insertion: each insertion
 // costs far more than its characters.
-int OutputPaneWriter::writeRun(int budget)
+void OutputPaneWriter::writeRun(int budget)
 {
     // The family on the text itself: an application style sheet set later may
     // reset the widget's font.
@@ -124,5 +124,4 @@ int OutputPaneWriter::writeRun(int budget)
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(run, format);
     }
-    return int(run.size());
 }

@@ -34,7 +34,7 @@ public:
 
 private:
     void writePass();
-    int writeRun(int budget);
+    void writeRun(int budget);
     void followEnd();
 
     struct Piece

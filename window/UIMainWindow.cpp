@@ -258,10 +258,7 @@ void UIMainWindow::start()
 {
     ui->main_caption->attachTo(this);
     ui->tabWidget->setCurrentIndex(0);
-    auto *links = new PaneLinks(ui->textEdit, [] {
-        const QString tool = VCPKGProcess::instance()->toolProgram();
-        return tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath();
-    });
+    auto *links = new PaneLinks(ui->textEdit, [] { return VCPKGProcess::instance()->toolRoot(); });
     links->setObjectName(QStringLiteral("paneLinks"));
     connect(links, &PaneLinks::openRequested, this, [this](const QString &path) {
         UILogViewer::open(path, this);

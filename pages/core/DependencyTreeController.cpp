@@ -1,10 +1,10 @@
 #include "pages/core/DependencyTreeController.h"
 
+#include "pages/parsers/InstallPlanParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"
 
-#include <QFileInfo>
 
 DependencyTreeController::DependencyTreeController(VCPKGProcess *runner, QObject *parent)
     : QObject(parent)
@@ -71,10 +71,9 @@ void DependencyTreeController::rebuild()
 // The registry's own manifests: a few small files, read far sooner than the tool could answer.
 bool DependencyTreeController::readFromRegistry(const QSet<QString> &names)
 {
-    const QString tool = runner->toolProgram();
-    if (tool.isEmpty())
+    const QString root = runner->toolRoot();
+    if (root.isEmpty())
         return false;
-    const QString root = QFileInfo(tool).absolutePath();
     bool found = false;
     for (const QString &name : names) {
         if (notInRegistry.contains(name))
@@ -92,7 +91,7 @@ bool DependencyTreeController::readFromRegistry(const QSet<QString> &names)
 
 QString DependencyTreeController::rootName() const
 {
-    return spec.section(QLatin1Char('['), 0, 0).trimmed();
+    return parsePlanSpec(spec).port;
 }
 
 void DependencyTreeController::takePorts(const QStringList &names, const QHash<QString, PackageDetails> &answer)

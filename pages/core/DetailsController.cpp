@@ -3,7 +3,6 @@
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"
 
-#include <QFileInfo>
 
 namespace {
 QString portOf(const QString &key)
@@ -36,17 +35,8 @@ void DetailsController::select(const QString &key)
         askPort();
         return;
     }
-    if (!installed) {
-        // The registry's own file for the port answers at once, long builds or not.
-        const QString tool = runner->toolProgram();
-        const PackageDetails port = readRegistryPort(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(), key);
-        if (!port.name.isEmpty()) {
-            known.insert(key, port);
-            show();
-            emit portsAnswered({key}, {{key, port}});
-            return;
-        }
-    }
+    if (!installed && takeFromRegistry(key))
+        return;
     emit messageReady(tr("Asking vcpkg about %1…").arg(key));
     infoQuery->ask({key}, installed);
 }
@@ -99,8 +89,23 @@ void DetailsController::forget()
 
 void DetailsController::answered(const QStringList &names, bool installedAnswer, const QByteArray &json)
 {
-    const QHash<QString, PackageDetails> results = parsePackageInfo(json);
-    if (!installedAnswer && !json.isEmpty())
+    take(names, installedAnswer, parsePackageInfo(json), !json.isEmpty());
+}
+
+// The registry's own file answers at once, a build holding the lock or not.
+bool DetailsController::takeFromRegistry(const QString &port)
+{
+    const PackageDetails fromRegistry = readRegistryPort(runner->toolRoot(), port);
+    if (fromRegistry.name.isEmpty())
+        return false;
+    take({port}, false, {{port, fromRegistry}}, true);
+    return true;
+}
+
+void DetailsController::take(const QStringList &names, bool installedAnswer,
+                             const QHash<QString, PackageDetails> &results, bool complete)
+{
+    if (!installedAnswer && complete)
         emit portsAnswered(names, results);
     if (installed && !installedAnswer) { // the port of an installed package
         for (const QString &name : names)
@@ -113,7 +118,7 @@ void DetailsController::answered(const QStringList &names, bool installedAnswer,
     for (const QString &name : names) {
         if (results.contains(name))
             known.insert(name, results.value(name));
-        else if (!json.isEmpty())
+        else if (complete)
             unknown.insert(name);
     }
     if (names.contains(selected))
@@ -129,15 +134,8 @@ void DetailsController::askPort()
     if (!installed || (!known.contains(selected) && !unknown.contains(selected)) || portsAsked.contains(port))
         return;
     portsAsked.insert(port);
-    const QString tool = runner->toolProgram();
-    const PackageDetails fromRegistry = readRegistryPort(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(), port);
-    if (fromRegistry.name.isEmpty()) {
+    if (!takeFromRegistry(port))
         infoQuery->ask({port}, false);
-        return;
-    }
-    ports.insert(port, fromRegistry);
-    show();
-    emit portsAnswered({port}, {{port, fromRegistry}});
 }
 
 void DetailsController::show()
@@ -148,10 +146,8 @@ void DetailsController::show()
             details = withPort(details, ports.value(portOf(selected)));
         // What the registry under the tool's root knows of the port.
         const QString port = portOf(selected);
-        if (!versions.contains(port)) {
-            const QString tool = runner->toolProgram();
-            versions.insert(port, readPortVersions(tool.isEmpty() ? QString() : QFileInfo(tool).absolutePath(), port));
-        }
+        if (!versions.contains(port))
+            versions.insert(port, readPortVersions(runner->toolRoot(), port));
         details.versions = versions.value(port);
         details.requiredBy = requiredBy.value(selected);
         emit detailsReady(details);

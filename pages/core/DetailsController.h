@@ -36,6 +36,11 @@ signals:
 
 private:
     void answered(const QStringList &names, bool installedAnswer, const QByteArray &json);
+    // An answer about these names; complete: the names it lacks are unknown.
+    void take(const QStringList &names, bool installedAnswer, const QHash<QString, PackageDetails> &results,
+              bool complete);
+    // The port from the registry's own file, as the tool would answer; false when it has none.
+    bool takeFromRegistry(const QString &port);
     void show();
     void askPort();
     void listAnswered(const QStringList &keys, const QByteArray &json);

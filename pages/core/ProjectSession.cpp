@@ -41,6 +41,8 @@ public:
     QString toolFailure; // the tool's own words when it could not load the manifest
     QHash<QString, QString> installed; // port name -> "version (triplet)"
     bool installedKnown = false;       // the project's list has answered
+    // The registry's versions of a port, read once until the project is read again.
+    mutable QHash<QString, QList<PortVersion>> versions;
 
     QString manifestPath() const { return QDir(folder).filePath(QStringLiteral("vcpkg.json")); }
     void show(const QByteArray &bytes)
@@ -197,6 +199,7 @@ bool ProjectSession::open(const QString &folder)
     if (!QFileInfo(QDir(absolute).filePath(QStringLiteral("vcpkg.json"))).isFile())
         return false;
     close();
+    d->versions.clear();
     d->folder = absolute;
     d->watcher.addPath(d->manifestPath());
     d->watcher.addPath(absolute);
@@ -234,6 +237,7 @@ QString ProjectSession::folder() const
 
 void ProjectSession::reload()
 {
+    d->versions.clear();
     if (d->folder.isEmpty())
         return;
     d->read();
@@ -308,8 +312,10 @@ const ManifestDependency *ProjectSession::dependencyAt(int position) const
 
 QList<PortVersion> ProjectSession::portVersions(const QString &port) const
 {
-    const QString tool = d->runner->toolProgram();
-    return tool.isEmpty() ? QList<PortVersion>() : readPortVersions(QFileInfo(tool).absolutePath(), port);
+    auto found = d->versions.constFind(port);
+    if (found == d->versions.constEnd())
+        found = d->versions.insert(port, readPortVersions(d->runner->toolRoot(), port));
+    return found.value();
 }
 
 ProjectSession::EditResult ProjectSession::editVersion(VersionEdit kind, int position, const PortVersion &version)
@@ -326,10 +332,10 @@ ProjectSession::EditResult ProjectSession::editVersion(VersionEdit kind, int pos
     switch (kind) {
     case VersionEdit::RequireAtLeast:
         return d->edit(
-            [&](const QByteArray &bytes) { return requireManifestVersion(bytes, position, version.version, version.portVersion); },
+            [&](const QByteArray &bytes) { return requireManifestVersion(bytes, position, version); },
             text("%1 now requires at least %2").arg(name, version.text()), again);
     case VersionEdit::Pin:
-        return d->edit([&](const QByteArray &bytes) { return pinManifestVersion(bytes, name, version.version, version.portVersion); },
+        return d->edit([&](const QByteArray &bytes) { return pinManifestVersion(bytes, name, version); },
                        text("%1 pinned to %2").arg(name, version.text()), again);
     case VersionEdit::Unpin:
         return d->edit([&](const QByteArray &bytes) { return unpinManifestVersion(bytes, name); },

@@ -53,7 +53,7 @@ public:
     EditResult removeDependencies(const QSet<int> &positions);
     // The dependency at this position of the file's "dependencies", if any.
     const ManifestDependency *dependencyAt(int position) const;
-    // The versions the tool's registry knows of a port, newest first.
+    // The versions the tool's registry knows of a port, newest first; read once until the project is read again.
     QList<PortVersion> portVersions(const QString &port) const;
     enum class VersionEdit { RequireAtLeast, Pin, Unpin };
     // "version>=" on the dependency at this position, an override pinning it,

@@ -1,5 +1,6 @@
 #include "pages/parsers/DependencyTree.h"
 
+#include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/PlatformExpression.h"
 
 #include <QMap>
@@ -102,14 +103,12 @@ QList<DependencyTreeLine> dependencyTree(const QString &spec, const QString &tri
                                          const QSet<QString> &unknownPorts, const QSet<QString> &installed,
                                          QSet<QString> *missing)
 {
-    const QString name = spec.section(QLatin1Char('['), 0, 0).trimmed();
-    if (name.isEmpty())
+    const PlanEntry asked = parsePlanSpec(spec);
+    if (asked.port.isEmpty())
         return {};
     Wanted root;
-    const QString features = spec.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0);
-    for (const QString &f : features.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        root.features << f.trimmed();
+    root.features = asked.features;
     TreeBuilder builder(hostTriplet.isEmpty() ? triplet : hostTriplet, ports, unknownPorts, installed, missing);
-    builder.visit(name, root, triplet, 0);
+    builder.visit(asked.port, root, triplet, 0);
     return builder.lines;
 }

@@ -89,38 +89,91 @@ public:
 
 using Span = QPair<int, int>; // begin, end
 
-// The spans of the "dependencies" array's elements and the array's own brackets.
-bool findDependencies(const QByteArray &json, QList<Span> &elements, Span &brackets)
+struct Member
+{
+    QByteArray key;
+    Span whole; // from the key's quote to the value's end
+    Span value;
+};
+
+// The members of the object beginning at `at`.
+bool membersOf(const QByteArray &json, int at, QList<Member> &members)
 {
     Scanner scan(json);
+    scan.at = at;
     if (!scan.expect('{'))
         return false;
     while (!scan.peek('}')) {
-        QByteArray key;
-        if (!scan.string(&key) || !scan.expect(':'))
+        Member m;
+        scan.skipSpace();
+        m.whole.first = scan.at;
+        if (!scan.string(&m.key) || !scan.expect(':'))
             return false;
         scan.skipSpace();
-        if (key == "dependencies" && scan.peek('[')) {
-            brackets.first = scan.at++;
-            while (!scan.peek(']')) {
-                scan.skipSpace();
-                const int begin = scan.at;
-                if (!scan.value())
-                    return false;
-                elements.append({begin, scan.at});
-                if (!scan.peek(']') && !scan.expect(','))
-                    return false;
-            }
-            brackets.second = scan.at + 1;
-            return true;
-        }
+        m.value.first = scan.at;
         if (!scan.value())
             return false;
+        m.value.second = m.whole.second = scan.at;
+        members << m;
         if (!scan.peek('}') && !scan.expect(','))
             return false;
     }
-    return false;
+    return true;
 }
+
+bool elementsOf(const QByteArray &json, int at, QList<Span> &elements)
+{
+    Scanner scan(json);
+    scan.at = at;
+    if (!scan.expect('['))
+        return false;
+    while (!scan.peek(']')) {
+        scan.skipSpace();
+        const int begin = scan.at;
+        if (!scan.value())
+            return false;
+        elements.append({begin, scan.at});
+        if (!scan.peek(']') && !scan.expect(','))
+            return false;
+    }
+    return true;
+}
+
+int memberIndex(const QList<Member> &members, const char *key)
+{
+    for (int i = 0; i < members.size(); ++i)
+        if (members.at(i).key == key)
+            return i;
+    return -1;
+}
+
+const Member *memberNamed(const QList<Member> &members, const char *key)
+{
+    const int i = memberIndex(members, key);
+    return i < 0 ? nullptr : &members.at(i);
+}
+
+QList<Span> wholeSpans(const QList<Member> &members)
+{
+    QList<Span> spans;
+    for (const Member &m : members)
+        spans << m.whole;
+    return spans;
+}
+
+// The spans of the "dependencies" array's elements and the array's own brackets.
+bool findDependencies(const QByteArray &json, QList<Span> &elements, Span &brackets)
+{
+    QList<Member> top;
+    if (!membersOf(json, 0, top))
+        return false;
+    const Member *dependencies = memberNamed(top, "dependencies");
+    if (!dependencies || json.at(dependencies->value.first) != '[')
+        return false;
+    brackets = dependencies->value;
+    return elementsOf(json, brackets.first, elements);
+}
+
 } // namespace
 
 ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> &positions)
@@ -181,66 +234,6 @@ ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> 
 }
 
 namespace {
-struct Member
-{
-    QByteArray key;
-    Span whole; // from the key's quote to the value's end
-    Span value;
-};
-
-// The members of the object beginning at `at`; end gets the position after its brace.
-bool membersOf(const QByteArray &json, int at, QList<Member> &members, int *end)
-{
-    Scanner scan(json);
-    scan.at = at;
-    if (!scan.expect('{'))
-        return false;
-    while (!scan.peek('}')) {
-        Member m;
-        scan.skipSpace();
-        m.whole.first = scan.at;
-        if (!scan.string(&m.key) || !scan.expect(':'))
-            return false;
-        scan.skipSpace();
-        m.value.first = scan.at;
-        if (!scan.value())
-            return false;
-        m.value.second = m.whole.second = scan.at;
-        members << m;
-        if (!scan.peek('}') && !scan.expect(','))
-            return false;
-    }
-    *end = scan.at + 1;
-    return true;
-}
-
-bool elementsOf(const QByteArray &json, int at, QList<Span> &elements, int *end)
-{
-    Scanner scan(json);
-    scan.at = at;
-    if (!scan.expect('['))
-        return false;
-    while (!scan.peek(']')) {
-        scan.skipSpace();
-        const int begin = scan.at;
-        if (!scan.value())
-            return false;
-        elements.append({begin, scan.at});
-        if (!scan.peek(']') && !scan.expect(','))
-            return false;
-    }
-    *end = scan.at + 1;
-    return true;
-}
-
-const Member *memberNamed(const QList<Member> &members, const char *key)
-{
-    for (const Member &m : members)
-        if (m.key == key)
-            return &m;
-    return nullptr;
-}
-
 // The item at `index` of a list (members or elements) and the separator on one side of it.
 Span removalSpan(const QList<Span> &items, int index)
 {
@@ -301,26 +294,20 @@ bool readObject(const QByteArray &json, QJsonObject *object, ManifestEdit *edit)
     return true;
 }
 
-QJsonObject overrideOf(const QString &port, const QString &version, int portVersion)
+QJsonObject overrideOf(const QString &port, const PortVersion &version)
 {
-    QJsonObject o{{QStringLiteral("name"), port}, {QStringLiteral("version"), version}};
-    if (portVersion > 0)
-        o.insert(QStringLiteral("port-version"), portVersion);
+    QJsonObject o{{QStringLiteral("name"), port}, {QStringLiteral("version"), version.version}};
+    if (version.portVersion > 0)
+        o.insert(QStringLiteral("port-version"), version.portVersion);
     return o;
 }
 
-QByteArray overrideText(const QString &port, const QString &version, int portVersion)
+QByteArray overrideText(const QString &port, const PortVersion &version)
 {
-    QByteArray text = "{ \"name\": " + jsonString(port) + ", \"version\": " + jsonString(version);
-    if (portVersion > 0)
-        text += ", \"port-version\": " + QByteArray::number(portVersion);
+    QByteArray text = "{ \"name\": " + jsonString(port) + ", \"version\": " + jsonString(version.version);
+    if (version.portVersion > 0)
+        text += ", \"port-version\": " + QByteArray::number(version.portVersion);
     return text + " }";
-}
-
-// A version written with its port version, as "version>=" takes it: "1.3.2#2".
-QString withPortVersion(const QString &version, int portVersion)
-{
-    return portVersion > 0 ? version + QLatin1Char('#') + QString::number(portVersion) : version;
 }
 
 QString nameOfElement(const QJsonValue &value)
@@ -329,15 +316,14 @@ QString nameOfElement(const QJsonValue &value)
 }
 } // namespace
 
-ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, const QString &version, int portVersion)
+ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, const PortVersion &version)
 {
     ManifestEdit edit;
     QJsonObject expected;
     if (!readObject(json, &expected, &edit))
         return edit;
     QList<Member> top;
-    int end = 0;
-    if (!membersOf(json, 0, top, &end)) {
+    if (!membersOf(json, 0, top)) {
         edit.error = QStringLiteral("vcpkg.json could not be read");
         return edit;
     }
@@ -346,16 +332,15 @@ ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, con
     for (int i = 0; i < overrides.size(); ++i)
         if (nameOfElement(overrides.at(i)) == port)
             found = i;
-    const QJsonObject entry = overrideOf(port, version, portVersion);
+    const QJsonObject entry = overrideOf(port, version);
     QByteArray result;
     if (const Member *member = memberNamed(top, "overrides")) {
         QList<Span> elements;
-        int arrayEnd = 0;
-        if (!elementsOf(json, member->value.first, elements, &arrayEnd) || elements.size() != overrides.size()) {
+        if (!elementsOf(json, member->value.first, elements) || elements.size() != overrides.size()) {
             edit.error = QStringLiteral("the overrides of vcpkg.json could not be read");
             return edit;
         }
-        const QByteArray text = overrideText(port, version, portVersion);
+        const QByteArray text = overrideText(port, version);
         if (found >= 0) {
             result = replaced(json, elements.at(found), text);
             overrides.replace(found, entry);
@@ -365,19 +350,16 @@ ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, con
             overrides.append(entry);
         }
     } else {
-        QList<Span> spans;
-        for (const Member &m : top)
-            spans << m.whole;
-        const QByteArray text = "\"overrides\": [\n    " + overrideText(port, version, portVersion) + "\n  ]";
+        const QByteArray text = "\"overrides\": [\n    " + overrideText(port, version) + "\n  ]";
         const int at = top.isEmpty() ? 1 : top.last().whole.second;
-        result = json.left(at) + appended(json, spans, 0, text) + json.mid(at);
+        result = json.left(at) + appended(json, wholeSpans(top), 0, text) + json.mid(at);
         overrides.append(entry);
     }
     expected.insert(QStringLiteral("overrides"), overrides);
     return checked(result, expected);
 }
 
-ManifestEdit requireManifestVersion(const QByteArray &json, int position, const QString &version, int portVersion)
+ManifestEdit requireManifestVersion(const QByteArray &json, int position, const PortVersion &version)
 {
     ManifestEdit edit;
     QJsonObject expected;
@@ -391,7 +373,7 @@ ManifestEdit requireManifestVersion(const QByteArray &json, int position, const 
         edit.error = QStringLiteral("vcpkg.json has no such dependency");
         return edit;
     }
-    const QString minimum = withPortVersion(version, portVersion);
+    const QString minimum = version.text(); // "version>=" takes the port version after '#'.
     const QJsonValue before = dependencies.at(position);
     QJsonObject after = before.isObject() ? before.toObject() : QJsonObject{{QStringLiteral("name"), before.toString()}};
     after.insert(QStringLiteral("version>="), minimum);
@@ -404,19 +386,16 @@ ManifestEdit requireManifestVersion(const QByteArray &json, int position, const 
                           "{ \"name\": " + jsonString(before.toString()) + ", \"version>=\": " + jsonString(minimum) + " }");
     } else {
         QList<Member> members;
-        int end = 0;
-        if (!membersOf(json, element.first, members, &end)) {
+        if (!membersOf(json, element.first, members)) {
             edit.error = QStringLiteral("vcpkg.json could not be read");
             return edit;
         }
         if (const Member *existing = memberNamed(members, "version>=")) {
             result = replaced(json, existing->value, jsonString(minimum));
         } else {
-            QList<Span> spans;
-            for (const Member &m : members)
-                spans << m.whole;
-            const int at = spans.isEmpty() ? element.first + 1 : spans.last().second;
-            result = json.left(at) + appended(json, spans, element.first, "\"version>=\": " + jsonString(minimum))
+            const int at = members.isEmpty() ? element.first + 1 : members.last().whole.second;
+            result = json.left(at)
+                     + appended(json, wholeSpans(members), element.first, "\"version>=\": " + jsonString(minimum))
                      + json.mid(at);
         }
     }
@@ -429,11 +408,8 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
     QJsonObject expected;
     if (!readObject(json, &expected, &edit))
         return edit;
-    QByteArray result = json;
-    // Later spans first: what comes before them stays where it was.
     QList<Member> top;
-    int end = 0;
-    if (!membersOf(result, 0, top, &end)) {
+    if (!membersOf(json, 0, top)) {
         edit.error = QStringLiteral("vcpkg.json could not be read");
         return edit;
     }
@@ -445,23 +421,15 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
     QList<Cut> cuts;
     if (const Member *member = memberNamed(top, "overrides")) {
         QList<Span> elements;
-        int arrayEnd = 0;
         QJsonArray overrides = expected.value(QStringLiteral("overrides")).toArray();
-        if (elementsOf(result, member->value.first, elements, &arrayEnd) && elements.size() == overrides.size()) {
+        if (elementsOf(json, member->value.first, elements) && elements.size() == overrides.size()) {
             QList<int> gone;
             for (int i = 0; i < overrides.size(); ++i)
                 if (nameOfElement(overrides.at(i)) == port)
                     gone << i;
             if (!gone.isEmpty() && gone.size() == overrides.size()) {
                 // Nothing else pinned: the member goes with its last entry.
-                QList<Span> spans;
-                int index = 0;
-                for (int i = 0; i < top.size(); ++i) {
-                    spans << top.at(i).whole;
-                    if (&top.at(i) == member)
-                        index = i;
-                }
-                cuts << Cut{removalSpan(spans, index), {}};
+                cuts << Cut{removalSpan(wholeSpans(top), memberIndex(top, "overrides")), {}};
                 expected.remove(QStringLiteral("overrides"));
             } else {
                 for (int k = int(gone.size()) - 1; k >= 0; --k) {
@@ -475,7 +443,7 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
     QList<Span> elements;
     Span brackets;
     QJsonArray dependencies = expected.value(QStringLiteral("dependencies")).toArray();
-    if (findDependencies(result, elements, brackets) && elements.size() == dependencies.size()) {
+    if (findDependencies(json, elements, brackets) && elements.size() == dependencies.size()) {
         for (int i = 0; i < dependencies.size(); ++i) {
             QJsonObject o = dependencies.at(i).toObject();
             if (!dependencies.at(i).isObject() || nameOfElement(o) != port || !o.contains(QStringLiteral("version>=")))
@@ -486,17 +454,10 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
                 dependencies.replace(i, port);
             } else {
                 QList<Member> members;
-                int objectEnd = 0;
-                membersOf(result, elements.at(i).first, members, &objectEnd);
-                QList<Span> spans;
-                int index = -1;
-                for (int m = 0; m < members.size(); ++m) {
-                    spans << members.at(m).whole;
-                    if (members.at(m).key == "version>=")
-                        index = m;
-                }
+                membersOf(json, elements.at(i).first, members);
+                const int index = memberIndex(members, "version>=");
                 if (index >= 0)
-                    cuts << Cut{removalSpan(spans, index), {}};
+                    cuts << Cut{removalSpan(wholeSpans(members), index), {}};
                 dependencies.replace(i, o);
             }
         }
@@ -506,7 +467,9 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
         edit.error = QStringLiteral("%1 is not pinned").arg(port);
         return edit;
     }
+    // Later spans first: what comes before them stays where it was.
     std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.span.first > b.span.first; });
+    QByteArray result = json;
     for (const Cut &cut : cuts)
         result = replaced(result, cut.span, cut.text);
     return checked(result, expected);

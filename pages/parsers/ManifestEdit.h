@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/parsers/PortVersions.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -19,9 +21,9 @@ ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> 
 // Version edits, made the same way: only the entries concerned change.
 // The port at this version in "overrides" (added when the file has none),
 // in place of an earlier override of it.
-ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, const QString &version, int portVersion);
+ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, const PortVersion &version);
 // "version>=" on the dependency at this position of "dependencies".
-ManifestEdit requireManifestVersion(const QByteArray &json, int position, const QString &version, int portVersion);
+ManifestEdit requireManifestVersion(const QByteArray &json, int position, const PortVersion &version);
 // The port's override and its dependency's "version>=" taken away.
 ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port);
 

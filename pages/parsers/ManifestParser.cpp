@@ -1,5 +1,7 @@
 #include "pages/parsers/ManifestParser.h"
 
+#include "pages/parsers/PortVersions.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,13 +23,9 @@ Manifest parseManifest(const QByteArray &json)
     manifest.baseline = o.value(QStringLiteral("builtin-baseline")).toString();
     for (const QJsonValue &v : o.value(QStringLiteral("overrides")).toArray()) {
         const QJsonObject entry = v.toObject();
-        QString field;
-        QString version = versionOf(entry, &field);
-        const int portVersion = entry.value(QStringLiteral("port-version")).toInt();
-        if (portVersion > 0)
-            version += QLatin1Char('#') + QString::number(portVersion);
+        const PortVersion pinned{versionOf(entry), entry.value(QStringLiteral("port-version")).toInt()};
         if (entry.value(QStringLiteral("name")).isString())
-            manifest.overrides.insert(entry.value(QStringLiteral("name")).toString(), version);
+            manifest.overrides.insert(entry.value(QStringLiteral("name")).toString(), pinned.text());
     }
     const QJsonArray dependencies = o.value(QStringLiteral("dependencies")).toArray();
     for (int i = 0; i < dependencies.size(); ++i) {

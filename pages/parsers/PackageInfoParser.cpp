@@ -119,11 +119,7 @@ PackageDetails parsePortManifest(const QByteArray &json)
 
 PackageDetails readRegistryPort(const QString &toolRoot, const QString &name)
 {
-    // A port name is lower-case letters, digits and dashes: nothing else leaves the ports folder.
-    bool plain = !name.isEmpty() && !toolRoot.isEmpty();
-    for (const QChar c : name)
-        plain = plain && ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c.isDigit() || c == QLatin1Char('-'));
-    if (!plain)
+    if (toolRoot.isEmpty() || !isPortName(name))
         return {};
     QFile file(toolRoot + QStringLiteral("/ports/") + name + QStringLiteral("/vcpkg.json"));
     if (!file.open(QIODevice::ReadOnly))

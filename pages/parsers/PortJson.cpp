@@ -42,3 +42,14 @@ QString versionOf(const QJsonObject &manifest, QString *field)
     }
     return QString();
 }
+
+bool isPortName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name)
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+              || c == QLatin1Char('-')))
+            return false;
+    return true;
+}

@@ -25,3 +25,7 @@ QList<DependencyInfo> dependenciesOf(const QJsonValue &value);
 // The version under whichever of the manifest's version fields is present;
 // field, when given, gets that field's name.
 QString versionOf(const QJsonObject &manifest, QString *field = nullptr);
+
+// Whether a name is a port's as the registry names them: lower-case letters,
+// digits and dashes. Such a name never leaves a folder it is joined to.
+bool isPortName(const QString &name);

@@ -1,6 +1,7 @@
 #include "pages/parsers/PortVersions.h"
 
 #include "app/core/FileHelpers.h"
+#include "pages/parsers/PortJson.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -32,7 +33,7 @@ QList<PortVersion> parsePortVersions(const QByteArray &versionsJson, const QByte
 
 QList<PortVersion> readPortVersions(const QString &toolRoot, const QString &port)
 {
-    if (toolRoot.isEmpty() || port.isEmpty() || port.contains(QLatin1Char('/')) || port.startsWith(QLatin1Char('.')))
+    if (toolRoot.isEmpty() || !isPortName(port))
         return {};
     const QDir versions(QDir(toolRoot).filePath(QStringLiteral("versions")));
     const QString file = versions.filePath(port.left(1).toLower() + QStringLiteral("-/") + port + QStringLiteral(".json"));

@@ -1,6 +1,8 @@
 #include "FakeTool.h"
 
 #include <algorithm>
+#include <QFileInfo>
+#include <QDirIterator>
 
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
@@ -58,6 +60,39 @@ QStringList FakeTool::calls() const
             result.append(parts.mid(3).join(QLatin1Char(' ')));
     }
     return result;
+}
+
+QString FakeTool::lockingInstallControl() const
+{
+    QDir(folder()).mkpath(QStringLiteral("installed/vcpkg"));
+    return QStringLiteral("install.hang=1\ninstall.child_lock=") + folder()
+           + QStringLiteral("/installed/vcpkg/vcpkg-running.lock\n");
+}
+
+void FakeTool::addRegistryPorts() const
+{
+    QDirIterator it(fixturePath(QStringLiteral("ports")), {QStringLiteral("vcpkg.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = folder() + QStringLiteral("/ports/") + QFileInfo(file).dir().dirName();
+        QDir().mkpath(target);
+        QFile::remove(target + QStringLiteral("/vcpkg.json"));
+        QFile::copy(file, target + QStringLiteral("/vcpkg.json"));
+    }
+}
+
+void FakeTool::addRegistryVersions(const QByteArray &baselineJson) const
+{
+    const QDir root(folder());
+    root.mkpath(QStringLiteral("versions/z-"));
+    QFile::remove(root.filePath(QStringLiteral("versions/z-/zlib.json")));
+    QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json")));
+    if (!baselineJson.isEmpty()) {
+        QFile baseline(root.filePath(QStringLiteral("versions/baseline.json")));
+        if (baseline.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            baseline.write(baselineJson);
+    }
 }
 
 QStringList FakeTool::commands() const

@@ -17,6 +17,15 @@ public:
     // unlike choosing it in the window, no `version` is asked and no page hears of it.
     void use(const QString &startupPath = QString()) const;
     void setControl(const QString &text) const;
+    // The control lines that make an install hold the tool's lock until it is
+    // stopped, as a long build does.
+    QString lockingInstallControl() const;
+    // The ports of tests/fixtures/ports under the double's root, as the
+    // registry's ports folder of a clone of the tool (replacing any there).
+    void addRegistryPorts() const;
+    // zlib's captured versions file under the double's root (versions/z-/zlib.json),
+    // and versions/baseline.json with these bytes unless they are empty.
+    void addRegistryVersions(const QByteArray &baselineJson = QByteArray()) const;
     void clearLog() const;
     // Answers as the real tool again, with an empty log.
     void reset() const
