@@ -52,21 +52,43 @@ QWidget *tripletPage() { return win()->findChild<UITripletList *>(); }
 QTabWidget *tabs() { return win()->findChild<QTabWidget *>(QStringLiteral("tabWidget")); }
 QString toolPath() { return qEnvironmentVariable("E2E_TOOL"); }
 
+bool waitFor(const std::function<bool()> &condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
+
+// Clicks the tab and waits until its page is the one shown.
 void showTab(int index)
 {
     QTabBar *bar = tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    if (!waitFor([index] { return tabs()->currentIndex() == index && tabs()->currentWidget()->isVisible(); }, 5000))
+        failures << QStringLiteral("tab %1 not shown after its click (tab %2 is)").arg(index).arg(tabs()->currentIndex());
     QTest::qWait(50);
 }
 
 // Clicks the row, then toggles its box with the space bar, as a keyboard user does.
 void toggleRow(QTreeWidget *tree, QTreeWidgetItem *item)
 {
+    if (!item) {
+        failures << QStringLiteral("no such row to toggle");
+        return;
+    }
+    const Qt::CheckState before = item->checkState(0);
     tree->scrollToItem(item);
     QTest::qWait(20);
     const QRect rect = tree->visualItemRect(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 60, rect.center().y()));
+    if (tree->currentItem() != item)
+        failures << QStringLiteral("the click on row %1 at %2,%3 (tree %4 wide, %5) made %6 current")
+                        .arg(item->text(0))
+                        .arg(rect.left() + 60)
+                        .arg(rect.center().y())
+                        .arg(tree->viewport()->width())
+                        .arg(tree->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                        .arg(tree->currentItem() ? tree->currentItem()->text(0) : QStringLiteral("no row"));
     QTest::keyClick(tree, Qt::Key_Space);
+    if (item->checkState(0) == before)
+        failures << QStringLiteral("space did not toggle row %1 (current column %2)")
+                        .arg(item->text(0))
+                        .arg(tree->currentIndex().column());
 }
 
 QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &name)
@@ -83,8 +105,6 @@ void screenshot(const QString &name)
     win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height())
         .save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
-
-bool waitFor(const std::function<bool()> &condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
 
 // Waits for the plan dialog that page opens, takes its picture and confirms it.
 bool confirmPlan(QWidget *page, const QString &picture)
@@ -144,7 +164,9 @@ void firstStart()
     toggleRow(available, findRow(available, QStringLiteral("libpng")));
     toggleRow(available, findRow(available, QStringLiteral("lodepng")));
     screenshot(QStringLiteral("available-packages"));
-    QTest::mouseClick(availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    auto *install = availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton"));
+    EXPECT(install->isEnabled() && install->text() == QLatin1String("install (2)"));
+    QTest::mouseClick(install, Qt::LeftButton);
     // The plan first; confirmed, the installs run.
     EXPECT(confirmPlan(availablePage(), QStringLiteral("install-plan")));
     EXPECT(waitFor([available] { return findRow(available, QStringLiteral("libpng"))->checkState(0) == Qt::Unchecked; }));
