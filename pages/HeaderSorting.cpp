@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-HeaderSorting::HeaderSorting(QTreeWidget *tree)
+HeaderSorting::HeaderSorting(QTreeView *tree)
     : QObject(tree)
     , tree(tree)
 {
@@ -26,7 +26,7 @@ HeaderSorting::HeaderSorting(QTreeWidget *tree)
     });
 }
 
-bool HeaderSorting::sortedByUser(const QTreeWidget *tree)
+bool HeaderSorting::sortedByUser(const QTreeView *tree)
 {
     // The indicator shows exactly while the user's choice holds; asked once per comparison.
     return tree->header()->isSortIndicatorShown();
@@ -39,9 +39,11 @@ void HeaderSorting::reset()
 
 void HeaderSorting::apply()
 {
-    if (sortedByUser(tree))
-        tree->sortItems(column, order);
+    const bool chosen = sortedByUser(tree);
+    if (auto *widget = qobject_cast<QTreeWidget *>(tree))
+        // Its rows compare themselves: by the chosen column, or by rank, then the tool's order.
+        widget->sortItems(chosen ? column : 0, chosen ? order : Qt::AscendingOrder);
     else
-        tree->sortItems(0, Qt::AscendingOrder); // rank, then the tool's order
+        tree->model()->sort(chosen ? column : -1, order); // -1: the model's own order, as Qt's models take it
     emit sorted();
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QTreeWidget;
+class QTreeView;
 
 // Sorting a package list by its header: a click sorts by that column, a
 // second click the other way round, a third back to the tool's own order.
@@ -10,10 +10,10 @@ class HeaderSorting : public QObject
 {
     Q_OBJECT
 public:
-    explicit HeaderSorting(QTreeWidget *tree);
+    explicit HeaderSorting(QTreeView *tree);
 
     // The user chose a column (otherwise the rows stand in the tool's order).
-    static bool sortedByUser(const QTreeWidget *tree);
+    static bool sortedByUser(const QTreeView *tree);
     // Sorts again as chosen, after new rows or new ranks.
     void apply();
     // The tool's order, whatever a restored header layout says.
@@ -24,7 +24,7 @@ signals:
     void sorted();
 
 private:
-    QTreeWidget *tree;
+    QTreeView *tree;
     int column = 0;
     Qt::SortOrder order = Qt::AscendingOrder;
 };

@@ -15,13 +15,26 @@ QVBoxLayout *tightVBoxLayout(QWidget *page, const char *objectName)
     return layout;
 }
 
-QTreeWidget *packageTree(QWidget *page)
+namespace {
+template<typename Tree>
+Tree *namedTree(QWidget *page)
 {
-    auto *tree = new QTreeWidget(page);
+    auto *tree = new Tree(page);
     tree->setObjectName(QStringLiteral("treeWidget"));
     tree->setIndentation(8);
     tree->setUniformRowHeights(true);
     return tree;
+}
+} // namespace
+
+QTreeWidget *packageTree(QWidget *page)
+{
+    return namedTree<QTreeWidget>(page);
+}
+
+QTreeView *packageView(QWidget *page)
+{
+    return namedTree<QTreeView>(page);
 }
 
 void setPackageHeaders(QTreeWidget *tree, const QString &name, const QString &version, const QString &description)
@@ -32,11 +45,10 @@ void setPackageHeaders(QTreeWidget *tree, const QString &name, const QString &ve
     header->setText(0, name);
 }
 
-QSplitter *listWithDetails(QWidget *page, QTreeWidget *&tree, UIPackageDetails *&details)
+QSplitter *listWithDetails(QWidget *page, QTreeView *tree, UIPackageDetails *&details)
 {
     auto *splitter = new QSplitter(Qt::Vertical, page);
     splitter->setObjectName(QStringLiteral("splitter_details"));
-    tree = packageTree(splitter);
     details = new UIPackageDetails(splitter);
     details->setObjectName(QStringLiteral("details"));
     splitter->addWidget(tree);

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QSplitter;
+class QTreeView;
 class QTreeWidget;
 class UIPackageDetails;
 class QVBoxLayout;
@@ -11,7 +12,9 @@ class QWidget;
 // The pieces every package page's form shares.
 QVBoxLayout *tightVBoxLayout(QWidget *page, const char *objectName);
 QTreeWidget *packageTree(QWidget *page);
+// The same look for a list shown from a model of its own.
+QTreeView *packageView(QWidget *page);
 // The three columns of a package list, translated in the page's context.
 void setPackageHeaders(QTreeWidget *tree, const QString &name, const QString &version, const QString &description);
 // The package list above its details pane, in a splitter the user sizes.
-QSplitter *listWithDetails(QWidget *page, QTreeWidget *&tree, UIPackageDetails *&details);
+QSplitter *listWithDetails(QWidget *page, QTreeView *tree, UIPackageDetails *&details);

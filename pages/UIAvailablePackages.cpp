@@ -4,20 +4,18 @@
 #include "app/core/Settings.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
-#include "pages/PackageTreeItem.h"
 #include "pages/PageForm.h"
 #include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/InstalledListParser.h"
-#include "pages/parsers/SearchOutputParser.h"
 #include "pages/parsers/UpdateParser.h"
 #include "pages/core/DependencyTreeController.h"
 #include "pages/core/DetailsController.h"
+#include "pages/core/PortListModel.h"
 #include "pages/UIPackageDetails.h"
 #include "pages/UIOutOfDateNote.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/parsers/PortSpecs.h"
 #include "pages/UITripletList.h"
-#include "pages/parsers/WordFilter.h"
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
@@ -34,12 +32,12 @@
 #include <QSplitter>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 // After the three columns the page always had, so that saved layouts keep their meaning.
-constexpr int installedColumn = 3;
+constexpr int installedColumn = PortListModel::InstalledColumn;
 } // namespace
 
 class UIAvailablePackagesPrivate
@@ -51,9 +49,8 @@ public:
     void fillTripletBox();
     void start();
     void parseSearch(const QStringList &text);
-    void uncheckAll();
-    // rows in the order the list shows them, after a sort.
-    void takeDisplayedOrder();
+    // Details and dependency tree of the row the user is on.
+    void showCurrent(const QModelIndex &current);
     void filter(const QString &text);
     void installChecked();
     void addCheckedToProject();
@@ -70,19 +67,15 @@ public:
     QComboBox *combo_arche = nullptr;
     QPushButton *pushButton = nullptr;
     QPushButton *pushButton_addToProject = nullptr;
-    QTreeWidget *treeWidget = nullptr;
+    QTreeView *treeWidget = nullptr;
+    PortListModel *ports = nullptr;
     QSplitter *splitter_details = nullptr;
     UIPackageDetails *details = nullptr;
     DetailsController *detailsController = nullptr;
     DependencyTreeController *treeController = nullptr;
     QLabel *label_noMatch = nullptr;
     UIAvailablePackages *q = nullptr;
-    QList<PackageTreeItem *> rows; // as shown
     HeaderSorting *sorting = nullptr;
-    QVector<bool> hidden;          // by the tool's order: asking the view costs a model lookup per row
-    QVector<QString> searchable;   // by the tool's order: name and description, case-folded
-    QStringList filteredBy;        // the words the rows are filtered by now
-    int ticked = 0;
     QHash<QString, QString> installedVersions; // "name:triplet" of the last list, with its version
 };
 
@@ -91,20 +84,10 @@ UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page
 {
     setupUi(page);
     sorting = new HeaderSorting(treeWidget);
-    QObject::connect(sorting, &HeaderSorting::sorted, treeWidget, [this] { takeDisplayedOrder(); });
     pushButton->setIcon(checkIcon());
     pushButton->setEnabled(false);
     fillTripletBox();
-    QObject::connect(
-        treeWidget, &QTreeWidget::itemChanged, treeWidget,
-        [this](QTreeWidgetItem *item, int column) {
-            if (column == 0 && item->data(0, Qt::UserRole).toBool() != (item->checkState(0) == Qt::Checked)) {
-                const bool checked = item->checkState(0) == Qt::Checked;
-                item->setData(0, Qt::UserRole, checked);
-                ticked += checked ? 1 : -1;
-                updateInstallButton();
-            }
-        });
+    QObject::connect(ports, &PortListModel::checkedCountChanged, pushButton, [this] { updateInstallButton(); });
     App *app = App::instance();
     QObject::connect(app, &App::vcpkgEnabled, page, [] { VCPKGProcess::search(); });
 }
@@ -137,6 +120,9 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     horizontalLayout->addWidget(pushButton_addToProject);
     verticalLayout->addLayout(horizontalLayout);
     verticalLayout->addWidget(new UIOutOfDateNote(Search, page));
+    treeWidget = packageView(page);
+    ports = new PortListModel(treeWidget);
+    treeWidget->setModel(ports);
     splitter_details = listWithDetails(page, treeWidget, details);
     verticalLayout->addWidget(splitter_details);
     label_noMatch = new QLabel(page);
@@ -156,11 +142,12 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
     pushButton->setText(UIAvailablePackages::tr("install"));
     pushButton_addToProject->setText(UIAvailablePackages::tr("Add to project"));
     pushButton_addToProject->setToolTip(UIAvailablePackages::tr("vcpkg add port: writes the ticked ports into the project's vcpkg.json"));
-    setPackageHeaders(treeWidget, UIAvailablePackages::tr("Name"), UIAvailablePackages::tr("Version"),
-                      UIAvailablePackages::tr("Description"));
-    treeWidget->headerItem()->setText(installedColumn, UIAvailablePackages::tr("Installed"));
-    treeWidget->headerItem()->setToolTip(installedColumn,
-                                         UIAvailablePackages::tr("The version installed for the triplet in the box"));
+    ports->setHeaderData(PortListModel::NameColumn, Qt::Horizontal, UIAvailablePackages::tr("Name"));
+    ports->setHeaderData(PortListModel::VersionColumn, Qt::Horizontal, UIAvailablePackages::tr("Version"));
+    ports->setHeaderData(PortListModel::DescriptionColumn, Qt::Horizontal, UIAvailablePackages::tr("Description"));
+    ports->setHeaderData(installedColumn, Qt::Horizontal, UIAvailablePackages::tr("Installed"));
+    ports->setHeaderData(installedColumn, Qt::Horizontal,
+                         UIAvailablePackages::tr("The version installed for the triplet in the box"), Qt::ToolTipRole);
 }
 
 void UIAvailablePackagesPrivate::fillTripletBox()
@@ -186,20 +173,22 @@ void UIAvailablePackagesPrivate::fillTripletBox()
 void UIAvailablePackagesPrivate::markInstalled()
 {
     const QString triplet = combo_arche->currentText();
-    const QString suffix = QLatin1Char(':') + triplet;
-    for (QTreeWidgetItem *item : qAsConst(rows)) {
-        QString mark;
-        const auto found = triplet.isEmpty() ? installedVersions.constEnd()
-                                             : installedVersions.constFind(item->text(0) + suffix);
-        if (found != installedVersions.constEnd())
-            mark = found.value().isEmpty() ? UIAvailablePackages::tr("installed") : found.value(); // a feature row has no version
-        if (item->text(installedColumn) != mark)
-            item->setText(installedColumn, mark);
+    QHash<QString, QString> marks; // by row name
+    if (!triplet.isEmpty()) {
+        const QString suffix = QLatin1Char(':') + triplet;
+        for (auto it = installedVersions.constBegin(); it != installedVersions.constEnd(); ++it) {
+            if (it.key().endsWith(suffix))
+                // A feature row has no version.
+                marks.insert(it.key().chopped(suffix.size()),
+                             it.value().isEmpty() ? UIAvailablePackages::tr("installed") : it.value());
+        }
     }
+    ports->setInstalledMarks(marks);
 }
 
 void UIAvailablePackagesPrivate::updateInstallButton()
 {
+    const int ticked = ports->checkedCount();
     pushButton->setText(ticked > 0 ? UIAvailablePackages::tr("install (%1)").arg(ticked) : UIAvailablePackages::tr("install"));
     pushButton->setEnabled(ticked > 0);
     pushButton_addToProject->setEnabled(ticked > 0);
@@ -211,7 +200,7 @@ void UIAvailablePackagesPrivate::start()
     treeWidget->header()->resizeSection(0, 220);
     treeWidget->header()->resizeSection(1, 110);
     treeWidget->header()->resizeSection(2, 360); // the description before the installed mark
-    const QString installedTitle = treeWidget->headerItem()->text(installedColumn);
+    const QString installedTitle = ports->headerData(installedColumn, Qt::Horizontal).toString();
     treeWidget->header()->resizeSection(
         installedColumn, qMax(treeWidget->header()->sectionSize(installedColumn),
                               treeWidget->header()->fontMetrics().horizontalAdvance(installedTitle) + 24));
@@ -225,11 +214,8 @@ void UIAvailablePackagesPrivate::start()
     QObject::connect(treeController, &DependencyTreeController::treeReady, details, &UIPackageDetails::showDependencyTree);
     QObject::connect(detailsController, &DetailsController::portsAnswered, treeController,
                      &DependencyTreeController::takePorts);
-    QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q, [this](QTreeWidgetItem *item) {
-        // A feature row shows its port, and the tree of the port with that feature.
-        detailsController->select(item ? item->text(0).section(QLatin1Char('['), 0, 0) : QString());
-        treeController->select(item ? item->text(0) : QString(), combo_arche->currentText());
-    });
+    QObject::connect(treeWidget->selectionModel(), &QItemSelectionModel::currentChanged, q,
+                     [this](const QModelIndex &current) { showCurrent(current); });
     onClicked(pushButton, [this](bool) { installChecked(); });
     onClicked(pushButton_addToProject, [this](bool) { addCheckedToProject(); });
     // Its icon comes from the desktop's theme, loaded on first use: once the window is up.
@@ -238,8 +224,8 @@ void UIAvailablePackagesPrivate::start()
     onCurrentIndexChanged(combo_arche, [this](const QString &text) {
         appSettings.selectArcheType = text;
         markInstalled();
-        if (treeController && treeWidget->currentItem())
-            treeController->select(treeWidget->currentItem()->text(0), text);
+        if (treeController && treeWidget->currentIndex().isValid())
+            treeController->select(ports->nameAt(treeWidget->currentIndex()), text);
     });
     UITripletList *triplets = UIMainWindow::tripletListPage();
     QObject::connect(
@@ -274,45 +260,23 @@ void UIAvailablePackagesPrivate::start()
 
 void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
 {
-    treeWidget->clear();
-    rows.clear();
-    hidden.clear();
-    searchable.clear();
-    filteredBy.clear();
     if (detailsController)
         detailsController->forget();
     if (treeController)
         treeController->forget();
-    ticked = 0;
+    ports->setSearchOutput(text);
     updateInstallButton();
-    const QVector<PackageRow> parsed = parseSearchOutput(text);
-    rows.reserve(parsed.size());
-    searchable.reserve(parsed.size());
-    for (const PackageRow &row : parsed) {
-        auto *item = new PackageTreeItem(QStringList{row.name, row.version, row.description}, int(rows.size()));
-        item->setCheckState(0, Qt::Unchecked);
-        rows.append(item);
-        searchable.append(searchableText(row.name, row.description));
-    }
-    treeWidget->addTopLevelItems(QList<QTreeWidgetItem *>(rows.begin(), rows.end()));
-    hidden.fill(false, rows.size());
-    if (HeaderSorting::sortedByUser(treeWidget))
-        sorting->apply();
     markInstalled();
     // The words still in the box apply to the new list too.
     filter(lineEdit->text());
 }
 
-void UIAvailablePackagesPrivate::takeDisplayedOrder()
+void UIAvailablePackagesPrivate::showCurrent(const QModelIndex &current)
 {
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i] = static_cast<PackageTreeItem *>(treeWidget->topLevelItem(i));
-}
-
-void UIAvailablePackagesPrivate::uncheckAll()
-{
-    for (QTreeWidgetItem *item : qAsConst(rows))
-        item->setCheckState(0, Qt::Unchecked);
+    // A feature row shows its port, and the tree of the port with that feature.
+    const QString name = ports->nameAt(current);
+    detailsController->select(name.section(QLatin1Char('['), 0, 0));
+    treeController->select(name, combo_arche->currentText());
 }
 
 void UIAvailablePackagesPrivate::untickCompleted(const QStringList &lines, const CommandStatus &status)
@@ -334,49 +298,17 @@ void UIAvailablePackagesPrivate::untickCompleted(const QStringList &lines, const
         if (status.succeeded() || completed.contains(key))
             done.insert(argument.section(QLatin1Char(':'), 0, 0));
     }
-    for (QTreeWidgetItem *item : qAsConst(rows))
-        if (done.contains(item->text(0)))
-            item->setCheckState(0, Qt::Unchecked);
+    ports->uncheck(done);
 }
 
 void UIAvailablePackagesPrivate::filter(const QString &text)
 {
-    const QStringList words = filterWords(text);
-    // By row number: an item's own hide call looks its row up, which costs a
-    // scan of all rows the first time, so thousands of rows would take seconds.
-    // What a row holds is kept by its place in the tool's order, which no sort changes.
-    int shown = 0;
-    bool ranksChanged = false;
-    // A row hidden by fewer or shorter words stays hidden: only the rows shown are searched again.
-    const bool narrower = narrowsFilter(words, filteredBy);
-    filteredBy = words;
-    for (int i = 0; i < rows.size(); ++i) {
-        PackageTreeItem *item = rows.at(i);
-        const int order = item->toolOrder();
-        if (narrower && hidden.at(order))
-            continue;
-        const QString &text = searchable.at(order);
-        const bool hide = !matchesAllWords(text, words);
-        if (hidden.at(order) != hide) {
-            treeWidget->setRowHidden(i, QModelIndex(), hide);
-            hidden[order] = hide;
-        }
-        shown += hide ? 0 : 1;
-        const int rank = hide ? 2 : nameRank(text, words);
-        if (item->rank() != rank) {
-            item->setRank(rank);
-            ranksChanged = true;
-        }
-    }
-    // A name that is one of the words first, then names that start with one.
-    if (ranksChanged && !HeaderSorting::sortedByUser(treeWidget))
-        sorting->apply();
+    const bool hadCurrent = treeWidget->currentIndex().isValid();
+    const int shown = ports->filter(text);
     // Details only of a row the user can see.
-    if (auto *current = dynamic_cast<PackageTreeItem *>(treeWidget->currentItem())) {
-        if (hidden.value(current->toolOrder()))
-            treeWidget->setCurrentItem(nullptr);
-    }
-    const bool none = shown == 0 && !rows.isEmpty();
+    if (hadCurrent && !treeWidget->currentIndex().isValid())
+        showCurrent(QModelIndex());
+    const bool none = shown == 0 && ports->portCount() > 0;
     if (none)
         label_noMatch->setText(UIAvailablePackages::tr("No port matches \u201c%1\u201d").arg(text.simplified()));
     label_noMatch->setVisible(none);
@@ -387,10 +319,8 @@ void UIAvailablePackagesPrivate::installChecked()
     // Without a triplet the tool's default one: "name:" is no package the tool accepts.
     const QString triplet = combo_arche->currentText();
     QStringList planned;
-    for (QTreeWidgetItem *item : qAsConst(rows)) {
-        if (item->checkState(0) == Qt::Checked)
-            planned << (triplet.isEmpty() ? item->text(0) : item->text(0) + QLatin1Char(':') + triplet);
-    }
+    for (const QString &name : ports->checkedNames())
+        planned << (triplet.isEmpty() ? name : name + QLatin1Char(':') + triplet);
     if (planned.isEmpty())
         return;
     // The plan first: what the install will build, and what it will refuse.
@@ -399,22 +329,17 @@ void UIAvailablePackagesPrivate::installChecked()
 
 void UIAvailablePackagesPrivate::addCheckedToProject()
 {
-    QStringList checked;
-    QSet<QString> ports;
-    for (QTreeWidgetItem *item : qAsConst(rows)) {
-        const QString name = item->text(0);
+    QSet<QString> listed;
+    for (const QString &name : ports->names())
         if (!name.contains(QLatin1Char('[')))
-            ports.insert(name);
-        if (item->checkState(0) == Qt::Checked)
-            checked << name;
-    }
-    const QStringList specs = portSpecsToAdd(checked, ports);
+            listed.insert(name);
+    const QStringList specs = portSpecsToAdd(ports->checkedNames(), listed);
     if (specs.isEmpty()) {
         emit q->statusMessage(UIAvailablePackages::tr("The ticked rows name no port of the list: nothing was added"));
         return;
     }
     emit q->addToProjectRequested(specs);
-    uncheckAll();
+    ports->uncheckAll();
 }
 
 void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const CommandStatus &status)

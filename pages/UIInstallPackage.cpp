@@ -88,6 +88,7 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     horizontalLayout->addWidget(pushButton);
     verticalLayout->addLayout(horizontalLayout);
     verticalLayout->addWidget(new UIOutOfDateNote(List, page));
+    treeWidget = packageTree(page);
     splitter_details = listWithDetails(page, treeWidget, details);
     verticalLayout->addWidget(splitter_details);
     retranslateUi(page);

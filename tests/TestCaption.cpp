@@ -1,4 +1,5 @@
 #include "FakeTool.h"
+#include "PortRows.h"
 
 #include "app/App.h"
 #include "app/core/LogHandler.h"
@@ -200,10 +201,10 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.data()));
         auto *available = window->findChild<UIAvailablePackages *>();
-        auto *rows = available->findChild<QTreeWidget *>("treeWidget");
-        QTRY_VERIFY_WITH_TIMEOUT(rows->topLevelItemCount() > 0, 20000);
+        const PortRows rows(available);
+        QTRY_VERIFY_WITH_TIMEOUT(rows.count() > 0, 20000);
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
-        const int before = rows->topLevelItemCount();
+        const int before = rows.count();
         QVERIFY(pathRow()->isHidden());
 
         QVERIFY(QFile::remove(path));
@@ -220,12 +221,12 @@ private slots:
             QVERIFY2(note && !note->isHidden(), qPrintable(page->objectName()));
             QVERIFY(note->text().contains(QLatin1String("no longer exists")));
         }
-        QCOMPARE(rows->topLevelItemCount(), before); // what it said last stays, marked as such
+        QCOMPARE(rows.count(), before); // what it said last stays, marked as such
         auto *failure = window->findChild<QLabel *>("label_failure");
         QVERIFY(failure->text().startsWith(QLatin1String("vcpkg could not be started: the file")));
 
         // Install: no plan dialog, empty or not.
-        rows->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        rows.setCheck(rows.nameAt(0), Qt::Checked);
         available->findChild<QPushButton *>("pushButton")->click();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         QTest::qWait(200);

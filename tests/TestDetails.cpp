@@ -1,5 +1,6 @@
 // The details pane of both package pages, against the tool double.
 #include "FakeTool.h"
+#include "PortRows.h"
 #include "TestMain.h"
 
 #include "app/core/Settings.h"
@@ -41,7 +42,8 @@ class TestDetails : public QObject
 
     QWidget *availablePage() const { return window->findChild<UIAvailablePackages *>(); }
     QWidget *installedPage() const { return window->findChild<UIInstallPackage *>(); }
-    static QTreeWidget *treeOf(QWidget *page) { return page->findChild<QTreeWidget *>("treeWidget"); }
+    static QTreeView *treeOf(QWidget *page) { return page->findChild<QTreeView *>("treeWidget"); }
+    static QString currentName(QWidget *page) { return treeOf(page)->currentIndex().siblingAtColumn(0).data().toString(); }
     static QTextBrowser *detailsOf(QWidget *page) { return page->findChild<QTextBrowser *>("text_details"); }
     static void deliver(CommandType type, const QStringList &lines)
     {
@@ -49,9 +51,10 @@ class TestDetails : public QObject
     }
     void select(QWidget *page, const QString &name)
     {
-        QTreeWidgetItem *row = treeOf(page)->findItems(name, Qt::MatchExactly).value(0);
-        QVERIFY2(row, qPrintable(name));
-        treeOf(page)->setCurrentItem(row);
+        QAbstractItemModel *model = treeOf(page)->model();
+        const QModelIndex row = model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
+        QVERIFY2(row.isValid(), qPrintable(name));
+        treeOf(page)->setCurrentIndex(row);
     }
     // The details' own queries: about the rows selected, not the ports their trees pull in.
     static QStringList queries(const FakeTool &tool)
@@ -108,8 +111,8 @@ private slots:
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("zlib")));
         auto *filter = availablePage()->findChild<QLineEdit *>("lineEdit");
         QTest::keyClicks(filter, QStringLiteral("tinyapp"));
-        QVERIFY(treeOf(availablePage())->findItems(QStringLiteral("zlib"), Qt::MatchExactly).value(0)->isHidden());
-        QCOMPARE(treeOf(availablePage())->currentItem(), nullptr);
+        QVERIFY(!PortRows(availablePage()).shown(QStringLiteral("zlib")));
+        QVERIFY(!treeOf(availablePage())->currentIndex().isValid());
         QCOMPARE(text->toPlainText(), QStringLiteral("Select a package to see its details."));
         // A row still shown keeps its details.
         select(availablePage(), QStringLiteral("tinyapp"));
@@ -120,7 +123,7 @@ private slots:
         QTest::keyClicks(filter, QStringLiteral("tiny"));
         select(availablePage(), QStringLiteral("tinyapp"));
         QTest::keyClick(filter, Qt::Key_A);
-        QCOMPARE(treeOf(availablePage())->currentItem()->text(0), QStringLiteral("tinyapp"));
+        QCOMPARE(currentName(availablePage()), QStringLiteral("tinyapp"));
     }
 
     void versionDateSupportsAndPlatformDependencies()
@@ -228,7 +231,7 @@ private slots:
         QTRY_VERIFY(tree->topLevelItemCount() == 1);
         QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("tinyport2[extra]"));
         emit text->anchorClicked(QUrl(QStringLiteral("package:tinyapp:x64-linux")));
-        QCOMPARE(treeOf(installedPage())->currentItem()->text(0), QStringLiteral("tinyapp:x64-linux"));
+        QCOMPARE(currentName(installedPage()), QStringLiteral("tinyapp:x64-linux"));
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Installed version")));
         QVERIFY(!text->toPlainText().contains(QLatin1String("Required by")));
     }

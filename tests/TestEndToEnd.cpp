@@ -45,7 +45,9 @@ QStringList failures;
     } while (0)
 
 UIMainWindow *win() { return UIMainWindow::instance(); }
-QTreeWidget *treeOf(QWidget *page) { return page->findChild<QTreeWidget *>(QStringLiteral("treeWidget")); }
+QTreeView *treeOf(QWidget *page) { return page->findChild<QTreeView *>(QStringLiteral("treeWidget")); }
+// The lists whose rows are items of their own.
+QTreeWidget *itemTreeOf(QWidget *page) { return page->findChild<QTreeWidget *>(QStringLiteral("treeWidget")); }
 QWidget *installedPage() { return win()->findChild<UIInstallPackage *>(); }
 QWidget *availablePage() { return win()->findChild<UIAvailablePackages *>(); }
 QWidget *tripletPage() { return win()->findChild<UITripletList *>(); }
@@ -64,37 +66,43 @@ void showTab(int index)
     QTest::qWait(50);
 }
 
-// Clicks the row, then toggles its box with the space bar, as a keyboard user does.
-void toggleRow(QTreeWidget *tree, QTreeWidgetItem *item)
+// A row by its name, at any depth; invalid when the list does not show it.
+QModelIndex findRow(QTreeView *tree, const QString &name)
 {
-    if (!item) {
-        failures << QStringLiteral("no such row to toggle");
+    QAbstractItemModel *model = tree->model();
+    return model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+}
+Qt::CheckState checkOf(const QModelIndex &row) { return Qt::CheckState(row.data(Qt::CheckStateRole).toInt()); }
+Qt::CheckState checkOf(QTreeView *tree, const QString &name) { return checkOf(findRow(tree, name)); }
+int availableCount() { return treeOf(availablePage())->model()->rowCount(); }
+
+// Clicks the row, then toggles its box with the space bar, as a keyboard user does.
+void toggleRow(QTreeView *tree, const QString &name)
+{
+    const QModelIndex row = findRow(tree, name);
+    if (!row.isValid()) {
+        failures << QStringLiteral("no row %1 to toggle").arg(name);
         return;
     }
-    const Qt::CheckState before = item->checkState(0);
-    tree->scrollToItem(item);
+    const Qt::CheckState before = checkOf(row);
+    tree->scrollTo(row);
     QTest::qWait(20);
-    const QRect rect = tree->visualItemRect(item);
+    const QRect rect = tree->visualRect(findRow(tree, name));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 60, rect.center().y()));
-    if (tree->currentItem() != item)
+    const QString current = tree->currentIndex().siblingAtColumn(0).data().toString();
+    if (current != name)
         failures << QStringLiteral("the click on row %1 at %2,%3 (tree %4 wide, %5) made %6 current")
-                        .arg(item->text(0))
+                        .arg(name)
                         .arg(rect.left() + 60)
                         .arg(rect.center().y())
                         .arg(tree->viewport()->width())
                         .arg(tree->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
-                        .arg(tree->currentItem() ? tree->currentItem()->text(0) : QStringLiteral("no row"));
+                        .arg(current.isEmpty() ? QStringLiteral("no row") : current);
     QTest::keyClick(tree, Qt::Key_Space);
-    if (item->checkState(0) == before)
+    if (checkOf(tree, name) == before)
         failures << QStringLiteral("space did not toggle row %1 (current column %2)")
-                        .arg(item->text(0))
+                        .arg(name)
                         .arg(tree->currentIndex().column());
-}
-
-QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &name)
-{
-    const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.value(0);
 }
 
 void screenshot(const QString &name)
@@ -138,10 +146,10 @@ void firstStart()
     EXPECT(acceptButton && accept->isEnabled());
     QTest::mouseClick(acceptButton, Qt::LeftButton);
 
-    EXPECT(waitFor([] { return treeOf(availablePage())->topLevelItemCount() == 2867 + 3455; }));
-    EXPECT(treeOf(installedPage())->topLevelItemCount() == 4);
-    EXPECT(treeOf(tripletPage())->topLevelItem(0)->childCount() == 13);
-    EXPECT(treeOf(tripletPage())->topLevelItem(1)->childCount() == 91);
+    EXPECT(waitFor([] { return availableCount() == 2867 + 3455; }));
+    EXPECT(itemTreeOf(installedPage())->topLevelItemCount() == 4);
+    EXPECT(itemTreeOf(tripletPage())->topLevelItem(0)->childCount() == 13);
+    EXPECT(itemTreeOf(tripletPage())->topLevelItem(1)->childCount() == 91);
     EXPECT(!edit->isVisible());
     EXPECT(win()->findChild<QLabel *>(QStringLiteral("title_label"))->text().startsWith(QLatin1String("vcpkg - 2026")));
     screenshot(QStringLiteral("installed-packages"));
@@ -149,7 +157,7 @@ void firstStart()
     // A first start ticks the triplet the tool builds for here (x64-linux on
     // this machine); it is offered on the available page.
     showTab(2);
-    EXPECT(findRow(treeOf(tripletPage()), QStringLiteral("x64-linux"))->checkState(0) == Qt::Checked);
+    EXPECT(checkOf(treeOf(tripletPage()), QStringLiteral("x64-linux")) == Qt::Checked);
     screenshot(QStringLiteral("architecture"));
     showTab(1);
     auto *box = availablePage()->findChild<QComboBox *>(QStringLiteral("combo_arche"));
@@ -159,31 +167,30 @@ void firstStart()
     auto *filter = availablePage()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     QTest::mouseClick(filter, Qt::LeftButton);
     QTest::keyClicks(filter, QStringLiteral("png"));
-    QTreeWidget *available = treeOf(availablePage());
-    EXPECT(available->findItems(QStringLiteral("zlib"), Qt::MatchExactly).value(0)->isHidden());
-    toggleRow(available, findRow(available, QStringLiteral("libpng")));
-    toggleRow(available, findRow(available, QStringLiteral("lodepng")));
+    QTreeView *available = treeOf(availablePage());
+    EXPECT(!findRow(available, QStringLiteral("zlib")).isValid());
+    toggleRow(available, QStringLiteral("libpng"));
+    toggleRow(available, QStringLiteral("lodepng"));
     screenshot(QStringLiteral("available-packages"));
     auto *install = availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton"));
     EXPECT(install->isEnabled() && install->text() == QLatin1String("install (2)"));
     QTest::mouseClick(install, Qt::LeftButton);
     // The plan first; confirmed, the installs run.
     EXPECT(confirmPlan(availablePage(), QStringLiteral("install-plan")));
-    EXPECT(waitFor([available] { return findRow(available, QStringLiteral("libpng"))->checkState(0) == Qt::Unchecked; }));
-    EXPECT(findRow(available, QStringLiteral("lodepng"))->checkState(0) == Qt::Unchecked);
+    EXPECT(waitFor([available] { return checkOf(available, QStringLiteral("libpng")) == Qt::Unchecked; }));
+    EXPECT(checkOf(available, QStringLiteral("lodepng")) == Qt::Unchecked);
 
     // Untick an installed package and remove it.
     showTab(0);
     QTest::qWait(500);
-    QTreeWidget *installed = treeOf(installedPage());
-    toggleRow(installed, findRow(installed, QStringLiteral("tinyport:x64-linux")));
-    EXPECT(findRow(installed, QStringLiteral("tinyport:x64-linux"))->checkState(0) == Qt::Unchecked);
+    QTreeView *installed = treeOf(installedPage());
+    toggleRow(installed, QStringLiteral("tinyport:x64-linux"));
+    EXPECT(checkOf(installed, QStringLiteral("tinyport:x64-linux")) == Qt::Unchecked);
     QTest::mouseClick(installedPage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
     // tinyapp depends on it (the double's removal plan): the plan names it, and confirmed, both go.
     EXPECT(confirmPlan(installedPage(), QStringLiteral("remove-plan")));
     EXPECT(waitFor([installed] {
-        QTreeWidgetItem *row = findRow(installed, QStringLiteral("tinyport:x64-linux"));
-        return row && row->checkState(0) == Qt::Checked; // the list came back after the removal
+        return checkOf(installed, QStringLiteral("tinyport:x64-linux")) == Qt::Checked; // the list came back after the removal
     }));
     installed->header()->resizeSection(0, 321);
     available->header()->resizeSection(1, 132);
@@ -231,9 +238,9 @@ void secondStart()
     EXPECT(win()->size() == QSize(900, 650));
     EXPECT(win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"))->isHidden()
            || !win()->findChild<QWidget *>(QStringLiteral("edit_vcpkg_path"))->isVisible());
-    EXPECT(waitFor([] { return treeOf(availablePage())->topLevelItemCount() == 2867 + 3455; }));
-    EXPECT(waitFor([] { return findRow(treeOf(tripletPage()), QStringLiteral("x64-linux")) != nullptr; }));
-    EXPECT(findRow(treeOf(tripletPage()), QStringLiteral("x64-linux"))->checkState(0) == Qt::Checked);
+    EXPECT(waitFor([] { return availableCount() == 2867 + 3455; }));
+    EXPECT(waitFor([] { return findRow(treeOf(tripletPage()), QStringLiteral("x64-linux")).isValid(); }));
+    EXPECT(checkOf(treeOf(tripletPage()), QStringLiteral("x64-linux")) == Qt::Checked);
     EXPECT(availablePage()->findChild<QComboBox *>(QStringLiteral("combo_arche"))->currentText()
            == QLatin1String("x64-linux"));
     EXPECT(treeOf(installedPage())->header()->sectionSize(0) == 321);
@@ -270,10 +277,10 @@ void busyTool()
         const QFontMetrics metrics(shown.charFormat().font());
         EXPECT(metrics.horizontalAdvance(QStringLiteral("iiiii")) == metrics.horizontalAdvance(QStringLiteral("WWWWW")));
     }
-    EXPECT(waitFor([] { return treeOf(tripletPage())->topLevelItemCount() == 2
-                               && treeOf(tripletPage())->topLevelItem(1)->childCount() == 91; }, 120000));
-    EXPECT(treeOf(installedPage())->topLevelItemCount() == 4);
-    const int available = treeOf(availablePage())->topLevelItemCount();
+    EXPECT(waitFor([] { return itemTreeOf(tripletPage())->topLevelItemCount() == 2
+                               && itemTreeOf(tripletPage())->topLevelItem(1)->childCount() == 91; }, 120000));
+    EXPECT(itemTreeOf(installedPage())->topLevelItemCount() == 4);
+    const int available = availableCount();
     if (qEnvironmentVariable("E2E_FAULT") == QLatin1String("crash")) {
         // A search that crashed fills nothing and says so.
         EXPECT(available == 0);
@@ -293,7 +300,7 @@ void projectDay()
     auto *edit = win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"));
     edit->setText(toolPath());
     edit->findChild<QAction *>(QStringLiteral("acceptAction"))->trigger();
-    EXPECT(waitFor([] { return treeOf(availablePage())->topLevelItemCount() > 0; }));
+    EXPECT(waitFor([] { return availableCount() > 0; }));
     const QString folder = QDir::current().filePath(QStringLiteral("My Project"));
     QDir().mkpath(folder);
 
@@ -319,23 +326,23 @@ void projectDay()
     auto *filter = availablePage()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     QTest::mouseClick(filter, Qt::LeftButton);
     QTest::keyClicks(filter, QStringLiteral("tinyport"));
-    QTreeWidget *available = treeOf(availablePage());
-    toggleRow(available, findRow(available, QStringLiteral("tinyport")));
-    toggleRow(available, findRow(available, QStringLiteral("tinyport2[extra]")));
+    QTreeView *available = treeOf(availablePage());
+    toggleRow(available, QStringLiteral("tinyport"));
+    toggleRow(available, QStringLiteral("tinyport2[extra]"));
     QTest::mouseClick(availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton_addToProject")), Qt::LeftButton);
     showTab(4);
-    QTreeWidget *dependencies = treeOf(project);
+    QTreeWidget *dependencies = itemTreeOf(project);
     EXPECT(waitFor([dependencies] { return dependencies->topLevelItemCount() == 2; }));
 
     QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_installProject")), Qt::LeftButton);
     EXPECT(confirmPlan(project, QStringLiteral("project-plan")));
     EXPECT(waitFor([dependencies] {
-        QTreeWidgetItem *row = findRow(dependencies, QStringLiteral("tinyport2"));
-        return row && row->text(4) == QLatin1String("2.1.0 (x64-linux)");
+        return findRow(dependencies, QStringLiteral("tinyport2")).siblingAtColumn(4).data().toString()
+               == QLatin1String("2.1.0 (x64-linux)");
     }));
     screenshot(QStringLiteral("project"));
 
-    toggleRow(dependencies, findRow(dependencies, QStringLiteral("tinyport")));
+    toggleRow(dependencies, QStringLiteral("tinyport"));
     QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_removeDependencies")), Qt::LeftButton);
     EXPECT(waitFor([dependencies] { return dependencies->topLevelItemCount() == 1; }));
     EXPECT(!VCPKGProcess::instance()->isBusy() || waitFor([] { return !VCPKGProcess::instance()->isBusy(); }));

@@ -1,3 +1,4 @@
+#include "PortRows.h"
 #include "TestMain.h"
 
 #include "app/core/FileHelpers.h"
@@ -212,9 +213,9 @@ private slots:
             // The longer Japanese texts are not cut off.
             auto *box = window->findChild<QComboBox *>("combo_arche");
             QVERIFY(box->minimumSizeHint().width() >= box->fontMetrics().horizontalAdvance(box->placeholderText()));
-            auto *tree = window->findChild<UIAvailablePackages *>()->findChild<QTreeWidget *>("treeWidget");
-            QCOMPARE(tree->headerItem()->text(3), QStringLiteral("インストール済み"));
-            QVERIFY(tree->header()->sectionSize(3) > tree->header()->fontMetrics().horizontalAdvance(tree->headerItem()->text(3)));
+            const PortRows rows(window);
+            QCOMPARE(rows.header(3), QStringLiteral("インストール済み"));
+            QVERIFY(rows.tree()->header()->sectionSize(3) > rows.tree()->header()->fontMetrics().horizontalAdvance(rows.header(3)));
         });
     }
 

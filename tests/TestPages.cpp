@@ -1,4 +1,5 @@
 #include "FakeTool.h"
+#include "PortRows.h"
 #include "TestMain.h"
 
 #include "app/core/Settings.h"
@@ -74,11 +75,12 @@ class TestPages : public QObject
         }
         return rows;
     }
-    void tick(const QString &name)
+    PortRows ports() const { return PortRows(page("widget")); }
+    void tick(const QString &name) { QVERIFY2(ports().setCheck(name, Qt::Checked), qPrintable(name)); }
+    void clearFilter()
     {
-        QTreeWidgetItem *row = tree("widget")->findItems(name, Qt::MatchExactly).value(0);
-        QVERIFY2(row, qPrintable(name));
-        row->setCheckState(0, Qt::Checked);
+        QTest::keyClick(filterEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(filterEdit(), Qt::Key_Backspace);
     }
 
     // Starts the window on these search rows with x64-linux chosen, ticks the
@@ -101,15 +103,7 @@ class TestPages : public QObject
         window->start();
     }
 
-    QStringList shownNames() const
-    {
-        QStringList names;
-        QTreeWidget *t = tree("widget");
-        for (int i = 0; i < t->topLevelItemCount(); ++i)
-            if (!t->topLevelItem(i)->isHidden())
-                names.append(t->topLevelItem(i)->text(0));
-        return names;
-    }
+    QStringList shownNames() const { return ports().names(); }
 
     QTreeWidgetItem *tripletRow(const QString &name, int section = -1) const
     {
@@ -167,11 +161,11 @@ private slots:
         QCOMPARE(results.at(0).at(0).value<CommandType>(), Version);
         QCOMPARE(results.at(4).at(0).value<CommandType>(), Update);
         QCOMPARE(tree("installPackage")->topLevelItemCount(), 4);
-        QCOMPARE(tree("widget")->topLevelItemCount(), 2867 + 3455);
+        QCOMPARE(ports().count(), 2867 + 3455);
         QCOMPARE(tree("widget_2")->topLevelItem(0)->childCount(), 13);
         QCOMPARE(tree("widget_2")->topLevelItem(1)->childCount(), 91);
         QCOMPARE(tree("installPackage")->topLevelItem(0)->checkState(0), Qt::Checked);
-        QCOMPARE(tree("widget")->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(ports().checkAt(0), Qt::Unchecked);
         QCOMPARE(tree("installPackage")->headerItem()->text(2), QStringLiteral("Description"));
     }
 
@@ -267,7 +261,7 @@ private slots:
     {
         startWindow();
         tree("installPackage")->header()->resizeSection(0, 333);
-        tree("widget")->header()->resizeSection(1, 111);
+        ports().tree()->header()->resizeSection(1, 111);
         window.reset();
         QVERIFY(QRegularExpression("^[0-9a-f]+$").match(appSettings.column).hasMatch());
         QVERIFY(QRegularExpression("^[0-9a-f]+$").match(appSettings.columnAva).hasMatch());
@@ -276,7 +270,7 @@ private slots:
         loadSettings();
         startWindow();
         QCOMPARE(tree("installPackage")->header()->sectionSize(0), 333);
-        QCOMPARE(tree("widget")->header()->sectionSize(1), 111);
+        QCOMPARE(ports().tree()->header()->sectionSize(1), 111);
     }
 
     void corruptColumnLayoutKeepsTheDefault()
@@ -338,20 +332,18 @@ private slots:
         startWindow();
         QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-windows"));
         deliver(Search, fixtureLines("search-png.txt"));
-        QTreeWidget *t = tree("widget");
+        const PortRows t = ports();
         QVERIFY(!button("widget")->isEnabled());
-        QTreeWidgetItem *libpng = t->findItems(QStringLiteral("libpng"), Qt::MatchExactly).value(0);
-        QTreeWidgetItem *devil = t->findItems(QStringLiteral("devil[libpng]"), Qt::MatchExactly).value(0);
-        QVERIFY(libpng && devil && t->indexOfTopLevelItem(devil) < t->indexOfTopLevelItem(libpng));
-        libpng->setCheckState(0, Qt::Checked);
+        QVERIFY(t.shown("libpng") && t.shown("devil[libpng]") && t.row("devil[libpng]").row() < t.row("libpng").row());
+        t.setCheck(QStringLiteral("libpng"), Qt::Checked);
         QVERIFY(button("widget")->isEnabled());
         // Enabled only while a row is ticked.
-        libpng->setCheckState(0, Qt::Unchecked);
+        t.setCheck(QStringLiteral("libpng"), Qt::Unchecked);
         QVERIFY(!button("widget")->isEnabled());
-        libpng->setCheckState(0, Qt::Checked);
-        devil->setCheckState(0, Qt::Checked);
+        t.setCheck(QStringLiteral("libpng"), Qt::Checked);
+        t.setCheck(QStringLiteral("devil[libpng]"), Qt::Checked);
         QTest::keyClicks(filterEdit(), QStringLiteral("devil"));
-        QVERIFY(libpng->isHidden());
+        QVERIFY(!t.shown("libpng"));
         button("widget")->click();
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
@@ -360,8 +352,9 @@ private slots:
         QCOMPARE(tool.commands(), (QStringList{"install --dry-run devil[libpng]:x64-windows libpng:x64-windows",
                                             "install devil[libpng]:x64-windows libpng:x64-windows", "list",
                                             "update"}));
-        QCOMPARE(devil->checkState(0), Qt::Unchecked);
-        QCOMPARE(libpng->checkState(0), Qt::Unchecked);
+        QCOMPARE(t.check("devil[libpng]"), Qt::Unchecked);
+        clearFilter();
+        QCOMPARE(t.check("libpng"), Qt::Unchecked);
     }
 
     void storedSelectionNotInTheListLeavesTheBoxEmpty()
@@ -416,14 +409,8 @@ private slots:
     {
         startWindow();
         deliver(Search, fixtureLines("search.txt"));
-        QTreeWidget *t = tree("widget");
-        auto shownNamesHead = [t](int n) {
-            QStringList names;
-            for (int i = 0; i < t->topLevelItemCount() && names.size() < n; ++i)
-                if (!t->topLevelItem(i)->isHidden())
-                    names << t->topLevelItem(i)->text(0);
-            return names;
-        };
+        const PortRows t = ports();
+        auto shownNamesHead = [t](int n) { return t.names().mid(0, n); };
         const QStringList toolOrder = shownNamesHead(5);
         QTest::keyClicks(filterEdit(), QStringLiteral("zlib"));
         const QStringList matches = shownNamesHead(1000);
@@ -445,15 +432,15 @@ private slots:
         }
         QCOMPARE(rest, inToolOrder);
         // A tick counts on the button, whatever the order does.
-        t->findItems(QStringLiteral("zlib"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
-        t->findItems(QStringLiteral("zlib-ng"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+        t.setCheck(QStringLiteral("zlib"), Qt::Checked);
+        t.setCheck(QStringLiteral("zlib-ng"), Qt::Checked);
         QCOMPARE(button("widget")->text(), QStringLiteral("install (2)"));
         QTest::keyClick(filterEdit(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(filterEdit(), Qt::Key_Backspace);
         QCOMPARE(filterEdit()->text(), QString());
         QCOMPARE(shownNamesHead(5), toolOrder);
 
-        QHeaderView *header = t->header();
+        QHeaderView *header = t.tree()->header();
         const QPoint nameSection(header->sectionViewportPosition(0) + 5, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
         QStringList byName = shownNamesHead(50), expected = byName;
@@ -461,14 +448,14 @@ private slots:
                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
         QCOMPARE(byName, expected);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
-        QCOMPARE(t->topLevelItem(0)->text(0), QStringLiteral("zziplib"));
+        QCOMPARE(t.nameAt(0), QStringLiteral("zziplib"));
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
         QCOMPARE(shownNamesHead(5), toolOrder);
         // Sorted, the filter still hides and the ticks stay.
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
         QTest::keyClicks(filterEdit(), QStringLiteral("zlib-n"));
         QCOMPARE(shownNamesHead(5).first(), QStringLiteral("zlib-ng"));
-        QCOMPARE(t->findItems(QStringLiteral("zlib-ng"), Qt::MatchExactly).value(0)->checkState(0), Qt::Checked);
+        QCOMPARE(t.check("zlib-ng"), Qt::Checked);
         QCOMPARE(button("widget")->text(), QStringLiteral("install (2)"));
 
         // The installed list sorts the same way; Remove counts the unticked.
@@ -574,7 +561,7 @@ private slots:
         deliver(Search, fixtureLines("search-png.txt"));
         deliver(Help, fixtureLines("help-triplet.txt"));
         const int installed = tree("installPackage")->topLevelItemCount();
-        const int available = tree("widget")->topLevelItemCount();
+        const int available = ports().count();
         const int builtIn = tree("widget_2")->topLevelItem(0)->childCount();
         QVERIFY(installed > 0 && available > 0 && builtIn > 0);
         CommandStatus failed;
@@ -585,7 +572,7 @@ private slots:
         deliver(Search, {}, failed);
         deliver(Help, {}, failed);
         QCOMPARE(tree("installPackage")->topLevelItemCount(), installed);
-        QCOMPARE(tree("widget")->topLevelItemCount(), available);
+        QCOMPARE(ports().count(), available);
         QCOMPARE(tree("widget_2")->topLevelItem(0)->childCount(), builtIn);
         // Nothing installed is a successful answer: it empties the page.
         deliver(List, fixtureLines("list-empty.txt"));
@@ -602,7 +589,7 @@ private slots:
         QCOMPARE(tripletBox()->count(), 0);
         QCOMPARE(tripletBox()->placeholderText(), QStringLiteral("Tick triplets on the Architecture tab"));
         deliver(Search, fixtureLines("search-png.txt"));
-        tree("widget")->findItems(QStringLiteral("libpng"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+        ports().setCheck(QStringLiteral("libpng"), Qt::Checked);
         button("widget")->click();
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
@@ -687,7 +674,7 @@ private slots:
                          "zlib                     1.3.2#2          A compression library"});
         tick(QStringLiteral("tinyapp"));
         button("widget")->click();
-        tree("widget")->findItems(QStringLiteral("tinyapp"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Unchecked);
+        ports().setCheck(QStringLiteral("tinyapp"), Qt::Unchecked);
         tick(QStringLiteral("zlib"));
         button("widget")->click();
         QList<UIPlanDialog *> dialogs;
@@ -779,11 +766,7 @@ private slots:
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(4));
         tool.waitUntilQuiet();
-        QStringList ticks;
-        for (int i = 0; i < tree("widget")->topLevelItemCount(); ++i)
-            if (tree("widget")->topLevelItem(i)->checkState(0) == Qt::Checked)
-                ticks << tree("widget")->topLevelItem(i)->text(0);
-        QCOMPARE(ticks, stillTicked);
+        QCOMPARE(ports().checkedNames(), stillTicked);
         auto *failureLabel = window->findChild<QLabel *>("label_failure");
         auto *messageLabel = window->findChild<QLabel *>("label_message");
         QCOMPARE(failureLabel->isHidden() ? QString() : failureLabel->text(), failure);
@@ -807,8 +790,7 @@ private slots:
         window->findChild<QPushButton *>("button_stop")->click();
         tool.waitUntilQuiet();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
-        QCOMPARE(tree("widget")->findItems(QStringLiteral("slowport"), Qt::MatchExactly).value(0)->checkState(0),
-                 Qt::Checked);
+        QCOMPARE(ports().check(QStringLiteral("slowport")), Qt::Checked);
         QCOMPARE(button("widget")->text(), QStringLiteral("install (1)"));
         QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(), QStringLiteral("slowport:x64-linux stopped"));
         QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
@@ -844,7 +826,7 @@ private slots:
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), QStringList{QStringLiteral("install --dry-run ") + port + ":x64-linux"});
         // The ticks stay for another try.
-        QCOMPARE(tree("widget")->topLevelItem(0)->checkState(0), Qt::Checked);
+        QCOMPARE(ports().checkAt(0), Qt::Checked);
     }
 
     void planParser_data()
@@ -898,11 +880,11 @@ private slots:
                          "tinyport2[extra]                          Also install tinyport2_extra.h"});
         auto marks = [this] {
             QStringList m;
-            for (int i = 0; i < tree("widget")->topLevelItemCount(); ++i)
-                m << tree("widget")->topLevelItem(i)->text(3);
+            for (int i = 0; i < ports().count(); ++i)
+                m << ports().textAt(i, 3);
             return m;
         };
-        QCOMPARE(tree("widget")->headerItem()->text(3), QStringLiteral("Installed"));
+        QCOMPARE(ports().header(3), QStringLiteral("Installed"));
         // An installed feature is marked like a port.
         QCOMPARE(marks(), (QStringList{"1.2.0", "1.0.0", "", "installed"}));
         tripletBox()->setCurrentIndex(1);

@@ -229,6 +229,10 @@ private slots:
         QTest::newRow("non-ASCII any case") << "ÄPFEL" << "x" << "äpfel" << true;
         QTest::newRow("upper ASCII before non-ASCII") << "zürich" << "ZÜRICH-Maps" << "" << true;
         QTest::newRow("ASCII upper in the description") << "asio" << "x" << "Boost.ASIO networking" << true;
+        QTest::newRow("a sign that folds to ASCII") << "kelvin" << "x" << QStringLiteral("\u212Aelvin scale") << true;
+        QTest::newRow("at the very end") << "library" << "x" << "A LINQ library" << true;
+        QTest::newRow("cut off by the end") << "libraryx" << "x" << "A LINQ library" << false;
+        QTest::newRow("a word longer than the text") << "zlib-ng-compat" << "zlib" << "" << false;
         QTest::newRow("empty") << "" << "zlib" << "" << true;
     }
 
@@ -258,7 +262,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        QTEST(matchesAllWords(searchableText(name, description), ::filterWords(text)), "shown");
+        QTEST(matchesAllWords(name, description, ::filterWords(text)), "shown");
     }
 };
 

@@ -1,5 +1,6 @@
 // A project's vcpkg.json on the Project tab, against the tool double.
 #include "FakeTool.h"
+#include "PortRows.h"
 #include "TestMain.h"
 
 #include "app/App.h"
@@ -478,13 +479,13 @@ private slots:
         window->openProject(folder);
         QVERIFY(!add->isHidden());
         App::setVcpkgPath(tool.program());
-        auto *available = window->findChild<UIAvailablePackages *>()->findChild<QTreeWidget *>("treeWidget");
-        QTRY_VERIFY(!available->findItems(QStringLiteral("ghost[extra]"), Qt::MatchExactly).isEmpty());
+        const PortRows available(window.data());
+        QTRY_VERIFY(available.shown(QStringLiteral("ghost[extra]")));
         tool.waitUntilQuiet();
         tool.clearLog();
         QVERIFY(!add->isEnabled());
         for (const char *row : {"tinyport2[extra]", "ghost[extra]", "tinyxml2", "tinyport2"})
-            available->findItems(QLatin1String(row), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+            available.setCheck(QLatin1String(row), Qt::Checked);
         QVERIFY(add->isEnabled());
         add->click();
         QTRY_COMPARE(rows().size(), 3);
@@ -492,12 +493,12 @@ private slots:
         QCOMPARE(callsIn(folder), (QStringList{"add port tinyport2[extra]", "add port tinyxml2"}));
         QCOMPARE(tool.calls(), callsIn(folder));
         QCOMPARE(rows().mid(1), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "tinyxml2||||not installed"}));
-        QCOMPARE(available->findItems(QStringLiteral("tinyxml2"), Qt::MatchExactly).value(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(available.check(QStringLiteral("tinyxml2")), Qt::Unchecked);
         QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(),
                      QStringLiteral("tinyport2[extra] added to vcpkg.json; tinyxml2 added to vcpkg.json"));
 
         // Only a row outside the list: nothing is sent, and the user is told.
-        available->findItems(QStringLiteral("ghost[extra]"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Checked);
+        available.setCheck(QStringLiteral("ghost[extra]"), Qt::Checked);
         add->click();
         QVERIFY(window->findChild<QLabel *>("label_message")->text().contains(QLatin1String("nothing was added")));
         tool.waitUntilQuiet();

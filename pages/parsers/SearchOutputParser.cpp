@@ -42,11 +42,12 @@ int trimmedEnd(const QString &line, int from)
 }
 } // namespace
 
-QVector<PackageRow> parseSearchOutput(const QStringList &lines)
+QVector<SearchLineFields> scanSearchOutput(const QStringList &lines)
 {
-    QVector<PackageRow> rows;
+    QVector<SearchLineFields> rows;
     rows.reserve(lines.size());
-    for (const QString &line : lines) {
+    for (int index = 0; index < lines.size(); ++index) {
+        const QString &line = lines.at(index);
         int end = scanName(line, 0);
         if (end < 0)
             continue;
@@ -59,11 +60,10 @@ QVector<PackageRow> parseSearchOutput(const QStringList &lines)
         }
         if (end < line.size() && !line.at(end).isSpace())
             continue; // the name field holds more than a name
-        const QString name = line.left(end);
         const int next = skipSpace(line, end);
         const int last = trimmedEnd(line, next);
         if (feature) {
-            rows.append({name, QString(), line.mid(next, last - next)});
+            rows.append({index, end, 0, 0, next, last - next});
             continue;
         }
         int versionEnd = next;
@@ -72,7 +72,20 @@ QVector<PackageRow> parseSearchOutput(const QStringList &lines)
         if (versionEnd == next)
             continue; // a port line needs its version
         const int description = skipSpace(line, versionEnd);
-        rows.append({name, line.mid(next, versionEnd - next), line.mid(description, last - description)});
+        rows.append({index, end, next, versionEnd - next, description, last - description});
+    }
+    return rows;
+}
+
+QVector<PackageRow> parseSearchOutput(const QStringList &lines)
+{
+    QVector<PackageRow> rows;
+    const QVector<SearchLineFields> scanned = scanSearchOutput(lines);
+    rows.reserve(scanned.size());
+    for (const SearchLineFields &f : scanned) {
+        const QString &line = lines.at(f.line);
+        rows.append({line.left(f.nameLength), line.mid(f.versionStart, f.versionLength),
+                     line.mid(f.descriptionStart, f.descriptionLength)});
     }
     return rows;
 }

@@ -5,41 +5,46 @@ QStringList filterWords(const QString &text)
     return text.simplified().toCaseFolded().split(QLatin1Char(' '));
 }
 
-QString searchableText(const QString &name, const QString &description)
+namespace {
+// Whether the text holds the (folded) word. Nearly every port's text is
+// ASCII, whose folding is lower case; a text with other characters that
+// shows no match that way is folded whole, as a Kelvin sign folds to "k".
+bool containsFolded(QStringView text, QStringView word)
 {
-    QString text;
-    text.reserve(name.size() + 1 + description.size());
-    text += name;
-    text += QLatin1Char('\n');
-    text += description;
-    // Nearly every port's text is ASCII, whose folding is lower case: full
-    // Unicode folding of every row made up most of a list's fill.
-    bool ascii = true;
-    for (QChar &c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80) {
-            ascii = false;
-            break;
-        }
-        if (u >= 'A' && u <= 'Z')
-            c = QChar(u + ('a' - 'A'));
+    if (word.isEmpty())
+        return true;
+    const char16_t *t = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *w = reinterpret_cast<const char16_t *>(word.utf16());
+    const qsizetype n = text.size();
+    const qsizetype m = word.size();
+    const auto lower = [](char16_t c) { return char16_t(c - u'A' < 26u ? c + (u'a' - u'A') : c); };
+    bool wide = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i];
+        wide = wide || c >= 0x80;
+        if (lower(c) != w[0] || n - i < m)
+            continue;
+        qsizetype k = 1;
+        while (k < m && lower(t[i + k]) == w[k])
+            ++k;
+        if (k == m)
+            return true;
     }
-    return ascii ? text : text.toCaseFolded();
+    return wide && text.toString().toCaseFolded().contains(word);
 }
+} // namespace
 
-bool matchesAllWords(const QString &searchable, const QStringList &words)
+bool matchesAllWords(QStringView name, QStringView description, const QStringList &words)
 {
     for (const QString &word : words) {
-        if (!searchable.contains(word, Qt::CaseSensitive))
+        if (!containsFolded(name, word) && !containsFolded(description, word))
             return false;
     }
     return true;
 }
 
-int nameRank(const QString &searchable, const QStringList &words)
+int nameRank(QStringView name, const QStringList &words)
 {
-    const int end = searchable.indexOf(QLatin1Char('\n'));
-    const QStringView name = QStringView(searchable).left(end < 0 ? searchable.size() : end);
     int rank = 2;
     for (const QString &word : words) {
         if (word.isEmpty())
