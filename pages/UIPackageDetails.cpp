@@ -80,6 +80,12 @@ UIPackageDetails::UIPackageDetails(QWidget *parent)
     , ui(new UIPackageDetailsForm)
 {
     ui->setupUi(this);
+    // What arrives here (a dependency tree, the copy button) must not take room
+    // from the list above while the user clicks its rows: the pane's height is
+    // the one the user gave it, whatever it holds.
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Ignored);
+    setSizePolicy(policy);
     ui->button_copyUsage->setText(tr("Copy usage"));
     ui->button_copyUsage->setToolTip(tr("Copy the CMake lines that use this package"));
     ui->label_dependencies->setText(tr("Dependencies"));

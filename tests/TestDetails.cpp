@@ -249,9 +249,14 @@ private slots:
         QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
         auto *tree = availablePage()->findChild<QTreeWidget *>("tree_dependencies");
         QVERIFY(tree);
+        // On screen, the list keeps its size when the tree comes: the next row clicked is where it was.
+        window->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        const QRect listBefore = treeOf(availablePage())->geometry();
         select(availablePage(), QStringLiteral("tinyapp[gui]"));
-        QTRY_VERIFY(tree->isVisibleTo(availablePage()) && tree->topLevelItemCount() == 1
-                    && tree->topLevelItem(0)->childCount() == 3);
+        QTRY_VERIFY(tree->isVisible() && tree->topLevelItemCount() == 1 && tree->topLevelItem(0)->childCount() == 3);
+        QCOMPARE(treeOf(availablePage())->geometry(), listBefore);
         QTreeWidgetItem *root = tree->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("tinyapp[gui]"));
         QCOMPARE(root->child(1)->text(0), QStringLiteral("tinyport"));

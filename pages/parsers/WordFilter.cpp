@@ -17,7 +17,7 @@ bool containsFolded(QStringView text, QStringView word)
     const char16_t *w = reinterpret_cast<const char16_t *>(word.utf16());
     const qsizetype n = text.size();
     const qsizetype m = word.size();
-    const auto lower = [](char16_t c) { return char16_t(c - u'A' < 26u ? c + (u'a' - u'A') : c); };
+    const auto lower = [](char16_t c) { return char16_t(unsigned(c - u'A') < 26u ? c + (u'a' - u'A') : c); };
     bool wide = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = t[i];
