@@ -20,6 +20,7 @@
 #include <QTextBrowser>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -129,6 +130,8 @@ int main(int argc, char **argv)
 
     if (filterOnly)
         return 0;
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace); // every row shown again for the figures below
 
     // Tool output into the pane in 64 KiB chunks: 10 MB for the rate, 20 MB (a
     // verbose failed build) for how long after the tool's end the pane is complete.
@@ -185,7 +188,11 @@ int main(int argc, char **argv)
 
     // Details on selection: from the click to the pane filled, the double answering
     // after 50 ms as the real tool does; then again while a slow install runs.
-    auto *tree = page->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+    auto *tree = page->findChild<QTreeView *>(QStringLiteral("treeWidget"));
+    const auto rowNamed = [tree](const QString &name) {
+        QAbstractItemModel *model = tree->model();
+        return model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
+    };
     auto *details = page->findChild<QTextBrowser *>(QStringLiteral("text_details"));
     for (const bool busy : {false, true}) {
         tool.reset();
@@ -199,13 +206,13 @@ int main(int argc, char **argv)
         int measured = 0;
         const QStringList ports{"zlib", "directxtex", "boost-asio", "fmt", "libpng"};
         for (const QString &port : ports) {
-            QTreeWidgetItem *row = tree->findItems(port, Qt::MatchExactly).value(0);
-            if (!row)
+            const QModelIndex row = rowNamed(port);
+            if (!row.isValid())
                 continue;
-            tree->setCurrentItem(nullptr);
+            tree->setCurrentIndex(QModelIndex());
             QElapsedTimer click;
             click.start();
-            tree->setCurrentItem(row);
+            tree->setCurrentIndex(row);
             (void)QTest::qWaitFor([&] { return !details->toPlainText().startsWith(QLatin1String("Asking")); }, 5000);
             const double ms = click.nsecsElapsed() / 1e6;
             total += ms;
@@ -238,11 +245,11 @@ int main(int argc, char **argv)
                            QStringLiteral("tinyapp                  1.2.0            Offline test port"),
                            QStringLiteral("tinyapp[gui]                              Build the graphical front end")});
             for (const QString &port : {QStringLiteral("qt5-base"), QStringLiteral("tinyapp[gui]")}) {
-                QTreeWidgetItem *row = tree->findItems(port, Qt::MatchExactly).value(0);
-                tree->setCurrentItem(nullptr);
+                const QModelIndex row = rowNamed(port);
+                tree->setCurrentIndex(QModelIndex());
                 QElapsedTimer click;
                 click.start();
-                tree->setCurrentItem(row);
+                tree->setCurrentIndex(row);
                 (void)QTest::qWaitFor([&] {
                     return treeView->topLevelItemCount() == 1 && treeView->topLevelItem(0)->text(0).startsWith(port.left(7))
                            && label->text() == UIAvailablePackages::tr("Dependencies");
