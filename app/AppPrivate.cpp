@@ -1,6 +1,7 @@
 #include "app/AppPrivate.h"
 
 #include "app/App.h"
+#include "app/AppStyle.h"
 #include "app/core/FileHelpers.h"
 #include "app/Look.h"
 #include "app/core/Translations.h"
@@ -9,7 +10,6 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QStyleFactory>
 #include <QTranslator>
 
 AppPrivate::AppPrivate(App *owner)
@@ -20,7 +20,7 @@ AppPrivate::AppPrivate(App *owner)
 
 int AppPrivate::run()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new AppStyle);
     QApplication::setPalette(darkPalette());
     q->setStyleSheet(QString::fromLatin1(toolTipRule));
     setupIcons(0.9f, QColor(QStringLiteral("#FFF")));

@@ -291,6 +291,8 @@ void busyTool()
     } else {
         EXPECT(available == 2867 + 3455);
     }
+    // The queue runs dry (the update after the slow list too); closing then asks nothing.
+    EXPECT(waitFor([] { return !VCPKGProcess::instance()->isBusy(); }));
     win()->close();
 }
 

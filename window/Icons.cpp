@@ -22,6 +22,11 @@ QIcon checkIcon()
     return iconKit->icon(GlyphCheck, defaultIconOptions);
 }
 
+QIcon clearIcon()
+{
+    return iconKit->icon(GlyphTimes, defaultIconOptions);
+}
+
 QIcon ellipsisIcon()
 {
     return iconKit->icon(GlyphEllipsisV, defaultIconOptions);

@@ -20,4 +20,6 @@ enum IconGlyph : int {
 
 void setupIcons(float scaleFactor, const QColor &color);
 QIcon checkIcon();
+// The clear button of the filter and find fields.
+QIcon clearIcon();
 QIcon ellipsisIcon();

@@ -28,9 +28,11 @@ public:
     bool hasPending() const { return !pending.isEmpty(); }
 
     // The most one insertion takes: a message longer than this lands in several.
-    static constexpr int sliceCharacters = 64 * 1024;
-    // Writing stops for the event loop after this long.
-    static constexpr int passMilliseconds = 12;
+    static constexpr int sliceCharacters = 16 * 1024;
+    // Writing stops for the event loop after this long. Short: when the pane's
+    // text doubles its buffer (at 4 and 8 million characters) one insertion
+    // copies all of it, and that must still fit in a frame or two.
+    static constexpr int passMilliseconds = 6;
 
 private:
     void writePass();
