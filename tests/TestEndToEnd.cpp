@@ -114,6 +114,23 @@ void screenshot(const QString &name)
         .save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
+// Closes the window as the user does, once the queue is idle. A question about
+// running work (there should be none then) is noted with its text and answered
+// "Wait for it", so that the program still ends and the report says why.
+void closeWhenIdle(const std::function<void()> &close)
+{
+    if (!waitFor([] { return !VCPKGProcess::instance()->isBusy(); }))
+        failures << QStringLiteral("the queue was still busy before closing");
+    QTimer::singleShot(3000, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            failures << QStringLiteral("closing asked: ") + box->text();
+            if (auto *wait = box->findChild<QPushButton *>(QStringLiteral("button_wait")))
+                wait->click();
+        }
+    });
+    close();
+}
+
 // Waits for the plan dialog that page opens, takes its picture and confirms it.
 bool confirmPlan(QWidget *page, const QString &picture)
 {
@@ -229,7 +246,7 @@ void firstStart()
     win()->resize(900, 650);
     QTest::qWait(100);
 
-    QTest::mouseClick(win()->findChild<QPushButton *>(QStringLiteral("titile_close_button")), Qt::LeftButton);
+    closeWhenIdle([] { QTest::mouseClick(win()->findChild<QPushButton *>(QStringLiteral("titile_close_button")), Qt::LeftButton); });
 }
 
 void secondStart()
@@ -246,7 +263,7 @@ void secondStart()
     EXPECT(treeOf(installedPage())->header()->sectionSize(0) == 321);
     EXPECT(treeOf(availablePage())->header()->sectionSize(1) == 132);
     EXPECT(qApp->styleSheet() == QLatin1String("#title_label { color: #2a82da; }\n"));
-    win()->close();
+    closeWhenIdle([] { win()->close(); });
 }
 
 // The tool misbehaves; the window must keep painting and lose nothing.
@@ -292,8 +309,7 @@ void busyTool()
         EXPECT(available == 2867 + 3455);
     }
     // The queue runs dry (the update after the slow list too); closing then asks nothing.
-    EXPECT(waitFor([] { return !VCPKGProcess::instance()->isBusy(); }));
-    win()->close();
+    closeWhenIdle([] { win()->close(); });
 }
 
 // A project from an empty folder: created, given ports, installed, trimmed.
@@ -347,8 +363,7 @@ void projectDay()
     toggleRow(dependencies, QStringLiteral("tinyport"));
     QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_removeDependencies")), Qt::LeftButton);
     EXPECT(waitFor([dependencies] { return dependencies->topLevelItemCount() == 1; }));
-    EXPECT(!VCPKGProcess::instance()->isBusy() || waitFor([] { return !VCPKGProcess::instance()->isBusy(); }));
-    win()->close();
+    closeWhenIdle([] { win()->close(); });
 }
 
 int runProgram(int argc, char **argv)
