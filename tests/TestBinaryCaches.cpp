@@ -143,7 +143,7 @@ private slots:
         runner()->request(InstallPlan, {QStringLiteral("--dry-run"), QStringLiteral("tinyport:x64-linux")});
         VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
         runner()->request(Upgrade, {QStringLiteral("--no-dry-run")});
-        QVERIFY(tool.waitForCalls(4));
+        QVERIFY(tool.waitForCommands(4));
         tool.waitUntilQuiet();
         const QString passed = QStringLiteral("--binarysource=") + argument.value;
         QCOMPARE(tool.commands(), (QStringList{"list", "install --dry-run tinyport:x64-linux",

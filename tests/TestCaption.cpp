@@ -79,7 +79,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(enabled.count(), 1, 10000);
         QVERIFY(pathRow()->isHidden());
         QVERIFY(accept()->isEnabled());
-        QVERIFY(tool.waitForCalls(5));
+        QVERIFY(tool.waitForCommands(5));
         QCOMPARE(tool.commands(), firstCommands);
         QTRY_COMPARE(title()->text(), QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
     }
@@ -401,13 +401,13 @@ private slots:
     {
         appSettings.vcpkgPath = tool.program();
         startWindow();
-        QVERIFY(tool.waitForCalls(5));
+        QVERIFY(tool.waitForCommands(5));
         tool.waitUntilQuiet();
         menuEntry("change vcpkg path")->trigger();
         QCOMPARE(edit()->text(), tool.program());
         accept()->trigger();
         QVERIFY(pathRow()->isHidden());
-        QVERIFY(tool.waitForCalls(10));
+        QVERIFY(tool.waitForCommands(10));
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), firstCommands + firstCommands);
     }
@@ -418,7 +418,7 @@ private slots:
         edit()->setText(tool.program());
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(pathRow()->isHidden());
-        QVERIFY(tool.waitForCalls(5));
+        QVERIFY(tool.waitForCommands(5));
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), firstCommands);
         // Enter on a path that is no program does nothing.
@@ -443,16 +443,16 @@ private slots:
 
         appSettings.vcpkgPath = tool.program();
         App::setVcpkgPath(tool.program());
-        QVERIFY(tool.waitForCalls(5));
+        QVERIFY(tool.waitForCommands(5));
         tool.waitUntilQuiet();
         tool.clearLog();
         const QStringList lists{"list", "search", "help triplet", "update"};
         QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(tool.waitForCalls(4));
+        QVERIFY(tool.waitForCommands(4));
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), lists);
         menuEntry("Refresh")->trigger();
-        QVERIFY(tool.waitForCalls(8));
+        QVERIFY(tool.waitForCommands(8));
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), lists + lists);
         // F5 still reloads the style sheet only.

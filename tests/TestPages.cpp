@@ -121,10 +121,13 @@ class TestPages : public QObject
     // Waits until the double has answered count commands and the batch is delivered.
     bool waitForBatch(int count)
     {
-        if (!tool.waitForCalls(count))
+        if (!tool.waitForCommands(count))
             return false;
         return QTest::qWaitFor([&] {
-            const auto spans = tool.spans();
+            QList<FakeTool::Span> spans = tool.spans();
+            spans.erase(std::remove_if(spans.begin(), spans.end(),
+                                       [](const FakeTool::Span &s) { return s.args.startsWith(QLatin1String("x-package-info ")); }),
+                        spans.end());
             return spans.size() >= count && spans.last().end > 0;
         }) && (QTest::qWait(150), true);
     }

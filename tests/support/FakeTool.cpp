@@ -157,6 +157,11 @@ bool FakeTool::waitForCalls(int count, int timeoutMs) const
     return true;
 }
 
+bool FakeTool::waitForCommands(int count, int timeoutMs) const
+{
+    return QTest::qWaitFor([this, count] { return commands().size() >= count; }, timeoutMs);
+}
+
 void FakeTool::waitUntilQuiet(int quietMs) const
 {
     QElapsedTimer quiet, total;

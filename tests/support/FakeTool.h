@@ -51,6 +51,9 @@ public:
     // child that holds the lock.
     QStringList notes(const QString &kind) const;
     bool waitForCalls(int count, int timeoutMs = 10000) const;
+    // The same for the command queue's calls alone (commands()): the details'
+    // queries beside it would otherwise count towards a batch.
+    bool waitForCommands(int count, int timeoutMs = 10000) const;
     // Until every started call has ended and none came for a while: the runner has drained.
     void waitUntilQuiet(int quietMs = 300) const;
 
