@@ -108,6 +108,14 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(Rows, rows);
         QCOMPARE(parseSearchOutput(lines), rows);
+        // The fields stand inside their lines: the list reads them as views of the lines.
+        for (const SearchLineFields &f : scanSearchOutput(lines)) {
+            const int size = lines.at(f.line).size();
+            QVERIFY(f.nameLength > 0 && f.nameLength <= size);
+            QVERIFY(f.versionLength >= 0 && f.versionStart + f.versionLength <= size);
+            QVERIFY(f.descriptionLength >= 0 && f.descriptionStart >= 0
+                    && f.descriptionStart + f.descriptionLength <= size);
+        }
     }
 
     void listOverTheRealCaptures_data()

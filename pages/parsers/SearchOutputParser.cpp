@@ -71,7 +71,8 @@ QVector<SearchLineFields> scanSearchOutput(const QStringList &lines)
             ++versionEnd;
         if (versionEnd == next)
             continue; // a port line needs its version
-        const int description = skipSpace(line, versionEnd);
+        // A port without a description may end in blanks: its description is empty, not negative.
+        const int description = qMin(skipSpace(line, versionEnd), last);
         rows.append({index, end, next, versionEnd - next, description, last - description});
     }
     return rows;
