@@ -45,5 +45,4 @@ void HeaderSorting::apply()
         widget->sortItems(chosen ? column : 0, chosen ? order : Qt::AscendingOrder);
     else
         tree->model()->sort(chosen ? column : -1, order); // -1: the model's own order, as Qt's models take it
-    emit sorted();
 }

@@ -19,10 +19,6 @@ public:
     // The tool's order, whatever a restored header layout says.
     void reset();
 
-signals:
-    // The rows stand in a new order.
-    void sorted();
-
 private:
     QTreeView *tree;
     int column = 0;
