@@ -6,7 +6,7 @@
 #include "pages/UIAvailablePackages.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
-#include "window/OutputPaneWriter.h"
+#include "window/OutputView.h"
 #include "window/UIMainWindow.h"
 
 #include <QJsonDocument>
@@ -138,8 +138,7 @@ int main(int argc, char **argv)
     FakeTool tool;
     App::setVcpkgPath(tool.program()); // the first four commands refill the pages: not part of the figure
     tool.waitUntilQuiet(500);
-    const auto *writer = window.findChild<OutputPaneWriter *>();
-    const auto *pane = window.findChild<QPlainTextEdit *>(QStringLiteral("textEdit"));
+    const auto *pane = window.findChild<OutputView *>(QStringLiteral("textEdit"));
     for (int mb : {10, 20}) {
         window.findChild<QPushButton *>(QStringLiteral("pushButton"))->click(); // Clear
         tool.setControl(QStringLiteral("integrate.file=search\nintegrate.repeat_mb=%1\nintegrate.chunk=65536").arg(mb));
@@ -153,12 +152,13 @@ int main(int argc, char **argv)
         LoopGapMeter gaps;
         clock.start();
         VCPKGProcess::integrate(QStringLiteral("install"));
-        (void)QTest::qWaitFor([&] { return endedAt >= 0 && !writer->hasPending(); }, 600000);
+        (void)QTest::qWaitFor([&] { return endedAt >= 0; }, 600000);
+        QCoreApplication::processEvents(); // the last lines drawn
         const qint64 complete = clock.nsecsElapsed();
         QObject::disconnect(ended);
         if (mb == 10) {
             figure("output pane: 10 MB appended in 64 KiB chunks (aim >= 10)",
-                   pane->document()->characterCount() / 1048576.0 / (complete / 1e9), "MB/s");
+                   pane->text().characterCount() / 1048576.0 / (complete / 1e9), "MB/s");
             figure("output pane: longest GUI event-loop gap (aim < 50)", gaps.longestMs(), "ms");
         } else {
             figure("output pane: 20 MB complete after the tool's end (aim <= 3000)", (complete - endedAt) / 1e6, "ms");

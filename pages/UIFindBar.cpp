@@ -14,9 +14,11 @@
 // The two text views share these calls but no base class that has them.
 template <typename View> void UIFindBar::attach(View *textView)
 {
-    find = [textView](const QString &text, QTextDocument::FindFlags flags) { return textView->find(text, flags); };
-    moveToEnd = [textView](bool start) { textView->moveCursor(start ? QTextCursor::Start : QTextCursor::End); };
-    selection = [textView] { return textView->textCursor().selectedText(); };
+    searchable.find = [textView](const QString &text, bool backward) {
+        return textView->find(text, backward ? QTextDocument::FindBackward : QTextDocument::FindFlags());
+    };
+    searchable.moveToEnd = [textView](bool start) { textView->moveCursor(start ? QTextCursor::Start : QTextCursor::End); };
+    searchable.selection = [textView] { return textView->textCursor().selectedText(); };
     setup(textView);
 }
 
@@ -30,6 +32,13 @@ UIFindBar::UIFindBar(QTextEdit *view, QWidget *parent)
     : QWidget(parent)
 {
     attach(view);
+}
+
+UIFindBar::UIFindBar(QWidget *view, Searchable searchable, QWidget *parent)
+    : QWidget(parent)
+    , searchable(std::move(searchable))
+{
+    setup(view);
 }
 
 void UIFindBar::setup(QWidget *textView)
@@ -84,8 +93,8 @@ void UIFindBar::setup(QWidget *textView)
 
 void UIFindBar::open()
 {
-    const QString selected = selection();
-    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
+    const QString selected = searchable.selection();
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator) && !selected.contains(QLatin1Char('\n')))
         lineEdit_find->setText(selected);
     show();
     lineEdit_find->setFocus();
@@ -97,11 +106,10 @@ bool UIFindBar::findNext(bool backward)
     const QString text = lineEdit_find->text();
     if (text.isEmpty())
         return false;
-    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    bool found = find(text, flags);
+    bool found = searchable.find(text, backward);
     if (!found) { // wrap around
-        moveToEnd(!backward);
-        found = find(text, flags);
+        searchable.moveToEnd(!backward);
+        found = searchable.find(text, backward);
     }
     label_found->setText(found ? QString() : tr("not found"));
     return found;

@@ -18,6 +18,14 @@ class UIFindBar : public QWidget
 public:
     explicit UIFindBar(QPlainTextEdit *view, QWidget *parent = nullptr);
     explicit UIFindBar(QTextEdit *view, QWidget *parent = nullptr);
+    // Any other view, by what finding needs of it.
+    struct Searchable
+    {
+        std::function<bool(const QString &, bool backward)> find;
+        std::function<void(bool start)> moveToEnd;
+        std::function<QString()> selection;
+    };
+    UIFindBar(QWidget *view, Searchable searchable, QWidget *parent = nullptr);
 
     // Shows the field with the view's selection (or the last text) in it.
     void open();
@@ -34,7 +42,5 @@ private:
     QLineEdit *lineEdit_find = nullptr;
     QLabel *label_found = nullptr;
     QWidget *view = nullptr;
-    std::function<bool(const QString &, QTextDocument::FindFlags)> find;
-    std::function<void(bool)> moveToEnd; // true: the start
-    std::function<QString()> selection;
+    Searchable searchable;
 };

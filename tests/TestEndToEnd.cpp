@@ -11,7 +11,7 @@
 #include "pages/UIProjectPage.h"
 #include "runner/VCPKGProcess.h"
 #include "pages/UITripletList.h"
-#include "window/OutputPaneWriter.h"
+#include "window/OutputView.h"
 #include "window/UIMainWindow.h"
 
 #include <QAction>
@@ -30,7 +30,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
-#include <QPlainTextEdit>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -214,9 +214,7 @@ void firstStart()
 
     // The output pane, then cleared.
     showTab(3);
-    auto *pane = win()->findChild<QPlainTextEdit *>(QStringLiteral("textEdit"));
-    auto *writer = win()->findChild<OutputPaneWriter *>();
-    EXPECT(waitFor([writer] { return !writer->hasPending(); }));
+    auto *pane = win()->findChild<OutputView *>(QStringLiteral("textEdit"));
     EXPECT(pane->toPlainText().contains(QLatin1String("> vcpkg install libpng:x64-linux")));
     screenshot(QStringLiteral("command-output"));
     QTest::mouseClick(win()->findChild<QWidget *>(QStringLiteral("tab_3"))->findChild<QPushButton *>(), Qt::LeftButton);
@@ -289,9 +287,7 @@ void busyTool()
     screenshot(QStringLiteral("busy-") + qEnvironmentVariable("E2E_FAULT"));
     {
         // The output's columns line up: the pane's font is fixed-width as drawn.
-        QTextCursor shown(win()->findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))->document());
-        shown.movePosition(QTextCursor::NextCharacter);
-        const QFontMetrics metrics(shown.charFormat().font());
+        const QFontMetrics metrics(win()->findChild<OutputView *>(QStringLiteral("textEdit"))->textFont());
         EXPECT(metrics.horizontalAdvance(QStringLiteral("iiiii")) == metrics.horizontalAdvance(QStringLiteral("WWWWW")));
     }
     EXPECT(waitFor([] { return itemTreeOf(tripletPage())->topLevelItemCount() == 2
@@ -302,7 +298,7 @@ void busyTool()
         // A search that crashed fills nothing and says so.
         EXPECT(available == 0);
         EXPECT(waitFor([] {
-            return win()->findChild<QPlainTextEdit *>(QStringLiteral("textEdit"))->toPlainText().contains(
+            return win()->findChild<OutputView *>(QStringLiteral("textEdit"))->toPlainText().contains(
                 QLatin1String("vcpkg search was stopped (signal 6)"));
         }));
     } else {

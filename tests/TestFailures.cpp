@@ -10,6 +10,7 @@
 #include "pages/UIFindBar.h"
 #include "pages/UILogViewer.h"
 #include "runner/VCPKGProcess.h"
+#include "window/OutputView.h"
 #include "window/PaneLinks.h"
 #include "window/UIMainWindow.h"
 
@@ -21,7 +22,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QPlainTextEdit>
+#include <QMenu>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -32,7 +33,7 @@ class TestFailures : public QObject
     QScopedPointer<UIMainWindow> window;
 
     QLabel *failureLabel() const { return window->findChild<QLabel *>(QStringLiteral("label_failure")); }
-    QPlainTextEdit *pane() const { return window->findChild<QPlainTextEdit *>(QStringLiteral("textEdit")); }
+    OutputView *pane() const { return window->findChild<OutputView *>(QStringLiteral("textEdit")); }
     UIFailureDialog *openFailureView()
     {
         QTest::mouseClick(failureLabel(), Qt::LeftButton);
@@ -99,11 +100,13 @@ private slots:
         view->findChild<QPushButton *>(QStringLiteral("pushButton_showOutput"))->click();
         auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tab_3"));
-        QCOMPARE(pane()->extraSelections().size(), 1);
-        QCOMPARE(pane()->extraSelections().first().cursor.selectedText(),
+        const OutputText &text = pane()->text();
+        QVERIFY(pane()->markedLine() >= 0);
+        QCOMPARE(text.line(pane()->markedLine()),
                  QStringLiteral("CMake Error at scripts/cmake/vcpkg_execute_required_process.cmake:127 (message):"));
-        QVERIFY(pane()->extraSelections().first().cursor.position()
-                > pane()->document()->find(QStringLiteral("Installing 1/1 failport")).position());
+        const TextRange part = text.find(QStringLiteral("Installing 1/1 failport"), text.end(), true);
+        QVERIFY(!part.isEmpty() && pane()->markedLine() > part.start.line);
+        QCOMPARE(pane()->verticalScrollBar()->value(), qMin(part.start.line, pane()->verticalScrollBar()->maximum()));
 
         // The tool's issue text, exactly; the report address is a link, not opened.
         view->findChild<QPushButton *>(QStringLiteral("pushButton_copyIssue"))->click();
@@ -184,16 +187,27 @@ private slots:
         const QString err = tool.folder() + "/buildtrees/failport/build-x64-linux-err.log";
         QCOMPARE(PaneLinks::filesIn(QStringLiteral("      ") + err, tool.folder()), QStringList{err});
         QCOMPARE(PaneLinks::filesIn(QStringLiteral("/etc/hostname and /nowhere/x.log"), tool.folder()), QStringList());
-        QTextCursor line = pane()->document()->find(err);
-        QVERIFY(!line.isNull());
-        pane()->setTextCursor(line);
-        pane()->ensureCursorVisible();
-        const QPoint at = pane()->cursorRect(line).center();
+        QVERIFY(pane()->find(err));
+        const QPoint at = pane()->positionRect(pane()->selection().start).center();
         QTest::mouseClick(pane()->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
         UILogViewer *viewer = lastViewer(window.data());
         QVERIFY(viewer);
         QCOMPARE(viewer->path(), err);
-        QVERIFY(!pane()->document()->toHtml().contains(QLatin1String("<a href")));
+        viewer->close();
+        QTRY_VERIFY(!lastViewer(window.data()));
+
+        // A right click on the line offers it above the pane's own entries.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, pane()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(pane()->viewport(), &request);
+        QMenu *menu = pane()->findChild<QMenu *>(QStringLiteral("paneMenu"));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().first()->objectName(), QStringLiteral("openFileAction"));
+        QVERIFY(menu->findChild<QAction *>(QStringLiteral("edit-copy")));
+        menu->actions().first()->trigger();
+        menu->close();
+        viewer = lastViewer(window.data());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->path(), err);
         viewer->close();
     }
 };

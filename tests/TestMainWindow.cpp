@@ -8,7 +8,7 @@
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
 #include "runner/VCPKGProcess.h"
-#include "window/OutputPaneWriter.h"
+#include "window/OutputView.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
@@ -28,7 +28,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QPlainTextEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QClipboard>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -37,11 +39,11 @@ class TestMainWindow : public QObject
     Q_OBJECT
     FakeTool tool;
 
-    static QStringList paragraphs(QPlainTextEdit *edit)
+    static QStringList paragraphs(OutputView *pane)
     {
         QStringList list;
-        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
-            list.append(b.text());
+        for (int n = 0; n < pane->text().lineCount(); ++n)
+            list.append(pane->text().line(n));
         return list;
     }
 
@@ -96,7 +98,7 @@ private slots:
         QCOMPARE(window.findChild<QPushButton *>("pushButton", Qt::FindDirectChildrenOnly), nullptr);
         auto *clear = tabs->widget(3)->findChild<QPushButton *>("pushButton");
         QCOMPARE(clear->text(), QStringLiteral("Clear"));
-        QVERIFY(window.findChild<QPlainTextEdit *>("textEdit"));
+        QVERIFY(window.findChild<OutputView *>("textEdit"));
         QVERIFY(window.findChild<QStatusBar *>("statusbar"));
         QCOMPARE(UIMainWindow::statusBarWidget(), window.findChild<UIMainStatusBar *>());
         QCOMPARE(UIMainWindow::statusBarWidget()->parentWidget(), window.findChild<QStatusBar *>("statusbar"));
@@ -189,7 +191,7 @@ private slots:
     {
         UIMainWindow window;
         window.start();
-        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
+        auto *pane = window.findChild<OutputView *>("textEdit");
         VCPKGProcess *runner = VCPKGProcess::instance();
         emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg list "));
         // A line that arrives in three chunks shows as one line.
@@ -204,14 +206,12 @@ private slots:
                                                    "> vcpkg search ", "<html><body>not a page</body></html>", ""}));
         QVERIFY(pane->toPlainText().contains(QLatin1String("<b>bold?</b>")));
         // Fixed width as drawn, fallbacks included: the icon font calls itself fixed-pitch too.
-        QTextCursor shown(pane->document());
-        shown.movePosition(QTextCursor::NextCharacter);
-        const QFontMetrics metrics(shown.charFormat().font());
+        const QFontMetrics metrics(pane->textFont());
         QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiii")), metrics.horizontalAdvance(QStringLiteral("WWWWW")));
         QCOMPARE(metrics.horizontalAdvance(QStringLiteral("  ")), metrics.horizontalAdvance(QStringLiteral("ab")));
 
-        // A message longer than one write slice still lands whole, in order.
-        const QString big(3 * OutputPaneWriter::sliceCharacters + 5, QLatin1Char('x'));
+        // A long message without a newline lands whole, in order.
+        const QString big(3 * 16384 + 5, QLatin1Char('x'));
         emit runner->outputRead(OutputKind::StandardOutput, big);
         emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("after\n"));
         QTRY_COMPARE(paragraphs(pane).mid(8), (QStringList{big + "after", ""}));
@@ -226,7 +226,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
-        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
+        auto *pane = window.findChild<OutputView *>("textEdit");
         VCPKGProcess *runner = VCPKGProcess::instance();
         emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg install zlib "));
         emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("one match\nnone\ntwo match\n"));
@@ -237,8 +237,8 @@ private slots:
         auto *field = window.findChild<QLineEdit *>("lineEdit_find");
         QVERIFY(field->isVisible());
         QTest::keyClicks(field, QStringLiteral("match"));
-        auto line = [&] { return pane->textCursor().block().text(); };
-        pane->moveCursor(QTextCursor::Start);
+        auto line = [&] { return pane->text().line(pane->selection().start.line); };
+        pane->moveCursor(true);
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(line(), QStringLiteral("one match"));
         QTest::keyClick(field, Qt::Key_F3);
@@ -261,14 +261,53 @@ private slots:
     }
 
 
+    // Text selects with the mouse (a drag, a word by double click) and with
+    // Ctrl+A, and copies with Ctrl+C or the pane's menu.
+    void selectAndCopyInThePane()
+    {
+        UIMainWindow window;
+        window.start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
+        auto *pane = window.findChild<OutputView *>("textEdit");
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput,
+                                                  QStringLiteral("alpha beta\n\tgamma-1.2 delta\n"));
+        QWidget *viewport = pane->viewport();
+        const QPoint from = pane->positionRect({0, 6}).center() - QPoint(pane->positionRect({0, 6}).width() / 2 - 1, 0);
+        const QPoint to = pane->positionRect({1, 3}).topLeft() + QPoint(1, 2);
+        QCOMPARE(pane->positionAt(from), (TextPosition{0, 6}));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(pane->selectedText(), QStringLiteral("beta\n\tga"));
+        QTest::keyClick(pane, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("beta\n\tga"));
+
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, pane->positionRect({1, 4}).center());
+        QCOMPARE(pane->selectedText(), QStringLiteral("gamma-1.2"));
+        QScopedPointer<QMenu> menu(pane->createStandardContextMenu());
+        QAction *copy = menu->findChild<QAction *>("edit-copy");
+        QVERIFY(copy && copy->isEnabled());
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("gamma-1.2"));
+
+        QTest::keyClick(pane, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(pane->selectedText(), pane->toPlainText());
+        window.findChild<QWidget *>("tab_3")->findChild<QPushButton *>("pushButton")->click(); // Clear
+        QVERIFY(pane->selection().isEmpty());
+        QScopedPointer<QMenu> empty(pane->createStandardContextMenu());
+        QVERIFY(!empty->findChild<QAction *>("edit-copy")->isEnabled());
+    }
+
     // A verbose build's worth of output: every line, in order, standard error
     // coloured, whatever the chunks; nothing capped.
     void paneHoldsAWholeLongOutput()
     {
         UIMainWindow window;
         window.start();
-        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
-        auto *writer = window.findChild<OutputPaneWriter *>();
+        auto *pane = window.findChild<OutputView *>("textEdit");
         VCPKGProcess *runner = VCPKGProcess::instance();
         const int lines = 200000;
         QString chunk;
@@ -293,21 +332,29 @@ private slots:
             }
         }
         emit runner->outputRead(OutputKind::StandardOutput, chunk);
-        QTRY_VERIFY_WITH_TIMEOUT(!writer->hasPending(), 60000);
-        QCOMPARE(pane->document()->blockCount(), lines + 1);
-        const QTextDocument *document = pane->document();
+        const OutputText &text = pane->text();
+        QCOMPARE(text.lineCount(), lines + 1);
         for (int i : {0, 1, 998, 999, 1000, 123456, 199998, 199999})
-            QCOMPARE(document->findBlockByNumber(i).text(), QStringLiteral("-- line %1 of the build").arg(i));
+            QCOMPARE(text.line(i), QStringLiteral("-- line %1 of the build").arg(i));
         const QColor error = errorTextColor(pane->palette());
-        QCOMPARE(colourOf(pane, QStringLiteral("-- line 999 of")), error);
-        QCOMPARE(colourOf(pane, QStringLiteral("-- line 199999 of")), error);
-        QVERIFY(colourOf(pane, QStringLiteral("-- line 199998 of")) != error);
+        for (int i : {999, 199999})
+            for (int column : {0, 4, 5, 20})
+                QCOMPARE(pane->foregroundAt({i, column}), error);
+        QVERIFY(pane->foregroundAt({199998, 0}) != error);
+        QVERIFY(pane->foregroundAt({1000, 0}) != error);
+        QCOMPARE(pane->toPlainText().size(), text.characterCount());
     }
 
-    static QColor colourOf(QPlainTextEdit *pane, const QString &text)
+    // The rows of the pane's picture where a line is drawn hold the colour or not.
+    static bool drawnIn(OutputView *pane, int line, const QColor &colour)
     {
-        const QTextCursor found = pane->document()->find(text);
-        return found.charFormat().foreground().color();
+        const QImage shot = pane->viewport()->grab().toImage();
+        const int height = QFontMetrics(pane->textFont()).lineSpacing();
+        for (int y = line * height; y < (line + 1) * height && y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == colour)
+                    return true;
+        return false;
     }
 
     static double luminance(const QColor &c)
@@ -324,14 +371,18 @@ private slots:
         QApplication::setPalette(darkPalette());
         UIMainWindow window;
         window.start();
-        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
+        auto *pane = window.findChild<OutputView *>("textEdit");
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("plain words\n"));
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardError, QStringLiteral("error: broken\n"));
         QTRY_VERIFY(pane->toPlainText().contains(QLatin1String("error: broken")));
-        const QColor error = colourOf(pane, QStringLiteral("error: broken"));
+        const QColor error = pane->foregroundAt({1, 0});
         QCOMPARE(error, errorTextColor(pane->palette()));
         QVERIFY(error != pane->palette().color(QPalette::Text));
-        QVERIFY(colourOf(pane, QStringLiteral("plain words")) != error);
+        QVERIFY(pane->foregroundAt({0, 0}) != error);
+        pane->resize(400, 200);
+        QVERIFY(drawnIn(pane, 1, error));
+        QVERIFY(!drawnIn(pane, 0, error));
+        QVERIFY(drawnIn(pane, 0, pane->palette().color(QPalette::Text)));
         const double a = luminance(error), b = luminance(pane->palette().color(QPalette::Base));
         QVERIFY2((qMax(a, b) + 0.05) / (qMin(a, b) + 0.05) >= 3.0, "not readable on the dark base");
         QApplication::setPalette(QPalette());
@@ -344,14 +395,12 @@ private slots:
         window.resize(700, 500);
         window.show();
         auto *tabs = window.findChild<QTabWidget *>("tabWidget");
-        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
-        auto *writer = window.findChild<OutputPaneWriter *>();
+        auto *pane = window.findChild<OutputView *>("textEdit");
         tabs->setCurrentIndex(0);
         QString lines;
         for (int i = 0; i < 400; ++i)
             lines += QStringLiteral("line %1\n").arg(i);
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines);
-        QTRY_VERIFY(!writer->hasPending());
         tabs->setCurrentIndex(3);
         QScrollBar *bar = pane->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
@@ -360,7 +409,6 @@ private slots:
         // Scrolled up by the user, the pane stays where the user put it.
         bar->setValue(0);
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines);
-        QTRY_VERIFY(!writer->hasPending());
         QTest::qWait(50);
         QCOMPARE(bar->value(), 0);
     }
@@ -394,7 +442,7 @@ private slots:
         tool.setControl(QStringLiteral("raw=6669727374\nchunk=5\nhang_ms=600"));
         UIMainWindow window;
         window.start();
-        auto *pane = window.findChild<QPlainTextEdit *>("textEdit");
+        auto *pane = window.findChild<OutputView *>("textEdit");
         auto *clear = window.findChild<QWidget *>("tab_3")->findChild<QPushButton *>("pushButton");
         VCPKGProcess::integrate(QStringLiteral("install"));
         QTRY_VERIFY(pane->toPlainText().contains(QLatin1String("first")));

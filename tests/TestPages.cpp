@@ -9,7 +9,7 @@
 #include "pages/parsers/InstallPlanParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
-#include "window/OutputPaneWriter.h"
+#include "window/OutputView.h"
 #include "window/UIMainWindow.h"
 
 #include <algorithm>
@@ -729,10 +729,8 @@ private slots:
         QCOMPARE(tool.commands().mid(1), (QStringList{"install --dry-run tinyapp[gui]:x64-linux", "upgrade"}));
         QTest::qWait(100);
         QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
-        auto *writer = window->findChild<OutputPaneWriter *>();
-        QTRY_VERIFY(!writer->hasPending());
-        QTRY_VERIFY(window->findChild<QPlainTextEdit *>("textEdit")->toPlainText().contains(QLatin1String("> vcpkg upgrade")));
-        QVERIFY(!window->findChild<QPlainTextEdit *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
+        QTRY_VERIFY(window->findChild<OutputView *>("textEdit")->toPlainText().contains(QLatin1String("> vcpkg upgrade")));
+        QVERIFY(!window->findChild<OutputView *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
     }
 
     // After a failure or a Stop the ticks of what did not get in stay; the

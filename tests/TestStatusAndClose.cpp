@@ -6,6 +6,7 @@
 #include "app/core/Settings.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
+#include "window/OutputView.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(failure->isVisible());
         QTest::mouseClick(failure, Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 3);
-        QTRY_VERIFY(child<QPlainTextEdit>("textEdit")->toPlainText().contains(
+        QTRY_VERIFY(child<OutputView>("textEdit")->toPlainText().contains(
             QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
 
         tool.setControl(QStringLiteral("hang_ms=300"));
@@ -242,13 +243,13 @@ private slots:
         QVERIFY(!processGroupAlive(group));
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), (QStringList{"install slowport:x64-linux", "list", "update"}));
-        QTRY_VERIFY(child<QPlainTextEdit>("textEdit")->toPlainText().contains(
+        QTRY_VERIFY(child<OutputView>("textEdit")->toPlainText().contains(
             QLatin1String("vcpkg install slowport:x64-linux was stopped")));
         // Stopped is no failure: said plainly, with what the Stop left undone.
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
         QCOMPARE(child<QLabel>("label_message")->text(),
                  QStringLiteral("1 stopped: slowport; 1 not reached: tinyport"));
-        QVERIFY(!child<QPlainTextEdit>("textEdit")->toPlainText().contains(QLatin1String("failed")));
+        QVERIFY(!child<OutputView>("textEdit")->toPlainText().contains(QLatin1String("failed")));
     }
 
     void closingDuringWork_data()
@@ -287,7 +288,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
         QVERIFY(!VCPKGProcess::instance()->isBusy());
         QVERIFY(!processGroupAlive(group));
-        QCOMPARE(child<QPlainTextEdit>("textEdit")->toPlainText().contains(QLatin1String("was stopped")),
+        QCOMPARE(child<OutputView>("textEdit")->toPlainText().contains(QLatin1String("was stopped")),
                  stopped);
     }
 

@@ -1,15 +1,15 @@
 #include "window/PaneLinks.h"
 
+#include "window/OutputView.h"
+
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTextBlock>
-#include <QPlainTextEdit>
 
-PaneLinks::PaneLinks(QPlainTextEdit *pane, std::function<QString()> root)
+PaneLinks::PaneLinks(OutputView *pane, std::function<QString()> root)
     : QObject(pane)
     , pane(pane)
     , viewport(pane->viewport())
@@ -41,7 +41,7 @@ QStringList PaneLinks::filesIn(const QString &line, const QString &root)
 
 QStringList PaneLinks::filesAt(const QPoint &viewportPos) const
 {
-    return filesIn(pane->cursorForPosition(viewportPos).block().text(), root());
+    return filesIn(pane->text().line(pane->positionAt(viewportPos).line), root());
 }
 
 bool PaneLinks::eventFilter(QObject *watched, QEvent *event)
@@ -58,13 +58,14 @@ bool PaneLinks::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    if (event->type() == QEvent::ContextMenu && watched == pane) {
+    // A right click reaches the viewport; the menu key, the pane.
+    if (event->type() == QEvent::ContextMenu && (watched == pane || watched == viewport)) {
         const auto *request = static_cast<QContextMenuEvent *>(event);
         const QPoint at = pane->viewport()->mapFromGlobal(request->globalPos());
         const QStringList files = filesAt(at);
         if (files.isEmpty())
             return false; // the pane's own menu
-        QMenu *menu = pane->createStandardContextMenu(at);
+        QMenu *menu = pane->createStandardContextMenu();
         menu->setObjectName(QStringLiteral("paneMenu"));
         QAction *first = menu->actions().value(0);
         for (const QString &file : files) {

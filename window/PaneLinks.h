@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <functional>
 
-class QPlainTextEdit;
+class OutputView;
+class QWidget;
 
 // Paths in the output pane that name an existing file under the tool's root
 // (build logs, issue_body.md) open from the pane: Ctrl+click on the line, or
@@ -14,7 +15,7 @@ class PaneLinks : public QObject
     Q_OBJECT
 public:
     // root: the tool's folder as it is now.
-    PaneLinks(QPlainTextEdit *pane, std::function<QString()> root);
+    PaneLinks(OutputView *pane, std::function<QString()> root);
 
     // The existing files under root that this line names, in its order.
     static QStringList filesIn(const QString &line, const QString &root);
@@ -28,7 +29,7 @@ protected:
 private:
     QStringList filesAt(const QPoint &viewportPos) const;
 
-    QPlainTextEdit *pane;
+    OutputView *pane;
     QWidget *viewport;
     std::function<QString()> root;
 };

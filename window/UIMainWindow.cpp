@@ -15,7 +15,7 @@
 #include "pages/UITripletList.h"
 #include "window/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
-#include "window/OutputPaneWriter.h"
+#include "window/OutputView.h"
 #include "window/PaneLinks.h"
 #include "window/ProjectOpener.h"
 #include "window/UIMainCaption.h"
@@ -41,8 +41,6 @@
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 class UIMainWindowForm
@@ -77,7 +75,7 @@ public:
     QPushButton *pushButton = nullptr;
     QPushButton *pushButton_saveOutput = nullptr;
     UIFindBar *findBar = nullptr;
-    QPlainTextEdit *textEdit = nullptr;
+    OutputView *textEdit = nullptr;
     QWidget *tab_5 = nullptr;
     QVBoxLayout *verticalLayout_7 = nullptr;
     UIProjectPage *projectPage = nullptr;
@@ -179,12 +177,14 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     horizontalLayout->insertWidget(horizontalLayout->indexOf(pushButton), pushButton_saveOutput);
     verticalLayout_4->addLayout(horizontalLayout);
     // Plain text: its layout keeps up with a verbose build where a rich-text one falls behind by seconds.
-    textEdit = new QPlainTextEdit(tab_3);
+    textEdit = new OutputView(tab_3);
     textEdit->setObjectName(QStringLiteral("textEdit"));
-    textEdit->setUndoRedoEnabled(false); // an undo stack would keep a second copy of all output
-    textEdit->setReadOnly(true);
     verticalLayout_4->addWidget(textEdit);
-    findBar = new UIFindBar(textEdit, tab_3);
+    findBar = new UIFindBar(textEdit,
+                            {[pane = textEdit](const QString &text, bool backward) { return pane->find(text, backward); },
+                             [pane = textEdit](bool start) { pane->moveCursor(start); },
+                             [pane = textEdit] { return pane->selectedText(); }},
+                            tab_3);
     verticalLayout_4->addWidget(findBar);
     verticalLayout_6->addLayout(verticalLayout_4);
     // After the four tabs, so that their indexes stay; shown while a project is open.
@@ -263,12 +263,7 @@ void UIMainWindow::start()
     connect(links, &PaneLinks::openRequested, this, [this](const QString &path) {
         UILogViewer::open(path, this);
     });
-    auto *writer = new OutputPaneWriter(ui->textEdit);
-    writer->setObjectName(QStringLiteral("outputPaneWriter"));
-    onClicked(ui->pushButton, [this, writer](bool) {
-        writer->clear();
-        ui->textEdit->setExtraSelections({});
-    });
+    onClicked(ui->pushButton, [this](bool) { ui->textEdit->clear(); });
     onClicked(ui->pushButton_saveOutput, [this](bool) {
         const QString path = QFileDialog::getSaveFileName(this, tr("Save output"), QStringLiteral("vcpkg-output.txt"),
                                                           tr("Text files (*.txt *.log);;All files (*)"));
@@ -278,9 +273,8 @@ void UIMainWindow::start()
                                                           : tr("The output could not be saved to %1").arg(QDir::toNativeSeparators(path)));
     });
     VCPKGProcess *runner = VCPKGProcess::instance();
-    connect(
-        runner, &VCPKGProcess::outputRead, writer,
-        [writer](OutputKind kind, const QString &text) { writer->append(kind, text); });
+    connect(runner, &VCPKGProcess::outputRead, ui->textEdit,
+            [pane = ui->textEdit](OutputKind kind, const QString &text) { pane->append(kind, text); });
     ui->statusBarWidget->follow(runner);
     connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) { batchFinished(summary); });
     restoreGeometryFromSettings();
@@ -515,32 +509,23 @@ void UIMainWindowForm::showFailures()
 void UIMainWindowForm::showOutputFor(const FailureCause &cause)
 {
     tabWidget->setCurrentWidget(tab_3);
-    QTextDocument *document = textEdit->document();
+    const OutputText &text = textEdit->text();
     // The package's part is the last one the pane holds; its cause follows it.
-    QTextCursor start = cause.outputMark.isEmpty()
-                            ? QTextCursor()
-                            : document->find(cause.outputMark, document->characterCount(), QTextDocument::FindBackward);
-    QTextCursor mark = start;
-    if (!start.isNull() && !cause.outputCause.isEmpty()) {
-        const QTextCursor found = document->find(cause.outputCause, start);
-        if (!found.isNull())
+    const TextRange start = cause.outputMark.isEmpty() ? TextRange()
+                                                       : text.find(cause.outputMark, text.end(), true);
+    if (start.isEmpty())
+        return;
+    TextRange mark = start;
+    if (!cause.outputCause.isEmpty()) {
+        const TextRange found = text.find(cause.outputCause, start.end, false);
+        if (!found.isEmpty())
             mark = found;
     }
-    if (mark.isNull())
-        return;
-    mark.movePosition(QTextCursor::StartOfBlock);
-    mark.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    QTextEdit::ExtraSelection highlight;
-    highlight.cursor = mark;
-    highlight.format.setBackground(errorTextColor(textEdit->palette()).darker(250));
-    highlight.format.setProperty(QTextFormat::FullWidthSelection, true);
-    textEdit->setExtraSelections({highlight});
+    textEdit->markLine(mark.start.line);
     // The package's first line at the top, the cause in view below it.
-    QTextCursor top = start;
-    textEdit->setTextCursor(top);
-    textEdit->ensureCursorVisible();
-    textEdit->setTextCursor(mark);
-    textEdit->ensureCursorVisible();
+    textEdit->showLine(start.start.line, true);
+    textEdit->showLine(mark.start.line, false);
+    textEdit->setSelection({mark.start, mark.start});
 }
 
 bool UIMainWindow::saveOutput(const QString &path)

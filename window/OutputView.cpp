@@ -1,0 +1,457 @@
+#include "window/OutputView.h"
+
+#include "app/Look.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+
+QColor errorTextColor(const QPalette &palette)
+{
+    const QColor bright = palette.color(QPalette::BrightText);
+    const QColor text = palette.color(QPalette::Text);
+    auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    return QColor(mix(bright.red(), text.red()), mix(bright.green(), text.green()), mix(bright.blue(), text.blue()));
+}
+
+namespace {
+constexpr int margin = 4;
+// A line longer than this is laid out only around what is on screen: a
+// megabyte without a newline must not cost a frame to draw.
+constexpr int longLine = 4096;
+
+// One line laid out for drawing or hit testing: the part of it that was laid
+// out starts at column offset and is drawn from x.
+struct LaidLine
+{
+    std::unique_ptr<QTextLayout> layout;
+    int offset = 0;
+    qreal x = 0;
+    int size = 0;
+};
+} // namespace
+
+struct OutputView::Private
+{
+    explicit Private(OutputView *q) : q(q) {}
+
+    OutputView *q;
+    OutputText text;
+    QString fixedFamily;
+    int lineHeight = 1;
+    int charWidth = 1;
+    TextPosition anchor;
+    TextPosition cursor;
+    int marked = -1;
+    bool stickToEnd = true;
+    bool adjusting = false;
+    bool selecting = false;
+
+    int firstLine() const { return q->verticalScrollBar()->value(); }
+    int visibleLines() const { return std::max(1, q->viewport()->height() / lineHeight); }
+    TextPosition selectionStart() const { return std::min(anchor, cursor); }
+    TextPosition selectionEnd() const { return std::max(anchor, cursor); }
+
+    void updateMetrics()
+    {
+        const QFontMetrics metrics(q->textFont());
+        lineHeight = std::max(1, metrics.lineSpacing());
+        charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('x')));
+    }
+
+    void updateScrollBars()
+    {
+        adjusting = true;
+        QScrollBar *vertical = q->verticalScrollBar();
+        const int visible = visibleLines();
+        vertical->setRange(0, std::max(0, text.lineCount() - visible));
+        vertical->setPageStep(visible);
+        vertical->setSingleStep(1);
+        QScrollBar *horizontal = q->horizontalScrollBar();
+        const qint64 width = qint64(text.longestLine() + 1) * charWidth + 2 * margin;
+        horizontal->setRange(0, int(std::min<qint64>(INT_MAX / 2, std::max<qint64>(0, width - q->viewport()->width()))));
+        horizontal->setPageStep(q->viewport()->width());
+        horizontal->setSingleStep(charWidth);
+        if (stickToEnd)
+            vertical->setValue(vertical->maximum());
+        adjusting = false;
+    }
+
+    LaidLine layOut(int n) const
+    {
+        LaidLine laid;
+        const QString &line = text.line(n);
+        QStringView part(line);
+        if (line.size() > longLine) {
+            const int shownColumns = q->viewport()->width() / charWidth;
+            laid.offset = std::clamp(q->horizontalScrollBar()->value() / charWidth - 256, 0, int(line.size()));
+            part = part.mid(laid.offset, shownColumns + 512);
+        }
+        laid.size = int(part.size());
+        laid.x = margin - q->horizontalScrollBar()->value() + qreal(laid.offset) * charWidth;
+        laid.layout = std::make_unique<QTextLayout>(part.toString(), q->textFont());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTabStopDistance(8.0 * charWidth);
+        laid.layout->setTextOption(option);
+        const std::vector<int> &runs = text.errorRuns(n);
+        if (!runs.empty()) {
+            QVector<QTextLayout::FormatRange> formats;
+            QTextCharFormat error;
+            error.setForeground(errorTextColor(q->palette()));
+            for (size_t i = 0; i + 1 < runs.size(); i += 2) {
+                const int start = std::max(runs[i] - laid.offset, 0);
+                const int end = std::min(runs[i + 1] - laid.offset, laid.size);
+                if (end > start)
+                    formats.append({start, end - start, error});
+            }
+            laid.layout->setFormats(formats);
+        }
+        laid.layout->beginLayout();
+        QTextLine textLine = laid.layout->createLine();
+        textLine.setLineWidth(qreal(INT_MAX / 4));
+        textLine.setPosition(QPointF(0, 0));
+        laid.layout->endLayout();
+        return laid;
+    }
+
+    void ensureVisible(TextPosition at)
+    {
+        QScrollBar *vertical = q->verticalScrollBar();
+        if (at.line < vertical->value())
+            vertical->setValue(at.line);
+        else if (at.line >= vertical->value() + visibleLines())
+            vertical->setValue(at.line - visibleLines() + 1);
+        QScrollBar *horizontal = q->horizontalScrollBar();
+        const int x = margin + at.column * charWidth;
+        if (x < horizontal->value() + margin)
+            horizontal->setValue(x - margin - 4 * charWidth);
+        else if (x > horizontal->value() + q->viewport()->width() - 2 * charWidth)
+            horizontal->setValue(x - q->viewport()->width() + 4 * charWidth);
+    }
+
+    void select(TextPosition from, TextPosition to)
+    {
+        anchor = from;
+        cursor = to;
+        q->viewport()->update();
+    }
+};
+
+OutputView::OutputView(QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , d(std::make_unique<Private>(this))
+{
+    // Columns of `list` and `search` line up only in a fixed-width font.
+    const QFont fixed = fixedWidthFont();
+    d->fixedFamily = fixed.family();
+    setFont(fixed);
+    d->updateMetrics();
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    QScrollBar *vertical = verticalScrollBar();
+    connect(vertical, &QScrollBar::valueChanged, this, [this, vertical](int value) {
+        if (!d->adjusting)
+            d->stickToEnd = value >= vertical->maximum();
+    });
+}
+
+OutputView::~OutputView() = default;
+
+void OutputView::append(OutputKind kind, const QString &text)
+{
+    const int changedFrom = d->text.lineCount() - 1;
+    const bool wasShown = changedFrom < d->firstLine() + d->visibleLines();
+    d->text.append(kind, text);
+    d->updateScrollBars();
+    if (wasShown || d->stickToEnd)
+        viewport()->update();
+}
+
+void OutputView::clear()
+{
+    d->text.clear();
+    d->anchor = d->cursor = TextPosition();
+    d->marked = -1;
+    d->stickToEnd = true;
+    d->updateScrollBars();
+    horizontalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+const OutputText &OutputView::text() const
+{
+    return d->text;
+}
+
+QString OutputView::toPlainText() const
+{
+    return d->text.toPlainText();
+}
+
+QFont OutputView::textFont() const
+{
+    // The family on the text itself: an application style sheet set later may
+    // reset the widget's font; its size is kept.
+    QFont shown = font();
+    shown.setFamily(d->fixedFamily);
+    shown.setFixedPitch(true);
+    return shown;
+}
+
+QColor OutputView::foregroundAt(TextPosition at) const
+{
+    return d->text.isError(at.line, at.column) ? errorTextColor(palette()) : palette().color(QPalette::Text);
+}
+
+TextRange OutputView::selection() const
+{
+    return {d->selectionStart(), d->selectionEnd()};
+}
+
+void OutputView::setSelection(const TextRange &range)
+{
+    const TextPosition end = d->text.end();
+    d->select(std::min(range.start, end), std::min(range.end, end));
+}
+
+QString OutputView::selectedText() const
+{
+    return d->text.text(selection());
+}
+
+void OutputView::selectAll()
+{
+    d->select({0, 0}, d->text.end());
+}
+
+void OutputView::copy() const
+{
+    if (!selection().isEmpty())
+        QApplication::clipboard()->setText(selectedText());
+}
+
+bool OutputView::find(const QString &needle, bool backward)
+{
+    const TextRange found = d->text.find(needle, backward ? d->selectionStart() : d->selectionEnd(), backward);
+    if (found.isEmpty())
+        return false;
+    d->select(found.start, found.end);
+    d->ensureVisible(found.end);
+    d->ensureVisible(found.start);
+    return true;
+}
+
+void OutputView::moveCursor(bool toStart)
+{
+    const TextPosition at = toStart ? TextPosition() : d->text.end();
+    d->select(at, at);
+}
+
+void OutputView::markLine(int line)
+{
+    d->marked = line;
+    viewport()->update();
+}
+
+int OutputView::markedLine() const
+{
+    return d->marked;
+}
+
+void OutputView::showLine(int line, bool atTop)
+{
+    if (atTop)
+        verticalScrollBar()->setValue(line);
+    else
+        d->ensureVisible({line, 0});
+}
+
+TextPosition OutputView::positionAt(const QPoint &viewportPos) const
+{
+    const int row = viewportPos.y() >= 0 ? viewportPos.y() / d->lineHeight : -1;
+    const int n = std::clamp(d->firstLine() + row, 0, d->text.lineCount() - 1);
+    const LaidLine laid = d->layOut(n);
+    const int column = laid.layout->lineAt(0).xToCursor(viewportPos.x() - laid.x);
+    return {n, std::clamp(column, 0, laid.size) + laid.offset};
+}
+
+QRect OutputView::positionRect(TextPosition at) const
+{
+    const LaidLine laid = d->layOut(at.line);
+    const qreal x = laid.x + laid.layout->lineAt(0).cursorToX(std::clamp(at.column - laid.offset, 0, laid.size));
+    return QRect(int(x), (at.line - d->firstLine()) * d->lineHeight, d->charWidth, d->lineHeight);
+}
+
+QMenu *OutputView::createStandardContextMenu()
+{
+    // Qt's own texts, so that its catalogue translates them.
+    auto entry = [](const char *text, QKeySequence::StandardKey key) {
+        return QCoreApplication::translate("QWidgetTextControl", text) + QLatin1Char('\t')
+               + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    auto *menu = new QMenu(this);
+    auto *copyAction = new QAction(entry("&Copy", QKeySequence::Copy), menu);
+    copyAction->setObjectName(QStringLiteral("edit-copy"));
+    copyAction->setEnabled(!selection().isEmpty());
+    connect(copyAction, &QAction::triggered, this, [this] { copy(); });
+    menu->addAction(copyAction);
+    menu->addSeparator();
+    auto *allAction = new QAction(entry("Select All", QKeySequence::SelectAll), menu);
+    allAction->setObjectName(QStringLiteral("select-all"));
+    allAction->setEnabled(d->text.characterCount() > 0);
+    connect(allAction, &QAction::triggered, this, [this] { selectAll(); });
+    menu->addAction(allAction);
+    return menu;
+}
+
+bool OutputView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key == QKeySequence::Copy || key == QKeySequence::SelectAll) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void OutputView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    const QPalette &colours = palette();
+    const int first = d->firstLine();
+    const int last = std::min(d->text.lineCount() - 1, first + d->visibleLines() + 1);
+    const TextPosition start = d->selectionStart(), end = d->selectionEnd();
+    const int width = viewport()->width();
+    painter.setPen(colours.color(QPalette::Text));
+    for (int n = first; n <= last; ++n) {
+        const int y = (n - first) * d->lineHeight;
+        if (n == d->marked)
+            painter.fillRect(QRect(0, y, width, d->lineHeight), errorTextColor(colours).darker(250));
+        const LaidLine laid = d->layOut(n);
+        QVector<QTextLayout::FormatRange> selections;
+        if (start != end && n >= start.line && n <= end.line) {
+            const int from = std::max((n == start.line ? start.column : 0) - laid.offset, 0);
+            const int to = std::min((n == end.line ? end.column : laid.offset + laid.size) - laid.offset, laid.size);
+            QTextCharFormat selected;
+            selected.setBackground(colours.brush(QPalette::Highlight));
+            selected.setForeground(colours.brush(QPalette::HighlightedText));
+            if (to > from)
+                selections.append({from, to - from, selected});
+            if (n < end.line) { // the line's end is selected too
+                const qreal x = laid.x + laid.layout->lineAt(0).naturalTextWidth();
+                painter.fillRect(QRectF(x, y, d->charWidth / 2.0, d->lineHeight), colours.brush(QPalette::Highlight));
+            }
+        }
+        laid.layout->draw(&painter, QPointF(laid.x, y), selections);
+    }
+}
+
+void OutputView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    d->updateScrollBars();
+}
+
+void OutputView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        d->updateMetrics();
+        d->updateScrollBars();
+        viewport()->update();
+    }
+}
+
+void OutputView::scrollContentsBy(int, int)
+{
+    // Lines are drawn from the scroll bars' values: nothing to move by pixels.
+    viewport()->update();
+}
+
+void OutputView::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Copy) {
+        copy();
+        return;
+    }
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+        return;
+    }
+    QScrollBar *vertical = verticalScrollBar();
+    if (event == QKeySequence::MoveToStartOfDocument) {
+        vertical->setValue(0);
+        return;
+    }
+    if (event == QKeySequence::MoveToEndOfDocument) {
+        vertical->setValue(vertical->maximum()); // and follows the end again
+        return;
+    }
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        horizontalScrollBar()->setValue(event->key() == Qt::Key_Home ? 0 : horizontalScrollBar()->maximum());
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void OutputView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    const TextPosition at = positionAt(event->pos());
+    d->select((event->modifiers() & Qt::ShiftModifier) ? d->anchor : at, at);
+    d->selecting = true;
+}
+
+void OutputView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!d->selecting || !(event->buttons() & Qt::LeftButton))
+        return QAbstractScrollArea::mouseMoveEvent(event);
+    // Dragging past an edge scrolls on.
+    QScrollBar *vertical = verticalScrollBar();
+    if (event->pos().y() < 0)
+        vertical->setValue(vertical->value() - 1);
+    else if (event->pos().y() > viewport()->height())
+        vertical->setValue(vertical->value() + 1);
+    d->select(d->anchor, positionAt(event->pos()));
+    d->ensureVisible(d->cursor);
+}
+
+void OutputView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !d->selecting)
+        return QAbstractScrollArea::mouseReleaseEvent(event);
+    d->selecting = false;
+    QClipboard *clipboard = QApplication::clipboard();
+    if (clipboard->supportsSelection() && !selection().isEmpty())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void OutputView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    const TextRange word = d->text.wordAt(positionAt(event->pos()));
+    d->select(word.start, word.end);
+}
+
+void OutputView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("paneMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
