@@ -1,10 +1,29 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
 #include <cstdio>
+
+// Waits in a running event loop, as the program runs: QTest::qWaitFor sleeps
+// 10 ms between its passes, and a gap measured through it would be its own.
+template <typename Predicate> bool waitInEventLoop(Predicate done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start();
+    if (!done())
+        loop.exec();
+    return done();
+}
 
 // Watches the GUI thread's event loop: the longest time between two ticks of a 10 ms timer.
 class LoopGapMeter : public QObject

@@ -90,10 +90,11 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    // --filter: the filter figures alone, for a profiler.
+    // --filter, --pane: those figures alone, for a profiler.
     const bool filterOnly = argc > 1 && QByteArray(argv[1]) == "--filter";
+    const bool paneOnly = argc > 1 && QByteArray(argv[1]) == "--pane";
     for (int copies : {1, 10}) {
-        if (filterOnly)
+        if (filterOnly || paneOnly)
             break;
         const QStringList lines = searchLines(copies);
         deliverSearch(lines); // warm up
@@ -113,6 +114,8 @@ int main(int argc, char **argv)
     auto *page = window.findChild<UIAvailablePackages *>();
     auto *edit = page->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     for (int rows : {10000, 50000}) {
+        if (paneOnly)
+            break;
         QStringList lines = searchLines(rows / 6322 + 1).mid(0, rows);
         deliverSearch(lines);
         edit->clear();
@@ -152,7 +155,7 @@ int main(int argc, char **argv)
         LoopGapMeter gaps;
         clock.start();
         VCPKGProcess::integrate(QStringLiteral("install"));
-        (void)QTest::qWaitFor([&] { return endedAt >= 0; }, 600000);
+        (void)waitInEventLoop([&] { return endedAt >= 0; }, 600000);
         QCoreApplication::processEvents(); // the last lines drawn
         const qint64 complete = clock.nsecsElapsed();
         QObject::disconnect(ended);
@@ -164,6 +167,8 @@ int main(int argc, char **argv)
             figure("output pane: 20 MB complete after the tool's end (aim <= 3000)", (complete - endedAt) / 1e6, "ms");
         }
     }
+    if (paneOnly)
+        return 0;
 
     // The registry's ports folder under the tool's root, as a clone of the tool
     // holds one manifest for every port; the dependency trees' ports from the fixtures.

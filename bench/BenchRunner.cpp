@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     QElapsedTimer throughput;
     throughput.start();
     VCPKGProcess::search();
-    (void)QTest::qWaitFor([&] { return done; }, 300000);
+    (void)waitInEventLoop([&] { return done; }, 300000);
     const double seconds = throughput.nsecsElapsed() / 1e9;
     figure("output delivered to executeRead", bytes / 1048576.0 / seconds, "MB/s");
     figure("longest GUI event-loop gap meanwhile (aim < 50)", gaps.longestMs(), "ms");

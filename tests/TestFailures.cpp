@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tab_3"));
         const OutputText &text = pane()->text();
         QVERIFY(pane()->markedLine() >= 0);
-        QCOMPARE(text.line(pane()->markedLine()),
+        QCOMPARE(text.line(pane()->markedLine()).toString(),
                  QStringLiteral("CMake Error at scripts/cmake/vcpkg_execute_required_process.cmake:127 (message):"));
         const TextRange part = text.find(QStringLiteral("Installing 1/1 failport"), text.end(), true);
         QVERIFY(!part.isEmpty() && pane()->markedLine() > part.start.line);

@@ -43,7 +43,7 @@ class TestMainWindow : public QObject
     {
         QStringList list;
         for (int n = 0; n < pane->text().lineCount(); ++n)
-            list.append(pane->text().line(n));
+            list.append(pane->text().line(n).toString());
         return list;
     }
 
@@ -237,7 +237,7 @@ private slots:
         auto *field = window.findChild<QLineEdit *>("lineEdit_find");
         QVERIFY(field->isVisible());
         QTest::keyClicks(field, QStringLiteral("match"));
-        auto line = [&] { return pane->text().line(pane->selection().start.line); };
+        auto line = [&] { return pane->text().line(pane->selection().start.line).toString(); };
         pane->moveCursor(true);
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(line(), QStringLiteral("one match"));
@@ -335,7 +335,7 @@ private slots:
         const OutputText &text = pane->text();
         QCOMPARE(text.lineCount(), lines + 1);
         for (int i : {0, 1, 998, 999, 1000, 123456, 199998, 199999})
-            QCOMPARE(text.line(i), QStringLiteral("-- line %1 of the build").arg(i));
+            QCOMPARE(text.line(i).toString(), QStringLiteral("-- line %1 of the build").arg(i));
         const QColor error = errorTextColor(pane->palette());
         for (int i : {999, 199999})
             for (int column : {0, 4, 5, 20})

@@ -32,7 +32,7 @@ class TestOutputText : public QObject
     {
         QStringList lines;
         for (int n = 0; n < text.lineCount(); ++n)
-            lines << text.line(n);
+            lines << text.line(n).toString();
         return lines;
     }
 
@@ -78,7 +78,7 @@ private slots:
         for (int n = 0; n < text.lineCount(); ++n) {
             const int at = errorLine.indexOf(n);
             const QVector<int> expected = at < 0 ? QVector<int>{} : runs.at(at);
-            const Runs &got = text.errorRuns(n);
+            const Runs got = text.errorRuns(n);
             QCOMPARE(QVector<int>(got.begin(), got.end()), expected);
             for (int column = 0; column < text.line(n).size(); ++column)
                 QCOMPARE(text.isError(n, column),
@@ -125,6 +125,54 @@ private slots:
         QCOMPARE(found.end, (TextPosition{start.line, start.column + int(needle.size())}));
         if (!backward && from == TextPosition{0, 0}) // the same, minding case
             QCOMPARE(text.find(needle.toUpper(), from, false, Qt::CaseSensitive).start, (TextPosition{2, 0}));
+    }
+
+    // Several megabytes in chunks of every size, lines crossing the places
+    // where one block of text ends and the next begins, one line longer than
+    // a block: the same lines and colours as the text read whole.
+    void longOutputReadsAsItWasWritten()
+    {
+        OutputText text;
+        QString whole;
+        QVector<bool> errorAt; // by character of whole, newlines included
+        quint32 seed = 7;
+        auto next = [&seed](quint32 range) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % range;
+        };
+        auto add = [&](OutputKind kind, const QString &chunk) {
+            text.append(kind, chunk);
+            for (QChar c : chunk)
+                if (c != QLatin1Char('\r')) {
+                    whole += c;
+                    errorAt << (kind == OutputKind::StandardError);
+                }
+        };
+        while (whole.size() < 3 * 1024 * 1024) {
+            const bool error = next(10) == 0;
+            QString chunk;
+            const int size = int(next(70000));
+            for (int i = 0; i < size; ++i) {
+                const quint32 r = next(64);
+                chunk += r == 0 ? QLatin1Char('\n') : r == 1 ? QLatin1Char('\r') : QLatin1Char(char('a' + r % 26));
+            }
+            add(error ? OutputKind::StandardError : OutputKind::StandardOutput, chunk);
+        }
+        add(OutputKind::StandardOutput, QStringLiteral("\n") + QString(1500000, QLatin1Char('y')));
+        add(OutputKind::StandardOutput, QString(700000, QLatin1Char('z')) + QStringLiteral("\nend"));
+
+        const QStringList lines = whole.split(QLatin1Char('\n'));
+        QCOMPARE(text.lineCount(), lines.size());
+        QCOMPARE(text.toPlainText(), whole);
+        QCOMPARE(text.characterCount(), qint64(whole.size()));
+        QCOMPARE(text.line(text.lineCount() - 2).size(), 2200000);
+        int offset = 0;
+        for (int n = 0; n < lines.size(); ++n) {
+            QCOMPARE(text.line(n), QStringView(lines.at(n)));
+            for (int column = 0; column < lines.at(n).size(); column += 97)
+                QCOMPARE(text.isError(n, column), errorAt.at(offset + column));
+            offset += int(lines.at(n).size()) + 1;
+        }
     }
 
     void rangesAndWords()

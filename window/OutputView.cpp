@@ -89,8 +89,8 @@ struct OutputView::Private
     LaidLine layOut(int n) const
     {
         LaidLine laid;
-        const QString &line = text.line(n);
-        QStringView part(line);
+        const QStringView line = text.line(n);
+        QStringView part = line;
         if (line.size() > longLine) {
             const int shownColumns = q->viewport()->width() / charWidth;
             laid.offset = std::clamp(q->horizontalScrollBar()->value() / charWidth - 256, 0, int(line.size()));
@@ -103,7 +103,7 @@ struct OutputView::Private
         option.setWrapMode(QTextOption::NoWrap);
         option.setTabStopDistance(8.0 * charWidth);
         laid.layout->setTextOption(option);
-        const std::vector<int> &runs = text.errorRuns(n);
+        const std::vector<int> runs = text.errorRuns(n);
         if (!runs.empty()) {
             QVector<QTextLayout::FormatRange> formats;
             QTextCharFormat error;

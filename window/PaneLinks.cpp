@@ -41,7 +41,7 @@ QStringList PaneLinks::filesIn(const QString &line, const QString &root)
 
 QStringList PaneLinks::filesAt(const QPoint &viewportPos) const
 {
-    return filesIn(pane->text().line(pane->positionAt(viewportPos).line), root());
+    return filesIn(pane->text().line(pane->positionAt(viewportPos).line).toString(), root());
 }
 
 bool PaneLinks::eventFilter(QObject *watched, QEvent *event)

@@ -2,43 +2,72 @@
 
 #include <algorithm>
 
+namespace {
+// A block holds this many characters, or one line that is longer.
+constexpr int blockCharacters = 1 << 20;
+} // namespace
+
 OutputText::OutputText()
 {
-    lines.emplace_back();
+    clear();
 }
 
 void OutputText::clear()
 {
+    blocks.clear();
+    blocks.emplace_back();
+    blocks.back().reserve(blockCharacters); // memory is only taken as it is written
     lines.clear();
-    lines.emplace_back();
+    lines.push_back({0, 0, 0});
+    errors.clear();
     longest = 0;
     characters = 0;
+}
+
+void OutputText::newLine()
+{
+    const QString &block = blocks.back();
+    lines.push_back({int(blocks.size()) - 1, int(block.size()), 0});
+    ++characters;
 }
 
 void OutputText::appendToLastLine(QStringView part, bool error)
 {
     Line &last = lines.back();
-    const int from = int(last.text.size());
-    if (part.contains(QLatin1Char('\r'))) {
+    const int from = last.size;
+    const qsizetype added = part.size() - std::count(part.begin(), part.end(), QChar(u'\r'));
+    if (added == 0)
+        return;
+    // A line longer than a block grows its own block, as a string grows.
+    if (last.start > 0 && blocks.back().size() + added > blocks.back().capacity()) {
+        // A line stays in one block: the part of it written so far moves on.
+        QString next;
+        next.reserve(std::max<qsizetype>(blockCharacters, 2 * (from + added)));
+        next += line(int(lines.size()) - 1);
+        blocks.back().truncate(last.start);
+        blocks.push_back(std::move(next));
+        last.block = int(blocks.size()) - 1;
+        last.start = 0;
+    }
+    QString &block = blocks.back();
+    if (added == part.size()) {
+        block += part;
+    } else {
         for (QChar c : part)
             if (c != QLatin1Char('\r'))
-                last.text += c;
-    } else if (last.text.isEmpty()) {
-        last.text = part.toString(); // sized to the line: most lines come whole
-    } else {
-        last.text += part;
+                block += c;
     }
-    const int to = int(last.text.size());
-    if (to == from)
-        return;
-    characters += to - from;
+    last.size += int(added);
+    const int to = last.size;
+    characters += added;
     longest = std::max(longest, to);
     if (!error)
         return;
-    if (!last.errorRuns.empty() && last.errorRuns.back() == from)
-        last.errorRuns.back() = to;
+    const int n = int(lines.size()) - 1;
+    if (!errors.empty() && errors.back().line == n && errors.back().end == from)
+        errors.back().end = to;
     else
-        last.errorRuns.insert(last.errorRuns.end(), {from, to});
+        errors.push_back({n, from, to});
 }
 
 void OutputText::append(OutputKind kind, QStringView text)
@@ -47,11 +76,7 @@ void OutputText::append(OutputKind kind, QStringView text)
     const bool error = kind == OutputKind::StandardError || kind == OutputKind::Closing;
     if (text.isEmpty() && !ownLine)
         return;
-    auto newLine = [this] {
-        lines.emplace_back();
-        ++characters;
-    };
-    if (ownLine && !lines.back().text.isEmpty())
+    if (ownLine && lines.back().size > 0)
         newLine();
     for (qsizetype start = 0;;) {
         const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -65,13 +90,27 @@ void OutputText::append(OutputKind kind, QStringView text)
         newLine();
 }
 
+std::pair<std::vector<OutputText::ErrorRun>::const_iterator, std::vector<OutputText::ErrorRun>::const_iterator>
+OutputText::runsOf(int line) const
+{
+    return std::equal_range(errors.begin(), errors.end(), ErrorRun{line, 0, 0},
+                            [](const ErrorRun &a, const ErrorRun &b) { return a.line < b.line; });
+}
+
+std::vector<int> OutputText::errorRuns(int line) const
+{
+    std::vector<int> runs;
+    const auto range = runsOf(line);
+    for (auto it = range.first; it != range.second; ++it)
+        runs.insert(runs.end(), {it->start, it->end});
+    return runs;
+}
+
 bool OutputText::isError(int line, int column) const
 {
-    const std::vector<int> &runs = lines[size_t(line)].errorRuns;
-    for (size_t i = 0; i + 1 < runs.size(); i += 2)
-        if (column >= runs[i] && column < runs[i + 1])
-            return true;
-    return false;
+    const auto range = runsOf(line);
+    return std::any_of(range.first, range.second,
+                       [column](const ErrorRun &run) { return column >= run.start && column < run.end; });
 }
 
 QString OutputText::toPlainText() const
@@ -86,19 +125,19 @@ QString OutputText::text(const TextRange &range) const
     from = std::min(from, last);
     to = std::min(to, last);
     if (from.line == to.line)
-        return line(from.line).mid(from.column, to.column - from.column);
+        return line(from.line).mid(from.column, std::max(0, to.column - from.column)).toString();
     qsizetype size = 0;
     for (int n = from.line; n <= to.line; ++n)
         size += line(n).size() + 1;
     QString result;
     result.reserve(size);
-    result += QStringView(line(from.line)).mid(from.column);
+    result += line(from.line).mid(from.column);
     for (int n = from.line + 1; n < to.line; ++n) {
         result += QLatin1Char('\n');
         result += line(n);
     }
     result += QLatin1Char('\n');
-    result += QStringView(line(to.line)).left(to.column);
+    result += line(to.line).left(to.column);
     return result;
 }
 
@@ -117,7 +156,7 @@ TextRange OutputText::find(const QString &needle, TextPosition from, bool backwa
         return {};
     }
     for (int n = from.line; n >= 0; --n) {
-        const QString &text = line(n);
+        const QStringView text = line(n);
         // The last match that ends at or before the column.
         const int limit = n == from.line ? from.column - size : int(text.size()) - size;
         if (limit < 0)
@@ -132,8 +171,8 @@ TextRange OutputText::find(const QString &needle, TextPosition from, bool backwa
 TextRange OutputText::wordAt(TextPosition at) const
 {
     at = std::min(at, end());
-    const QString &text = line(at.line);
-    auto inWord = [&text](int i) {
+    const QStringView text = line(at.line);
+    auto inWord = [text](int i) {
         const QChar c = text.at(i);
         return c.isLetterOrNumber() || QStringView(u"_.-/:").contains(c);
     };

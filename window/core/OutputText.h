@@ -31,7 +31,9 @@ struct TextRange
 // standard error stands in each line. Chunks join as the tool wrote them;
 // echo and closing lines stand on lines of their own; a CR is dropped (the
 // pane shows lines, not a terminal). Appending costs no more than copying:
-// nothing is laid out here, so a verbose build lands as fast as it arrives.
+// nothing is laid out here, and the text goes into a few large blocks, not
+// an allocation per line (fresh memory costs a fault per page), so a verbose
+// build lands as fast as it arrives.
 class OutputText
 {
 public:
@@ -42,14 +44,18 @@ public:
 
     // At least one: the line the next output goes on (empty after a newline).
     int lineCount() const { return int(lines.size()); }
-    const QString &line(int n) const { return lines[size_t(n)].text; }
+    QStringView line(int n) const
+    {
+        const Line &at = lines[size_t(n)];
+        return QStringView(blocks[size_t(at.block)]).mid(at.start, at.size);
+    }
     // Whether the character at column of line came from standard error (or is a closing line's).
     bool isError(int line, int column) const;
     // Runs of standard error in a line: start and end columns, in turn.
-    const std::vector<int> &errorRuns(int line) const { return lines[size_t(line)].errorRuns; }
+    std::vector<int> errorRuns(int line) const;
     int longestLine() const { return longest; }
     qint64 characterCount() const { return characters; }
-    TextPosition end() const { return {lineCount() - 1, int(lines.back().text.size())}; }
+    TextPosition end() const { return {lineCount() - 1, lines.back().size}; }
 
     // The lines joined by newlines, as a file of them reads.
     QString toPlainText() const;
@@ -64,12 +70,24 @@ public:
 private:
     struct Line
     {
-        QString text;
-        std::vector<int> errorRuns;
+        int block;
+        int start;
+        int size;
+    };
+    struct ErrorRun
+    {
+        int line;
+        int start;
+        int end;
     };
     void appendToLastLine(QStringView part, bool error);
+    void newLine();
+    // The runs of a line: from first up to last.
+    std::pair<std::vector<ErrorRun>::const_iterator, std::vector<ErrorRun>::const_iterator> runsOf(int line) const;
 
+    std::vector<QString> blocks;
     std::vector<Line> lines;
+    std::vector<ErrorRun> errors; // in the order of the text
     int longest = 0;
     qint64 characters = 0;
 };
