@@ -23,6 +23,9 @@ int AppPrivate::run()
     QApplication::setStyle(new AppStyle);
     QApplication::setPalette(darkPalette());
     q->setStyleSheet(QString::fromLatin1(toolTipRule));
+    // The user's style sheet before the window is built: set after, it would
+    // polish every widget a second time.
+    reloadStyleSheet();
     setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
 
     QTranslator qtTranslator;
@@ -42,7 +45,6 @@ int AppPrivate::run()
         QObject::connect(reload, &QAction::triggered, reload, [] { reloadStyleSheet(); });
 
         window.start();
-        reloadStyleSheet();
         window.show();
         code = QApplication::exec();
     }

@@ -1,5 +1,7 @@
 #include "window/UIMainCaption.h"
 
+#include <utility>
+
 #include "app/App.h"
 #include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
@@ -197,7 +199,13 @@ UIMainCaption::UIMainCaption(QWidget *parent)
 
     ui->toolsMenu = new QMenu(this);
     ui->toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
-    QAction *prompt = ui->toolsMenu->addAction(fileTypeIcon(commandPromptProgram()), tr("Command Prompt"));
+    QAction *prompt = ui->toolsMenu->addAction(tr("Command Prompt"));
+    // The terminal's icon: PATH and the desktop's icon theme are read when the
+    // menu first opens, not while the window starts.
+    connect(ui->toolsMenu, &QMenu::aboutToShow, prompt, [prompt, looked = false]() mutable {
+        if (!std::exchange(looked, true))
+            prompt->setIcon(fileTypeIcon(commandPromptProgram()));
+    });
     connect(prompt, &QAction::triggered, prompt, [this] { openCommandPrompt(); });
     QAction *integrateInstall = ui->toolsMenu->addAction(tr("integrate install"));
     connect(integrateInstall, &QAction::triggered, integrateInstall,
