@@ -1,9 +1,12 @@
 #include "app/App.h"
+#include "app/FontConfigWarmup.h"
 #include "app/core/LogHandler.h"
 
 int main(int argc, char **argv)
 {
     installLogHandler();
+    FontConfigWarmup fonts;
     App app(argc, argv);
+    fonts.wait();
     return app.run();
 }

@@ -1,6 +1,7 @@
 #include "BenchCommon.h"
 
 #include "app/App.h"
+#include "app/FontConfigWarmup.h"
 #include "app/core/LogHandler.h"
 #include "window/UIMainWindow.h"
 
@@ -51,7 +52,9 @@ int main(int argc, char **argv)
     if (argc > 1 && QByteArray(argv[1]) == "--program") {
         // The program's own start-up, ending at the first turn of the event loop after show().
         installLogHandler();
+        FontConfigWarmup fonts; // as main() does
         App app(argc, argv);
+        fonts.wait();
         QTimer::singleShot(0, &app, [] {
             std::printf("%lld\n", monotonicNs());
             std::fflush(stdout);
