@@ -176,7 +176,7 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     pushButton_saveOutput->setMinimumWidth(24);
     horizontalLayout->insertWidget(horizontalLayout->indexOf(pushButton), pushButton_saveOutput);
     verticalLayout_4->addLayout(horizontalLayout);
-    // Plain text: its layout keeps up with a verbose build where a rich-text one falls behind by seconds.
+    // A view that lays out only the lines on screen: a text document fell behind a verbose build by seconds.
     textEdit = new OutputView(tab_3);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     verticalLayout_4->addWidget(textEdit);
