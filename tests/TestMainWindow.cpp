@@ -357,6 +357,19 @@ private slots:
         return false;
     }
 
+    // Where a line's drawing starts: the first column of its rows not in the base colour, or -1.
+    static int leftmostInk(OutputView *pane, int line)
+    {
+        const QImage shot = pane->viewport()->grab().toImage();
+        const QColor base = pane->palette().color(QPalette::Base);
+        const int height = QFontMetrics(pane->textFont()).lineSpacing();
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = line * height; y < (line + 1) * height && y < shot.height(); ++y)
+                if (shot.pixelColor(x, y) != base)
+                    return x;
+        return -1;
+    }
+
     static double luminance(const QColor &c)
     {
         auto channel = [](double v) {
@@ -374,6 +387,8 @@ private slots:
         auto *pane = window.findChild<OutputView *>("textEdit");
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("plain words\n"));
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardError, QStringLiteral("error: broken\n"));
+        // A line in a right-to-left script still starts at the left, in sight.
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD\n"));
         QTRY_VERIFY(pane->toPlainText().contains(QLatin1String("error: broken")));
         const QColor error = pane->foregroundAt({1, 0});
         QCOMPARE(error, errorTextColor(pane->palette()));
@@ -383,6 +398,8 @@ private slots:
         QVERIFY(drawnIn(pane, 1, error));
         QVERIFY(!drawnIn(pane, 0, error));
         QVERIFY(drawnIn(pane, 0, pane->palette().color(QPalette::Text)));
+        const int ink = leftmostInk(pane, 2);
+        QVERIFY2(ink >= 0 && ink < 20, qPrintable(QString::number(ink)));
         const double a = luminance(error), b = luminance(pane->palette().color(QPalette::Base));
         QVERIFY2((qMax(a, b) + 0.05) / (qMin(a, b) + 0.05) >= 3.0, "not readable on the dark base");
         QApplication::setPalette(QPalette());
