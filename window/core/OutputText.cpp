@@ -15,8 +15,7 @@ OutputText::OutputText()
 void OutputText::clear()
 {
     blocks.clear();
-    blocks.emplace_back();
-    blocks.back().reserve(blockCharacters); // memory is only taken as it is written
+    blocks.emplace_back(); // grows with its first line; the next block is reserved whole
     lines.clear();
     lines.push_back({0, 0, 0});
     errors.clear();
