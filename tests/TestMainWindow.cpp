@@ -30,6 +30,8 @@
 #include <QTextBlock>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <QFontInfo>
 #include <QClipboard>
 #include <QTextEdit>
 #include <QTimer>
@@ -299,6 +301,55 @@ private slots:
         QVERIFY(pane->selection().isEmpty());
         QScopedPointer<QMenu> empty(pane->createStandardContextMenu());
         QVERIFY(!empty->findChild<QAction *>("edit-copy")->isEnabled());
+    }
+
+    // Ctrl and the wheel zoom the text; a drag that rests below the pane
+    // scrolls on and selects as it goes, until the button is let go.
+    void zoomAndDragPastTheEdge()
+    {
+        UIMainWindow window;
+        window.start();
+        window.resize(700, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
+        auto *pane = window.findChild<OutputView *>("textEdit");
+        QString lines;
+        for (int i = 0; i < 400; ++i)
+            lines += QStringLiteral("line %1\n").arg(i);
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines);
+        QWidget *viewport = pane->viewport();
+
+        auto wheel = [&](int delta) {
+            const QPoint at(10, 10);
+            QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &event);
+        };
+        const qreal size = pane->textFont().pointSizeF();
+        const int spacing = QFontMetrics(pane->textFont()).lineSpacing();
+        wheel(240);
+        QCOMPARE(pane->textFont().pointSizeF(), size + 2);
+        QVERIFY(QFontMetrics(pane->textFont()).lineSpacing() > spacing);
+        QCOMPARE(pane->textFont().family(), QFontInfo(pane->textFont()).family()); // still the fixed family
+        wheel(-240);
+        QCOMPARE(pane->textFont().pointSizeF(), size);
+
+        QScrollBar *bar = pane->verticalScrollBar();
+        bar->setValue(0);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pane->positionRect({0, 0}).topLeft() + QPoint(1, 2));
+        const QPoint below(20, viewport->height() + 15);
+        QMouseEvent move(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        const int visible = bar->pageStep();
+        QTRY_VERIFY(bar->value() > 3);
+        QVERIFY(pane->selection().end.line >= visible); // past the lines first in sight
+        QCOMPARE(pane->selection().start, (TextPosition{0, 0}));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, below);
+        const int stopped = bar->value();
+        QTest::qWait(200);
+        QCOMPARE(bar->value(), stopped);
+        QVERIFY(pane->selectedText().startsWith(QLatin1String("line 0\nline 1\n")));
     }
 
     // A verbose build's worth of output: every line, in order, standard error

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -55,6 +57,9 @@ struct OutputView::Private
     bool stickToEnd = true;
     bool adjusting = false;
     bool selecting = false;
+    // While a drag rests past the top or bottom edge, the view scrolls on.
+    QTimer dragScroll;
+    QPoint dragAt;
 
     int firstLine() const { return q->verticalScrollBar()->value(); }
     int visibleLines() const { return std::max(1, q->viewport()->height() / lineHeight); }
@@ -139,6 +144,21 @@ struct OutputView::Private
             horizontal->setValue(x - q->viewport()->width() + 4 * charWidth);
     }
 
+    void dragTo(const QPoint &at)
+    {
+        dragAt = at;
+        QScrollBar *vertical = q->verticalScrollBar();
+        const bool above = at.y() < 0, below = at.y() > q->viewport()->height();
+        if (above || below)
+            vertical->setValue(vertical->value() + (above ? -1 : 1));
+        select(anchor, q->positionAt(at));
+        ensureVisible(cursor);
+        if (!above && !below)
+            dragScroll.stop();
+        else if (!dragScroll.isActive())
+            dragScroll.start();
+    }
+
     void select(TextPosition from, TextPosition to)
     {
         anchor = from;
@@ -158,6 +178,8 @@ OutputView::OutputView(QWidget *parent)
     d->updateMetrics();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    d->dragScroll.setInterval(50);
+    connect(&d->dragScroll, &QTimer::timeout, this, [this] { d->dragTo(d->dragAt); });
     QScrollBar *vertical = verticalScrollBar();
     connect(vertical, &QScrollBar::valueChanged, this, [this, vertical](int value) {
         if (!d->adjusting)
@@ -420,14 +442,7 @@ void OutputView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!d->selecting || !(event->buttons() & Qt::LeftButton))
         return QAbstractScrollArea::mouseMoveEvent(event);
-    // Dragging past an edge scrolls on.
-    QScrollBar *vertical = verticalScrollBar();
-    if (event->pos().y() < 0)
-        vertical->setValue(vertical->value() - 1);
-    else if (event->pos().y() > viewport()->height())
-        vertical->setValue(vertical->value() + 1);
-    d->select(d->anchor, positionAt(event->pos()));
-    d->ensureVisible(d->cursor);
+    d->dragTo(event->pos());
 }
 
 void OutputView::mouseReleaseEvent(QMouseEvent *event)
@@ -435,9 +450,24 @@ void OutputView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !d->selecting)
         return QAbstractScrollArea::mouseReleaseEvent(event);
     d->selecting = false;
+    d->dragScroll.stop();
     QClipboard *clipboard = QApplication::clipboard();
     if (clipboard->supportsSelection() && !selection().isEmpty())
         clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void OutputView::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl and the wheel zoom the text, as in Qt's text views.
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QAbstractScrollArea::wheelEvent(event);
+    const int steps = event->angleDelta().y() / 120;
+    QFont zoomed = font();
+    if (steps != 0 && zoomed.pointSizeF() > 0) {
+        zoomed.setPointSizeF(std::clamp(zoomed.pointSizeF() + steps, 6.0, 48.0));
+        setFont(zoomed);
+    }
+    event->accept();
 }
 
 void OutputView::mouseDoubleClickEvent(QMouseEvent *event)

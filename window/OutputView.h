@@ -13,7 +13,7 @@ class QMenu;
 // out, when they are drawn, so output lands as fast as the tool writes it,
 // however long it grows; everything stays, in order. The view follows the end
 // unless the user scrolled up, shown or not. Text selects with the mouse and
-// copies; find moves the selection to a match.
+// copies; find moves the selection to a match; Ctrl and the wheel zoom.
 class OutputView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -67,6 +67,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
