@@ -309,6 +309,7 @@ TextPosition OutputView::positionAt(const QPoint &viewportPos) const
 
 QRect OutputView::positionRect(TextPosition at) const
 {
+    at = std::min(at, d->text.end());
     const LaidLine laid = d->layOut(at.line);
     const qreal x = laid.x + laid.layout->lineAt(0).cursorToX(std::clamp(at.column - laid.offset, 0, laid.size));
     return QRect(int(x), (at.line - d->firstLine()) * d->lineHeight, d->charWidth, d->lineHeight);
