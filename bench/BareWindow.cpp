@@ -1,10 +1,9 @@
 // The reference for start-up: a bare Qt main window, shown, then quit.
+#include "BenchCommon.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
-
-#include <chrono>
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -14,8 +13,7 @@ int main(int argc, char **argv)
     window.show();
     QTimer::singleShot(0, &app, [] {
         // The monotonic clock at the first turn of the loop after show(), as the program prints it.
-        std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch()).count()));
+        std::printf("%lld\n", static_cast<long long>(monotonicNs()));
         std::fflush(stdout);
         QCoreApplication::quit();
     });

@@ -5,7 +5,14 @@
 #include <QFile>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
+
+// The system's monotonic clock: the same in every process, so a child's time can be set against its parent's.
+inline qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // Waits in a running event loop, as the program runs: QTest::qWaitFor sleeps
 // 10 ms between its passes, and a gap measured through it would be its own.

@@ -8,19 +8,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <chrono>
-
 // From process start to the main window shown, against a bare Qt window program.
 // Each run is a fresh process in an empty folder; the median of several counts.
 // Both programs print the system's monotonic clock at the first turn of their
 // event loop after show(): what happens after (closing, saving settings,
 // tearing down) is not start-up.
 namespace {
-qint64 monotonicNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 struct StartTimes
 {
     double shown; // ms from process start to the first loop turn after show()

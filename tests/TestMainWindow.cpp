@@ -49,6 +49,40 @@ class TestMainWindow : public QObject
         return list;
     }
 
+    // The window shown and active on its Command Output tab; its pane, or null.
+    static OutputView *showOutputTab(UIMainWindow &window)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return nullptr;
+        window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
+        return window.findChild<OutputView *>("textEdit");
+    }
+
+    // The first column of the pane's picture where a line's rows have a pixel
+    // that matches, or -1: where its drawing starts, or whether a colour is in it.
+    template <typename Match> static int firstColumn(OutputView *pane, int line, Match match)
+    {
+        const QImage shot = pane->viewport()->grab().toImage();
+        const int height = QFontMetrics(pane->textFont()).lineSpacing();
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = line * height; y < (line + 1) * height && y < shot.height(); ++y)
+                if (match(shot.pixelColor(x, y)))
+                    return x;
+        return -1;
+    }
+
+    static bool drawnIn(OutputView *pane, int line, const QColor &colour)
+    {
+        return firstColumn(pane, line, [&colour](const QColor &pixel) { return pixel == colour; }) >= 0;
+    }
+
+    static int leftmostInk(OutputView *pane, int line)
+    {
+        const QColor base = pane->palette().color(QPalette::Base);
+        return firstColumn(pane, line, [&base](const QColor &pixel) { return pixel != base; });
+    }
+
     // PATH finds the double, but the window starts with no saved path and queues nothing.
     void useToolWithoutSavedPath()
     {
@@ -225,10 +259,8 @@ private slots:
     {
         UIMainWindow window;
         window.start();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
-        auto *pane = window.findChild<OutputView *>("textEdit");
+        OutputView *pane = showOutputTab(window);
+        QVERIFY(pane);
         VCPKGProcess *runner = VCPKGProcess::instance();
         emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg install zlib "));
         emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("one match\nnone\ntwo match\n"));
@@ -269,14 +301,12 @@ private slots:
     {
         UIMainWindow window;
         window.start();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
-        auto *pane = window.findChild<OutputView *>("textEdit");
+        OutputView *pane = showOutputTab(window);
+        QVERIFY(pane);
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput,
                                                   QStringLiteral("alpha beta\n\tgamma-1.2 delta\n"));
         QWidget *viewport = pane->viewport();
-        const QPoint from = pane->positionRect({0, 6}).center() - QPoint(pane->positionRect({0, 6}).width() / 2 - 1, 0);
+        const QPoint from = pane->positionRect({0, 6}).topLeft() + QPoint(1, 2);
         const QPoint to = pane->positionRect({1, 3}).topLeft() + QPoint(1, 2);
         QCOMPARE(pane->positionAt(from), (TextPosition{0, 6}));
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
@@ -310,10 +340,8 @@ private slots:
         UIMainWindow window;
         window.start();
         window.resize(700, 500);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.findChild<QTabWidget *>("tabWidget")->setCurrentWidget(window.findChild<QWidget *>("tab_3"));
-        auto *pane = window.findChild<OutputView *>("textEdit");
+        OutputView *pane = showOutputTab(window);
+        QVERIFY(pane);
         QString lines;
         for (int i = 0; i < 400; ++i)
             lines += QStringLiteral("line %1\n").arg(i);
@@ -394,31 +422,6 @@ private slots:
         QVERIFY(pane->foregroundAt({199998, 0}) != error);
         QVERIFY(pane->foregroundAt({1000, 0}) != error);
         QCOMPARE(pane->toPlainText().size(), text.characterCount());
-    }
-
-    // The rows of the pane's picture where a line is drawn hold the colour or not.
-    static bool drawnIn(OutputView *pane, int line, const QColor &colour)
-    {
-        const QImage shot = pane->viewport()->grab().toImage();
-        const int height = QFontMetrics(pane->textFont()).lineSpacing();
-        for (int y = line * height; y < (line + 1) * height && y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                if (shot.pixelColor(x, y) == colour)
-                    return true;
-        return false;
-    }
-
-    // Where a line's drawing starts: the first column of its rows not in the base colour, or -1.
-    static int leftmostInk(OutputView *pane, int line)
-    {
-        const QImage shot = pane->viewport()->grab().toImage();
-        const QColor base = pane->palette().color(QPalette::Base);
-        const int height = QFontMetrics(pane->textFont()).lineSpacing();
-        for (int x = 0; x < shot.width(); ++x)
-            for (int y = line * height; y < (line + 1) * height && y < shot.height(); ++y)
-                if (shot.pixelColor(x, y) != base)
-                    return x;
-        return -1;
     }
 
     static double luminance(const QColor &c)

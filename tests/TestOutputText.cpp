@@ -96,17 +96,20 @@ private slots:
         QTest::addColumn<bool>("backward");
         QTest::addColumn<QString>("needle");
         QTest::addColumn<TextPosition>("start"); // line -1: none
+        QTest::addColumn<Qt::CaseSensitivity>("sensitivity");
         // "one match\nnone\nMATCH two match\n"
-        QTest::newRow("first") << TextPosition{0, 0} << false << "match" << TextPosition{0, 4};
-        QTest::newRow("after the first, any case") << TextPosition{0, 9} << false << "match" << TextPosition{2, 0};
-        QTest::newRow("within a line") << TextPosition{2, 1} << false << "match" << TextPosition{2, 10};
-        QTest::newRow("none after the last") << TextPosition{2, 15} << false << "match" << TextPosition{-1, 0};
-        QTest::newRow("back from the end") << TextPosition{3, 0} << true << "match" << TextPosition{2, 10};
-        QTest::newRow("back: ends at or before") << TextPosition{2, 14} << true << "match" << TextPosition{2, 0};
-        QTest::newRow("back over lines") << TextPosition{2, 4} << true << "match" << TextPosition{0, 4};
-        QTest::newRow("none before the first") << TextPosition{0, 8} << true << "match" << TextPosition{-1, 0};
-        QTest::newRow("across lines never") << TextPosition{0, 0} << false << "match\nnone" << TextPosition{-1, 0};
-        QTest::newRow("past the end clamps") << TextPosition{99, 0} << true << "one" << TextPosition{1, 1};
+        QTest::newRow("first") << TextPosition{0, 0} << false << "match" << TextPosition{0, 4} << Qt::CaseInsensitive;
+        QTest::newRow("after the first, any case") << TextPosition{0, 9} << false << "match" << TextPosition{2, 0} << Qt::CaseInsensitive;
+        QTest::newRow("within a line") << TextPosition{2, 1} << false << "match" << TextPosition{2, 10} << Qt::CaseInsensitive;
+        QTest::newRow("none after the last") << TextPosition{2, 15} << false << "match" << TextPosition{-1, 0} << Qt::CaseInsensitive;
+        QTest::newRow("back from the end") << TextPosition{3, 0} << true << "match" << TextPosition{2, 10} << Qt::CaseInsensitive;
+        QTest::newRow("back: ends at or before") << TextPosition{2, 14} << true << "match" << TextPosition{2, 0} << Qt::CaseInsensitive;
+        QTest::newRow("back over lines") << TextPosition{2, 4} << true << "match" << TextPosition{0, 4} << Qt::CaseInsensitive;
+        QTest::newRow("none before the first") << TextPosition{0, 8} << true << "match" << TextPosition{-1, 0} << Qt::CaseInsensitive;
+        QTest::newRow("across lines never") << TextPosition{0, 0} << false << "match\nnone" << TextPosition{-1, 0} << Qt::CaseInsensitive;
+        QTest::newRow("minding case") << TextPosition{0, 0} << false << "MATCH" << TextPosition{2, 0} << Qt::CaseSensitive;
+        QTest::newRow("minding case, back") << TextPosition{3, 0} << true << "MATCH" << TextPosition{2, 0} << Qt::CaseSensitive;
+        QTest::newRow("past the end clamps") << TextPosition{99, 0} << true << "one" << TextPosition{1, 1} << Qt::CaseInsensitive;
     }
 
     void find()
@@ -115,16 +118,15 @@ private slots:
         QFETCH(bool, backward);
         QFETCH(QString, needle);
         QFETCH(TextPosition, start);
+        QFETCH(Qt::CaseSensitivity, sensitivity);
         const OutputText text = textOf({{OutputKind::StandardOutput, "one match\nnone\nMATCH two match\n"}});
-        const TextRange found = text.find(needle, from, backward);
+        const TextRange found = text.find(needle, from, backward, sensitivity);
         if (start.line < 0) {
             QVERIFY(found.isEmpty());
             return;
         }
         QCOMPARE(found.start, start);
         QCOMPARE(found.end, (TextPosition{start.line, start.column + int(needle.size())}));
-        if (!backward && from == TextPosition{0, 0}) // the same, minding case
-            QCOMPARE(text.find(needle.toUpper(), from, false, Qt::CaseSensitive).start, (TextPosition{2, 0}));
     }
 
     // Several megabytes in chunks of every size, lines crossing the places

@@ -124,10 +124,7 @@ class TestPages : public QObject
         if (!tool.waitForCommands(count))
             return false;
         return QTest::qWaitFor([&] {
-            QList<FakeTool::Span> spans = tool.spans();
-            spans.erase(std::remove_if(spans.begin(), spans.end(),
-                                       [](const FakeTool::Span &s) { return s.args.startsWith(QLatin1String("x-package-info ")); }),
-                        spans.end());
+            const QList<FakeTool::Span> spans = tool.commandSpans();
             return spans.size() >= count && spans.last().end > 0;
         }) && (QTest::qWait(150), true);
     }

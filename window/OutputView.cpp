@@ -49,6 +49,7 @@ struct OutputView::Private
     OutputView *q;
     OutputText text;
     QString fixedFamily;
+    QFont shownFont; // textFont(), kept with the metrics: every drawn line asks for it
     int lineHeight = 1;
     int charWidth = 1;
     TextPosition anchor;
@@ -68,7 +69,12 @@ struct OutputView::Private
 
     void updateMetrics()
     {
-        const QFontMetrics metrics(q->textFont());
+        // The family on the text itself: an application style sheet set later may
+        // reset the widget's font; its size is kept.
+        shownFont = q->font();
+        shownFont.setFamily(fixedFamily);
+        shownFont.setFixedPitch(true);
+        const QFontMetrics metrics(shownFont);
         lineHeight = std::max(1, metrics.lineSpacing());
         charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('x')));
     }
@@ -103,7 +109,7 @@ struct OutputView::Private
         }
         laid.size = int(part.size());
         laid.x = margin - q->horizontalScrollBar()->value() + qreal(laid.offset) * charWidth;
-        laid.layout = std::make_unique<QTextLayout>(part.toString(), q->textFont());
+        laid.layout = std::make_unique<QTextLayout>(part.toString(), shownFont);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTabStopDistance(8.0 * charWidth);
@@ -222,12 +228,7 @@ QString OutputView::toPlainText() const
 
 QFont OutputView::textFont() const
 {
-    // The family on the text itself: an application style sheet set later may
-    // reset the widget's font; its size is kept.
-    QFont shown = font();
-    shown.setFamily(d->fixedFamily);
-    shown.setFixedPitch(true);
-    return shown;
+    return d->shownFont;
 }
 
 QColor OutputView::foregroundAt(TextPosition at) const

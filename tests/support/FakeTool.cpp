@@ -95,12 +95,18 @@ void FakeTool::addRegistryVersions(const QByteArray &baselineJson) const
     }
 }
 
+namespace {
+// The details' queries the pages ask beside the command queue.
+bool isDetailsQuery(const QString &call)
+{
+    return call.startsWith(QLatin1String("x-package-info "));
+}
+} // namespace
+
 QStringList FakeTool::commands() const
 {
     QStringList result = calls();
-    result.erase(std::remove_if(result.begin(), result.end(),
-                                [](const QString &call) { return call.startsWith(QLatin1String("x-package-info ")); }),
-                 result.end());
+    result.erase(std::remove_if(result.begin(), result.end(), isDetailsQuery), result.end());
     return result;
 }
 
@@ -160,6 +166,14 @@ bool FakeTool::waitForCalls(int count, int timeoutMs) const
 bool FakeTool::waitForCommands(int count, int timeoutMs) const
 {
     return QTest::qWaitFor([this, count] { return commands().size() >= count; }, timeoutMs);
+}
+
+QList<FakeTool::Span> FakeTool::commandSpans() const
+{
+    QList<Span> result = spans();
+    result.erase(std::remove_if(result.begin(), result.end(), [](const Span &span) { return isDetailsQuery(span.args); }),
+                 result.end());
+    return result;
 }
 
 void FakeTool::waitUntilQuiet(int quietMs) const

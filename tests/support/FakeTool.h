@@ -46,6 +46,8 @@ public:
         QString args;
     };
     QList<Span> spans() const;
+    // The same for the command queue's calls alone, as commands() lists them.
+    QList<Span> commandSpans() const;
     // What the double noted beside its calls, in call order: "cwd" gives each
     // call's working folder, "pgid" its process group, "child" the pid of the
     // child that holds the lock.

@@ -48,13 +48,13 @@ void OutputText::appendToLastLine(QStringView part, bool error)
         last.block = int(blocks.size()) - 1;
         last.start = 0;
     }
+    // The runs between CRs, each in one copy (the tool may end every line with CR LF).
     QString &block = blocks.back();
-    if (added == part.size()) {
-        block += part;
-    } else {
-        for (QChar c : part)
-            if (c != QLatin1Char('\r'))
-                block += c;
+    for (qsizetype start = 0; start < part.size();) {
+        const qsizetype cr = part.indexOf(QLatin1Char('\r'), start);
+        const qsizetype end = cr < 0 ? part.size() : cr;
+        block += part.mid(start, end - start);
+        start = end + 1;
     }
     last.size += int(added);
     const int to = last.size;
