@@ -333,6 +333,30 @@ private slots:
         QVERIFY(!empty->findChild<QAction *>("edit-copy")->isEnabled());
     }
 
+    // A line far longer than the screen is laid out only around what is shown:
+    // a place found deep in it is drawn, hit and coloured where it is.
+    void aVeryLongLineShowsWhereItIs()
+    {
+        UIMainWindow window;
+        window.start();
+        OutputView *pane = showOutputTab(window);
+        QVERIFY(pane);
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        emit runner->outputRead(OutputKind::StandardOutput, QString(8000, QLatin1Char('.')));
+        emit runner->outputRead(OutputKind::StandardError, QStringLiteral("marker"));
+        emit runner->outputRead(OutputKind::StandardOutput, QString(8000, QLatin1Char('.')) + QLatin1Char('\n'));
+        QVERIFY(pane->find(QStringLiteral("marker")));
+        QCOMPARE(pane->selection().start, (TextPosition{0, 8000}));
+        QVERIFY(pane->horizontalScrollBar()->value() > 0);
+        const QRect at = pane->positionRect({0, 8002});
+        QVERIFY(pane->viewport()->rect().contains(at.center()));
+        QCOMPARE(pane->positionAt(at.topLeft() + QPoint(1, 2)), (TextPosition{0, 8002}));
+        pane->moveCursor(true); // no selection colours over it
+        pane->showLine(0, true);
+        QVERIFY(pane->horizontalScrollBar()->value() > 0);
+        QVERIFY(drawnIn(pane, 0, errorTextColor(pane->palette())));
+    }
+
     // Ctrl and the wheel zoom the text; a drag that rests below the pane
     // scrolls on and selects as it goes, until the button is let go.
     void zoomAndDragPastTheEdge()

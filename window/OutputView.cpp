@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 QColor errorTextColor(const QPalette &palette)
 {
@@ -51,7 +52,7 @@ struct OutputView::Private
     QString fixedFamily;
     QFont shownFont; // textFont(), kept with the metrics: every drawn line asks for it
     int lineHeight = 1;
-    int charWidth = 1;
+    qreal charWidth = 1; // fractional: an error of a fraction of a pixel grows along a long line
     TextPosition anchor;
     TextPosition cursor;
     int marked = -1;
@@ -76,7 +77,7 @@ struct OutputView::Private
         shownFont.setFixedPitch(true);
         const QFontMetrics metrics(shownFont);
         lineHeight = std::max(1, metrics.lineSpacing());
-        charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('x')));
+        charWidth = std::max<qreal>(1, QFontMetricsF(shownFont).horizontalAdvance(QLatin1Char('x')));
     }
 
     void updateScrollBars()
@@ -88,10 +89,10 @@ struct OutputView::Private
         vertical->setPageStep(visible);
         vertical->setSingleStep(1);
         QScrollBar *horizontal = q->horizontalScrollBar();
-        const qint64 width = qint64(text.longestLine() + 1) * charWidth + 2 * margin;
+        const qint64 width = qint64(std::ceil((text.longestLine() + 1) * charWidth)) + 2 * margin;
         horizontal->setRange(0, int(std::min<qint64>(INT_MAX / 2, std::max<qint64>(0, width - q->viewport()->width()))));
         horizontal->setPageStep(q->viewport()->width());
-        horizontal->setSingleStep(charWidth);
+        horizontal->setSingleStep(std::max(1, qRound(charWidth)));
         if (stickToEnd)
             vertical->setValue(vertical->maximum());
         adjusting = false;
@@ -103,8 +104,8 @@ struct OutputView::Private
         const QStringView line = text.line(n);
         QStringView part = line;
         if (line.size() > longLine) {
-            const int shownColumns = q->viewport()->width() / charWidth;
-            laid.offset = std::clamp(q->horizontalScrollBar()->value() / charWidth - 256, 0, int(line.size()));
+            const int shownColumns = int(q->viewport()->width() / charWidth);
+            laid.offset = std::clamp(int(q->horizontalScrollBar()->value() / charWidth) - 256, 0, int(line.size()));
             part = part.mid(laid.offset, shownColumns + 512);
         }
         laid.size = int(part.size());
@@ -143,11 +144,11 @@ struct OutputView::Private
         else if (at.line >= vertical->value() + visibleLines())
             vertical->setValue(at.line - visibleLines() + 1);
         QScrollBar *horizontal = q->horizontalScrollBar();
-        const int x = margin + at.column * charWidth;
+        const int x = margin + int(at.column * charWidth);
         if (x < horizontal->value() + margin)
-            horizontal->setValue(x - margin - 4 * charWidth);
-        else if (x > horizontal->value() + q->viewport()->width() - 2 * charWidth)
-            horizontal->setValue(x - q->viewport()->width() + 4 * charWidth);
+            horizontal->setValue(x - margin - int(4 * charWidth));
+        else if (x > horizontal->value() + q->viewport()->width() - int(2 * charWidth))
+            horizontal->setValue(x - q->viewport()->width() + int(4 * charWidth));
     }
 
     void dragTo(const QPoint &at)
@@ -313,7 +314,7 @@ QRect OutputView::positionRect(TextPosition at) const
     at = std::min(at, d->text.end());
     const LaidLine laid = d->layOut(at.line);
     const qreal x = laid.x + laid.layout->lineAt(0).cursorToX(std::clamp(at.column - laid.offset, 0, laid.size));
-    return QRect(int(x), (at.line - d->firstLine()) * d->lineHeight, d->charWidth, d->lineHeight);
+    return QRect(int(x), (at.line - d->firstLine()) * d->lineHeight, std::max(1, qRound(d->charWidth)), d->lineHeight);
 }
 
 QMenu *OutputView::createStandardContextMenu()
