@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
+#include "runner/OutputCollector.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/OutputView.h"
@@ -23,18 +24,30 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
-// The real capture made n times larger, every copy with its own names.
+// The real capture made n times larger, every copy with its own names, cut into
+// lines by the runner's own collector from 64 KiB chunks, as the page receives them
+// (strings built here by appending would carry spare capacity the program never sees).
 QStringList searchLines(int copies)
 {
     const QStringList real = fixtureLines(QStringLiteral("search.txt"));
     if (copies == 1)
         return real;
-    QStringList lines;
+    QByteArray text;
+    bool first = true;
     for (int c = 0; c < copies; ++c)
-        for (const QString &line : real)
-            lines.append(line.isEmpty() ? line : QStringLiteral("c%1").arg(c) + line);
-    return lines;
+        for (const QString &line : real) {
+            if (!std::exchange(first, false))
+                text += '\n';
+            if (!line.isEmpty())
+                text += 'c' + QByteArray::number(c) + line.toUtf8();
+        }
+    OutputCollector collector;
+    for (qsizetype at = 0; at < text.size(); at += 64 * 1024)
+        collector.addChunk(text.mid(at, 64 * 1024));
+    return collector.finish();
 }
 
 double deliverSearch(const QStringList &lines)
