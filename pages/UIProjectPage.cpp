@@ -77,8 +77,6 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     label_error->setWordWrap(true);
     label_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_error->setStyleSheet(QStringLiteral("color: #ff6b6b;"));
-    // The tool's caret line points at a column: fixed-width, as the plan dialog shows it.
-    label_error->setFont(fixedWidthFont());
     label_error->hide();
     verticalLayout->addWidget(label_error);
     treeWidget = packageTree(page);
@@ -194,6 +192,10 @@ void UIProjectPagePrivate::showInstalled()
 void UIProjectPagePrivate::showError()
 {
     const QString text = session->failureText();
+    // The tool's caret line points at a column: fixed-width, as the plan dialog shows it.
+    // Chosen when there is a message: the family is looked up in the font files.
+    if (!text.isEmpty() && !label_error->font().fixedPitch())
+        label_error->setFont(fixedWidthFont());
     label_error->setText(text);
     label_error->setVisible(!text.isEmpty());
 }

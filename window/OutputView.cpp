@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 QColor errorTextColor(const QPalette &palette)
 {
@@ -49,10 +51,17 @@ struct OutputView::Private
 
     OutputView *q;
     OutputText text;
-    QString fixedFamily;
-    QFont shownFont; // textFont(), kept with the metrics: every drawn line asks for it
-    int lineHeight = 1;
-    qreal charWidth = 1; // fractional: an error of a fraction of a pixel grows along a long line
+    mutable QString fixedFamily; // resolved with the first metrics
+    struct Metrics
+    {
+        QFont font; // textFont(): every drawn line asks for it
+        int lineHeight = 1;
+        qreal charWidth = 1; // fractional: an error of a fraction of a pixel grows along a long line
+    };
+    // Worked out when first needed: a pane that stays hidden never loads its font.
+    mutable std::optional<Metrics> known;
+    // Not kept while the pane is hidden; set again when it shows.
+    bool scrollBarsStale = false;
     TextPosition anchor;
     TextPosition cursor;
     int marked = -1;
@@ -64,24 +73,36 @@ struct OutputView::Private
     QPoint dragAt;
 
     int firstLine() const { return q->verticalScrollBar()->value(); }
-    int visibleLines() const { return std::max(1, q->viewport()->height() / lineHeight); }
+    int visibleLines() const { return std::max(1, q->viewport()->height() / metrics().lineHeight); }
     TextPosition selectionStart() const { return std::min(anchor, cursor); }
     TextPosition selectionEnd() const { return std::max(anchor, cursor); }
 
-    void updateMetrics()
+    const Metrics &metrics() const
     {
-        // The family on the text itself: an application style sheet set later may
-        // reset the widget's font; its size is kept.
-        shownFont = q->font();
-        shownFont.setFamily(fixedFamily);
-        shownFont.setFixedPitch(true);
-        const QFontMetrics metrics(shownFont);
-        lineHeight = std::max(1, metrics.lineSpacing());
-        charWidth = std::max<qreal>(1, QFontMetricsF(shownFont).horizontalAdvance(QLatin1Char('x')));
+        if (!known) {
+            Metrics m;
+            // The family on the text itself: an application style sheet set later may
+            // reset the widget's font; its size is kept.
+            if (fixedFamily.isEmpty())
+                fixedFamily = fixedWidthFont().family();
+            m.font = q->font();
+            m.font.setFamily(fixedFamily);
+            m.font.setFixedPitch(true);
+            m.lineHeight = std::max(1, QFontMetrics(m.font).lineSpacing());
+            m.charWidth = std::max<qreal>(1, QFontMetricsF(m.font).horizontalAdvance(QLatin1Char('x')));
+            known = m;
+        }
+        return *known;
     }
 
-    void updateScrollBars()
+    void updateScrollBars(bool evenIfHidden = false)
     {
+        if (!q->isVisible() && !evenIfHidden) {
+            scrollBarsStale = true;
+            return;
+        }
+        scrollBarsStale = false;
+        const qreal charWidth = metrics().charWidth;
         adjusting = true;
         QScrollBar *vertical = q->verticalScrollBar();
         const int visible = visibleLines();
@@ -100,6 +121,7 @@ struct OutputView::Private
 
     LaidLine layOut(int n) const
     {
+        const qreal charWidth = metrics().charWidth;
         LaidLine laid;
         const QStringView line = text.line(n);
         QStringView part = line;
@@ -110,7 +132,7 @@ struct OutputView::Private
         }
         laid.size = int(part.size());
         laid.x = margin - q->horizontalScrollBar()->value() + qreal(laid.offset) * charWidth;
-        laid.layout = std::make_unique<QTextLayout>(part.toString(), shownFont);
+        laid.layout = std::make_unique<QTextLayout>(part.toString(), metrics().font);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTabStopDistance(8.0 * charWidth);
@@ -138,6 +160,9 @@ struct OutputView::Private
 
     void ensureVisible(TextPosition at)
     {
+        if (scrollBarsStale)
+            updateScrollBars(true);
+        const qreal charWidth = metrics().charWidth;
         QScrollBar *vertical = q->verticalScrollBar();
         if (at.line < vertical->value())
             vertical->setValue(at.line);
@@ -178,11 +203,11 @@ OutputView::OutputView(QWidget *parent)
     : QAbstractScrollArea(parent)
     , d(std::make_unique<Private>(this))
 {
-    // Columns of `list` and `search` line up only in a fixed-width font.
-    const QFont fixed = fixedWidthFont();
-    d->fixedFamily = fixed.family();
+    // Columns of `list` and `search` line up only in a fixed-width font; which family
+    // that is, is asked when the text is first measured.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setStyleHint(QFont::TypeWriter);
     setFont(fixed);
-    d->updateMetrics();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     d->dragScroll.setInterval(50);
@@ -199,7 +224,7 @@ OutputView::~OutputView() = default;
 void OutputView::append(OutputKind kind, const QString &text)
 {
     const int changedFrom = d->text.lineCount() - 1;
-    const bool wasShown = changedFrom < d->firstLine() + d->visibleLines();
+    const bool wasShown = isVisible() && changedFrom < d->firstLine() + d->visibleLines();
     d->text.append(kind, text);
     d->updateScrollBars();
     if (wasShown || d->stickToEnd)
@@ -229,7 +254,7 @@ QString OutputView::toPlainText() const
 
 QFont OutputView::textFont() const
 {
-    return d->shownFont;
+    return d->metrics().font;
 }
 
 QColor OutputView::foregroundAt(TextPosition at) const
@@ -294,6 +319,8 @@ int OutputView::markedLine() const
 
 void OutputView::showLine(int line, bool atTop)
 {
+    if (d->scrollBarsStale)
+        d->updateScrollBars(true);
     if (atTop)
         verticalScrollBar()->setValue(line);
     else
@@ -302,7 +329,7 @@ void OutputView::showLine(int line, bool atTop)
 
 TextPosition OutputView::positionAt(const QPoint &viewportPos) const
 {
-    const int row = viewportPos.y() >= 0 ? viewportPos.y() / d->lineHeight : -1;
+    const int row = viewportPos.y() >= 0 ? viewportPos.y() / d->metrics().lineHeight : -1;
     const int n = std::clamp(d->firstLine() + row, 0, d->text.lineCount() - 1);
     const LaidLine laid = d->layOut(n);
     const int column = laid.layout->lineAt(0).xToCursor(viewportPos.x() - laid.x);
@@ -314,7 +341,8 @@ QRect OutputView::positionRect(TextPosition at) const
     at = std::min(at, d->text.end());
     const LaidLine laid = d->layOut(at.line);
     const qreal x = laid.x + laid.layout->lineAt(0).cursorToX(std::clamp(at.column - laid.offset, 0, laid.size));
-    return QRect(int(x), (at.line - d->firstLine()) * d->lineHeight, std::max(1, qRound(d->charWidth)), d->lineHeight);
+    const Private::Metrics &m = d->metrics();
+    return QRect(int(x), (at.line - d->firstLine()) * m.lineHeight, std::max(1, qRound(m.charWidth)), m.lineHeight);
 }
 
 QMenu *OutputView::createStandardContextMenu()
@@ -354,6 +382,7 @@ bool OutputView::event(QEvent *event)
 void OutputView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
+    const Private::Metrics &m = d->metrics();
     const QPalette &colours = palette();
     const int first = d->firstLine();
     const int last = std::min(d->text.lineCount() - 1, first + d->visibleLines() + 1);
@@ -361,9 +390,9 @@ void OutputView::paintEvent(QPaintEvent *)
     const int width = viewport()->width();
     painter.setPen(colours.color(QPalette::Text));
     for (int n = first; n <= last; ++n) {
-        const int y = (n - first) * d->lineHeight;
+        const int y = (n - first) * m.lineHeight;
         if (n == d->marked)
-            painter.fillRect(QRect(0, y, width, d->lineHeight), errorTextColor(colours).darker(250));
+            painter.fillRect(QRect(0, y, width, m.lineHeight), errorTextColor(colours).darker(250));
         const LaidLine laid = d->layOut(n);
         QVector<QTextLayout::FormatRange> selections;
         if (start != end && n >= start.line && n <= end.line) {
@@ -376,11 +405,18 @@ void OutputView::paintEvent(QPaintEvent *)
                 selections.append({from, to - from, selected});
             if (n < end.line) { // the line's end is selected too
                 const qreal x = laid.x + laid.layout->lineAt(0).naturalTextWidth();
-                painter.fillRect(QRectF(x, y, d->charWidth / 2.0, d->lineHeight), colours.brush(QPalette::Highlight));
+                painter.fillRect(QRectF(x, y, m.charWidth / 2.0, m.lineHeight), colours.brush(QPalette::Highlight));
             }
         }
         laid.layout->draw(&painter, QPointF(laid.x, y), selections);
     }
+}
+
+void OutputView::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (d->scrollBarsStale)
+        d->updateScrollBars();
 }
 
 void OutputView::resizeEvent(QResizeEvent *event)
@@ -393,7 +429,7 @@ void OutputView::changeEvent(QEvent *event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        d->updateMetrics();
+        d->known.reset();
         d->updateScrollBars();
         viewport()->update();
     }
