@@ -1,11 +1,10 @@
 #include "pages/core/BinaryCacheTester.h"
 
+#include "pages/core/HttpHead.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -19,7 +18,6 @@ QString text(const char *source)
 
 BinaryCacheTester::BinaryCacheTester(QObject *parent)
     : QObject(parent)
-    , network(new QNetworkAccessManager(this))
 {
 }
 
@@ -79,18 +77,16 @@ void BinaryCacheTester::test(int id, const BinaryCacheSource &source, const QStr
         answer(false, text("not an http:// or https:// address"));
         return;
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(10000);
     const int colon = header.indexOf(QLatin1Char(':'));
-    if (colon > 0)
-        request.setRawHeader(header.left(colon).trimmed().toUtf8(), header.mid(colon + 1).trimmed().toUtf8());
-    QNetworkReply *reply = network->head(request);
-    connect(reply, &QNetworkReply::finished, this, [this, id, reply] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray name = colon > 0 ? header.left(colon).trimmed().toUtf8() : QByteArray();
+    const QByteArray value = colon > 0 ? header.mid(colon + 1).trimmed().toUtf8() : QByteArray();
+    httpHead(url, name, value, 10000, this, [this, id](const HttpAnswer &answer) {
+        const int status = answer.status;
         Result result;
-        if (status == 0) {
-            result.text = text("could not be reached: %1").arg(reply->errorString());
+        if (!answer.sent) {
+            result.text = text("cannot be checked: the HTTP module did not load (%1)").arg(answer.error);
+        } else if (status == 0) {
+            result.text = text("could not be reached: %1").arg(answer.error);
         } else if (status == 404 || (status >= 200 && status < 300)) {
             result.ok = true;
             result.text = text("the server answers (HTTP %1)").arg(status);

@@ -4,8 +4,6 @@
 
 #include <QObject>
 
-class QNetworkAccessManager;
-
 // "Test" on one binary cache: a folder must be there (and take a file when
 // the tool is to write to it); an HTTP server must answer, and a package it
 // cannot have must give 404 rather than a connection error. The answer
@@ -30,9 +28,6 @@ public:
 
 signals:
     void tested(int id, const BinaryCacheTester::Result &result);
-
-private:
-    QNetworkAccessManager *network = nullptr;
 };
 
 Q_DECLARE_METATYPE(BinaryCacheTester::Result)

@@ -1002,6 +1002,10 @@
         <translation>接続できません: %1</translation>
     </message>
     <message>
+        <source>cannot be checked: the HTTP module did not load (%1)</source>
+        <translation>確認できません: HTTP モジュールを読み込めませんでした (%1)</translation>
+    </message>
+    <message>
         <source>not an http:// or https:// address</source>
         <translation>http:// または https:// のアドレスではありません</translation>
     </message>

@@ -13,6 +13,9 @@ for f in bin/tarnwick share/applications/io.github.tarnwick.Tarnwick.desktop \
          share/tarnwick/translations/main_ja.qm share/tarnwick/translations/qt_ja.qm share/tarnwick/style.example.qss; do
   [ -f "$scratch/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+# The HTTP module, where the program looks for it: one folder from bin/ to the libraries.
+module="$(find "$scratch/prefix" -name tarnwick_http.so)"
+[[ "$module" == "$scratch/prefix/lib"*/tarnwick/tarnwick_http.so ]] || { echo "HTTP module not installed: '$module'"; exit 1; }
 desktop="$(cat "$scratch/prefix/share/applications/io.github.tarnwick.Tarnwick.desktop")"
 [[ "$desktop" == *$'\nExec=tarnwick\n'* ]] || { echo "desktop entry does not start tarnwick"; exit 1; }
 
@@ -39,6 +42,7 @@ info="$(dpkg-deb --info "$deb")" # not piped into grep -q: an early exit would f
 dpkg-deb -x "$deb" "$scratch/root"
 [ -x "$scratch/root/usr/bin/tarnwick" ] || { echo "package has no /usr/bin/tarnwick"; dpkg-deb -c "$deb"; exit 1; }
 [ -f "$scratch/root/usr/share/tarnwick/translations/main_ja.qm" ]
+[ -n "$(find "$scratch/root/usr/lib" -path '*/tarnwick/tarnwick_http.so')" ] || { echo "package has no HTTP module"; exit 1; }
 
 # The packaged program starts and keeps running until it is stopped.
 mkdir "$scratch/run"
