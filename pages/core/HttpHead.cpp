@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 struct Pending
 {
@@ -41,7 +43,8 @@ TarnwickHttpHead loadModule(QString *why)
         return head;
     }
     for (const QString &candidate : moduleCandidates()) {
-        QLibrary module(candidate);
+        QLibrary module(candidate); // loaded, it stays: QLibrary unloads only when asked
+
         if (!module.load()) {
             failure = module.errorString();
             continue;

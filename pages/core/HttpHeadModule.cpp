@@ -1,6 +1,6 @@
 // The binary-cache check's HTTP request, in a module of its own: Qt's network library
-// and what it loads (Kerberos, proxy lookups) cost the program's start-up ~2 ms, for a
-// button few users press. The program loads this when a cache is first tested.
+// and what it loads (Kerberos, proxy lookups) cost the program's start-up a few
+// milliseconds, for a button few users press. The program loads this when a cache is first tested.
 #include "pages/core/HttpHeadCall.h"
 
 #include <QCoreApplication>
