@@ -44,7 +44,6 @@ TarnwickHttpHead loadModule(QString *why)
     }
     for (const QString &candidate : moduleCandidates()) {
         QLibrary module(candidate); // loaded, it stays: QLibrary unloads only when asked
-
         if (!module.load()) {
             failure = module.errorString();
             continue;
