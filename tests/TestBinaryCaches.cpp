@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +242,31 @@ private slots:
         QCOMPARE(summary.packages.first().state, PackageOutcome::Installed);
         QCOMPARE(summary.cacheWarnings.size(), 1);
         QVERIFY(summary.cacheWarnings.first().contains(down));
+    }
+
+    // The HTTP check is a module of its own: where it cannot be loaded, the check says
+    // so, rather than that the server could not be reached. Beside the build, it loads.
+    void theHttpModuleFoundOrSaidMissing()
+    {
+        CacheServer server;
+        QVERIFY(server.running());
+        auto run = [&](const QString &probe) {
+            QProcess process;
+            process.start(probe, {server.url()});
+            return process.waitForFinished(20000) ? QString::fromUtf8(process.readAllStandardOutput()).trimmed()
+                                                  : QStringLiteral("(no answer)");
+        };
+        QCOMPARE(run(QStringLiteral(HTTP_PROBE)), QStringLiteral("1 the server answers (HTTP 404)"));
+        const int requests = int(readFileBytes(server.log()).count("HEAD "));
+        QCOMPARE(requests, 1);
+
+        QTemporaryDir elsewhere;
+        const QString copy = elsewhere.filePath(QStringLiteral("http_probe"));
+        QVERIFY(QFile::copy(QStringLiteral(HTTP_PROBE), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner));
+        const QString answer = run(copy);
+        QVERIFY2(answer.startsWith(QLatin1String("0 cannot be checked: the HTTP module did not load (")), qPrintable(answer));
+        QCOMPARE(int(readFileBytes(server.log()).count("HEAD ")), requests); // nothing was sent
     }
 
     // "Test": a server that answers (404 for a package it cannot have), one
