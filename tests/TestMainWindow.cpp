@@ -506,6 +506,15 @@ private slots:
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines);
         QTest::qWait(50);
         QCOMPARE(bar->value(), 0);
+
+        // A line asked for while hidden (its scroll bars not kept then) is where the pane opens.
+        tabs->setCurrentIndex(0);
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines);
+        pane->showLine(1000, true); // past the end of what the pane held when it was last shown
+        tabs->setCurrentIndex(3);
+        QTRY_VERIFY(pane->isVisible());
+        QCOMPARE(bar->value(), 1000);
+        QVERIFY(bar->maximum() > 1000);
     }
 
     // The five boxes only say what the pane holds: drawn as disabled under the dark look.

@@ -34,42 +34,40 @@ QStringList moduleCandidates()
             here.filePath(QStringLiteral(TARNWICK_MODULES_FROM_BINARY "/") + name)};
 }
 
-TarnwickHttpHead loadModule(QString *why)
+struct Module
 {
-    static TarnwickHttpHead head = nullptr;
-    static QString failure;
-    if (head || !failure.isEmpty()) {
-        *why = failure;
-        return head;
-    }
-    for (const QString &candidate : moduleCandidates()) {
-        QLibrary module(candidate); // loaded, it stays: QLibrary unloads only when asked
-        if (!module.load()) {
-            failure = module.errorString();
-            continue;
+    TarnwickHttpHead head = nullptr;
+    QString failure; // why it could not be loaded
+};
+
+// Looked for once: a module missing at the first Test stays missing.
+const Module &module()
+{
+    static const Module loaded = [] {
+        Module found;
+        for (const QString &candidate : moduleCandidates()) {
+            QLibrary library(candidate); // loaded, it stays: QLibrary unloads only when asked
+            found.head = library.load() ? reinterpret_cast<TarnwickHttpHead>(library.resolve(TARNWICK_HTTP_HEAD_SYMBOL))
+                                        : nullptr;
+            if (found.head)
+                return found;
+            found.failure = library.errorString();
         }
-        head = reinterpret_cast<TarnwickHttpHead>(module.resolve(TARNWICK_HTTP_HEAD_SYMBOL));
-        if (head)
-            break;
-        failure = module.errorString();
-    }
-    if (head)
-        failure.clear();
-    *why = failure;
-    return head;
+        return found;
+    }();
+    return loaded;
 }
 } // namespace
 
 void httpHead(const QUrl &url, const QByteArray &headerName, const QByteArray &headerValue, int timeoutMs,
               QObject *context, std::function<void(const HttpAnswer &)> done)
 {
-    QString why;
-    const TarnwickHttpHead head = loadModule(&why);
-    if (!head) {
+    const Module &http = module();
+    if (!http.head) {
         // After the call returns, as a network answer would.
-        QTimer::singleShot(0, context, [done = std::move(done), why] { done({0, why, false}); });
+        QTimer::singleShot(0, context, [done = std::move(done), why = http.failure] { done({0, why, false}); });
         return;
     }
-    head(url.toEncoded().constData(), headerName.constData(), headerValue.constData(), timeoutMs, answered,
+    http.head(url.toEncoded().constData(), headerName.constData(), headerValue.constData(), timeoutMs, answered,
          new Pending{context, std::move(done)});
 }
