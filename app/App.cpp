@@ -20,7 +20,14 @@ App::App(int &argc, char **argv)
     connect(&d->setup, &ToolSetup::accepted, this, [this] { emit vcpkgEnabled(); });
     connect(&d->setup, &ToolSetup::refused, this, [this] { emit vcpkgRefused(); });
     loadSettings();
-    d->process.setBinarySources(BinaryCacheSetup::savedArgument());
+    // Secrets older versions kept in the start folder or the settings go to the secret store first.
+    const QString moveProblem = BinaryCacheSetup::moveOldSecrets();
+    if (!moveProblem.isEmpty())
+        qWarning("Secrets not moved to the secret store: %s", qPrintable(moveProblem));
+    QString readProblem;
+    d->process.setBinarySources(BinaryCacheSetup::savedArgument(&readProblem));
+    if (!readProblem.isEmpty())
+        qWarning("A binary cache's secret cannot be read: %s", qPrintable(readProblem));
 }
 
 App::~App()

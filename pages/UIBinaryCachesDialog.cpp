@@ -59,7 +59,7 @@ public:
     {
         BinaryCacheSource source;
         int serial = 0;
-        QString header;         // typed in this dialog
+        QString header;         // typed in this dialog: an HTTP header, or an Other line whole
         bool headerSet = false; // header replaces what is stored
     };
 
@@ -83,7 +83,7 @@ public:
     QPushButton *pushButton_up = nullptr;
     QPushButton *pushButton_down = nullptr;
     QPushButton *pushButton_test = nullptr;
-    QLineEdit *lineEdit_location = nullptr;
+    QLineEdit *lineEdit_location = nullptr; // for an Other line: the line typed here, never the stored one
     QPushButton *pushButton_browse = nullptr;
     QComboBox *comboBox_access = nullptr;
     QLineEdit *lineEdit_header = nullptr;
@@ -225,13 +225,23 @@ void UIBinaryCachesDialogPrivate::showCurrent()
     const BinaryCacheSource::Kind kind = any ? entries.at(index).source.kind : BinaryCacheSource::Folder;
     const QSignalBlocker b1(lineEdit_location), b2(comboBox_access), b3(lineEdit_header);
     lineEdit_location->setEnabled(any && kind != BinaryCacheSource::DefaultFolder);
-    lineEdit_location->setText(any ? entries.at(index).source.location : QString());
+    const bool storedLine = any && kind == BinaryCacheSource::Other && !entries.at(index).headerSet
+                         && !entries.at(index).source.secretId.isEmpty();
+    if (any && kind == BinaryCacheSource::Other)
+        lineEdit_location->setText(entries.at(index).headerSet ? entries.at(index).header
+                                   : storedLine               ? QString()
+                                                              : entries.at(index).source.location);
+    else
+        lineEdit_location->setText(any ? entries.at(index).source.location : QString());
     switch (kind) {
     case BinaryCacheSource::Http:
         lineEdit_location->setPlaceholderText(QStringLiteral("https://cache.example.com/{triplet}/{name}/{version}/{sha}.zip"));
         break;
     case BinaryCacheSource::Other:
-        lineEdit_location->setPlaceholderText(QStringLiteral("x-aws,s3://bucket/prefix/,readwrite"));
+        // A stored line may hold a key: it is not shown again, only replaced.
+        lineEdit_location->setPlaceholderText(
+            storedLine ? UIBinaryCachesDialog::tr("%1 (stored; type to replace it)").arg(entries.at(index).source.location)
+                       : QStringLiteral("x-aws,s3://bucket/prefix/,readwrite"));
         break;
     default:
         lineEdit_location->setPlaceholderText(UIBinaryCachesDialog::tr("a folder every machine of the team can reach"));
@@ -280,13 +290,13 @@ void UIBinaryCachesDialogPrivate::updateValue()
     BinaryCacheSources list;
     for (const Entry &entry : qAsConst(entries)) {
         list << entry.source;
-        if (entry.headerSet) // shown masked, as it will be passed
+        if (entry.headerSet && entry.source.kind == BinaryCacheSource::Http) // shown masked, as it will be passed
             list.last().secretId = entry.header.isEmpty() ? QString() : QStringLiteral("typed");
     }
     const QString shown = displayedBinarySourceValue(withoutBareDefault(list));
     label_value->setText(shown.isEmpty()
                              ? UIBinaryCachesDialog::tr("Nothing is passed: the tool's defaults and VCPKG_BINARY_SOURCES apply.")
-                             : QStringLiteral("--binarysource=") + shown);
+                             : QStringLiteral("VCPKG_BINARY_SOURCES=") + shown);
 }
 
 void UIBinaryCachesDialogPrivate::add(BinaryCacheSource::Kind kind)
@@ -326,14 +336,26 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
     d->setup = new BinaryCacheSetup(runner, this);
     d->tester = new BinaryCacheTester(this);
     d->setupUi(this);
-    BinaryCacheSources saved = BinaryCacheSetup::savedSources();
-    if (saved.isEmpty()) { // what the tool does by itself, shown as the entry it is
-        saved.append(BinaryCacheSource());
-        saved.first().kind = BinaryCacheSource::DefaultFolder;
+    QHash<QString, QString> inheritedSecrets;
+    const BinaryCacheSources start = BinaryCacheSetup::startingSources(inheritedSecrets);
+    QString storeProblem;
+    for (const BinaryCacheSource &source : start) {
+        UIBinaryCachesDialogPrivate::Entry entry{source, d->nextSerial++, QString(), false};
+        if (inheritedSecrets.contains(source.secretId)) {
+            // From the environment: typed, as far as this dialog knows, until it is saved.
+            entry.header = inheritedSecrets.value(source.secretId);
+            entry.headerSet = true;
+            entry.source.secretId.clear();
+        } else if (!source.secretId.isEmpty() && storeProblem.isEmpty()) {
+            SecretStore::read(source.secretId, &storeProblem);
+        }
+        d->entries.append(entry);
     }
-    for (const BinaryCacheSource &source : qAsConst(saved))
-        d->entries.append({source, d->nextSerial++, QString(), false});
     d->showList();
+    if (!storeProblem.isEmpty()) {
+        d->label_toolMessage->setText(tr("A stored secret cannot be read: %1").arg(storeProblem));
+        d->label_toolMessage->show();
+    }
 
     connect(d->treeWidget_sources, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
     connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
@@ -368,10 +390,18 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         const int index = d->currentIndex();
         if (index < 0)
             return;
-        d->entries[index].source.location = text;
-        d->results.remove(d->entries.at(index).serial); // said of the old place
+        auto &entry = d->entries[index];
+        if (entry.source.kind == BinaryCacheSource::Other) {
+            // The line goes to the secret store; the list shows it masked.
+            entry.header = text;
+            entry.headerSet = true;
+            entry.source.location = maskedOtherLine(text);
+        } else {
+            entry.source.location = text;
+        }
+        d->results.remove(entry.serial); // said of the old place
         if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem()) {
-            item->setText(LocationColumn, text);
+            item->setText(LocationColumn, entry.source.location);
             item->setText(ResultColumn, QString());
         }
         d->updateValue();
@@ -400,8 +430,17 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         const auto &entry = d->entries.at(index);
         d->results.insert(entry.serial, tr("testing…"));
         d->showList();
-        d->tester->test(entry.serial, entry.source,
-                        entry.headerSet ? entry.header : SecretStore::read(entry.source.secretId));
+        QString header = entry.headerSet ? entry.header : QString();
+        if (entry.source.kind == BinaryCacheSource::Http && !entry.headerSet && !entry.source.secretId.isEmpty()) {
+            QString problem;
+            header = SecretStore::read(entry.source.secretId, &problem);
+            if (!problem.isEmpty()) {
+                d->results.insert(entry.serial, QStringLiteral("\u2717 ") + tr("the stored header cannot be read: %1").arg(problem));
+                d->showList();
+                return;
+            }
+        }
+        d->tester->test(entry.serial, entry.source, entry.source.kind == BinaryCacheSource::Http ? header : QString());
     });
     connect(d->tester, &BinaryCacheTester::tested, this, [this](int serial, const BinaryCacheTester::Result &result) {
         if (!d->results.contains(serial))
@@ -411,25 +450,31 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
     });
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(d->buttonBox, &QDialogButtonBox::accepted, this, [this] {
-        QHash<QString, QString> headers;
+        QHash<QString, QString> secrets;
         for (auto &entry : d->entries) {
-            if (entry.source.kind != BinaryCacheSource::Http || !entry.headerSet)
+            const bool keepsSecret = entry.source.kind == BinaryCacheSource::Http || entry.source.kind == BinaryCacheSource::Other;
+            if (!keepsSecret || !entry.headerSet)
                 continue;
             if (entry.source.secretId.isEmpty() && !entry.header.isEmpty())
                 entry.source.secretId = SecretStore::newId();
             if (!entry.source.secretId.isEmpty())
-                headers.insert(entry.source.secretId, entry.header);
+                secrets.insert(entry.source.secretId, entry.header);
             if (entry.header.isEmpty())
                 entry.source.secretId.clear();
         }
         d->label_toolMessage->hide();
         d->buttonBox->setEnabled(false);
-        d->setup->save(d->sources(), headers, d->installedSpecs.mid(0, 1));
+        d->setup->save(d->sources(), secrets, d->installedSpecs.mid(0, 1));
     });
     connect(d->setup, &BinaryCacheSetup::saved, this, [this](bool checked) {
         emit statusMessage(checked ? tr("Binary caches saved; vcpkg accepted them")
                                    : tr("Binary caches saved; vcpkg checks them at the next install"));
         accept();
+    });
+    connect(d->setup, &BinaryCacheSetup::failed, this, [this](const QString &reason) {
+        d->buttonBox->setEnabled(true);
+        d->label_toolMessage->setText(tr("Nothing was saved:") + QStringLiteral("\n") + reason);
+        d->label_toolMessage->show();
     });
     connect(d->setup, &BinaryCacheSetup::refused, this, [this](const QString &message) {
         d->buttonBox->setEnabled(true);

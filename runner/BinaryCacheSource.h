@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QList>
 #include <QMetaType>
@@ -15,10 +16,14 @@ struct BinaryCacheSource
     enum Kind { DefaultFolder, Folder, Http, Other };
     enum Access { Read, Write, ReadWrite };
     Kind kind = Folder;
-    QString location; // folder, URL template, or the whole line for Other
+    // Folder or URL template; for Other the line as shown, everything after its
+    // location masked once the line itself is in the secret store.
+    QString location;
     Access access = ReadWrite;
     bool enabled = true;
-    // Names the HTTP header kept in the secret store; empty: none.
+    // Names what the secret store keeps for it: an HTTP entry's header, or an
+    // Other entry's whole line. Empty: nothing is stored (an Other line of an
+    // older settings file still holds its line in location).
     QString secretId;
 
     bool operator==(const BinaryCacheSource &o) const
@@ -35,27 +40,38 @@ QString accessWord(BinaryCacheSource::Access access);
 // A piece of the tool's list syntax: `,` `;` and the backtick itself escaped with a backtick.
 QString escapeSourcePart(const QString &part);
 
-// The value of --binarysource: "clear;default,readwrite;files,/srv/cache,read;…".
-// header gives an HTTP entry's header by its secret id. Empty for an empty list:
-// then nothing is passed and the tool's defaults apply.
-QString binarySourceValue(const BinaryCacheSources &sources, const std::function<QString(const QString &)> &header);
-// The same for the pane, the log and the status bar: headers shown as "***".
+// An Other line as the pane and the list show it: its provider and location,
+// then "***" for whatever follows (keys, SAS tokens, options).
+QString maskedOtherLine(const QString &line);
+
+// The list in the tool's syntax: "clear;default,readwrite;files,/srv/cache,read;…".
+// secret gives what the store keeps by id (a header, an Other line). Empty for an
+// empty list: then nothing is passed and the tool's defaults apply.
+QString binarySourceValue(const BinaryCacheSources &sources, const std::function<QString(const QString &)> &secret);
+// The same for the pane, the log and the status bar: secrets shown as "***".
 QString displayedBinarySourceValue(const BinaryCacheSources &sources);
 
-// What a building command gets: the --binarysource value, the same with the
-// headers masked (for the pane, the log and the status bar), and the headers
-// themselves, masked wherever the tool repeats them.
-struct BinarySourceArgument
+// What a building command gets, in its environment as VCPKG_BINARY_SOURCES (never
+// on its command line, which every local user can read): the value, the same
+// with the secrets masked (for the pane, the log and the status bar), and the
+// secrets themselves, masked wherever the tool repeats them.
+struct PassedBinarySources
 {
     QString value;
     QString shown;
     QStringList secrets;
     bool isEmpty() const { return value.isEmpty(); }
 };
-BinarySourceArgument binarySourceArgument(const BinaryCacheSources &sources,
+PassedBinarySources passedBinarySources(const BinaryCacheSources &sources,
                                           const std::function<QString(const QString &)> &header);
-// The folders and servers named in a --binarysource value (escapes undone).
+// The folders and servers named in a value (escapes undone).
 QStringList remoteSourceNames(const QString &value);
+
+// A value the user's environment already had (VCPKG_BINARY_SOURCES) as the list it
+// stands for, the tool's default folder first unless it starts with clear. The
+// secrets in it (headers, Other lines) go to secrets by the ids their entries get.
+BinaryCacheSources binaryCacheSourcesFromValue(const QString &value, QHash<QString, QString> &secrets,
+                                               const std::function<QString()> &newId);
 
 BinaryCacheSources binaryCacheSourcesFromJson(const QJsonArray &array);
 QJsonArray binaryCacheSourcesToJson(const BinaryCacheSources &sources);

@@ -9,9 +9,9 @@ QString toolProgramName()
 #endif
 }
 
-QString echoLine(const QString &word, const QStringList &args)
+QString echoLine(const QString &word, const QStringList &args, const QString &environment)
 {
-    return QStringLiteral("> %1 %2 %3").arg(toolProgramName(), word, args.join(QLatin1Char(' ')));
+    return QStringLiteral("> %1%2 %3 %4").arg(environment, toolProgramName(), word, args.join(QLatin1Char(' ')));
 }
 
 QString statusLine(const QStringList &arguments)

@@ -2,6 +2,7 @@
 
 #include "runner/OutputCollector.h"
 #include "runner/ProgressLine.h"
+#include "runner/SecretMask.h"
 #include "runner/ThreadSanitizer.h"
 #include "runner/ToolProcess.h"
 #include "runner/ToolProgram.h"
@@ -147,17 +148,16 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     const QStringList &args = entry.arguments;
     const bool followUp = entry.followUp;
     const QString word = commandWord(type);
-    // The caches go last, as the tool asks; what is shown has its headers masked.
-    const BinarySourceArgument &sources = entry.binarySources;
-    const QStringList shownArgs =
-        sources.isEmpty() ? args : args + QStringList(QStringLiteral("--binarysource=") + sources.shown);
-    // As long as what it hides: a caret the tool draws under its own line stays in place.
-    auto mask = [&sources](QString text) {
-        for (const QString &secret : sources.secrets)
-            text.replace(secret, QString(secret.size(), QLatin1Char('*')));
-        return text;
-    };
-    const QString echo = echoLine(word, shownArgs);
+    // The caches go to the tool's environment, never its command line (which every
+    // local user can read); the pane and the status bar show them masked.
+    const PassedBinarySources &sources = entry.binarySources;
+    const QString shownSources =
+        sources.isEmpty() ? QString() : QStringLiteral("VCPKG_BINARY_SOURCES=") + sources.shown + QLatin1Char(' ');
+    const QStringList &shownArgs = args;
+    SecretMask outputMask(sources.secrets);
+    SecretMask errorMask(sources.secrets);
+    auto mask = [&outputMask](const QString &text) { return outputMask.mask(text); };
+    const QString echo = echoLine(word, shownArgs, shownSources);
     post([this, echo] {
         emit q->executeRead(Log, echo);
         emit q->outputRead(OutputKind::Echo, echo);
@@ -179,11 +179,12 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
             const QByteArray bytes = process.readAllStandardOutput();
             if (bytes.isEmpty())
                 return;
-            const QString text = mask(output.addChunk(bytes));
-            post([this, text] {
-                emit q->executeRead(Log, text);
-                emit q->outputRead(OutputKind::StandardOutput, text);
-            });
+            const QString text = outputMask.take(output.addChunk(bytes));
+            if (!text.isEmpty())
+                post([this, text] {
+                    emit q->executeRead(Log, text);
+                    emit q->outputRead(OutputKind::StandardOutput, text);
+                });
             const QStringList &lines = output.completeLines();
             for (; linesSeen < lines.size(); ++linesSeen) {
                 ProgressStep step;
@@ -195,23 +196,25 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
             const QByteArray bytes = process.readAllStandardError();
             if (bytes.isEmpty())
                 return;
-            const QString text = mask(errors.addChunk(bytes));
+            const QString text = errorMask.take(errors.addChunk(bytes));
             if (!text.isEmpty())
                 post([this, text] { emit q->outputRead(OutputKind::StandardError, text); });
         };
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, forwardOutput);
         QObject::connect(&process, &QProcess::readyReadStandardError, &process, forwardErrors);
 
-        QStringList arguments = QStringList(word) + args;
-        if (!sources.isEmpty())
-            arguments << QStringLiteral("--binarysource=") + sources.value;
-        const QString status = statusLine(QStringList(word) + shownArgs);
+        const QStringList arguments = QStringList(word) + args;
+        const QString status = shownSources + statusLine(QStringList(word) + shownArgs);
         {
             Locker locker(&requestMutex);
             program = this->program;
             runGeneration = toolGeneration;
             process.setProgram(program);
-            process.setProcessEnvironment(environment);
+            QProcessEnvironment toolEnvironment = environment;
+            // Read by the tool before any --binarysource; clear; at its start replaces what the user's had.
+            if (!sources.isEmpty())
+                toolEnvironment.insert(QStringLiteral("VCPKG_BINARY_SOURCES"), sources.value);
+            process.setProcessEnvironment(toolEnvironment);
         }
         post([this, type, args, status, followUp] {
             if (!batchClock.isValid())
@@ -233,6 +236,14 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
             waitForTool(process, group);
         forwardOutput(); // whatever was buffered after the last notice
         forwardErrors();
+        // A last line without its line feed, held back while it might have been cut in a secret.
+        if (const QString rest = outputMask.finish(); !rest.isEmpty())
+            post([this, rest] {
+                emit q->executeRead(Log, rest);
+                emit q->outputRead(OutputKind::StandardOutput, rest);
+            });
+        if (const QString rest = errorMask.finish(); !rest.isEmpty())
+            post([this, rest] { emit q->outputRead(OutputKind::StandardError, rest); });
         result.lines = output.finish();
         if (!sources.secrets.isEmpty())
             for (QString &line : result.lines)
@@ -267,8 +278,10 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     if ((type == Install || type == Upgrade || type == ProjectInstall) && result.status.failed()) {
         // Off the window's thread: the build logs are read here (their last MiB at most).
         result.causes = failureCauses(result.lines);
-        for (FailureCause &cause : result.causes)
+        for (FailureCause &cause : result.causes) {
             readBuildLogs(cause);
+            cause.line = mask(cause.line); // a log may quote the sources too
+        }
     }
     result.followUp = followUp;
     const CommandStatus ended = result.status;
@@ -450,17 +463,17 @@ void VCPKGProcess::requestIn(const QString &folder, CommandType type, const QStr
     Locker locker(&d->requestMutex);
     const bool builds = type == Install || type == Upgrade || type == ProjectInstall;
     d->requests.append({type, arguments, d->draining, folder, d->toolGeneration,
-                        builds ? d->binarySources : BinarySourceArgument()});
+                        builds ? d->binarySources : PassedBinarySources()});
     d->requestCondition.wakeAll();
 }
 
-void VCPKGProcess::setBinarySources(const BinarySourceArgument &sources)
+void VCPKGProcess::setBinarySources(const PassedBinarySources &sources)
 {
     Locker locker(&d->requestMutex);
     d->binarySources = sources;
 }
 
-void VCPKGProcess::checkBinarySources(const BinarySourceArgument &sources, const QStringList &installedSpecs)
+void VCPKGProcess::checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs)
 {
     Locker locker(&d->requestMutex);
     // No usage text: only whether the tool takes the list matters.
@@ -502,7 +515,7 @@ void VCPKGProcess::stop()
         return;
     d->dropped += d->requests;
     d->requests.clear();
-    d->requests.append({List, {}, true, QString(), d->toolGeneration, BinarySourceArgument()});
+    d->requests.append({List, {}, true, QString(), d->toolGeneration, PassedBinarySources()});
     d->interruptRunning();
     d->batchStopped = true;
     d->requestCondition.wakeAll();

@@ -48,10 +48,10 @@ public:
     void setTool(const QString &program, const QProcessEnvironment &environment);
     // The binary caches every later install, upgrade and project install uses;
     // empty: none is passed and the tool's own defaults apply.
-    void setBinarySources(const BinarySourceArgument &sources);
+    void setBinarySources(const PassedBinarySources &sources);
     // Asks the tool whether it takes these sources, without building anything:
     // an install of packages that are installed already.
-    void checkBinarySources(const BinarySourceArgument &sources, const QStringList &installedSpecs);
+    void checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs);
     QString toolProgram() const;
     // The tool's folder, the root of its registry; empty while no tool is chosen.
     QString toolRoot() const;

@@ -29,7 +29,7 @@ public:
         bool followUp;
         QString folder; // empty: the tool's own folder
         int toolGeneration = 0; // which choice of tool it was asked under
-        BinarySourceArgument binarySources; // what a building command restores from and stores to
+        PassedBinarySources binarySources; // what a building command restores from and stores to
     };
 
     explicit VCPKGProcessPrivate(VCPKGProcess *owner);
@@ -59,7 +59,7 @@ public:
     QString program;
     QProcessEnvironment environment;
     int toolGeneration = 0; // counts setTool calls
-    BinarySourceArgument binarySources;
+    PassedBinarySources binarySources;
     bool running = false;
     bool stopRequested = false;
     VCPKGProcess::Timings timings;

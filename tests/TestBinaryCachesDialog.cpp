@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -79,7 +81,7 @@ private slots:
         type(dialog, "lineEdit_location", QStringLiteral("bogus,xyz"));
         QCOMPARE(sources->topLevelItemCount(), 3);
         QCOMPARE(in<QLabel>(dialog, "label_value")->text(),
-                 QStringLiteral("--binarysource=clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,***;bogus,xyz"));
+                 QStringLiteral("VCPKG_BINARY_SOURCES=clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,***;bogus,xyz"));
         in<QPushButton>(dialog, "button_save")->click();
         if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR")) {
             QTest::qWait(500);
@@ -90,9 +92,10 @@ private slots:
         QVERIFY(message->text().contains(QLatin1String("unknown binary provider type")));
         QVERIFY(dialog->isVisible());
         QVERIFY(appSettings.binaryCaches.isEmpty());
-        // The check ran an install of what is installed, with the candidate list.
-        QCOMPARE(tool.calls().filter(QStringLiteral("--binarysource=")).size(), 1);
-        QVERIFY(tool.calls().filter(QStringLiteral("--binarysource=")).first().startsWith(QLatin1String("install --no-print-usage tinyport2:x64-linux --binarysource=clear;default,readwrite;http")));
+        // The check ran an install of what is installed, with the candidate list in its environment.
+        const int check = tool.calls().indexOf(QStringLiteral("install --no-print-usage tinyport2:x64-linux"));
+        QVERIFY(check >= 0);
+        QVERIFY(tool.notes(QStringLiteral("binarysources")).value(check).startsWith(QLatin1String("clear;default,readwrite;http")));
 
         // Mended: the other line goes, the rest is kept, in order.
         sources->setCurrentItem(sources->topLevelItem(2));
@@ -108,8 +111,9 @@ private slots:
         VCPKGProcess::install(QStringLiteral("tinyport2:x64-linux"));
         QVERIFY(tool.waitForCalls(1));
         tool.waitUntilQuiet();
-        QVERIFY(tool.calls().value(0).endsWith(
-            QLatin1String("--binarysource=clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,Authorization: Bearer s3cr3t-t0ken")));
+        QCOMPARE(tool.calls().value(0), QStringLiteral("install tinyport2:x64-linux"));
+        QCOMPARE(tool.notes(QStringLiteral("binarysources")).value(0),
+                 QStringLiteral("clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,Authorization: Bearer s3cr3t-t0ken"));
         QTRY_VERIFY(paneText().contains(QLatin1String("readwrite,***")));
         saveSettings();
         QVERIFY(!paneText().contains(QLatin1String("s3cr3t")));
@@ -123,6 +127,47 @@ private slots:
         QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->text(), QString());
         QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->placeholderText(), QStringLiteral("stored; type to replace it"));
         dialog->reject();
+    }
+
+    // A list the user's environment already has starts the dialog, its cloud
+    // line's key masked; saved, its secrets go to the store, not the settings.
+    // A store that cannot take them keeps the dialog open, saying why.
+    void anInheritedListAndAFailingStore()
+    {
+        qputenv("VCPKG_BINARY_SOURCES", "clear;files,/srv/c,read;x-azblob,https://a.example/c,SAS-s3cr3t,readwrite");
+        UIBinaryCachesDialog *dialog = openDialog();
+        qunsetenv("VCPKG_BINARY_SOURCES");
+        auto *sources = in<QTreeWidget>(dialog, "treeWidget_sources");
+        QCOMPARE(sources->topLevelItemCount(), 2);
+        QCOMPARE(sources->topLevelItem(0)->text(1), QStringLiteral("/srv/c"));
+        QCOMPARE(sources->topLevelItem(0)->text(2), QStringLiteral("read"));
+        QCOMPARE(sources->topLevelItem(1)->text(1), QStringLiteral("x-azblob,https://a.example/c,***"));
+        QCOMPARE(in<QLabel>(dialog, "label_value")->text(),
+                 QStringLiteral("VCPKG_BINARY_SOURCES=clear;files,/srv/c,read;x-azblob,https://a.example/c,***"));
+
+        // A file where the store's folder belongs: nothing can be stored, as root too.
+        const QString folder = QFileInfo(SecretStore::fileName()).path();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(QFileInfo(folder).path());
+        QVERIFY(writeFileAtomically(folder, "in the way"));
+        in<QPushButton>(dialog, "button_save")->click();
+        QLabel *message = in<QLabel>(dialog, "label_toolMessage");
+        QTRY_VERIFY(!message->isHidden());
+        QVERIFY2(message->text().startsWith(QLatin1String("Nothing was saved:")), qPrintable(message->text()));
+        QVERIFY(in<QDialogButtonBox>(dialog, "buttonBox")->isEnabled());
+        QVERIFY(appSettings.binaryCaches.isEmpty());
+
+        QFile::remove(folder);
+        QPointer<UIBinaryCachesDialog> open = dialog;
+        in<QPushButton>(dialog, "button_save")->click();
+        QTRY_VERIFY(!open);
+        saveSettings();
+        QVERIFY(readFileBytes(SecretStore::fileName()).contains("SAS-s3cr3t"));
+        QVERIFY(!readFileBytes(settingsFileName()).contains("SAS-"));
+        QVERIFY(readFileBytes(settingsFileName()).contains("x-azblob,https://a.example/c,***"));
+        QVERIFY(!paneText().contains(QLatin1String("SAS-")));
+        QCOMPARE(BinaryCacheSetup::savedArgument().value,
+                 QStringLiteral("clear;files,/srv/c,read;x-azblob,https://a.example/c,SAS-s3cr3t,readwrite"));
     }
 
     // "Test" shows its result on the entry.

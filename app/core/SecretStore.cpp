@@ -1,59 +1,84 @@
 #include "app/core/SecretStore.h"
 
-#include "app/core/FileHelpers.h"
+#include "app/core/SecretFile.h"
+#include "app/core/SecretKeychain.h"
 #include "app/core/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
+#include <QHash>
+#include <QStandardPaths>
 #include <QUuid>
 
 namespace {
-QJsonObject load()
+bool fileOnly = false;
+
+// Asked once: whether a store answers does not change while the program runs.
+bool useKeychain()
 {
-    return QJsonDocument::fromJson(readFileBytes(SecretStore::fileName())).object();
+    static const bool answers = SecretKeychain::available();
+    return !fileOnly && answers;
 }
 } // namespace
 
+void SecretStore::useFileOnly(bool only)
+{
+    fileOnly = only;
+}
+
 QString SecretStore::fileName()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("tarnwick/secrets.json"));
+}
+
+QString SecretStore::oldFileName()
 {
     const QFileInfo settings(settingsFileName());
     return settings.dir().filePath(QCoreApplication::applicationName() + QStringLiteral("-secrets.json"));
 }
 
-QString SecretStore::read(const QString &id)
+QString SecretStore::location()
 {
-    return id.isEmpty() ? QString() : load().value(id).toString();
+    return useKeychain() ? QCoreApplication::translate("SecretStore", "the system's secret store")
+                         : QDir::toNativeSeparators(fileName());
 }
 
-bool SecretStore::write(const QString &id, const QString &value)
+QString SecretStore::read(const QString &id, QString *error)
+{
+    if (id.isEmpty())
+        return QString();
+    return useKeychain() ? SecretKeychain::read(id, error) : SecretFile(fileName()).read(id, error);
+}
+
+bool SecretStore::write(const QString &id, const QString &value, QString *error)
 {
     if (id.isEmpty())
         return false;
-    QJsonObject secrets = load();
-    if (value.isEmpty())
-        secrets.remove(id);
-    else
-        secrets.insert(id, value);
-    QSaveFile file(fileName());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The new file is the user's alone before a byte of it is written.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    const QByteArray bytes = QJsonDocument(secrets).toJson();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        file.cancelWriting();
-    return file.commit();
+    return useKeychain() ? SecretKeychain::write(id, value, error) : SecretFile(fileName()).write(id, value, error);
 }
 
 QString SecretStore::newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString SecretStore::moveOldFile()
+{
+    const QString old = oldFileName();
+    if (!QFileInfo(old).isFile() || QFileInfo(old).absoluteFilePath() == QFileInfo(fileName()).absoluteFilePath())
+        return QString();
+    QHash<QString, QString> values;
+    QString error;
+    if (!SecretFile(old).readAll(values, &error))
+        return error;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (!write(it.key(), it.value(), &error))
+            return error; // kept where it was: nothing is lost
+    if (!QFile::remove(old))
+        return QCoreApplication::translate("SecretStore", "%1 was copied to %2 but cannot be removed")
+            .arg(QDir::toNativeSeparators(old), location());
+    return QString();
 }

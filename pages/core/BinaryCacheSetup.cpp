@@ -4,6 +4,7 @@
 #include "app/core/Settings.h"
 #include "runner/VCPKGProcess.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 BinaryCacheSetup::BinaryCacheSetup(VCPKGProcess *runner, QObject *parent)
@@ -15,10 +16,10 @@ BinaryCacheSetup::BinaryCacheSetup(VCPKGProcess *runner, QObject *parent)
                 // The answer to this list alone: a check asked before may still come in.
                 if (type != BinarySourceCheck || pending.isEmpty() || status.binarySource != pending.shown)
                     return;
-                pending = BinarySourceArgument();
+                pending = PassedBinarySources();
                 if (status.succeeded()) {
-                    commit();
-                    emit saved(true);
+                    if (commit())
+                        emit saved(true);
                 } else {
                     // The tool's error and its caret; the plan it printed first is beside the point.
                     const QString message = toolMessage(lines, status);
@@ -33,45 +34,106 @@ BinaryCacheSources BinaryCacheSetup::savedSources()
     return binaryCacheSourcesFromJson(appSettings.binaryCaches);
 }
 
-BinarySourceArgument BinaryCacheSetup::savedArgument()
+PassedBinarySources BinaryCacheSetup::savedArgument(QString *problem)
 {
-    return binarySourceArgument(savedSources(), [](const QString &id) { return SecretStore::read(id); });
+    return passedBinarySources(savedSources(), [problem](const QString &id) {
+        QString error;
+        const QString value = SecretStore::read(id, &error);
+        if (!error.isEmpty() && problem && problem->isEmpty())
+            *problem = error;
+        return value;
+    });
 }
 
-void BinaryCacheSetup::save(BinaryCacheSources sources, const QHash<QString, QString> &headers,
+BinaryCacheSources BinaryCacheSetup::startingSources(QHash<QString, QString> &secrets)
+{
+    BinaryCacheSources sources = savedSources();
+    if (!sources.isEmpty())
+        return sources;
+    const QString inherited = qEnvironmentVariable("VCPKG_BINARY_SOURCES").trimmed();
+    if (!inherited.isEmpty())
+        return binaryCacheSourcesFromValue(inherited, secrets, [] { return SecretStore::newId(); });
+    BinaryCacheSource defaults; // what the tool does by itself, shown as the entry it is
+    defaults.kind = BinaryCacheSource::DefaultFolder;
+    return {defaults};
+}
+
+QString BinaryCacheSetup::moveOldSecrets()
+{
+    QString problem = SecretStore::moveOldFile();
+    BinaryCacheSources sources = savedSources();
+    bool moved = false;
+    for (BinaryCacheSource &source : sources) {
+        if (source.kind != BinaryCacheSource::Other || !source.secretId.isEmpty() || source.location.isEmpty())
+            continue;
+        const QString id = SecretStore::newId();
+        QString error;
+        if (!SecretStore::write(id, source.location.trimmed(), &error)) {
+            if (problem.isEmpty())
+                problem = error;
+            continue; // stays where it was until the store takes it
+        }
+        source.secretId = id;
+        source.location = maskedOtherLine(source.location);
+        moved = true;
+    }
+    if (moved) {
+        // At once: the line in the clear must not wait for the program's end.
+        appSettings.binaryCaches = binaryCacheSourcesToJson(sources);
+        saveSettings();
+    }
+    return problem;
+}
+
+void BinaryCacheSetup::save(BinaryCacheSources sources, const QHash<QString, QString> &secrets,
                             const QStringList &installedSpecs)
 {
-    for (BinaryCacheSource &source : sources)
-        if (source.kind != BinaryCacheSource::Http)
+    candidateSecrets = secrets;
+    for (BinaryCacheSource &source : sources) {
+        if (source.kind == BinaryCacheSource::Other && source.secretId.isEmpty() && !source.location.trimmed().isEmpty()) {
+            source.secretId = SecretStore::newId();
+            candidateSecrets.insert(source.secretId, source.location.trimmed());
+        } else if (source.kind != BinaryCacheSource::Http && source.kind != BinaryCacheSource::Other) {
             source.secretId.clear();
+        }
+        if (source.kind == BinaryCacheSource::Other && !source.secretId.isEmpty())
+            source.location = maskedOtherLine(source.location);
+    }
     candidate = sources;
-    candidateHeaders = headers;
-    const BinarySourceArgument argument = binarySourceArgument(candidate, [this](const QString &id) {
-        return candidateHeaders.contains(id) ? candidateHeaders.value(id) : SecretStore::read(id);
+    const PassedBinarySources argument = passedBinarySources(candidate, [this](const QString &id) {
+        return candidateSecrets.contains(id) ? candidateSecrets.value(id) : SecretStore::read(id);
     });
     if (argument.isEmpty() || installedSpecs.isEmpty() || runner->toolProgram().isEmpty()) {
-        commit(); // nothing to ask the tool about, or nobody to ask: it speaks at the next install
-        emit saved(false);
+        // Nothing to ask the tool about, or nobody to ask: it speaks at the next install.
+        if (commit())
+            emit saved(false);
         return;
     }
     pending = argument;
     runner->checkBinarySources(argument, installedSpecs);
 }
 
-void BinaryCacheSetup::commit()
+bool BinaryCacheSetup::commit()
 {
     QSet<QString> kept;
     for (const BinaryCacheSource &source : qAsConst(candidate))
         if (!source.secretId.isEmpty())
             kept.insert(source.secretId);
-    for (auto it = candidateHeaders.cbegin(); it != candidateHeaders.cend(); ++it)
-        if (!it.key().isEmpty())
-            SecretStore::write(it.key(), kept.contains(it.key()) ? it.value() : QString());
-    // Headers of entries that are gone go with them.
+    QString error;
+    for (auto it = candidateSecrets.cbegin(); it != candidateSecrets.cend(); ++it) {
+        if (it.key().isEmpty() || SecretStore::write(it.key(), kept.contains(it.key()) ? it.value() : QString(), &error))
+            continue;
+        // The settings stay as they were: an entry naming a secret the store lacks would go out without it.
+        emit failed(QCoreApplication::translate("BinaryCacheSetup", "the secrets could not be stored in %1: %2")
+                        .arg(SecretStore::location(), error));
+        return false;
+    }
+    // The secrets of entries that are gone go with them.
     for (const BinaryCacheSource &source : savedSources())
         if (!source.secretId.isEmpty() && !kept.contains(source.secretId))
             SecretStore::write(source.secretId, QString());
     appSettings.binaryCaches = binaryCacheSourcesToJson(candidate);
     saveSettings();
     runner->setBinarySources(savedArgument());
+    return true;
 }

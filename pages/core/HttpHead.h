@@ -11,7 +11,7 @@
 struct HttpAnswer
 {
     int status = 0; // 0: no answer
-    QString error; // the network's words, or why the module could not be loaded
+    QString error; // the network's words, a redirect's address, or why the module could not be loaded
     bool sent = true; // false: the module could not be loaded
 };
 

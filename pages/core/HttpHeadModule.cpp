@@ -23,12 +23,17 @@ extern "C" Q_DECL_EXPORT void tarnwickHttpHead(const char *url, const char *head
 {
     QNetworkRequest request(QUrl(QString::fromUtf8(url)));
     request.setTransferTimeout(timeoutMs);
+    // The header is for the configured server alone: a redirect is reported, never followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (headerName && *headerName)
         request.setRawHeader(QByteArray(headerName), QByteArray(headerValue ? headerValue : ""));
     QNetworkReply *reply = network()->head(request);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done, context] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        done(context, status, reply->errorString().toUtf8().constData());
+        // For a redirect, where it points: that is what the user needs to know.
+        const QByteArray text = status >= 300 && status < 400 ? reply->rawHeader("Location")
+                                                              : reply->errorString().toUtf8();
+        done(context, status, text.constData());
     });
 }

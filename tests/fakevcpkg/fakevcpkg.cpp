@@ -18,7 +18,7 @@
 //                   it is signalled, as the tool's build processes hold its lock
 //   ignore_int=1    ignore SIGINT (only SIGKILL ends it)
 //   baseline=HASH   `x-update-baseline` writes this baseline into vcpkg.json
-// An install given --binarysource= answers as the tool did against real
+// An install given binary sources (VCPKG_BINARY_SOURCES, --binarysource=) answers as the tool did against real
 // caches: a source it does not know gives install-binarysource-invalid (the
 // caret under that source); for tinyport2 an http source on a port nobody
 // listens on gives install-http-cache-down, else install-http-cache-miss the
@@ -32,7 +32,8 @@
 // `list` and `install` speak of the project, `add port` writes the manifest,
 // and a manifest with a trailing comma fails to load.
 // The log fake-calls.log gets "begin <ms> <pid> <args>", "cwd <pid> <folder>",
-// "pgid <pid> <group>", "path <pid> <PATH>", "child <pid> <child pid>" and "end <ms> <pid>" (with
+// "pgid <pid> <group>", "path <pid> <PATH>", "binarysources <pid> <VCPKG_BINARY_SOURCES>",
+// "child <pid> <child pid>" and "end <ms> <pid>" (with
 // " signal" when a signal ended it).
 #include <chrono>
 #include <cctype>
@@ -293,13 +294,16 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
     return "";
 }
 
+// What the tool reads, in its order: VCPKG_BINARY_SOURCES, then each --binarysource.
 std::string binarySourceOf(const std::vector<std::string> &args)
 {
     static const std::string prefix = "--binarysource=";
+    const char *inherited = getenv("VCPKG_BINARY_SOURCES");
+    std::string value = inherited ? inherited : "";
     for (const auto &a : args)
         if (a.rfind(prefix, 0) == 0)
-            return a.substr(prefix.size());
-    return "";
+            value += (value.empty() ? "" : ";") + a.substr(prefix.size());
+    return value;
 }
 
 // The value's entries, each split into its fields, escapes undone; with
@@ -496,6 +500,8 @@ int main(int argc, char **argv)
     appendLog(dir, "pgid " + std::to_string(getpid()) + " " + std::to_string(getpgrp()));
     const char *pathValue = getenv("PATH");
     appendLog(dir, "path " + std::to_string(getpid()) + " " + (pathValue ? pathValue : ""));
+    const char *sourcesValue = getenv("VCPKG_BINARY_SOURCES");
+    appendLog(dir, "binarysources " + std::to_string(getpid()) + " " + (sourcesValue ? sourcesValue : ""));
     snprintf(signalLogPath, sizeof signalLogPath, "%s/fake-calls.log", dir.c_str());
     snprintf(signalPid, sizeof signalPid, "%d", int(getpid()));
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/core/LogHandler.h"
+#include "app/core/SecretStore.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +18,9 @@
         installLogHandler();                                                                                   \
         QTemporaryDir workDir;                                                                                 \
         QDir::setCurrent(workDir.path());                                                                      \
+        /* Secrets in a configuration folder of the test's own, never the desktop's store. */                 \
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir.filePath(QStringLiteral("config"))));              \
+        SecretStore::useFileOnly(true);                                                                        \
         QCoreApplication app(argc, argv);                                                                      \
         QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));                                      \
         VCPKGProcess runner;                                                                                   \

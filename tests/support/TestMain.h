@@ -2,9 +2,11 @@
 
 #include "app/App.h"
 #include "app/core/LogHandler.h"
+#include "app/core/SecretStore.h"
 #include "window/Icons.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +18,9 @@
         installLogHandler();                                                                                   \
         QTemporaryDir workDir;                                                                                 \
         QDir::setCurrent(workDir.path());                                                                      \
+        /* Secrets in a configuration folder of the test's own, never the desktop's store. */                 \
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir.filePath(QStringLiteral("config"))));              \
+        SecretStore::useFileOnly(true);                                                                        \
         App app(argc, argv);                                                                                   \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
         setupIcons(0.9f, QColor(QStringLiteral("#FFF")));                                                      \
