@@ -1,5 +1,6 @@
 #include "pages/UIFailureDialog.h"
 
+#include "app/core/OpenPolicy.h"
 #include "pages/UILogViewer.h"
 #include "runner/FailureCause.h"
 
@@ -45,6 +46,7 @@ public:
     void showCurrent();
 
     QList<FailureCause> causes;
+    QString toolRoot;
     QTreeWidget *treeWidget_failures = nullptr;
     QLabel *label_help = nullptr;
     QLabel *label_report = nullptr;
@@ -59,7 +61,8 @@ void UIFailureDialogPrivate::showCurrent()
     const FailureCause *cause = currentCause();
     const QString log = currentLog();
     pushButton_openLog->setEnabled(!log.isEmpty());
-    pushButton_openInEditor->setEnabled(!log.isEmpty());
+    // The desktop's program gets a file of the tool's alone, whatever the output named.
+    pushButton_openInEditor->setEnabled(OpenPolicy::isToolFile(log, toolRoot));
     pushButton_showOutput->setEnabled(cause);
     pushButton_copyIssue->setEnabled(cause && !cause->issueBody.isEmpty());
     QStringList help;
@@ -70,20 +73,27 @@ void UIFailureDialogPrivate::showCurrent()
     label_help->setText(help.join(QLatin1Char('\n')));
     label_help->setVisible(!help.isEmpty());
     if (cause && !cause->issueUrl.isEmpty()) {
-        // A link the user follows; nothing is opened otherwise.
-        label_report->setText(UIFailureDialog::tr("vcpkg suggests reporting it: <a href=\"%1\">open a new issue</a>")
-                                  .arg(cause->issueUrl.toHtmlEscaped()));
+        // The address itself, so that the user sees where it goes; a link only
+        // for https, and opened only when the user follows it.
+        const QUrl url(cause->issueUrl, QUrl::StrictMode);
+        const QString address = cause->issueUrl.toHtmlEscaped();
+        label_report->setText(
+            OpenPolicy::isWebAddress(url, false)
+                ? UIFailureDialog::tr("vcpkg suggests reporting it: %1")
+                      .arg(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), address))
+                : UIFailureDialog::tr("vcpkg suggests reporting it: %1").arg(address));
         label_report->show();
     } else {
         label_report->hide();
     }
 }
 
-UIFailureDialog::UIFailureDialog(const QList<FailureCause> &causes, QWidget *parent)
+UIFailureDialog::UIFailureDialog(const QList<FailureCause> &causes, const QString &toolRoot, QWidget *parent)
     : QDialog(parent)
     , d(new UIFailureDialogPrivate)
 {
     d->causes = causes;
+    d->toolRoot = toolRoot;
     setObjectName(QStringLiteral("UIFailureDialog"));
     setWindowTitle(tr("What failed"));
     resize(820, 420);
@@ -121,7 +131,11 @@ UIFailureDialog::UIFailureDialog(const QList<FailureCause> &causes, QWidget *par
     d->label_report->setObjectName(QStringLiteral("label_report"));
     d->label_report->setTextFormat(Qt::RichText);
     d->label_report->setOpenExternalLinks(false);
-    connect(d->label_report, &QLabel::linkActivated, this, [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
+    connect(d->label_report, &QLabel::linkActivated, this, [](const QString &link) {
+        const QUrl url(link, QUrl::StrictMode);
+        if (OpenPolicy::isWebAddress(url, false))
+            QDesktopServices::openUrl(url);
+    });
     layout->addWidget(d->label_report);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("button_close"));
@@ -145,8 +159,11 @@ UIFailureDialog::UIFailureDialog(const QList<FailureCause> &causes, QWidget *par
             emit showOutputRequested(*cause);
     });
     connect(d->pushButton_openLog, &QPushButton::clicked, this, [this] { openLog(d->currentLog()); });
-    connect(d->pushButton_openInEditor, &QPushButton::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(d->currentLog())); });
+    connect(d->pushButton_openInEditor, &QPushButton::clicked, this, [this] {
+        const QString log = d->currentLog();
+        if (OpenPolicy::isToolFile(log, d->toolRoot))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(log));
+    });
     connect(d->pushButton_showOutput, &QPushButton::clicked, this, [this] {
         if (const FailureCause *cause = d->currentCause())
             emit showOutputRequested(*cause);
@@ -174,5 +191,5 @@ void UIFailureDialog::openLog(const QString &path)
 {
     if (path.isEmpty())
         return;
-    UILogViewer::open(path, this);
+    UILogViewer::open(path, d->toolRoot, this);
 }

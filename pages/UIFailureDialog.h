@@ -15,7 +15,8 @@ class UIFailureDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit UIFailureDialog(const QList<FailureCause> &causes, QWidget *parent = nullptr);
+    // toolRoot: logs are handed to the desktop's program only from under it.
+    UIFailureDialog(const QList<FailureCause> &causes, const QString &toolRoot, QWidget *parent = nullptr);
     ~UIFailureDialog() override;
 
     // Opens the log in the program, scrolled to its first error.

@@ -1,6 +1,7 @@
 #include "pages/UILogViewer.h"
 
 #include "app/Look.h"
+#include "app/core/OpenPolicy.h"
 #include "pages/UIFindBar.h"
 #include "runner/FailureCause.h"
 
@@ -14,7 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-UILogViewer::UILogViewer(const QString &path, QWidget *parent)
+UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *parent)
     : QDialog(parent)
     , logPath(path)
 {
@@ -43,10 +44,14 @@ UILogViewer::UILogViewer(const QString &path, QWidget *parent)
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("button_close"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(editor, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(logPath)); });
+    const bool toolFile = OpenPolicy::isToolFile(path, toolRoot);
+    connect(editor, &QPushButton::clicked, this, [this, toolFile] {
+        if (toolFile)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(logPath));
+    });
 
     const LogText log = readLogTail(path);
-    editor->setEnabled(log.problem.isEmpty());
+    editor->setEnabled(log.problem.isEmpty() && toolFile);
     if (!log.problem.isEmpty()) {
         label_note->setText(log.problem);
         label_note->show();
@@ -68,9 +73,9 @@ UILogViewer::UILogViewer(const QString &path, QWidget *parent)
     }
 }
 
-UILogViewer *UILogViewer::open(const QString &path, QWidget *parent)
+UILogViewer *UILogViewer::open(const QString &path, const QString &toolRoot, QWidget *parent)
 {
-    auto *viewer = new UILogViewer(path, parent);
+    auto *viewer = new UILogViewer(path, toolRoot, parent);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
     return viewer;

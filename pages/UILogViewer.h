@@ -11,9 +11,10 @@ class UILogViewer : public QDialog
 {
     Q_OBJECT
 public:
-    explicit UILogViewer(const QString &path, QWidget *parent = nullptr);
+    // toolRoot: "Open in editor" hands the desktop only files under it.
+    UILogViewer(const QString &path, const QString &toolRoot, QWidget *parent = nullptr);
     // A viewer of its own over parent, gone when closed.
-    static UILogViewer *open(const QString &path, QWidget *parent);
+    static UILogViewer *open(const QString &path, const QString &toolRoot, QWidget *parent);
 
     QString path() const { return logPath; }
 

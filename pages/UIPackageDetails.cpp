@@ -1,5 +1,6 @@
 #include "pages/UIPackageDetails.h"
 
+#include "app/core/OpenPolicy.h"
 #include "pages/parsers/DependencyTree.h"
 #include "pages/parsers/PackageInfoParser.h"
 
@@ -97,7 +98,7 @@ UIPackageDetails::UIPackageDetails(QWidget *parent)
             emit packageRequested(url.path());
             return;
         }
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        if (OpenPolicy::isWebAddress(url, true))
             QDesktopServices::openUrl(url);
     });
     connect(ui->button_copyUsage, &QPushButton::clicked, this,

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/core/FileHelpers.h"
+#include "app/core/OpenPolicy.h"
 #include "app/core/Settings.h"
 #include "pages/UIFailureDialog.h"
 #include "pages/UIFindBar.h"
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 class TestFailures : public QObject
 {
@@ -113,7 +116,62 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QString::fromUtf8(readFileBytes(tool.folder() + "/installed/vcpkg/issue_body.md")));
         QVERIFY(view->findChild<QLabel *>(QStringLiteral("label_report"))->text().contains(QLatin1String("github.com/microsoft/vcpkg/issues/new")));
+        QVERIFY(view->findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled()); // the tool's own log
         view->close();
+    }
+
+    // What the tool's output may hand to the desktop: https addresses (http
+    // too for a homepage), shown as themselves; regular files under the tool's
+    // root. Nothing else, whatever the output names.
+    void whatTheOutputMayOpen_data()
+    {
+        QTest::addColumn<QString>("target"); // "<root>" stands for the tool's folder
+        QTest::addColumn<bool>("asIssueLink");
+        QTest::addColumn<bool>("asHomepage");
+        QTest::addColumn<bool>("asFile");
+        QTest::newRow("https") << "https://github.com/microsoft/vcpkg/issues/new?title=x" << true << true << false;
+        QTest::newRow("http") << "http://example.com/port" << false << true << false;
+        QTest::newRow("file:") << "file:///etc/passwd" << false << false << false;
+        QTest::newRow("javascript:") << "javascript:alert(1)" << false << false << false;
+        QTest::newRow("https without a host") << "https:///path" << false << false << false;
+        QTest::newRow("a log under the root") << "<root>/buildtrees/p/build-err.log" << false << false << true;
+        QTest::newRow("a path outside the root") << "/etc/hostname" << false << false << false;
+        QTest::newRow("out through ..") << "<root>/../outside.log" << false << false << false;
+        QTest::newRow("a link under the root to outside") << "<root>/escape.log" << false << false << false;
+        QTest::newRow("a folder under the root") << "<root>/buildtrees" << false << false << false;
+        QTest::newRow("a FIFO under the root") << "<root>/buildtrees/p/pipe.log" << false << false << false;
+    }
+    void whatTheOutputMayOpen()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir top;
+        const QString root = top.filePath(QStringLiteral("vcpkg"));
+        QDir().mkpath(root + QStringLiteral("/buildtrees/p"));
+        QVERIFY(writeFileAtomically(root + QStringLiteral("/buildtrees/p/build-err.log"), "error: x\n"));
+        QVERIFY(writeFileAtomically(top.filePath(QStringLiteral("outside.log")), "error: y\n"));
+        QVERIFY(QFile::link(top.filePath(QStringLiteral("outside.log")), root + QStringLiteral("/escape.log")));
+        QCOMPARE(mkfifo(QFile::encodeName(root + QStringLiteral("/buildtrees/p/pipe.log")).constData(), 0600), 0);
+        target.replace(QLatin1String("<root>"), root);
+
+        const QUrl url(target, QUrl::StrictMode);
+        QTEST(OpenPolicy::isWebAddress(url, true), "asHomepage");
+        QTEST(OpenPolicy::isToolFile(target, root), "asFile");
+        QTEST(PaneLinks::filesIn(QStringLiteral("See logs for more information: ") + target, root).size() == 1, "asFile");
+
+        // The failure view: the address as itself, a link only for https; its
+        // log handed to the desktop's program only when it is the tool's file.
+        FailureCause cause;
+        cause.package = QStringLiteral("p:x64-linux");
+        cause.issueUrl = target;
+        cause.logs = QStringList{target};
+        UIFailureDialog view({cause}, root);
+        const QString report = view.findChild<QLabel *>(QStringLiteral("label_report"))->text();
+        QVERIFY(report.contains(target.toHtmlEscaped()));
+        QTEST(report.contains(QLatin1String("<a href")), "asIssueLink");
+        QTEST(view.findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled(), "asFile");
+        UILogViewer viewer(target, root);
+        if (viewer.findChild<QLabel *>(QStringLiteral("label_note"))->isHidden()) // a log it could read
+            QTEST(viewer.findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled(), "asFile");
     }
 
     // The download failure: what it is, the proxy variables the tool named,
@@ -137,7 +195,7 @@ private slots:
     void missingAndHugeLogs()
     {
         QTemporaryDir folder;
-        UILogViewer gone(folder.filePath(QStringLiteral("build-x64-linux-err.log")));
+        UILogViewer gone(folder.filePath(QStringLiteral("build-x64-linux-err.log")), folder.path());
         QVERIFY(gone.findChild<QLabel *>(QStringLiteral("label_note"))->text().contains(QLatin1String("no longer there")));
         QVERIFY(gone.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_log"))->toPlainText().isEmpty());
 
@@ -150,7 +208,7 @@ private slots:
         for (int i = 0; i < 100; ++i)
             file.write("make: *** [all] Error 2 follows\n");
         file.close();
-        UILogViewer big(path);
+        UILogViewer big(path, folder.path());
         big.show();
         big.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&big));

@@ -1,5 +1,6 @@
 #include "window/PaneLinks.h"
 
+#include "app/core/OpenPolicy.h"
 #include "window/OutputView.h"
 
 #include <QContextMenuEvent>
@@ -24,7 +25,6 @@ QStringList PaneLinks::filesIn(const QString &line, const QString &root)
     QStringList files;
     if (root.isEmpty())
         return files;
-    const QString base = QDir(root).canonicalPath() + QLatin1Char('/');
     // An absolute path runs to white space or a quote.
     static const QRegularExpression path(QStringLiteral("(/[^\\s'\"`]+)"));
     for (auto it = path.globalMatch(line); it.hasNext();) {
@@ -32,8 +32,7 @@ QStringList PaneLinks::filesIn(const QString &line, const QString &root)
         while (candidate.endsWith(QLatin1Char('.')) || candidate.endsWith(QLatin1Char(',')) || candidate.endsWith(QLatin1Char(':')))
             candidate.chop(1);
         const QFileInfo info(candidate);
-        if (info.isFile() && (info.canonicalFilePath() + QLatin1Char('/')).startsWith(base)
-            && !files.contains(info.absoluteFilePath()))
+        if (OpenPolicy::isToolFile(candidate, root) && !files.contains(info.absoluteFilePath()))
             files << info.absoluteFilePath();
     }
     return files;

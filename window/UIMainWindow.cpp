@@ -261,7 +261,7 @@ void UIMainWindow::start()
     auto *links = new PaneLinks(ui->textEdit, [] { return VCPKGProcess::instance()->toolRoot(); });
     links->setObjectName(QStringLiteral("paneLinks"));
     connect(links, &PaneLinks::openRequested, this, [this](const QString &path) {
-        UILogViewer::open(path, this);
+        UILogViewer::open(path, VCPKGProcess::instance()->toolRoot(), this);
     });
     onClicked(ui->pushButton, [this](bool) { ui->textEdit->clear(); });
     onClicked(ui->pushButton_saveOutput, [this](bool) {
@@ -498,7 +498,7 @@ void UIMainWindowForm::showFailures()
         failureDialog->activateWindow();
         return;
     }
-    failureDialog = new UIFailureDialog(lastCauses, q);
+    failureDialog = new UIFailureDialog(lastCauses, VCPKGProcess::instance()->toolRoot(), q);
     failureDialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(failureDialog, &UIFailureDialog::showOutputRequested, q,
                      [this](const FailureCause &cause) { showOutputFor(cause); });

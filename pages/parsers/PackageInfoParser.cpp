@@ -1,5 +1,7 @@
 #include "pages/parsers/PackageInfoParser.h"
 
+#include "app/core/OpenPolicy.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -63,8 +65,7 @@ QString escaped(const QString &text)
 QString link(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+    if (!OpenPolicy::isWebAddress(url, true))
         return escaped(address);
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), escaped(address));
 }
