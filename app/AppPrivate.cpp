@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppStyle.h"
+#include "app/QuitSignals.h"
 #include "app/core/FileHelpers.h"
 #include "app/Look.h"
 #include "app/core/Translations.h"
@@ -43,6 +44,15 @@ int AppPrivate::run()
         reload->setShortcuts(keys);
         window.addAction(reload);
         QObject::connect(reload, &QAction::triggered, reload, [] { reloadStyleSheet(); });
+
+        // Before the first command starts: from then on a signal must not leave the tool running.
+        QuitSignals quitSignals;
+        QObject::connect(&quitSignals, &QuitSignals::received, &window, [&window](int signalNumber) {
+            qInfo("Signal %d: stopping the tool and quitting", signalNumber);
+            window.quitNow();
+            // Every event loop ends, a modal question's too; the runner then ends the tool's group.
+            QCoreApplication::exit(128 + signalNumber);
+        });
 
         window.start();
         window.show();

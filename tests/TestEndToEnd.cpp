@@ -35,6 +35,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <csignal>
+#include <sys/file.h>
+
 namespace {
 // ---- the driver, inside the program's process ----
 QStringList failures;
@@ -308,6 +311,17 @@ void busyTool()
     closeWhenIdle([] { win()->close(); });
 }
 
+// A build that runs when the program is told to end from outside: the test
+// sends the signal once the build holds the tool's lock.
+void signalledDuringABuild()
+{
+    auto *edit = win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"));
+    edit->setText(toolPath());
+    edit->findChild<QAction *>(QStringLiteral("acceptAction"))->trigger();
+    EXPECT(waitFor([] { return itemTreeOf(installedPage())->topLevelItemCount() == 4; }));
+    VCPKGProcess::install(QStringLiteral("tinyport2:x64-linux"));
+}
+
 // A project from an empty folder: created, given ports, installed, trimmed.
 void projectDay()
 {
@@ -376,6 +390,8 @@ int runProgram(int argc, char **argv)
             secondStart();
         else if (scenario == QLatin1String("project"))
             projectDay();
+        else if (scenario == QLatin1String("signalled"))
+            signalledDuringABuild();
         else
             busyTool();
     });
@@ -487,6 +503,50 @@ private slots:
         QCOMPARE(inProject, (QStringList{"list", "add port tinyport", "add port tinyport2[extra]", "install --dry-run",
                                          "install", "list",
                                          "format-manifest " + QDir(project).filePath(QStringLiteral("vcpkg.json"))}));
+    }
+
+    // Told to end by a signal while a build holds the tool's lock (Ctrl+C in the
+    // launching terminal, a logout, kill): the build's whole process group ends,
+    // the lock is free and the settings are written, within a few seconds.
+    void aSignalEndsTheBuildToo_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void aSignalEndsTheBuildToo()
+    {
+        QFETCH(int, signalNumber);
+        tool.setControl(tool.lockingInstallControl());
+        QTemporaryDir folder;
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("E2E_TOOL"), tool.program());
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--program"), QStringLiteral("signalled")});
+        QVERIFY(program.waitForStarted(10000));
+        // The build's child holds the lock: the double notes it once it does.
+        QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 60000));
+        const int install = tool.calls().indexOf(QStringLiteral("install tinyport2:x64-linux"));
+        QVERIFY(install >= 0);
+        const qint64 group = tool.notes(QStringLiteral("pgid")).value(install).toLongLong();
+        QVERIFY(group > 0 && processGroupAlive(group));
+
+        QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+        QVERIFY2(program.waitForFinished(10000), "the program is still running 10 s after the signal");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 128 + signalNumber);
+        QVERIFY(!processGroupAlive(group));
+        QFile lock(tool.folder() + QStringLiteral("/installed/vcpkg/vcpkg-running.lock"));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        QCOMPARE(settingsIn(folder.path()).value("vcpkgPath").toString(), tool.program());
+        QFile report(QDir(folder.path()).filePath(QStringLiteral("driver-report.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QCOMPARE(report.readAll(), QByteArray("ok"));
     }
 
     void aMisbehavingTool_data()

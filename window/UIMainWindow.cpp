@@ -84,6 +84,7 @@ public:
     UIMainStatusBar *statusBarWidget = nullptr;
     ProjectOpener *projectOpener = nullptr;
     bool closeWhenIdle = false;
+    bool quitting = false; // asked to end from outside: no question stands in the way
     QList<FailureCause> lastCauses; // of the last batch the user asked for
     QPointer<UIFailureDialog> failureDialog;
     void showFailures();
@@ -393,11 +394,19 @@ UIMainWindow::CloseAnswer UIMainWindow::askToCloseDuringWork()
     box.setDefaultButton(wait);
     box.setEscapeButton(keep);
     box.exec();
+    if (ui->quitting)
+        return CloseAnswer::StopAndQuit;
     if (box.clickedButton() == wait)
         return CloseAnswer::Wait;
     if (box.clickedButton() == stop)
         return CloseAnswer::StopAndQuit;
     return CloseAnswer::KeepWorking;
+}
+
+void UIMainWindow::quitNow()
+{
+    ui->quitting = true;
+    storeSettings();
 }
 
 void UIMainWindow::storeSettings()

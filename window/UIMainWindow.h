@@ -34,6 +34,10 @@ public:
     // stays whole until the new one is complete.
     bool saveOutput(const QString &path);
 
+    // Asked to end from outside (a signal): the settings are taken as they are
+    // and a close question open now counts as "Stop and quit".
+    void quitNow();
+
     // Runs the start-up commands again (list, search, help triplet) with the tool in use.
     void refresh();
     static QKeySequence refreshShortcut();
