@@ -82,6 +82,12 @@ private slots:
         QCOMPARE(sources->topLevelItemCount(), 3);
         QCOMPARE(in<QLabel>(dialog, "label_value")->text(),
                  QStringLiteral("VCPKG_BINARY_SOURCES=clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,***;bogus,xyz"));
+        // The tool repeats the list with the header, and a read of its output ends inside the header.
+        const QByteArray capture = readFileBytes(fixturePath(QStringLiteral("install-binarysource-invalid.txt")));
+        const QString passed = QStringLiteral("clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,"
+                                              "Authorization: Bearer s3cr3t-t0ken;bogus,xyz");
+        const int cut = capture.indexOf("  on expression: ") + 17 + passed.indexOf(QLatin1String("s3cr3t")) + 3;
+        tool.setControl(QStringLiteral("install.chunk=%1\ninstall.chunk_delay_ms=150\n").arg(cut));
         in<QPushButton>(dialog, "button_save")->click();
         if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR")) {
             QTest::qWait(500);
@@ -90,8 +96,15 @@ private slots:
         QLabel *message = in<QLabel>(dialog, "label_toolMessage");
         QTRY_VERIFY(!message->isHidden());
         QVERIFY(message->text().contains(QLatin1String("unknown binary provider type")));
+        QVERIFY(!message->text().contains(QLatin1String("s3cr")));
         QVERIFY(dialog->isVisible());
         QVERIFY(appSettings.binaryCaches.isEmpty());
+        QTRY_VERIFY(paneText().contains(QLatin1String("  on expression: clear;default,readwrite;http")));
+        const QString saved = QDir::current().filePath(QStringLiteral("output.txt"));
+        QVERIFY(window->saveOutput(saved));
+        for (const char *piece : {"s3cr", "3t-t0ken", "t0ken"})
+            QVERIFY2(!readFileBytes(saved).contains(piece), piece);
+        tool.setControl(QString());
         // The check ran an install of what is installed, with the candidate list in its environment.
         const int check = tool.calls().indexOf(QStringLiteral("install --no-print-usage tinyport2:x64-linux"));
         QVERIFY(check >= 0);
@@ -118,7 +131,7 @@ private slots:
         saveSettings();
         QVERIFY(!paneText().contains(QLatin1String("s3cr3t")));
         QVERIFY(!readFileBytes(settingsFileName()).contains("s3cr3t"));
-        QVERIFY(!readFileBytes(QStringLiteral("App.log")).contains("s3cr3t"));
+        QVERIFY(!readFileBytes(QStringLiteral("App.log")).contains("s3cr"));
         QVERIFY(readFileBytes(SecretStore::fileName()).contains("s3cr3t"));
 
         // Opened again: the header is stored, not shown.
@@ -166,6 +179,7 @@ private slots:
         QVERIFY(!readFileBytes(settingsFileName()).contains("SAS-"));
         QVERIFY(readFileBytes(settingsFileName()).contains("x-azblob,https://a.example/c,***"));
         QVERIFY(!paneText().contains(QLatin1String("SAS-")));
+        QVERIFY(!readFileBytes(QStringLiteral("App.log")).contains("SAS-"));
         QCOMPARE(BinaryCacheSetup::savedArgument().value,
                  QStringLiteral("clear;files,/srv/c,read;x-azblob,https://a.example/c,SAS-s3cr3t,readwrite"));
     }
