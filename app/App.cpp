@@ -19,6 +19,7 @@ App::App(int &argc, char **argv)
     appInstance = this;
     connect(&d->setup, &ToolSetup::accepted, this, [this] { emit vcpkgEnabled(); });
     connect(&d->setup, &ToolSetup::refused, this, [this] { emit vcpkgRefused(); });
+    connect(&d->setup, &ToolSetup::slowToAnswer, this, [this] { emit vcpkgSlowToAnswer(); });
     loadSettings();
     // Secrets older versions kept in the start folder or the settings go to the secret store first.
     const QString moveProblem = BinaryCacheSetup::moveOldSecrets();

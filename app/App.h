@@ -24,6 +24,8 @@ signals:
     void vcpkgEnabled();
     // The chosen file answered `version` as no vcpkg does: nothing else runs it.
     void vcpkgRefused();
+    // The chosen file has not answered `version` for a while.
+    void vcpkgSlowToAnswer();
 
 private:
     std::unique_ptr<AppPrivate> d;

@@ -10,7 +10,14 @@ ToolSetup::ToolSetup(VCPKGProcess *runner, const QString &startupPath, QObject *
     : QObject(parent)
     , runner(runner)
     , startupPath(startupPath)
+    , slowTimer(new QTimer(this))
 {
+    slowTimer->setSingleShot(true);
+    slowTimer->setInterval(slowAnswerMs);
+    connect(slowTimer, &QTimer::timeout, this, [this] {
+        if (!onTrial.isEmpty())
+            emit slowToAnswer(onTrial);
+    });
     connect(runner, &VCPKGProcess::executeResult, this,
             [this](CommandType type, const QStringList &lines, const CommandStatus &status) {
                 // Only the answer of the file on trial: the user may have chosen another meanwhile.
@@ -18,6 +25,7 @@ ToolSetup::ToolSetup(VCPKGProcess *runner, const QString &startupPath, QObject *
                     return;
                 const QString path = onTrial;
                 onTrial.clear();
+                slowTimer->stop();
                 if (status.succeeded() && isVcpkgVersionAnswer(lines)) {
                     emit accepted(path);
                     return;
@@ -34,6 +42,7 @@ void ToolSetup::apply(const QString &path)
     // The chosen file itself runs, not whatever "vcpkg" PATH finds first.
     runner->setTool(onTrial, environmentFor(path, startupPath));
     runner->request(Version, {});
+    slowTimer->start();
 }
 
 QProcessEnvironment ToolSetup::environmentFor(const QString &toolPath, const QString &startupPath)

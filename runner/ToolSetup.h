@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTimer>
 
 class VCPKGProcess;
 
@@ -18,6 +19,9 @@ public:
 
     void apply(const QString &path);
 
+    // How long `version` may take before the user is told that it has not answered.
+    static constexpr int slowAnswerMs = 5000;
+
     // The user's environment, with PATH the tool's folder followed by the
     // PATH the program started with (the tool runs cmake, compilers, git).
     static QProcessEnvironment environmentFor(const QString &toolPath, const QString &startupPath);
@@ -26,9 +30,12 @@ signals:
     // The file answered `version` as vcpkg does.
     void accepted(const QString &path);
     void refused(const QString &path);
+    // `version` has not answered for slowAnswerMs: the file may hang.
+    void slowToAnswer(const QString &path);
 
 private:
     VCPKGProcess *runner;
     QString startupPath;
     QString onTrial; // absolute path, until its `version` answers
+    QTimer *slowTimer;
 };

@@ -111,6 +111,7 @@ void VCPKGProcessPrivate::workerLoop()
         }
         const Entry entry = requests.takeFirst();
         running = true;
+        runningType = entry.type;
         announced = false;
         locker.unlock();
         runCommand(entry);
@@ -414,6 +415,11 @@ void VCPKGProcessPrivate::drain()
     // The idle worker's first notice and wake-ups with nothing to do end no batch.
     if (!batch.isEmpty())
         emit q->batchFinished(summary);
+    // The stopped batch and what its listeners would have queued are behind us;
+    // the window that asked has closed by now, or was kept open after all.
+    Locker locker(&requestMutex);
+    if (requests.isEmpty() && !running)
+        closing = false;
 }
 
 VCPKGProcess::VCPKGProcess()
@@ -461,6 +467,8 @@ void VCPKGProcess::request(CommandType type, const QStringList &arguments)
 void VCPKGProcess::requestIn(const QString &folder, CommandType type, const QStringList &arguments)
 {
     Locker locker(&d->requestMutex);
+    if (d->closing)
+        return;
     const bool builds = type == Install || type == Upgrade || type == ProjectInstall;
     d->requests.append({type, arguments, d->draining, folder, d->toolGeneration,
                         builds ? d->binarySources : PassedBinarySources()});
@@ -476,6 +484,8 @@ void VCPKGProcess::setBinarySources(const PassedBinarySources &sources)
 void VCPKGProcess::checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs)
 {
     Locker locker(&d->requestMutex);
+    if (d->closing)
+        return;
     // No usage text: only whether the tool takes the list matters.
     d->requests.append({BinarySourceCheck, QStringList(QStringLiteral("--no-print-usage")) + installedSpecs, d->draining,
                         QString(), d->toolGeneration, sources});
@@ -515,10 +525,22 @@ void VCPKGProcess::stop()
         return;
     d->dropped += d->requests;
     d->requests.clear();
-    d->requests.append({List, {}, true, QString(), d->toolGeneration, PassedBinarySources()});
+    // The list makes the pages true again after a stopped change; a stopped
+    // `version` changed nothing, and its tool is not known to answer at all.
+    if (!d->closing && !(d->running && d->runningType == Version))
+        d->requests.append({List, {}, true, QString(), d->toolGeneration, PassedBinarySources()});
     d->interruptRunning();
     d->batchStopped = true;
     d->requestCondition.wakeAll();
+}
+
+void VCPKGProcess::stopForClose()
+{
+    {
+        Locker locker(&d->requestMutex);
+        d->closing = true;
+    }
+    stop();
 }
 
 void VCPKGProcess::setTimings(const Timings &timings)

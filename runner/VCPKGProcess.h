@@ -58,8 +58,12 @@ public:
     QProcessEnvironment toolEnvironment() const;
 
     // Ends the running command and its whole process group (SIGINT, then
-    // SIGKILL after the grace), drops the rest of the batch and queues `list`.
+    // SIGKILL after the grace), drops the rest of the batch and queues `list`
+    // (not after a `version`: a tool that has not answered gets nothing more).
     void stop();
+    // The same for a program on its way out: nothing is queued after it, and
+    // nothing asked from now on runs.
+    void stopForClose();
 
     // How long a stopped tool's group may take before it is killed, and how
     // often the worker looks up from a running tool to see a stop through.

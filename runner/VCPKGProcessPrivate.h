@@ -61,6 +61,8 @@ public:
     int toolGeneration = 0; // counts setTool calls
     PassedBinarySources binarySources;
     bool running = false;
+    CommandType runningType = Version;
+    bool closing = false; // stopForClose: no new work
     bool stopRequested = false;
     VCPKGProcess::Timings timings;
     QElapsedTimer stopClock;

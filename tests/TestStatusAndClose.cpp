@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/core/LogHandler.h"
 #include "app/core/Settings.h"
+#include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/OutputView.h"
@@ -290,6 +291,35 @@ private slots:
         QVERIFY(!processGroupAlive(group));
         QCOMPARE(child<OutputView>("textEdit")->toPlainText().contains(QLatin1String("was stopped")),
                  stopped);
+    }
+
+    // A tool that never answers: its `version` is said to hang after a while,
+    // nothing else is asked of it, and "Stop and quit" closes the window within
+    // seconds, leaving no process of the tool behind.
+    void aToolThatNeverAnswers()
+    {
+        tool.setControl(QStringLiteral("hang=1\n"));
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>("label_message")->text().contains(QLatin1String("has not answered")),
+                                 ToolSetup::slowAnswerMs + 5000);
+        QVERIFY(child<QPushButton>("button_stop")->isVisible());
+        QCOMPARE(tool.commands(), QStringList{"version"});
+        const qint64 group = tool.notes(QStringLiteral("pgid")).value(0).toLongLong();
+        QVERIFY(group > 0 && processGroupAlive(group));
+        answerCloseQuestion(QStringLiteral("button_stopAndQuit"));
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+        QVERIFY(!processGroupAlive(group));
+        QVERIFY(!VCPKGProcess::instance()->isBusy());
+        QCOMPARE(tool.commands(), QStringList{"version"});
+        // Stopped, a `version` is followed by nothing: its tool is not known to answer.
+        tool.use(App::startupPath());
+        VCPKGProcess::version();
+        QTRY_COMPARE(tool.commands(), (QStringList{"version", "version"}));
+        VCPKGProcess::instance()->stop();
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        QCOMPARE(tool.commands(), (QStringList{"version", "version"})); // no list after a stopped version
     }
 
     // Waiting to close is said in the status bar, and can be taken back there.

@@ -1,5 +1,6 @@
 #include "window/UIMainWindow.h"
 
+#include "app/App.h"
 #include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsProbe.h"
@@ -14,6 +15,7 @@
 #include "pages/UIProjectPage.h"
 #include "pages/UITripletList.h"
 #include "window/SignalAdapters.h"
+#include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"
 #include "window/PaneLinks.h"
@@ -279,6 +281,10 @@ void UIMainWindow::start()
     ui->statusBarWidget->follow(runner);
     connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) { batchFinished(summary); });
     restoreGeometryFromSettings();
+    connect(App::instance(), &App::vcpkgSlowToAnswer, this, [this] {
+        ui->statusBarWidget->showMessage(tr("vcpkg has not answered \"version\" for %1 s; it may hang. Stop ends it.")
+                                             .arg(ToolSetup::slowAnswerMs / 1000));
+    });
     if (!canWriteFile(settingsFileName())) {
         qWarning("Settings cannot be saved: %s cannot be written", qPrintable(settingsFileName()));
         ui->statusBarWidget->setSettingsWarning(
@@ -453,7 +459,7 @@ void UIMainWindow::closeEvent(QCloseEvent *event)
             return; // the user already chose to wait or to stop
         switch (askToCloseDuringWork()) {
         case CloseAnswer::StopAndQuit:
-            runner->stop();
+            runner->stopForClose(); // nothing may start after it: the window is on its way out
             Q_FALLTHROUGH();
         case CloseAnswer::Wait:
             ui->closeWhenIdle = true;
