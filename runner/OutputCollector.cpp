@@ -38,9 +38,7 @@ OutputCollector::~OutputCollector() = default;
 
 QString OutputCollector::addChunk(const QByteArray &bytes)
 {
-    const int nul = bytes.indexOf('\0');
-    const QByteArray kept = nul < 0 ? bytes : bytes.left(nul);
-    const QString text = decoder->decode(kept);
+    const QString text = decoder->decode(bytes); // NUL bytes and all: every byte the tool wrote
     if (text.isEmpty())
         return text;
     receivedText = true;

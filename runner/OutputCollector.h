@@ -15,7 +15,8 @@ public:
     OutputCollector();
     ~OutputCollector();
 
-    // Returns the chunk's text for the pane. A NUL byte drops the rest of its chunk.
+    // Returns the chunk's text for the pane, every byte of it (a NUL too; bytes
+    // that are not UTF-8 become replacement characters).
     QString addChunk(const QByteArray &bytes);
     // The lines whose line feed has arrived so far.
     const QStringList &completeLines() const { return lines; }

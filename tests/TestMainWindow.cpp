@@ -30,6 +30,7 @@
 #include <QTextBlock>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QFontInfo>
 #include <QClipboard>
@@ -294,6 +295,29 @@ private slots:
         QVERIFY(!window.saveOutput(folder.filePath(QStringLiteral("no/such/folder/out.txt"))));
     }
 
+
+    // A NUL and other control bytes the tool wrote are kept and drawn as their
+    // symbols, one for one; a list with a NUL in it keeps every package.
+    void controlBytesAreKeptAndShown()
+    {
+        tool.setControl(QStringLiteral("list.nul_at=60\nlist.chunk=50\nlist.chunk_delay_ms=100\n"));
+        tool.use(App::startupPath());
+        UIMainWindow window;
+        window.start();
+        OutputView *pane = showOutputTab(window);
+        QVERIFY(pane);
+        VCPKGProcess::list();
+        auto *installed = window.findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
+        QTRY_COMPARE(installed->topLevelItemCount(), 4); // tinyport2 (its feature beneath), tinyport and the two helpers
+        QVERIFY(pane->toPlainText().contains(QChar(0)));
+        pane->clear();
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("x") + QChar(0) + QStringLiteral("y\n"));
+        const QImage withNul = pane->viewport()->grab().toImage();
+        pane->clear();
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("x y\n"));
+        QVERIFY(withNul != pane->viewport()->grab().toImage()); // not drawn as nothing, nor as a blank
+        QCOMPARE(pane->toPlainText(), QStringLiteral("x y\n"));
+    }
 
     // Text selects with the mouse (a drag, a word by double click) and with
     // Ctrl+A, and copies with Ctrl+C or the pane's menu.

@@ -103,8 +103,12 @@ private slots:
             << "raw=610d0a620d0a" << QStringList{"a\r", "b\r", ""} << "a\r\nb\r\n";
         QTest::newRow("no line end at the end") << "raw=610a62" << QStringList{"a", "b"} << "a\nb";
         QTest::newRow("nothing printed") << "file=none" << QStringList() << QString();
-        QTest::newRow("NUL drops the rest of its chunk")
-            << "raw=616200636a0a66670a\nchunk=6\nchunk_delay_ms=150" << QStringList{"abfg", ""} << "abfg\n";
+        // Every byte kept, whatever it is and however the reads cut it.
+        QTest::newRow("a NUL, bytes that are not UTF-8 and a CR within a line, in reads of 5")
+            << "raw=616200636a0a78ff790a700d710a\nchunk=5\nchunk_delay_ms=150"
+            << QStringList{QStringLiteral("ab") + QChar(0) + QStringLiteral("cj"), QStringLiteral("x\ufffdy"),
+                           QStringLiteral("p\rq"), QString()}
+            << QStringLiteral("ab") + QChar(0) + QStringLiteral("cj\nx\ufffdy\np\rq\n");
         QTest::newRow("search capture at once") << "" << search << QString();
         QTest::newRow("search capture in 1-byte chunks") << "search.chunk=1" << search << QString();
         QTest::newRow("search capture in 7-byte chunks") << "search.chunk=7" << search << QString();

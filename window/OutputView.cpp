@@ -29,6 +29,18 @@ QColor errorTextColor(const QPalette &palette)
 }
 
 namespace {
+// Control characters the tool wrote (a NUL, a bell) are drawn as their symbols
+// (U+2400 and on), one for one, so that every place along the line stays where it is.
+QString visibleControls(QString line)
+{
+    for (QChar &c : line) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t') || u == 0x7f)
+            c = QChar(u == 0x7f ? 0x2421 : 0x2400 + u);
+    }
+    return line;
+}
+
 constexpr int margin = 4;
 // A line longer than this is laid out only around what is on screen: a
 // megabyte without a newline must not cost a frame to draw.
@@ -132,7 +144,7 @@ struct OutputView::Private
         }
         laid.size = int(part.size());
         laid.x = margin - q->horizontalScrollBar()->value() + qreal(laid.offset) * charWidth;
-        laid.layout = std::make_unique<QTextLayout>(part.toString(), metrics().font);
+        laid.layout = std::make_unique<QTextLayout>(visibleControls(part.toString()), metrics().font);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTabStopDistance(8.0 * charWidth);
