@@ -7,11 +7,13 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSaveFile>
 
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +65,7 @@ private slots:
         appSettings = Settings();
         QFile::remove(file());
         QDir(QDir::currentPath()).rmdir(file());
+        loadSettings(); // none: the program's state on a first start
     }
 
     void cleanup() { qInstallMessageHandler(testHandler); }
@@ -122,46 +125,124 @@ private slots:
         QVERIFY(appSettings.archeTypes.isEmpty());
     }
 
-    void badFiles_data()
+    // Each kind of settings file the program may meet at start: what it starts
+    // with, what is on disk after a run (the user's file never replaced without
+    // a word), and what it says.
+    void settingsFilesAtStart_data()
     {
+        QTest::addColumn<QString>("kind"); // "bytes", "fifo", "folder", "dangling link", "link"
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("read");
-        QTest::newRow("not JSON") << QByteArray("{pos: 10 20") << true;
-        QTest::newRow("JSON array") << QByteArray(R"(["pos","10 20"])") << true;
-        QByteArray garbage;
-        for (int i = 0; i < 4096; ++i)
-            garbage.append(char((i * 7919) & 0xff));
-        QTest::newRow("binary garbage") << garbage << true;
-        QTest::newRow("20 MB") << QByteArray(20 * 1024 * 1024, 'x') << true;
-        QTest::newRow("empty") << QByteArray() << false;
+        QTest::addColumn<QString>("vcpkgPath");   // what the program starts with
+        QTest::addColumn<QString>("afterwards");  // "kept aside", "untouched", "written", "written through the link"
+        QTest::addColumn<QString>("message");     // a piece of what it says; empty: nothing
+        const QByteArray good = R"({"vcpkgPath": "/home/dev/vcpkg/vcpkg", "archeTypes": ["x64-linux"]})";
+        QTest::newRow("cut off") << "bytes" << good.left(40) << "" << "kept aside" << "was damaged (";
+        QTest::newRow("not JSON") << "bytes" << QByteArray("hello") << "" << "kept aside" << "was damaged (";
+        QTest::newRow("a JSON list") << "bytes" << QByteArray(R"(["pos","10 20"])") << "" << "kept aside"
+                                     << "was damaged (not a JSON object)";
+        QTest::newRow("20 MB of x") << "bytes" << QByteArray(20 * 1024 * 1024, 'x') << "" << "kept aside" << "was damaged (";
+        QTest::newRow("empty") << "bytes" << QByteArray() << "" << "written" << "";
+        QTest::newRow("a key of the wrong type")
+            << "bytes" << QByteArray(R"({"vcpkgPath": 5, "archeTypes": ["x64-linux"], "size": "900 700"})") << ""
+            << "written" << "\"vcpkgPath\" was not a text";
+        QTest::newRow("a FIFO") << "fifo" << QByteArray() << "" << "untouched" << "is not a regular file";
+        QTest::newRow("a folder") << "folder" << QByteArray() << "" << "untouched" << "is a folder";
+        QTest::newRow("a dangling link") << "dangling link" << QByteArray() << "" << "written through the link" << "";
+        QTest::newRow("a link to a good file") << "link" << good << "/home/dev/vcpkg/vcpkg" << "written through the link" << "";
     }
-
-    // A bad file gives the fallbacks (or, unread, the built-in values) and is replaced by a valid one.
-    void badFiles()
+    void settingsFilesAtStart()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
-        QFETCH(bool, read);
-        writeFile(content);
-        loadSettings();
-        QCOMPARE(appSettings.size, read ? QSize(100, 100) : QSize(800, 600));
-        QCOMPARE(appSettings.archeTypes, read ? QStringList{"x86-windows"} : QStringList());
-        QCOMPARE(appSettings.vcpkgPath, QString());
-        saveSettings();
-        const QJsonObject saved = savedObject();
-        QCOMPARE(saved.keys(), (QStringList{"archeTypes", "binaryCaches", "column", "columnAva", "details", "detailsAva", "pos",
-                                            "project", "selectArcheType", "size",
-                                            "timeout", "vcpkgPath"}));
+        QFETCH(QString, afterwards);
+        QFETCH(QString, message);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("real.json"));
+        if (kind == QLatin1String("bytes"))
+            writeFile(content);
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(file()));
+        else if (kind == QLatin1String("link") || kind == QLatin1String("dangling link")) {
+            if (kind == QLatin1String("link"))
+                QVERIFY(writeFileAtomically(target, content));
+            QVERIFY(QFile::link(target, file()));
+        }
+        // A temporary file a save cut off by a kill left behind.
+        QVERIFY(writeFileAtomically(file() + QStringLiteral(".Ab12Cd"), "{}"));
+
+        const QStringList problems = loadSettings();
+        QTEST(appSettings.vcpkgPath, "vcpkgPath");
+        if (message.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        else
+            QVERIFY2(problems.size() == 1 && problems.first().contains(message)
+                         && problems.first().contains(QFileInfo(file()).absoluteFilePath()),
+                     qPrintable(problems.join('\n')));
+        QVERIFY(!QFile::exists(file() + QStringLiteral(".Ab12Cd")));
+        if (QTest::currentDataTag() == QByteArray("a key of the wrong type")) {
+            QCOMPARE(appSettings.archeTypes, QStringList{"x64-linux"}); // the other keys are read
+            QCOMPARE(appSettings.size, QSize(900, 700));
+        }
+
+        appSettings.selectArcheType = QStringLiteral("x64-linux"); // a run changes something
+        QVERIFY(saveSettings());
+        const QStringList aside = QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files);
+        if (afterwards == QLatin1String("kept aside")) {
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(readFileBytes(aside.first()), content); // byte for byte
+            QCOMPARE(savedObject().value(QStringLiteral("selectArcheType")).toString(), QStringLiteral("x64-linux"));
+            // A second damaged file never replaces the first copy.
+            writeFile("again");
+            QVERIFY(!loadSettings().isEmpty());
+            QCOMPARE(QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files).size(), 2);
+            QCOMPARE(readFileBytes(aside.first()), content);
+        } else {
+            QVERIFY(aside.isEmpty());
+        }
+        if (afterwards == QLatin1String("untouched")) {
+            QFileInfo info(file());
+            QVERIFY(info.exists() && !info.isFile()); // still the FIFO or the folder
+        }
+        if (afterwards == QLatin1String("written")) {
+            QCOMPARE(savedObject().value(QStringLiteral("selectArcheType")).toString(), QStringLiteral("x64-linux"));
+            QVERIFY(savedObject().value(QStringLiteral("vcpkgPath")).isString());
+        }
+        if (afterwards == QLatin1String("written through the link")) {
+            QVERIFY(QFileInfo(file()).isSymLink());
+            const QJsonObject written = QJsonDocument::fromJson(readFileBytes(target)).object();
+            QCOMPARE(written.value(QStringLiteral("selectArcheType")).toString(), QStringLiteral("x64-linux"));
+        }
+        QFile::remove(file());
+        QDir().rmdir(file());
+        for (const QString &name : QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files))
+            QFile::remove(name);
     }
 
-    void folderInPlaceOfTheFile()
+    // Two copies in one folder, each changing another key, closed in turn:
+    // the second writes its own change over what the first saved, not over it.
+    void twoCopiesLoseNothing()
     {
-        QVERIFY(QDir(QDir::currentPath()).mkdir(file()));
-        loadSettings();
-        QCOMPARE(appSettings.size, QSize(800, 600));
-        saveSettings(); // cannot replace a folder: warned, nothing else
-        QVERIFY(QFileInfo(file()).isDir());
-        QVERIFY(logText().contains("Couldn't open save.json"));
-        QDir(QDir::currentPath()).rmdir(file());
+        writeFile(R"({"vcpkgPath": "/v/vcpkg", "archeTypes": ["x64-linux"], "selectArcheType": "x64-linux"})");
+        QVERIFY(loadSettings().isEmpty()); // this copy starts
+        // The other copy, started at the same time, ticks a triplet and quits first.
+        QProcess other;
+        other.setWorkingDirectory(QDir::currentPath());
+        other.start(QStringLiteral(SETTINGS_PROBE),
+                    {QCoreApplication::applicationName(), QStringLiteral("archeTypes=x64-linux,arm64-linux")});
+        QVERIFY(other.waitForFinished(20000));
+        QCOMPARE(other.exitCode(), 0);
+        // This copy chose another tool, and quits.
+        appSettings.vcpkgPath = QStringLiteral("/w/vcpkg");
+        QVERIFY(saveSettings());
+        const QJsonObject saved = savedObject();
+        QCOMPARE(saved.value(QStringLiteral("vcpkgPath")).toString(), QStringLiteral("/w/vcpkg"));
+        QCOMPARE(saved.value(QStringLiteral("archeTypes")).toArray(), (QJsonArray{"x64-linux", "arm64-linux"}));
+        // A later change of that key in this copy is its own: the last to save it wins.
+        appSettings.archeTypes = QStringList{"x64-linux", "x64-windows"};
+        QVERIFY(saveSettings());
+        QCOMPARE(savedObject().value(QStringLiteral("archeTypes")).toArray(), (QJsonArray{"x64-linux", "x64-windows"}));
     }
 
     void roundTrip()
@@ -211,7 +292,7 @@ private slots:
         std::signal(SIGXFSZ, previousHandler);
 
         QCOMPARE(readFileBytes(file()), before);
-        QVERIFY(logText().contains("Couldn't open save.json"));
+        QVERIFY(logText().contains("Settings not saved to"));
         QCOMPARE(QDir::current().entryList(QDir::Files).filter(file()).size(), 1); // no temporary left
     }
 
@@ -234,11 +315,11 @@ private slots:
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(code, 0);
         QCOMPARE(readFileBytes(path), before);
-        QVERIFY(logText().contains("Couldn't open save.json"));
     }
 
-    // A settings file the user may not read: built-in values, and a valid file at exit.
-    void unreadableFileGivesBuiltInValuesAndIsReplaced()
+    // A settings file the user may not read: built-in values, said, and the
+    // file left as it is (it may hold every setting the user has).
+    void unreadableFileIsNeverWrittenOver()
     {
         QTemporaryDir folder;
         QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
@@ -247,6 +328,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(R"({"size":"1000 900","vcpkgPath":"/secret"})");
         f.close();
+        const QByteArray before = readFileBytes(path);
         // Write-only: the user may replace it but not read it.
         QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteOther);
         QFile log(QStringLiteral("App.log"));
@@ -257,15 +339,16 @@ private slots:
             if (!QDir::setCurrent(folder.path()))
                 return 3;
             appSettings = Settings();
-            loadSettings();
+            const QStringList problems = loadSettings();
             if (appSettings.size != QSize(800, 600) || !appSettings.vcpkgPath.isEmpty())
                 return 4;
+            if (problems.size() != 1 || !problems.first().contains(QLatin1String("cannot be read")))
+                return 5;
             saveSettings();
             return 0;
         });
         QCOMPARE(code, 0);
-        const QJsonObject saved = QJsonDocument::fromJson(readFileBytes(path)).object();
-        QCOMPARE(saved.value(QStringLiteral("size")).toString(), QStringLiteral("800 600"));
+        QCOMPARE(readFileBytes(path), before);
     }
 
     void readTextFileDecodesUtf8()

@@ -2,6 +2,7 @@
 #include "FakeTool.h"
 
 #include "app/App.h"
+#include "app/core/FileHelpers.h"
 #include "app/core/LogHandler.h"
 #include "app/core/Settings.h"
 #include "runner/ToolSetup.h"
@@ -49,12 +50,15 @@ class TestStatusAndClose : public QObject
     }
 
     // Presses a button of the close question as soon as it shows.
-    void answerCloseQuestion(const QString &button)
+    void answerCloseQuestion(const QString &button) { answerButton(QStringLiteral("closeDialog"), button); }
+
+    // Presses a button of the named question as soon as it shows.
+    void answerButton(const QString &dialog, const QString &button)
     {
         auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, timer, [timer, button] {
+        connect(timer, &QTimer::timeout, timer, [timer, dialog, button] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || box->objectName() != QLatin1String("closeDialog"))
+            if (!box || box->objectName() != dialog)
                 return;
             timer->stop();
             timer->deleteLater();
@@ -376,6 +380,62 @@ private slots:
         QVERIFY(queued);
         QCOMPARE(asked, 1);
         QVERIFY(!VCPKGProcess::instance()->isBusy());
+    }
+
+    // Settings that cannot be written at exit: the user is asked, with the file
+    // and the reason, before the window goes; Retry tries again, "Quit without
+    // saving" goes without them.
+    void aSaveThatFailsAtExitAsks()
+    {
+        startWindow();
+        QVERIFY(QDir().mkpath(settingsFileName())); // not even root replaces a folder with a file
+        QStringList asked;
+        auto *timer = new QTimer(window.data());
+        connect(timer, &QTimer::timeout, timer, [&asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QLatin1String("saveFailedDialog"))
+                return;
+            asked << box->text();
+            if (asked.size() == 1) {
+                box->findChild<QPushButton *>(QStringLiteral("button_retrySave"))->click(); // still a folder
+            } else if (asked.size() == 2) {
+                QDir().rmdir(settingsFileName());
+                box->findChild<QPushButton *>(QStringLiteral("button_retrySave"))->click();
+            }
+        });
+        timer->start(20);
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked.first().contains(QFileInfo(settingsFileName()).absoluteFilePath()), qPrintable(asked.first()));
+        QVERIFY(asked.first().contains(QLatin1String("directory")) || asked.first().contains(QLatin1String("folder")));
+        QVERIFY(QFileInfo(settingsFileName()).isFile());
+
+        QFile::remove(settingsFileName());
+        startWindow();
+        QVERIFY(QDir().mkpath(settingsFileName()));
+        answerButton(QStringLiteral("saveFailedDialog"), QStringLiteral("button_quitWithoutSaving"));
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
+        QVERIFY(QFileInfo(settingsFileName()).isDir());
+        QDir().rmdir(settingsFileName());
+    }
+
+    // What was wrong with the settings file at start is said in the window,
+    // naming the file (and the key, for a value of the wrong type).
+    void settingsProblemsAreSaidAtStart()
+    {
+        QVERIFY(writeFileAtomically(settingsFileName(), R"({"vcpkgPath": ["not", "a", "path"]})"));
+        loadSettings();
+        startWindow();
+        auto *warning = child<QLabel>("label_settings");
+        QVERIFY(warning->isVisible());
+        QVERIFY2(warning->text().contains(QLatin1String("\"vcpkgPath\" was not a text"))
+                     && warning->text().contains(QFileInfo(settingsFileName()).absoluteFilePath()),
+                 qPrintable(warning->text()));
+        window.reset();
+        QFile::remove(settingsFileName());
+        loadSettings();
     }
 
     // A settings file that cannot be written is said at once; the program works on.

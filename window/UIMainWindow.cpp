@@ -285,10 +285,16 @@ void UIMainWindow::start()
         ui->statusBarWidget->showMessage(tr("vcpkg has not answered \"version\" for %1 s; it may hang. Stop ends it.")
                                              .arg(ToolSetup::slowAnswerMs / 1000));
     });
-    if (!canWriteFile(settingsFileName())) {
-        qWarning("Settings cannot be saved: %s cannot be written", qPrintable(settingsFileName()));
-        ui->statusBarWidget->setSettingsWarning(
-            tr("Settings cannot be saved here: this folder cannot be written"));
+    QString unwritable;
+    const QStringList settingsFound = settingsProblems();
+    if (!settingsFound.isEmpty()) {
+        for (const QString &problem : settingsFound)
+            qWarning("Settings: %s", qPrintable(problem));
+        ui->statusBarWidget->setSettingsWarning(settingsFound.join(QLatin1Char('\n')));
+    } else if (!canWriteFile(settingsFileName(), &unwritable)) {
+        const QString file = QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath());
+        qWarning("Settings cannot be saved to %s: %s", qPrintable(file), qPrintable(unwritable));
+        ui->statusBarWidget->setSettingsWarning(tr("Settings cannot be saved to %1: %2").arg(file, unwritable));
     }
     auto *refreshAction = new QAction(this);
     refreshAction->setObjectName(QStringLiteral("refreshAction"));
@@ -472,7 +478,37 @@ void UIMainWindow::closeEvent(QCloseEvent *event)
         closeIfIdle(); // the batch may have ended while the question was open
         return;
     }
+    if (!ui->quitting && !saveSettingsOrAsk()) {
+        event->ignore();
+        return;
+    }
     QtFramelessWindow::closeEvent(event);
+}
+
+bool UIMainWindow::saveSettingsOrAsk()
+{
+    for (;;) {
+        QString error;
+        if (saveSettings(&error))
+            return true;
+        QMessageBox box(QMessageBox::Warning, tr("Settings not saved"),
+                        tr("The settings could not be written to %1:\n%2")
+                            .arg(QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath()), error),
+                        QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("saveFailedDialog"));
+        QPushButton *retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
+        retry->setObjectName(QStringLiteral("button_retrySave"));
+        QPushButton *quit = box.addButton(tr("Quit without saving"), QMessageBox::DestructiveRole);
+        quit->setObjectName(QStringLiteral("button_quitWithoutSaving"));
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        cancel->setObjectName(QStringLiteral("button_cancelQuit"));
+        box.setDefaultButton(retry);
+        box.exec();
+        if (box.clickedButton() == quit)
+            return true;
+        if (box.clickedButton() != retry)
+            return false; // the window stays; nothing is lost
+    }
 }
 
 UIMainWindow *UIMainWindow::instance()

@@ -65,6 +65,9 @@ private:
     enum class CloseAnswer { Wait, StopAndQuit, KeepWorking };
     CloseAnswer askToCloseDuringWork();
     void storeSettings();
+    // Writes the settings; when that fails, asks whether to retry, quit without
+    // saving (true) or keep the window (false).
+    bool saveSettingsOrAsk();
     // Inside a present screen, whatever the settings say.
     void restoreGeometryFromSettings();
     void batchFinished(const BatchSummary &summary);

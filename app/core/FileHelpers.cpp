@@ -46,24 +46,35 @@ bool readJsonFile(const QString &path, const std::function<void(const QJsonObjec
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
         return false;
+    }
     // A short write shows up at flush; commit alone would keep the cut file.
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        if (error)
+            *error = file.errorString();
         file.cancelWriting();
-    return file.commit();
+    }
+    if (file.commit())
+        return true;
+    if (error && error->isEmpty())
+        *error = file.errorString();
+    return false;
 }
 
 bool writeJsonFile(const QString &path, const std::function<void(QJsonObject &)> &writer)
 {
     QJsonObject object;
     writer(object);
-    if (writeFileAtomically(path, QJsonDocument(object).toJson()))
+    QString error;
+    if (writeFileAtomically(path, QJsonDocument(object).toJson(), &error))
         return true;
-    qWarning("Couldn't open save.json");
+    qWarning("%s could not be written: %s", qPrintable(path), qPrintable(error));
     return false;
 }
 

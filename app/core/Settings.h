@@ -33,8 +33,18 @@ struct Settings
 extern Settings appSettings;
 
 QString settingsFileName();
-void loadSettings();
-void saveSettings();
+// Reads the settings file into appSettings. What was wrong with it, for the
+// window to say: a damaged file (kept beside it, renamed), a key of the wrong
+// type (that key alone left at its default), a path that is not a regular
+// file (left untouched; nothing is saved there). Empty when all was well.
+QStringList loadSettings();
+// What the last loadSettings() found wrong.
+QStringList settingsProblems();
+// Writes appSettings: the keys this copy changed since it read or last wrote
+// them go over what the file holds now (another copy in the same folder may
+// have saved meanwhile). False, with the reason, when the file could not be
+// written; true when nothing may be written there (said at start).
+bool saveSettings(QString *error = nullptr);
 
 // Conversions between the settings record and its JSON members.
 QPoint pointFromJson(const QJsonValue &v);
