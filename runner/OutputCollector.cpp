@@ -22,7 +22,17 @@ private:
         : decoder(QTextCodec::codecForName("UTF-8")->makeDecoder())
     {
     }
-    QString decode(const QByteArray &bytes) { return decoder->toUnicode(bytes); }
+    QString decode(const QByteArray &bytes)
+    {
+        // Qt 5's decoder ends its text at a NUL: each one is put back by hand.
+        QString text;
+        int from = 0;
+        for (int nul = bytes.indexOf('\0'); nul >= 0; nul = bytes.indexOf('\0', from)) {
+            text += decoder->toUnicode(bytes.constData() + from, nul - from) + QChar(0);
+            from = nul + 1;
+        }
+        return text + decoder->toUnicode(bytes.constData() + from, bytes.size() - from);
+    }
 
 private:
     std::unique_ptr<QTextDecoder> decoder;
