@@ -7,6 +7,7 @@
 #include "app/Look.h"
 #include "app/core/Translations.h"
 #include "window/Icons.h"
+#include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 
 #include <QAction>
@@ -23,10 +24,9 @@ int AppPrivate::run()
 {
     QApplication::setStyle(new AppStyle);
     QApplication::setPalette(darkPalette());
-    q->setStyleSheet(QString::fromLatin1(toolTipRule));
     // The user's style sheet before the window is built: set after, it would
     // polish every widget a second time.
-    reloadStyleSheet();
+    const QString styleProblem = reloadStyleSheet();
     setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
 
     QTranslator qtTranslator;
@@ -43,7 +43,11 @@ int AppPrivate::run()
         keys.removeAll(UIMainWindow::refreshShortcut());
         reload->setShortcuts(keys);
         window.addAction(reload);
-        QObject::connect(reload, &QAction::triggered, reload, [] { reloadStyleSheet(); });
+        QObject::connect(reload, &QAction::triggered, reload, [] {
+            const QString problem = reloadStyleSheet();
+            if (!problem.isEmpty())
+                UIMainWindow::statusBarWidget()->showMessage(problem);
+        });
 
         // Before the first command starts: from then on a signal must not leave the tool running.
         QuitSignals quitSignals;
@@ -55,6 +59,8 @@ int AppPrivate::run()
         });
 
         window.start();
+        if (!styleProblem.isEmpty())
+            UIMainWindow::statusBarWidget()->showMessage(styleProblem);
         window.show();
         code = QApplication::exec();
     }

@@ -3,8 +3,10 @@
 #include "app/core/FileHelpers.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QWidget>
 
 const char *const toolTipRule =
     "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }";
@@ -46,7 +48,51 @@ QFont fixedWidthFont()
     return fixed;
 }
 
-void reloadStyleSheet()
+namespace {
+// What Qt says of a sheet it cannot parse, caught while the sheet is first applied.
+QStringList *parseWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void catchParseWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    qApp->setStyleSheet(readTextFile(QStringLiteral("style.qss"), 1));
+    if (parseWarnings && message.contains(QLatin1String("Could not parse")))
+        parseWarnings->append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+QString reloadStyleSheet()
+{
+    const QString path = QStringLiteral("style.qss");
+    const QFileInfo info(path);
+    QString userSheet;
+    QString problem;
+    if (info.exists() && !info.isFile()) {
+        problem = QCoreApplication::translate("Look", "style.qss is not a regular file: it is not applied");
+    } else if (info.size() > styleSheetLimit) {
+        // Qt parses a sheet on the GUI thread, and a huge one freezes the window for seconds.
+        problem = QCoreApplication::translate("Look", "style.qss is larger than %1 MiB: it is not applied")
+                      .arg(styleSheetLimit / (1024 * 1024));
+    } else {
+        userSheet = readTextFile(path, 1);
+    }
+    // The built-in tooltip rule stays unless the user's sheet styles tooltips itself:
+    // the palette alone gives no readable tooltip under every style.
+    const QString sheet = userSheet.contains(QLatin1String("QToolTip"))
+                              ? userSheet
+                              : QString::fromLatin1(toolTipRule) + QLatin1Char('\n') + userSheet;
+    QStringList warnings;
+    parseWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(catchParseWarnings);
+    qApp->setStyleSheet(sheet);
+    {
+        QWidget probe; // the application's sheet is parsed when a widget is first polished
+        probe.ensurePolished();
+    }
+    qInstallMessageHandler(previousHandler);
+    parseWarnings = nullptr;
+    if (problem.isEmpty() && !warnings.isEmpty())
+        problem = QCoreApplication::translate("Look", "style.qss could not be parsed: Qt ignores it");
+    return problem;
 }

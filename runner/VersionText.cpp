@@ -32,8 +32,10 @@ QString toolPathProblem(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return QCoreApplication::translate("UIMainCaption", "No such file");
-    if (!info.isFile())
+    if (info.isDir())
         return QCoreApplication::translate("UIMainCaption", "This is a folder, not the vcpkg program");
+    if (!info.isFile()) // a FIFO, a socket, a device
+        return QCoreApplication::translate("UIMainCaption", "This is not a program: it is not a regular file");
     if (!info.isExecutable())
         return QCoreApplication::translate("UIMainCaption", "This file cannot be run: it is not executable");
     return QString();

@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QTreeWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -129,6 +131,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("red");
         QTest::addColumn<bool>("acceptable");
+        QTest::addColumn<QString>("why"); // the tooltip of a red path
         QDir(tool.folder()).mkpath(QStringLiteral("my tools"));
         const QString odd = tool.folder() + QStringLiteral("/my tools/vcpkg \u00e4\u00f6 \u30c4");
         QFile f(odd);
@@ -137,12 +140,16 @@ private slots:
         const QString plain = tool.folder() + QStringLiteral("/not-a-program");
         QFile p(plain);
         p.open(QIODevice::WriteOnly);
-        QTest::newRow("existing file") << tool.program() << false << true;
-        QTest::newRow("file that cannot run") << plain << true << false;
-        QTest::newRow("one extra character") << tool.program() + "x" << true << false;
-        QTest::newRow("empty") << QString() << false << false;
-        QTest::newRow("folder") << tool.folder() << true << false;
-        QTest::newRow("spaces and non-ASCII") << odd << false << true;
+        const QString fifo = tool.folder() + QStringLiteral("/a-fifo");
+        QFile::remove(fifo);
+        mkfifo(QFile::encodeName(fifo).constData(), 0700);
+        QTest::newRow("existing file") << tool.program() << false << true << QString();
+        QTest::newRow("file that cannot run") << plain << true << false << "This file cannot be run: it is not executable";
+        QTest::newRow("one extra character") << tool.program() + "x" << true << false << "No such file";
+        QTest::newRow("empty") << QString() << false << false << QString();
+        QTest::newRow("folder") << tool.folder() << true << false << "This is a folder, not the vcpkg program";
+        QTest::newRow("a FIFO") << fifo << true << false << "This is not a program: it is not a regular file";
+        QTest::newRow("spaces and non-ASCII") << odd << false << true << QString();
     }
 
     void pathCheck()
@@ -156,7 +163,7 @@ private slots:
         QCOMPARE(edit()->styleSheet(), red ? QStringLiteral("background: #844") : QString());
         QCOMPARE(accept()->isEnabled(), acceptable);
         // A refused path says why.
-        QCOMPARE(edit()->toolTip().isEmpty(), !red);
+        QTEST(edit()->toolTip(), "why");
     }
 
     // A file that runs but answers "version" as no vcpkg does is refused, with the reason.

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <unistd.h>
 
 // The log as a separate process writes it: App.log in its current folder and standard error.
@@ -78,6 +80,18 @@ private slots:
         QTest::newRow("folder in its place") << false;
     }
 
+    // A FIFO in the log's place would block the program before its window
+    // (opening a FIFO for writing waits for a reader): never opened.
+    void aFifoLogDoesNotBlock()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("App.log"))).constData(), 0600), 0);
+        QScopedPointer<QProcess> probe(runProbe(dir.path(), 1));
+        QCOMPARE(probe->state(), QProcess::NotRunning);
+        QCOMPARE(probe->exitCode(), 0);
+        QVERIFY(QString::fromUtf8(probe->readAllStandardError()).contains(QLatin1String("is not a regular file")));
+    }
+
     void unopenableLogStillReachesStandardError()
     {
         QFETCH(bool, readOnlyFile);
@@ -97,8 +111,13 @@ private slots:
         QCOMPARE(probe->exitCode(), 0);
         const QString err = QString::fromUtf8(probe->readAllStandardError());
         QVERIFY(err.contains(QLatin1String(" => gui message 0 with some text")));
-        QVERIFY(err.contains(QLatin1String(" \nCannot open log file:App.log")));
-        QVERIFY(err.endsWith(QLatin1String(" => last \nCannot open log file:App.log")));
+        if (readOnlyFile) {
+            QVERIFY(err.contains(QLatin1String(" \nCannot open log file:App.log")));
+            QVERIFY(err.endsWith(QLatin1String(" => last \nCannot open log file:App.log")));
+        } else { // not a regular file: said once, never opened
+            QCOMPARE(err.count(QLatin1String("is not a regular file")), 1);
+            QVERIFY(err.endsWith(QLatin1String(" => last \n")));
+        }
         if (readOnlyFile)
             QCOMPARE(QFileInfo(logPath).size(), qint64(0));
     }

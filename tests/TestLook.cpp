@@ -3,6 +3,7 @@
 
 #include "app/core/FileHelpers.h"
 #include "app/core/LogHandler.h"
+#include "app/AppStyle.h"
 #include "app/Look.h"
 #include "app/core/Translations.h"
 #include "app/core/Settings.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -117,24 +119,48 @@ private slots:
         QVERIFY(QByteArray(::toolTipRule).endsWith("border: 1px solid white; }"));
     }
 
+    // style.qss at start and on F5, with the built-in tooltip rule ahead of it
+    // unless it styles tooltips itself; a sheet Qt cannot parse, one too large
+    // and a folder in its place are said in the status bar.
     void styleSheetFileAndReload()
     {
         QTemporaryDir folder;
         const QString qss = folder.filePath(QStringLiteral("style.qss"));
+        const QString rule = QString::fromLatin1(::toolTipRule) + QLatin1Char('\n');
         const int code = runProgramIn(folder.path(), [&](UIMainWindow *window) {
-            QCOMPARE(QApplication::style()->objectName().toLower(), QStringLiteral("fusion"));
-            QCOMPARE(qApp->styleSheet(), QString());
+            auto *message = window->findChild<QLabel *>(QStringLiteral("label_message"));
+            // Fusion under the sheet, through the program's own style.
+            const auto styles = qApp->findChildren<AppStyle *>();
+            QCOMPARE(styles.size(), 1);
+            QCOMPARE(styles.first()->baseStyle()->objectName().toLower(), QStringLiteral("fusion"));
+            QCOMPARE(qApp->styleSheet(), rule);
             pressF5(window);
-            QCOMPARE(qApp->styleSheet(), QString());
+            QCOMPARE(qApp->styleSheet(), rule);
             writeFile(qss, "#tabWidget { background: #123456; }\n");
             pressF5(window);
-            QCOMPARE(qApp->styleSheet(), QStringLiteral("#tabWidget { background: #123456; }\n"));
+            QCOMPARE(qApp->styleSheet(), rule + QStringLiteral("#tabWidget { background: #123456; }\n"));
             writeFile(qss, "\xef\xbb\xbf#title_label { color: red; }\r\n/* \xc3\xa9 */\r\n");
             pressF5(window);
-            QCOMPARE(qApp->styleSheet(), QStringLiteral("#title_label { color: red; }\n/* \u00e9 */\n"));
-            QFile::remove(qss);
+            QCOMPARE(qApp->styleSheet(), rule + QStringLiteral("#title_label { color: red; }\n/* \u00e9 */\n"));
+            writeFile(qss, "QToolTip { color: black; background: yellow; }\n");
             pressF5(window);
-            QCOMPARE(qApp->styleSheet(), QString());
+            QCOMPARE(qApp->styleSheet(), QStringLiteral("QToolTip { color: black; background: yellow; }\n"));
+            QVERIFY(message->text().isEmpty());
+
+            writeFile(qss, "QPushButton { color: #abcdef; ");
+            pressF5(window);
+            QCOMPARE(message->text(), QStringLiteral("style.qss could not be parsed: Qt ignores it"));
+            writeFile(qss, "/*" + QByteArray(int(styleSheetLimit), 'x') + "*/");
+            pressF5(window);
+            QCOMPARE(message->text(), QStringLiteral("style.qss is larger than 1 MiB: it is not applied"));
+            QCOMPARE(qApp->styleSheet(), rule);
+            QFile::remove(qss);
+            QVERIFY(QDir().mkdir(qss));
+            pressF5(window);
+            QCOMPARE(message->text(), QStringLiteral("style.qss is not a regular file: it is not applied"));
+            QDir().rmdir(qss);
+            pressF5(window);
+            QCOMPARE(qApp->styleSheet(), rule);
         });
         QCOMPARE(code, 0);
     }
@@ -144,7 +170,7 @@ private slots:
         QTemporaryDir folder;
         writeFile(folder.filePath(QStringLiteral("style.qss")), "QPushButton { color: #abcdef; }");
         runProgramIn(folder.path(), [](UIMainWindow *) {
-            QCOMPARE(qApp->styleSheet(), QStringLiteral("QPushButton { color: #abcdef; }"));
+            QCOMPARE(qApp->styleSheet(), QString::fromLatin1(::toolTipRule) + QStringLiteral("\nQPushButton { color: #abcdef; }"));
         });
     }
 

@@ -1,6 +1,7 @@
 #include "app/core/LogHandler.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -22,6 +23,18 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         err.flush();
     }
     QFile file(QString::fromLatin1(logFileName));
+    // A FIFO or a device in its place would block the program (a FIFO with no
+    // reader blocks the open): only a regular file, or none yet, is written.
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile()) {
+        static bool said = false;
+        if (!said) {
+            said = true;
+            QTextStream err(stderr, QIODevice::ReadWrite);
+            err << "Log file " << logFileName << " is not a regular file: messages go to standard error only\n";
+        }
+        return;
+    }
     if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         QTextStream out(&file);
         out << line;
