@@ -1,6 +1,7 @@
 #include "pages/PackageTreeItem.h"
 
 #include "pages/HeaderSorting.h"
+#include "pages/parsers/VersionOrder.h"
 
 PackageTreeItem::PackageTreeItem(const QStringList &cells, int toolOrder)
     : QTreeWidgetItem(QTreeWidgetItem::UserType)
@@ -38,7 +39,8 @@ bool PackageTreeItem::operator<(const QTreeWidgetItem &other) const
     QTreeWidget *tree = treeWidget();
     if (tree && HeaderSorting::sortedByUser(tree)) {
         const int column = tree->sortColumn();
-        const int byText = QString::compare(text(column), row->text(column), Qt::CaseInsensitive);
+        const int byText = column == versionColumn ? compareVersions(text(column), row->text(column))
+                                                   : QString::compare(text(column), row->text(column), Qt::CaseInsensitive);
         if (byText != 0)
             return byText < 0;
         return order < row->order;

@@ -21,6 +21,8 @@ public:
     void setData(int column, int role, const QVariant &value) override;
 
     static constexpr int textColumns = 4;
+    // Sorted as versions are read, not as text.
+    static constexpr int versionColumn = 1;
 
 private:
     QString texts[textColumns];

@@ -3,9 +3,12 @@
 #include "pages/parsers/InstalledListParser.h"
 #include "pages/parsers/SearchOutputParser.h"
 #include "pages/parsers/TripletHelpParser.h"
+#include "pages/parsers/VersionOrder.h"
 #include "pages/parsers/WordFilter.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <QTest>
 
 using Rows = QVector<PackageRow>;
@@ -271,6 +274,38 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         QTEST(matchesAllWords(name, description, ::filterWords(text)), "shown");
+    }
+
+    // Versions sort as a user reads them, both ways: dotted numbers by number,
+    // a port version after its version, dates as dates, then text.
+    void versionOrder_data()
+    {
+        QTest::addColumn<QStringList>("ascending");
+        QTest::newRow("dotted numbers") << QStringList{"2.132.1", "6.6.5", "6.11.1", "8.1.0", "10.0"};
+        QTest::newRow("pre-releases and suffixes") << QStringList{"1.9.3", "1.10.0", "1.10.0-rc2", "1.10.1"};
+        QTest::newRow("port versions") << QStringList{"1.3.1", "1.3.1#1", "1.3.1#2", "1.3.1#10", "1.3.2"};
+        QTest::newRow("dates after numbers") << QStringList{"0.2.0", "3.1", "2024-12-31", "2025-02-26", "2025-02-26#1"};
+        QTest::newRow("text last, in any case")
+            << QStringList{"1.0", "2025-01-01", "alpha", "Beta", "vcpkg-2024"};
+        QTest::newRow("leading zeros; no version after the versions") << QStringList{"1.02", "1.3", "01.10", ""};
+    }
+    void versionOrder()
+    {
+        QFETCH(QStringList, ascending);
+        QStringList shuffled = ascending;
+        std::reverse(shuffled.begin(), shuffled.end());
+        std::rotate(shuffled.begin(), shuffled.begin() + 1, shuffled.end());
+        QStringList sorted = shuffled;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QString &a, const QString &b) { return compareVersions(a, b) < 0; });
+        QCOMPARE(sorted, ascending);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QString &a, const QString &b) { return compareVersions(b, a) < 0; });
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(sorted, descending);
+        for (const QString &v : ascending)
+            QCOMPARE(compareVersions(v, v), 0);
     }
 };
 

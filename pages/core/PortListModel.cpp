@@ -1,6 +1,7 @@
 #include "pages/core/PortListModel.h"
 
 #include "pages/parsers/SearchOutputParser.h"
+#include "pages/parsers/VersionOrder.h"
 #include "pages/parsers/WordFilter.h"
 
 #include <algorithm>
@@ -125,10 +126,10 @@ void PortListModel::sortAll()
             return QString::compare(installed.value(a), installed.value(b), Qt::CaseInsensitive) < 0;
         const Row &left = rows.at(a);
         const Row &right = rows.at(b);
-        const QStringView l = sortColumn == NameColumn ? left.name()
-                              : sortColumn == VersionColumn ? left.version() : left.description();
-        const QStringView r = sortColumn == NameColumn ? right.name()
-                              : sortColumn == VersionColumn ? right.version() : right.description();
+        if (sortColumn == VersionColumn)
+            return compareVersions(left.version(), right.version()) < 0;
+        const QStringView l = sortColumn == NameColumn ? left.name() : left.description();
+        const QStringView r = sortColumn == NameColumn ? right.name() : right.description();
         return l.compare(r, Qt::CaseInsensitive) < 0;
     };
     if (sortOrder == Qt::AscendingOrder)
