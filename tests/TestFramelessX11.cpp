@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "app/Look.h"
+#include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
 #include "window/UIMainWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QWindow>
 
 // Against a real window on a real (virtual) X display, as the user drags it.
@@ -140,6 +142,49 @@ private slots:
         // The dark palette is on screen, not a blank frame.
         const QImage image = shot.toImage();
         QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 40).red() < 80, true);
+    }
+
+    // Tooltips carry the status bar's outcomes and the path's reasons: their
+    // text must stand out from their ground with no style sheet, after F5 with a
+    // sheet that says nothing of tooltips, and with one that styles them itself.
+    void tooltipsCanBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("sheet"); // style.qss; empty: none
+        QTest::newRow("no style sheet") << QByteArray();
+        QTest::newRow("a sheet without a tooltip rule") << QByteArray("QPushButton { color: #abcdef; }\n");
+        QTest::newRow("a sheet with its own tooltip rule") << QByteArray("QToolTip { color: black; background: #ffff80; }\n");
+    }
+    void tooltipsCanBeRead()
+    {
+        QFETCH(QByteArray, sheet);
+        if (!sheet.isEmpty())
+            QVERIFY(writeFileAtomically(QStringLiteral("style.qss"), sheet));
+        reloadStyleSheet();
+        QFile::remove(QStringLiteral("style.qss"));
+        QToolTip::showText(window->mapToGlobal(QPoint(40, 40)), QStringLiteral("1 failed: zlib (the source could not be downloaded)"),
+                           window.data());
+        QWidget *tip = nullptr;
+        QTRY_VERIFY((tip = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible())
+                    return w;
+            return static_cast<QWidget *>(nullptr);
+        }()));
+        const QImage picture = tip->grab().toImage();
+        QToolTip::hideText();
+        // Inside the border: the ground's colour, and the text's, far enough from it to read.
+        const QColor ground = picture.pixelColor(3, picture.height() / 2);
+        int far = 0;
+        for (int y = 2; y < picture.height() - 2; ++y)
+            for (int x = 2; x < picture.width() - 2; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                const int distance = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue());
+                far += distance > 200 ? 1 : 0;
+            }
+        if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR"))
+            picture.save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + QStringLiteral("/tooltip-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png"));
+        QVERIFY2(far > 50, qPrintable(QStringLiteral("%1 text pixels stand out from the ground %2").arg(far).arg(ground.name())));
+        qApp->setStyleSheet(QString());
     }
 };
 
