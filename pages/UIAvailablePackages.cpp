@@ -12,6 +12,7 @@
 #include "pages/core/DetailsController.h"
 #include "pages/core/PortListModel.h"
 #include "pages/UIPackageDetails.h"
+#include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/parsers/PortSpecs.h"
@@ -69,6 +70,7 @@ public:
     QPushButton *pushButton_addToProject = nullptr;
     QTreeView *treeWidget = nullptr;
     PortListModel *ports = nullptr;
+    UIEmptyListNote *emptyNote = nullptr;
     QSplitter *splitter_details = nullptr;
     UIPackageDetails *details = nullptr;
     DetailsController *detailsController = nullptr;
@@ -120,6 +122,8 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     horizontalLayout->addWidget(pushButton_addToProject);
     verticalLayout->addLayout(horizontalLayout);
     verticalLayout->addWidget(new UIOutOfDateNote(Search, page));
+    emptyNote = new UIEmptyListNote(UIAvailablePackages::tr("vcpkg lists no ports."), page);
+    verticalLayout->addWidget(emptyNote);
     treeWidget = packageView(page);
     ports = new PortListModel(treeWidget);
     treeWidget->setModel(ports);
@@ -265,6 +269,7 @@ void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
     if (treeController)
         treeController->forget();
     ports->setSearchOutput(text);
+    emptyNote->listFilled(ports->rowCount());
     updateInstallButton();
     markInstalled();
     // The words still in the box apply to the new list too.

@@ -10,6 +10,7 @@
 #include "pages/core/DetailsController.h"
 #include "pages/PageForm.h"
 #include "pages/UIPackageDetails.h"
+#include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/parsers/InstallPlanParser.h"
@@ -52,6 +53,7 @@ public:
     QPushButton *button_upgrade = nullptr;
     QPushButton *pushButton = nullptr;
     QTreeWidget *treeWidget = nullptr;
+    UIEmptyListNote *emptyNote = nullptr;
     QSplitter *splitter_details = nullptr;
     UIPackageDetails *details = nullptr;
     DetailsController *detailsController = nullptr;
@@ -88,6 +90,8 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     horizontalLayout->addWidget(pushButton);
     verticalLayout->addLayout(horizontalLayout);
     verticalLayout->addWidget(new UIOutOfDateNote(List, page));
+    emptyNote = new UIEmptyListNote(UIInstallPackage::tr("No packages are installed."), page);
+    verticalLayout->addWidget(emptyNote);
     treeWidget = packageTree(page);
     splitter_details = listWithDetails(page, treeWidget, details);
     verticalLayout->addWidget(splitter_details);
@@ -221,6 +225,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     }
     unticked = stillUnticked; // what went is forgotten
     treeWidget->addTopLevelItems(rows);
+    emptyNote->listFilled(int(rows.size()));
     if (HeaderSorting::sortedByUser(treeWidget))
         sorting->apply();
     treeWidget->expandAll();

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -114,16 +116,51 @@ private slots:
         QVERIFY(tool.commands().isEmpty());
     }
 
-    void firstStartOffersVcpkgRoot()
+    // A first start with the tool under VCPKG_ROOT: found, put to the test and
+    // loaded with no key pressed; the lists' first-start note goes.
+    void firstStartLoadsVcpkgRoot()
     {
         qputenv("VCPKG_ROOT", tool.folder().toUtf8());
         QSignalSpy enabled(App::instance(), &App::vcpkgEnabled);
         startWindow();
         qunsetenv("VCPKG_ROOT");
         QCOMPARE(edit()->text(), tool.program());
-        QVERIFY(accept()->isEnabled());
-        QCOMPARE(enabled.count(), 0);
-        QVERIFY(!pathRow()->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(enabled.count(), 1, 10000);
+        QVERIFY(pathRow()->isHidden());
+        QVERIFY(tool.waitForCommands(5));
+        QCOMPARE(tool.commands(), firstCommands);
+        QCOMPARE(appSettings.vcpkgPath, tool.program());
+        for (auto *note : window->findChildren<QLabel *>(QStringLiteral("label_emptyList")))
+            QTRY_VERIFY(note->isHidden());
+    }
+
+    // Without one: the lists say how to choose it; Browse… picks the file and
+    // loads it; a tool with nothing installed says so in the installed list.
+    void firstStartWithoutATool()
+    {
+        tool.setControl(QStringLiteral("list.file=list-empty\n"));
+        startWindow();
+        const auto notes = window->findChildren<QLabel *>(QStringLiteral("label_emptyList"));
+        QCOMPARE(notes.size(), 2);
+        for (QLabel *note : notes) {
+            QVERIFY(!note->isHidden());
+            QVERIFY(note->text().contains(QLatin1String("Browse")));
+        }
+        QTimer::singleShot(0, this, [this] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            chooser->selectFile(tool.program());
+            QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
+        });
+        window->findChild<QPushButton *>(QStringLiteral("button_browse"))->click();
+        QCOMPARE(edit()->text(), tool.program());
+        QTRY_COMPARE(appSettings.vcpkgPath, tool.program());
+        QVERIFY(tool.waitForCommands(5));
+        auto *installedNote = window->findChild<UIInstallPackage *>()->findChild<QLabel *>(QStringLiteral("label_emptyList"));
+        QTRY_COMPARE(installedNote->text(), QStringLiteral("No packages are installed."));
+        QVERIFY(!installedNote->isHidden());
+        auto *availableNote = window->findChild<UIAvailablePackages *>()->findChild<QLabel *>(QStringLiteral("label_emptyList"));
+        QTRY_VERIFY(availableNote->isHidden()); // the search found ports
     }
 
     void pathCheck_data()

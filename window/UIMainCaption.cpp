@@ -17,6 +17,7 @@
 #include "runner/VersionText.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -54,6 +55,7 @@ public:
     QtFlatPushButton *titile_max_button = nullptr;
     QtFlatPushButton *titile_close_button = nullptr;
     QWidget *widget_2 = nullptr;
+    QPushButton *button_browse = nullptr;
     QHBoxLayout *horizontalLayout_3 = nullptr;
     QLabel *label = nullptr;
     QLineEdit *edit_vcpkg_path = nullptr;
@@ -150,6 +152,9 @@ void UIMainCaptionForm::setupUi(QWidget *caption)
     edit_vcpkg_path = new QLineEdit(widget_2);
     edit_vcpkg_path->setObjectName(QStringLiteral("edit_vcpkg_path"));
     horizontalLayout_3->addWidget(edit_vcpkg_path);
+    button_browse = new QPushButton(widget_2);
+    button_browse->setObjectName(QStringLiteral("button_browse"));
+    horizontalLayout_3->addWidget(button_browse);
     verticalLayout->addWidget(widget_2);
 
     retranslateUi(caption);
@@ -171,6 +176,7 @@ void UIMainCaptionForm::retranslateUi(QWidget *caption)
     label->setText(UIMainCaption::tr("vcpkg"));
 #endif
     edit_vcpkg_path->setPlaceholderText(UIMainCaption::tr("Enter the path or drag and drop the exe"));
+    button_browse->setText(UIMainCaption::tr("Browse\u2026"));
 }
 
 UIMainCaption::UIMainCaption(QWidget *parent)
@@ -313,6 +319,16 @@ void UIMainCaption::onStart()
         if (accept->isEnabled())
             accept->trigger();
     });
+    connect(ui->button_browse, &QPushButton::clicked, this, [this, edit, accept] {
+        const QString start = edit->text().isEmpty() ? QDir::homePath() : QFileInfo(edit->text()).absolutePath();
+        const QString chosen = QFileDialog::getOpenFileName(UIMainWindow::instance(), tr("Choose the vcpkg program"), start);
+        if (chosen.isEmpty())
+            return;
+        edit->setText(chosen);
+        checkPath(chosen);
+        if (accept->isEnabled())
+            accept->trigger();
+    });
     connect(
         ui->acceptAction, &QAction::triggered, ui->acceptAction,
         [edit, pathRow] {
@@ -337,10 +353,14 @@ void UIMainCaption::onStartAfter()
         ui->edit_vcpkg_path->setToolTip(toolPathProblem(appSettings.vcpkgPath));
         return;
     }
-    // A first start: offer a tool found on the user's PATH or under VCPKG_ROOT, unapplied.
+    // A first start: a tool found on the user's PATH or under VCPKG_ROOT is put to
+    // the test at once (`version`), and the lists fill when it answers as vcpkg.
     const QString candidate = findVcpkgCandidate(App::startupPath(), qEnvironmentVariable("VCPKG_ROOT"));
-    if (!candidate.isEmpty() && ui->edit_vcpkg_path->text().isEmpty())
+    if (!candidate.isEmpty() && ui->edit_vcpkg_path->text().isEmpty()) {
         ui->edit_vcpkg_path->setText(candidate);
+        if (ui->acceptAction->isEnabled())
+            ui->acceptAction->trigger();
+    }
 }
 
 void UIMainCaption::checkPath(const QString &text)
