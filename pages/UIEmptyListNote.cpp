@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/core/Settings.h"
+#include "runner/VCPKGProcess.h"
 
 UIEmptyListNote::UIEmptyListNote(const QString &emptyAnswer, QWidget *parent)
     : QLabel(parent)
@@ -13,7 +14,7 @@ UIEmptyListNote::UIEmptyListNote(const QString &emptyAnswer, QWidget *parent)
     setText(tr("No vcpkg program is chosen yet: type its path in the row at the top, drop the file there, or press "
                "Browse\u2026 to find it. The lists fill as soon as it answers."));
     // Only a first start has nothing to show yet for want of a tool.
-    setVisible(appSettings.vcpkgPath.isEmpty());
+    setVisible(appSettings.vcpkgPath.isEmpty() && VCPKGProcess::instance()->toolProgram().isEmpty());
     connect(App::instance(), &App::vcpkgEnabled, this, [this] {
         if (text() != this->emptyAnswer)
             hide();

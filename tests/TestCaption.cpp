@@ -139,6 +139,7 @@ private slots:
     void firstStartWithoutATool()
     {
         tool.setControl(QStringLiteral("list.file=list-empty\n"));
+        VCPKGProcess::instance()->setTool(QString(), QProcessEnvironment()); // none chosen before
         startWindow();
         const auto notes = window->findChildren<QLabel *>(QStringLiteral("label_emptyList"));
         QCOMPARE(notes.size(), 2);

@@ -5,6 +5,7 @@
 #include "FakeTool.h"
 
 #include "app/App.h"
+#include "app/Look.h"
 #include "app/core/LogHandler.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
@@ -231,7 +232,7 @@ void firstStart()
     win()->activateWindow();
     EXPECT(QTest::qWaitForWindowActive(win()));
     QTest::keyClick(win(), Qt::Key_F5);
-    EXPECT(qApp->styleSheet() == QLatin1String("#title_label { color: #2a82da; }\n"));
+    EXPECT(qApp->styleSheet() == QString::fromLatin1(toolTipRule) + QLatin1String("\n#title_label { color: #2a82da; }\n"));
 
     // Move the window by its caption.
     win()->move(0, 0);
@@ -263,7 +264,7 @@ void secondStart()
            == QLatin1String("x64-linux"));
     EXPECT(treeOf(installedPage())->header()->sectionSize(0) == 321);
     EXPECT(treeOf(availablePage())->header()->sectionSize(1) == 132);
-    EXPECT(qApp->styleSheet() == QLatin1String("#title_label { color: #2a82da; }\n"));
+    EXPECT(qApp->styleSheet() == QString::fromLatin1(toolTipRule) + QLatin1String("\n#title_label { color: #2a82da; }\n"));
     closeWhenIdle([] { win()->close(); });
 }
 

@@ -4,6 +4,32 @@
 <context>
     <name>UIMainWindow</name>
     <message>
+        <source>vcpkg has not answered &quot;version&quot; for %1 s; it may hang. Stop ends it.</source>
+        <translation>vcpkg が %1 秒間 &quot;version&quot; に応答していません。止まっている可能性があります。停止で終了できます。</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved to %1: %2</source>
+        <translation>設定を %1 に保存できません: %2</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>設定は保存されていません</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1:
+%2</source>
+        <translation>設定を %1 に書き込めませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>保存せずに終了</translation>
+    </message>
+    <message>
         <source>The output could not be saved to %1</source>
         <translation>出力を %1 に保存できませんでした</translation>
     </message>
@@ -102,6 +128,18 @@
 </context>
 <context>
     <name>UIMainCaption</name>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Choose the vcpkg program</source>
+        <translation>vcpkg プログラムを選択</translation>
+    </message>
+    <message>
+        <source>This is not a program: it is not a regular file</source>
+        <translation>これはプログラムではありません: 通常のファイルではありません</translation>
+    </message>
     <message>
         <source>Binary caches…</source>
         <translation>バイナリキャッシュ…</translation>
@@ -305,6 +343,10 @@
 <context>
     <name>UIInstallPackage</name>
     <message>
+        <source>No packages are installed.</source>
+        <translation>インストールされているパッケージはありません。</translation>
+    </message>
+    <message>
         <source>1 update available</source>
         <translation>1 件の更新があります</translation>
     </message>
@@ -365,6 +407,10 @@
 </context>
 <context>
     <name>UIAvailablePackages</name>
+    <message>
+        <source>vcpkg lists no ports.</source>
+        <translation>vcpkg はポートを一つも挙げていません。</translation>
+    </message>
     <message>
         <source>The ticked rows name no port of the list: nothing was added</source>
         <translation>チェックした行にはリストのポートがありません: 何も追加していません</translation>
@@ -986,6 +1032,30 @@
 <context>
     <name>UIBinaryCachesDialog</name>
     <message>
+        <source>%1 (stored; type to replace it)</source>
+        <translation>%1 (保存済み。置き換えるには入力してください)</translation>
+    </message>
+    <message>
+        <source>A stored secret cannot be read: %1</source>
+        <translation>保存された秘密情報を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>the stored header cannot be read: %1</source>
+        <translation>保存されたヘッダーを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved:</source>
+        <translation>何も保存されませんでした:</translation>
+    </message>
+    <message>
+        <source>the server redirects to %1</source>
+        <translation>サーバーは %1 へリダイレクトします</translation>
+    </message>
+    <message>
+        <source>an address it does not give</source>
+        <translation>示されていないアドレス</translation>
+    </message>
+    <message>
         <source>the server answered HTTP %1</source>
         <translation>サーバーの応答: HTTP %1</translation>
     </message>
@@ -1185,6 +1255,10 @@
 <context>
     <name>UIFailureDialog</name>
     <message>
+        <source>vcpkg suggests reporting it: %1</source>
+        <translation>vcpkg はこれを報告するよう勧めています: %1</translation>
+    </message>
+    <message>
         <source>The issue text vcpkg wrote is on the clipboard</source>
         <translation>vcpkg が書いた issue の本文をクリップボードにコピーしました</translation>
     </message>
@@ -1264,6 +1338,121 @@
     <message>
         <source>Open %1</source>
         <translation>%1 を開く</translation>
+    </message>
+</context>
+<context>
+    <name>UIEmptyListNote</name>
+    <message>
+        <source>No vcpkg program is chosen yet: type its path in the row at the top, drop the file there, or press Browse… to find it. The lists fill as soon as it answers.</source>
+        <translation>vcpkg プログラムがまだ選ばれていません: 上の行にパスを入力するか、ファイルをそこへドロップするか、「参照…」を押して探してください。応答があればすぐに一覧が表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>BinaryCacheSetup</name>
+    <message>
+        <source>the secrets could not be stored in %1: %2</source>
+        <translation>秘密情報を %1 に保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStore</name>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation>%1 は通常のファイルではありません。そのままにしてあります</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); it is left as it is</source>
+        <translation>%1 を読み取れません (%2)。そのままにしてあります</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2); it is left as it is</source>
+        <translation>%1 は壊れています (%2)。そのままにしてあります</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made private: %2</source>
+        <translation>%1 を本人専用にできません: %2</translation>
+    </message>
+    <message>
+        <source>the system's secret store</source>
+        <translation>システムの秘密情報ストア</translation>
+    </message>
+    <message>
+        <source>%1 was copied to %2 but cannot be removed</source>
+        <translation>%1 は %2 にコピーされましたが、削除できません</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>a number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a settings file: settings are not read from it or saved to it</source>
+        <translation>%1 は設定ファイルではなくフォルダーです: 設定はそこから読み込まれず、保存もされません</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: settings are not read from it or saved to it</source>
+        <translation>%1 は通常のファイルではありません: 設定はそこから読み込まれず、保存もされません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): settings are not saved over it</source>
+        <translation>%1 を読み取れません (%2): 設定は上書き保存されません</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%2 バイト目で %1</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and cannot be moved aside: it is left as it is, and settings are not saved over it</source>
+        <translation>%1 は壊れていて (%2)、別名にできません: そのままにしてあり、設定は上書き保存されません</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2): it is kept as %3, and the program starts with the defaults</source>
+        <translation>%1 は壊れていました (%2): %3 として保管し、既定の設定で起動します</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; was not %3; that setting is back to its default</source>
+        <translation>%1: &quot;%2&quot; が%3ではありませんでした。その設定は既定値に戻しました</translation>
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>style.qss is not a regular file: it is not applied</source>
+        <translation>style.qss は通常のファイルではありません: 適用されません</translation>
+    </message>
+    <message>
+        <source>style.qss is larger than %1 MiB: it is not applied</source>
+        <translation>style.qss は %1 MiB より大きいため適用されません</translation>
+    </message>
+    <message>
+        <source>style.qss could not be parsed: Qt ignores it</source>
+        <translation>style.qss を解析できませんでした: Qt はこれを無視します</translation>
     </message>
 </context>
 </TS>
