@@ -329,7 +329,11 @@ void UIAvailablePackagesPrivate::installChecked()
     if (planned.isEmpty())
         return;
     // The plan first: what the install will build, and what it will refuse.
-    VCPKGProcess::instance()->request(InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned);
+    VCPKGProcess *runner = VCPKGProcess::instance();
+    if (runner->isBusy()) // said now: the plan may be minutes away
+        emit q->statusMessage(UIAvailablePackages::tr(
+            "The plan follows when the running command has ended: vcpkg works on one command at a time."));
+    runner->request(InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned);
 }
 
 void UIAvailablePackagesPrivate::addCheckedToProject()

@@ -161,8 +161,12 @@ UIFailureDialog::UIFailureDialog(const QList<FailureCause> &causes, const QStrin
     connect(d->pushButton_openLog, &QPushButton::clicked, this, [this] { openLog(d->currentLog()); });
     connect(d->pushButton_openInEditor, &QPushButton::clicked, this, [this] {
         const QString log = d->currentLog();
-        if (OpenPolicy::isToolFile(log, d->toolRoot))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(log));
+        if (!OpenPolicy::isToolFile(log, d->toolRoot) || QDesktopServices::openUrl(QUrl::fromLocalFile(log)))
+            return;
+        // Nothing visible would happen: the program's own viewer shows it instead.
+        emit statusMessage(tr("No program on this desktop opens %1: it is shown here instead")
+                               .arg(QFileInfo(log).fileName()));
+        openLog(log);
     });
     connect(d->pushButton_showOutput, &QPushButton::clicked, this, [this] {
         if (const FailureCause *cause = d->currentCause())

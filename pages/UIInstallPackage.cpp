@@ -322,8 +322,12 @@ void UIInstallPackagePrivate::showUpgradePlan(const QStringList &lines, const Co
     PackagePlan plan = parseInstallPlan(lines);
     for (PlanEntry &entry : plan.rebuild) {
         const auto found = outdated.constFind(entry.port + QLatin1Char(':') + entry.triplet);
-        if (found != outdated.constEnd())
+        if (found != outdated.constEnd()) {
             entry.previousVersion = found.value().first;
+            // The tool stars every package of an upgrade; the outdated ones are its point,
+            // not along for the ride.
+            entry.dependency = false;
+        }
     }
     if (plan.isEmpty()) {
         UIPlanDialog::openFailure(q, toolMessage(lines, status));

@@ -46,8 +46,10 @@ UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     const bool toolFile = OpenPolicy::isToolFile(path, toolRoot);
     connect(editor, &QPushButton::clicked, this, [this, toolFile] {
-        if (toolFile)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(logPath));
+        if (!toolFile || QDesktopServices::openUrl(QUrl::fromLocalFile(logPath)))
+            return;
+        label_note->setText(tr("No program on this desktop opens this kind of file: it stays shown here."));
+        label_note->show();
     });
 
     const LogText log = readLogTail(path);

@@ -112,14 +112,20 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
     int dependencies = 0;
     for (const PlanEntry &entry : plan.build)
         dependencies += entry.dependency ? 1 : 0;
-    if (!plan.build.isEmpty())
-        summary << tr("%n package(s) will be built and installed", nullptr, int(plan.build.size()))
-                       + (dependencies ? tr(", %n of them only as dependencies", nullptr, dependencies) : QString())
+    // One and many spelt out: without an English catalogue, Qt's %n plurals read "package(s)".
+    const int built = int(plan.build.size());
+    if (built > 0)
+        summary << (built == 1 ? tr("1 package will be built and installed")
+                               : tr("%1 packages will be built and installed").arg(built))
+                       + (dependencies == 1   ? tr(", 1 of them only as a dependency")
+                          : dependencies > 1 ? tr(", %1 of them only as dependencies").arg(dependencies)
+                                             : QString())
                        + QLatin1Char('.');
-    if (!plan.rebuild.isEmpty())
-        summary << tr("%n installed package(s) will be rebuilt.", nullptr, int(plan.rebuild.size()));
-    if (!plan.removed.isEmpty())
-        summary << tr("%n package(s) will be removed.", nullptr, int(plan.removed.size()));
+    if (const int rebuilt = int(plan.rebuild.size()); rebuilt > 0)
+        summary << (rebuilt == 1 ? tr("1 installed package will be rebuilt.")
+                                 : tr("%1 installed packages will be rebuilt.").arg(rebuilt));
+    if (const int removed = int(plan.removed.size()); removed > 0)
+        summary << (removed == 1 ? tr("1 package will be removed.") : tr("%1 packages will be removed.").arg(removed));
     const bool nothingToDo = plan.build.isEmpty() && plan.rebuild.isEmpty() && plan.removed.isEmpty();
     if (nothingToDo)
         summary << tr("Everything asked for is already installed.");

@@ -99,8 +99,9 @@ private slots:
         QCOMPARE(log->font().fixedPitch() || QFontInfo(log->font()).fixedPitch(), true);
         viewer->close();
 
-        // Its place in the pane: the package's part, the CMake error marked.
+        // Its place in the pane: the package's part, the CMake error marked; the view steps aside.
         view->findChild<QPushButton *>(QStringLiteral("pushButton_showOutput"))->click();
+        QVERIFY(!view->isVisible());
         auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
         QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tab_3"));
         const OutputText &text = pane()->text();
@@ -117,6 +118,8 @@ private slots:
                  QString::fromUtf8(readFileBytes(tool.folder() + "/installed/vcpkg/issue_body.md")));
         QVERIFY(view->findChild<QLabel *>(QStringLiteral("label_report"))->text().contains(QLatin1String("github.com/microsoft/vcpkg/issues/new")));
         QVERIFY(view->findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled()); // the tool's own log
+        QCOMPARE(openFailureView(), view); // the status bar brings the same view back
+        QVERIFY(view->isVisible());
         view->close();
     }
 

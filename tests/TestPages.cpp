@@ -958,10 +958,11 @@ private slots:
         upgrade->click();
         UIPlanDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
-        // Each outdated package old -> new, as the update said.
+        // Each outdated package old -> new, as the update said; what is rebuilt only
+        // because it depends on one comes along.
         QCOMPARE(planRows(dialog), (QStringList{"Will be rebuilt (3)", "  tinyapp:x64-linux (comes along) 1.2.0",
-                                                "  tinyport:x64-linux (comes along) 1.0.0 \u2192 1.0.1",
-                                                "  tinyport2[core,extra]:x64-linux (comes along) 2.1.0 \u2192 2.1.0#1"}));
+                                                "  tinyport:x64-linux 1.0.0 \u2192 1.0.1",
+                                                "  tinyport2[core,extra]:x64-linux 2.1.0 \u2192 2.1.0#1"}));
         dialog->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), (QStringList{"update", "upgrade"}));

@@ -545,14 +545,17 @@ UITripletList *UIMainWindow::tripletListPage()
 void UIMainWindowForm::showFailures()
 {
     if (failureDialog) {
+        failureDialog->show(); // it steps aside while the pane shows a package's part
         failureDialog->raise();
         failureDialog->activateWindow();
         return;
     }
     failureDialog = new UIFailureDialog(lastCauses, VCPKGProcess::instance()->toolRoot(), q);
     failureDialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(failureDialog, &UIFailureDialog::showOutputRequested, q,
-                     [this](const FailureCause &cause) { showOutputFor(cause); });
+    QObject::connect(failureDialog, &UIFailureDialog::showOutputRequested, q, [this](const FailureCause &cause) {
+        showOutputFor(cause);
+        failureDialog->hide(); // out of the pane's way; the status bar brings it back
+    });
     QObject::connect(failureDialog, &UIFailureDialog::statusMessage, statusBarWidget, &UIMainStatusBar::showMessage);
     failureDialog->show();
 }

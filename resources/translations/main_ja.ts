@@ -408,6 +408,10 @@
 <context>
     <name>UIAvailablePackages</name>
     <message>
+        <source>The plan follows when the running command has ended: vcpkg works on one command at a time.</source>
+        <translation>実行中のコマンドが終わると計画が表示されます: vcpkg は一度に一つのコマンドしか実行しません。</translation>
+    </message>
+    <message>
         <source>vcpkg lists no ports.</source>
         <translation>vcpkg はポートを一つも挙げていません。</translation>
     </message>
@@ -732,29 +736,37 @@
         <source>Already installed (%1)</source>
         <translation>インストール済み (%1)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n package(s) will be built and installed</source>
-        <translation>
-            <numerusform>%n 個のパッケージがビルドされインストールされます</numerusform>
-        </translation>
+    <message>
+        <source>1 package will be built and installed</source>
+        <translation>1 個のパッケージがビルドされインストールされます</translation>
     </message>
-    <message numerus="yes">
-        <source>, %n of them only as dependencies</source>
-        <translation>
-            <numerusform>(うち %n 個は依存関係としてのみ)</numerusform>
-        </translation>
+    <message>
+        <source>%1 packages will be built and installed</source>
+        <translation>%1 個のパッケージがビルドされインストールされます</translation>
     </message>
-    <message numerus="yes">
-        <source>%n installed package(s) will be rebuilt.</source>
-        <translation>
-            <numerusform>インストール済みの %n 個のパッケージが再ビルドされます。</numerusform>
-        </translation>
+    <message>
+        <source>, 1 of them only as a dependency</source>
+        <translation>(うち 1 個は依存関係としてのみ)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n package(s) will be removed.</source>
-        <translation>
-            <numerusform>%n 個のパッケージが削除されます。</numerusform>
-        </translation>
+    <message>
+        <source>, %1 of them only as dependencies</source>
+        <translation>(うち %1 個は依存関係としてのみ)</translation>
+    </message>
+    <message>
+        <source>1 installed package will be rebuilt.</source>
+        <translation>インストール済みの 1 個のパッケージが再ビルドされます。</translation>
+    </message>
+    <message>
+        <source>%1 installed packages will be rebuilt.</source>
+        <translation>インストール済みの %1 個のパッケージが再ビルドされます。</translation>
+    </message>
+    <message>
+        <source>1 package will be removed.</source>
+        <translation>1 個のパッケージが削除されます。</translation>
+    </message>
+    <message>
+        <source>%1 packages will be removed.</source>
+        <translation>%1 個のパッケージが削除されます。</translation>
     </message>
     <message>
         <source>Everything asked for is already installed.</source>
@@ -1255,6 +1267,10 @@
 <context>
     <name>UIFailureDialog</name>
     <message>
+        <source>No program on this desktop opens %1: it is shown here instead</source>
+        <translation>このデスクトップには %1 を開くプログラムがありません: 代わりにここに表示します</translation>
+    </message>
+    <message>
         <source>vcpkg suggests reporting it: %1</source>
         <translation>vcpkg はこれを報告するよう勧めています: %1</translation>
     </message>
@@ -1301,6 +1317,10 @@
 </context>
 <context>
     <name>UILogViewer</name>
+    <message>
+        <source>No program on this desktop opens this kind of file: it stays shown here.</source>
+        <translation>このデスクトップにはこの種類のファイルを開くプログラムがありません: ここに表示したままにします。</translation>
+    </message>
     <message>
         <source>This log is larger than %1 MiB: only its end is shown. &quot;Open in editor&quot; shows all of it.</source>
         <translation>このログは %1 MiB を超えています。末尾だけを表示しています。「エディターで開く」で全体を表示できます。</translation>
