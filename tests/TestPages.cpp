@@ -677,6 +677,9 @@ private slots:
         ports().setCheck(QStringLiteral("tinyapp"), Qt::Unchecked);
         tick(QStringLiteral("zlib"));
         button("widget")->click();
+        // The first plan is still being made: the second is said to wait for it, at once.
+        QCOMPARE(window->findChild<QLabel *>("label_message")->text(),
+                 QStringLiteral("The plan follows when the running command has ended: vcpkg works on one command at a time."));
         QList<UIPlanDialog *> dialogs;
         QTRY_VERIFY_WITH_TIMEOUT((dialogs = page("widget")->findChildren<UIPlanDialog *>()).size() == 2
                                      && dialogs.at(0)->isVisible() && dialogs.at(1)->isVisible(),
