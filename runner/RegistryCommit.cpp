@@ -28,18 +28,24 @@ QString registryCommit(const QString &folder)
             return QString();
         gitDir = QDir(folder).absoluteFilePath(pointer.mid(7).trimmed());
     }
+    // A worktree's own folder holds its HEAD; branches and packed refs are in the
+    // clone's common folder, which "commondir" names (relative to the worktree's).
+    const QString common = firstLine(QDir(gitDir).filePath(QStringLiteral("commondir")));
+    const QString commonDir = common.isEmpty() ? gitDir : QDir(gitDir).absoluteFilePath(common);
     const QString head = firstLine(QDir(gitDir).filePath(QStringLiteral("HEAD")));
     if (isCommit(head))
         return head;
     if (!head.startsWith(QLatin1String("ref: ")))
         return QString();
     const QString ref = head.mid(5).trimmed();
-    if (ref.contains(QLatin1String("..")))
+    if (!ref.startsWith(QLatin1String("refs/")) || ref.contains(QLatin1String("..")))
         return QString();
-    const QString loose = firstLine(QDir(gitDir).filePath(ref));
-    if (isCommit(loose))
-        return loose;
-    const QStringList packed = QString::fromUtf8(readFileBytes(QDir(gitDir).filePath(QStringLiteral("packed-refs"))))
+    for (const QString &dir : {gitDir, commonDir}) {
+        const QString loose = firstLine(QDir(dir).filePath(ref));
+        if (isCommit(loose))
+            return loose;
+    }
+    const QStringList packed = QString::fromUtf8(readFileBytes(QDir(commonDir).filePath(QStringLiteral("packed-refs"))))
                                    .split(QLatin1Char('\n'));
     for (const QString &line : packed) {
         if (line.section(QLatin1Char(' '), 1).trimmed() == ref && isCommit(line.section(QLatin1Char(' '), 0, 0)))

@@ -384,6 +384,61 @@ private slots:
         }
     }
 
+    // A real clone made by git, and a worktree of it as `git worktree add` makes
+    // one (".git" a file, HEAD in the worktree's folder, branches in the clone's).
+    void registryCommitsOfRealClones_data()
+    {
+        QTest::addColumn<QString>("where");   // "clone" or "worktree"
+        QTest::addColumn<QString>("state");   // "branch", "packed" or "detached"
+        for (const char *where : {"clone", "worktree"})
+            for (const char *state : {"branch", "packed", "detached"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(where), QLatin1String(state))))
+                    << QString::fromLatin1(where) << QString::fromLatin1(state);
+    }
+    void registryCommitsOfRealClones()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, state);
+        QTemporaryDir top;
+        const QString clone = top.filePath(QStringLiteral("vcpkg"));
+        QDir().mkpath(clone);
+        auto git = [&](const QString &in, const QStringList &arguments) {
+            QProcess process;
+            process.setWorkingDirectory(in);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"GIT_AUTHOR_NAME", "GIT_COMMITTER_NAME"})
+                env.insert(QLatin1String(name), QStringLiteral("Test"));
+            for (const char *name : {"GIT_AUTHOR_EMAIL", "GIT_COMMITTER_EMAIL"})
+                env.insert(QLatin1String(name), QStringLiteral("test@localhost"));
+            env.insert(QStringLiteral("GIT_CONFIG_GLOBAL"), QStringLiteral("/dev/null"));
+            process.setProcessEnvironment(env);
+            process.start(QStringLiteral("git"), arguments);
+            process.waitForFinished(30000);
+            return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        };
+        git(clone, {"init", "-q", "-b", "master"});
+        writeFile(clone + QStringLiteral("/versions/baseline.json"), "{}\n");
+        git(clone, {"add", "-A"});
+        git(clone, {"commit", "-q", "-m", "first"});
+        writeFile(clone + QStringLiteral("/versions/baseline.json"), "{\"default\": {}}\n");
+        git(clone, {"commit", "-q", "-a", "-m", "second"});
+        QString folder = clone;
+        if (where == QLatin1String("worktree")) {
+            folder = top.filePath(QStringLiteral("feature tree"));
+            git(clone, state == QLatin1String("detached") ? QStringList{"worktree", "add", "-q", "--detach", folder, "HEAD~1"}
+                                                        : QStringList{"worktree", "add", "-q", "-b", "feature", folder, "HEAD~1"});
+        } else if (state == QLatin1String("detached")) {
+            git(clone, {"checkout", "-q", "--detach", "HEAD~1"});
+        }
+        if (state == QLatin1String("packed"))
+            git(clone, {"pack-refs", "--all", "--prune"});
+        const QString expected = git(folder, {"rev-parse", "HEAD"});
+        QCOMPARE(expected.size(), 40);
+        QCOMPARE(registryCommit(folder), expected);
+        if (where == QLatin1String("worktree"))
+            QVERIFY(QFileInfo(folder + QStringLiteral("/.git")).isFile());
+    }
+
     void namesAndMessages()
     {
         QCOMPARE(manifestNameForFolder(QStringLiteral("Demo App")), QStringLiteral("demo-app"));
