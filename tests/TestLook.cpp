@@ -19,7 +19,9 @@
 #include <QSet>
 #include <QStyle>
 #include <QLabel>
+#include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -111,6 +113,44 @@ private slots:
         QFETCH(QColor, color);
         QApplication::setPalette(darkPalette());
         QCOMPARE(QApplication::palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)), color);
+    }
+
+    // The fixed-width font is found by measuring, whatever fontconfig says of
+    // it: with "monospace" a fixed-width font whose entry does not say so, and
+    // with "monospace" a proportional font, the helper still gives one whose
+    // "i" is as wide as its "W".
+    void fixedWidthFontOnAnyDesktop_data()
+    {
+        QTest::addColumn<QString>("monospace");
+        QTest::addColumn<bool>("unflagged"); // DejaVu Sans Mono's entry loses its "mono" spacing
+        QTest::newRow("a fixed-width font not flagged so") << "DejaVu Sans Mono" << true;
+        QTest::newRow("a proportional font") << "DejaVu Sans" << true;
+    }
+    void fixedWidthFontOnAnyDesktop()
+    {
+        QFETCH(QString, monospace);
+        QFETCH(bool, unflagged);
+        QTemporaryDir dir;
+        const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
+        QByteArray text = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                          "  <dir>/usr/share/fonts</dir>\n  <cachedir>" + QFile::encodeName(dir.filePath("cache")) + "</cachedir>\n";
+        if (unflagged)
+            text += "  <match target=\"scan\"><test name=\"family\"><string>DejaVu Sans Mono</string></test>"
+                    "<edit name=\"spacing\" mode=\"assign\"><const>proportional</const></edit></match>\n";
+        text += "  <alias binding=\"strong\"><family>monospace</family><prefer><family>" + monospace.toUtf8()
+                + "</family></prefer></alias>\n</fontconfig>\n";
+        writeFile(conf, text);
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(FONT_PROBE), {});
+        QVERIFY(probe.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        const QStringList advances = lines.at(1).split(QLatin1Char(' '));
+        QVERIFY2(advances.value(0).toDouble() > 0 && advances.value(0) == advances.value(1), qPrintable(lines.join(" / ")));
     }
 
     void toolTipRuleIsExact()
