@@ -548,7 +548,10 @@ private slots:
         const QString log = dir.filePath(QStringLiteral("second.log"));
         QProcess servers;
         servers.start(QStringLiteral("python3"), {QStringLiteral(REDIRECT_SERVER_SCRIPT), log});
-        QVERIFY(servers.waitForStarted(5000) && servers.waitForReadyRead(10000));
+        QVERIFY(servers.waitForStarted(5000));
+        // The line may come in pieces (an unbuffered Python writes each part of a print).
+        while (!servers.canReadLine() && servers.waitForReadyRead(10000)) {
+        }
         const QStringList ports = QString::fromLatin1(servers.readLine()).trimmed().split(QLatin1Char(' '));
         QCOMPARE(ports.size(), 2);
         BinaryCacheTester tester;

@@ -7,6 +7,8 @@
 #include "app/core/Settings.h"
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
+#include "runner/BinaryCacheSource.h"
+#include "window/ElidedLabel.h"
 #include "window/Icons.h"
 #include "window/OutputView.h"
 #include "window/UIMainCaption.h"
@@ -131,7 +133,9 @@ private slots:
         QVERIFY(child<QPushButton>("button_stop")->isVisible());
         // No spinner while the bar shows the progress.
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-        QCOMPARE(status->text(), QStringLiteral("vcpkg install tinyapp:x64-linux... "));
+        // Beside the bar, the command's word; the whole command is in the tooltip.
+        QCOMPARE(status->text(), QStringLiteral("vcpkg install... "));
+        QCOMPARE(status->toolTip(), QStringLiteral("vcpkg install tinyapp:x64-linux... "));
         tool.waitUntilQuiet(); // the refresh of the installed page follows
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 10000);
         // While package i is at work, i - 1 are done; full only once the command has ended.
@@ -141,6 +145,45 @@ private slots:
                                     "3/3 installing tinyapp:x64-linux@1.2.0 (3/3)"}));
         QTRY_VERIFY(!child<QPushButton>("button_stop")->isVisible()); // after the refresh batches too
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
+    }
+
+    // At 800 x 600, during an install of a long-named package with a binary-cache
+    // list: the package's name is shown whole and "1 of 1" on one line, the
+    // command with its caches is in the tooltip, and the last batch's outcome
+    // is gone as the new batch starts.
+    void theStatusLineAtTheDefaultSize()
+    {
+        startWindow();
+        window->resize(800, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QTRY_COMPARE(window->width(), 800);
+        VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
+        auto *message = child<ElidedLabel>("label_message");
+        QTRY_VERIFY_WITH_TIMEOUT(message->isVisible() && message->text().contains(QLatin1String("installed")), 10000);
+        tool.waitUntilQuiet();
+
+        BinaryCacheSource cache;
+        cache.kind = BinaryCacheSource::Http;
+        cache.location = QStringLiteral("https://cache.example.com/team/vcpkg/{triplet}/{name}/{version}/{sha}.zip");
+        VCPKGProcess::instance()->setBinarySources(passedBinarySources({cache}, [](const QString &) { return QString(); }));
+        tool.setControl(QStringLiteral("install.file=install-longname\ninstall.line_delay_ms=100\ninstall.hang_ms=600"));
+        const QString longName = QStringLiteral("tinyport-long-name-to-show-list-truncation:x64-linux");
+        VCPKGProcess::install(longName);
+        auto *package = child<ElidedLabel>("label_package");
+        auto *bar = child<QProgressBar>("progressBar");
+        QTRY_VERIFY_WITH_TIMEOUT(package->isVisible() && package->text().contains(longName), 10000);
+        QVERIFY(!message->isVisible()); // the last outcome went with the new batch
+        QCOMPARE(bar->text(), QStringLiteral("building 1 of 1"));
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->text()) + 8 <= bar->width(),
+                 qPrintable(QStringLiteral("%1 px for \"%2\"").arg(bar->width()).arg(bar->text())));
+        QVERIFY2(package->shownText().startsWith(QStringLiteral("installing ") + longName), qPrintable(package->shownText()));
+        auto *status = child<QLabel>("label_status");
+        QVERIFY(status->toolTip().startsWith(QLatin1String("VCPKG_BINARY_SOURCES=clear;http,https://cache.example.com/")));
+        QVERIFY(!status->text().contains(QLatin1String("cache.example.com")));
+        tool.waitUntilQuiet();
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        VCPKGProcess::instance()->setBinarySources({});
     }
 
     // Long names in the status bar are cut short; the window keeps its size,

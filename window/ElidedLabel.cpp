@@ -17,10 +17,13 @@ QSize ElidedLabel::minimumSizeHint() const
     return size;
 }
 
+QString ElidedLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), elideMode, contentsRect().width());
+}
+
 void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect area = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-    style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shownText(), foregroundRole());
 }

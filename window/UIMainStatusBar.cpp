@@ -1,5 +1,7 @@
 #include "window/UIMainStatusBar.h"
 
+#include "runner/CommandType.h"
+#include "runner/ToolProgram.h"
 #include "runner/VCPKGProcess.h"
 #include "window/ElidedLabel.h"
 #include "window/UIMainWindow.h"
@@ -18,7 +20,7 @@ class UIMainStatusBarPrivate
 public:
     void setupUi(QWidget *root);
     void retranslateUi(QWidget *root);
-    void start(const QString &text);
+    void start(CommandType type, const QString &text);
     void tick();
     void commandStarted(CommandType type, bool followUp);
     void progress(const ProgressStep &step);
@@ -113,8 +115,9 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     progressBar = new QProgressBar(root);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     // A share of its own, up to 160 px: its texts never move the rest.
-    progressBar->setMinimumWidth(64);
-    progressBar->setMaximumWidth(160);
+    // Wide enough for "building 12 of 34" on one line, however the rest is squeezed.
+    progressBar->setMinimumWidth(progressBar->fontMetrics().horizontalAdvance(UIMainStatusBar::tr("removing %1 of %2").arg(999).arg(999)) + 24);
+    progressBar->setMaximumWidth(qMax(200, progressBar->minimumWidth()));
     progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     progressBar->setFormat(QStringLiteral("%v/%m"));
     horizontalLayout->addWidget(progressBar);
@@ -126,14 +129,16 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     label_failure->setStyleSheet(QLatin1String(failureStyle));
     label_failure->setCursor(Qt::PointingHandCursor);
     horizontalLayout->addWidget(label_failure);
-    label_message = new ElidedLabel(root);
+    auto *message = new ElidedLabel(root);
+    message->setElideMode(Qt::ElideMiddle); // "Output saved to /home/…/vcpkg-output.txt"
+    label_message = message;
     label_message->setObjectName(QStringLiteral("label_message"));
     horizontalLayout->addWidget(label_message);
     label_settings = new ElidedLabel(root);
     label_settings->setObjectName(QStringLiteral("label_settings"));
     label_settings->setStyleSheet(QLatin1String(failureStyle));
     horizontalLayout->addWidget(label_settings);
-    label_closing = new ElidedLabel(root);
+    label_closing = new QLabel(root); // never cut: the user must read why the window stays
     label_closing->setObjectName(QStringLiteral("label_closing"));
     horizontalLayout->addWidget(label_closing);
     button_cancelClose = new QPushButton(root);
@@ -163,11 +168,13 @@ void UIMainStatusBarPrivate::retranslateUi(QWidget *root)
     button_cancelClose->setToolTip(UIMainStatusBar::tr("Cancel the close: the window stays when the work is done"));
 }
 
-void UIMainStatusBarPrivate::start(const QString &text)
+void UIMainStatusBarPrivate::start(CommandType type, const QString &text)
 {
-    message = text;
+    // Beside a progress bar, the command's word alone: its packages and the caches
+    // it gets would crowd out the package at work and "i of n"; the tooltip has all of it.
+    message = showsProgressFor(type) ? statusLine(QStringList(commandWord(type))) : text;
     label_status->setText(message);
-    label_status->setToolTip(message);
+    label_status->setToolTip(text);
     label_status->show();
     timer->setInterval(200);
     running = 1;
@@ -202,9 +209,12 @@ void UIMainStatusBarPrivate::commandStarted(CommandType type, bool followUp)
 {
     if (!batchClock.isValid()) {
         batchClock.start();
-        // The refresh that follows a failed install must not wipe out its summary.
-        if (!followUp)
+        // One outcome at a time: a new batch clears the last one; the refresh that
+        // follows a batch must not wipe out its summary.
+        if (!followUp) {
             label_failure->hide();
+            label_message->hide();
+        }
         button_stop->setEnabled(true);
     }
     showsProgress = showsProgressFor(type);
@@ -307,7 +317,7 @@ void UIMainStatusBar::follow(VCPKGProcess *runner)
     connect(runner, &VCPKGProcess::commandStarted, this,
             [this](CommandType type, const QStringList &, const QString &status, bool followUp) {
                 d->commandStarted(type, followUp);
-                d->start(status);
+                d->start(type, status);
             });
     connect(runner, &VCPKGProcess::progressChanged, this, [this](const ProgressStep &step) { d->progress(step); });
     connect(runner, &VCPKGProcess::commandFinished, this, [this] { d->commandFinished(); });

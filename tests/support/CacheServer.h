@@ -16,8 +16,12 @@ public:
         process.setProgram(QStringLiteral("python3"));
         process.setArguments({QStringLiteral(CACHE_SERVER_SCRIPT), log()});
         process.start();
-        if (process.waitForStarted(5000) && process.waitForReadyRead(10000))
+        if (process.waitForStarted(5000)) {
+            // The line may come in pieces (an unbuffered Python writes each part of a print).
+            while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+            }
             port = process.readLine().trimmed().toInt();
+        }
     }
     ~CacheServer()
     {
