@@ -237,8 +237,13 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
             keys << item->text(0);
     if (detailsController)
         detailsController->setInstalled(keys);
-    if (treeController)
-        treeController->setInstalled(QSet<QString>(keys.begin(), keys.end()));
+    if (treeController) {
+        // With the features: a tree asks of its ports features that may not be installed.
+        QSet<QString> withFeatures(keys.begin(), keys.end());
+        for (const PackageRow &row : parseInstalledFeatures(text))
+            withFeatures.insert(row.name);
+        treeController->setInstalled(withFeatures);
+    }
 }
 
 void UIInstallPackagePrivate::markOutdated()

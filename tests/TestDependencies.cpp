@@ -181,9 +181,13 @@ private slots:
         ports.insert("ssl", port(R"({"name": "ssl"})"));
         QSet<QString> missing;
         const QStringList lines = texts(dependencyTree("app", "arm64-linux", "x64-linux", ports, {"gone"},
-                                                       {"lib:arm64-linux"}, &missing));
+                                                       {"lib:arm64-linux", "lib[tls]:arm64-linux"}, &missing));
         QCOMPARE(lines, (QStringList{"app[net]", "  gone unknown", "  lib[tls] installed", "    ssl", "  quiet",
                                      "  tool host"}));
+        // Its core installed, not the feature asked of it: not installed as asked.
+        QCOMPARE(texts(dependencyTree("app", "arm64-linux", "x64-linux", ports, {"gone"}, {"lib:arm64-linux"}, &missing))
+                     .value(2),
+                 QStringLiteral("  lib[tls]"));
         QVERIFY(missing.isEmpty());
         // A feature asked for, core without the default ones, and a port still to be asked about.
         const QStringList gui = texts(dependencyTree("app[core,gui]", "x64-linux", "x64-linux", ports, {}, {}, &missing));

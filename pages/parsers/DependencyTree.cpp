@@ -26,6 +26,19 @@ public:
     {
     }
 
+    // Installed with every feature the line asks of it: the port alone is not
+    // "tinyport2[extra] installed".
+    bool isInstalled(const QString &name, const QStringList &features, const QString &triplet) const
+    {
+        const QString suffix = QLatin1Char(':') + triplet;
+        if (!installed.contains(name + suffix))
+            return false;
+        for (const QString &feature : features)
+            if (feature != QLatin1String("core") && !installed.contains(name + QLatin1Char('[') + feature + QLatin1Char(']') + suffix))
+                return false;
+        return true;
+    }
+
     void visit(const QString &name, const Wanted &wanted, const QString &triplet, int depth)
     {
         DependencyTreeLine line;
@@ -33,7 +46,7 @@ public:
         line.name = name;
         line.features = wanted.features;
         line.host = wanted.host;
-        line.installed = installed.contains(name + QLatin1Char(':') + triplet);
+        line.installed = isInstalled(name, wanted.features, triplet);
         const auto port = ports.constFind(name);
         if (port == ports.constEnd()) {
             line.unknown = unknownPorts.contains(name);
@@ -50,6 +63,7 @@ public:
                     features << d.name;
         features.removeAll(QStringLiteral("core"));
         line.features = features;
+        line.installed = isInstalled(name, features, triplet);
         const QMap<QString, Wanted> children = dependenciesOf(*port, features, triplet);
         if (!children.isEmpty() && expanded.contains(name)) {
             line.repeated = true;

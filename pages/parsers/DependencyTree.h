@@ -26,7 +26,8 @@ struct DependencyTreeLine
 // What a port pulls in: `spec` is "name" or "name[feature,…]", the triplet
 // decides which platform-only dependencies count. `ports` holds what is known
 // of the ports; a name neither there nor in `unknownPorts` becomes a pending
-// line and is added to `missing`. `installed` holds "name:triplet" keys.
+// line and is added to `missing`. `installed` holds "name:triplet" keys, and
+// "name[feature]:triplet" for each installed feature.
 QList<DependencyTreeLine> dependencyTree(const QString &spec, const QString &triplet, const QString &hostTriplet,
                                          const QHash<QString, PackageDetails> &ports,
                                          const QSet<QString> &unknownPorts, const QSet<QString> &installed,
