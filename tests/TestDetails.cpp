@@ -92,7 +92,8 @@ private slots:
         QTextBrowser *text = detailsOf(availablePage());
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Offline test port that depends on tinyport")));
         const QString shown = text->toPlainText();
-        for (const char *part : {"1.2.0 (version)", "MIT", "tinyport2[extra]", "gui: Build the graphical front end",
+        QVERIFY(!shown.contains(QLatin1String("(version"))); // no manifest scheme names
+        for (const char *part : {"1.2.0", "MIT", "tinyport2[extra]", "gui: Build the graphical front end",
                                  "slowport", "https://example.org/tinyapp"})
             QVERIFY2(shown.contains(QLatin1String(part)), part);
         QVERIFY(text->toHtml().contains(QLatin1String("href=\"https://example.org/tinyapp\"")));
@@ -132,12 +133,12 @@ private slots:
         QTextBrowser *text = detailsOf(availablePage());
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("DirectXTex texture processing library")));
         const QString shown = text->toPlainText();
-        for (const char *part : {"2026-05-07 (version-date)", "(windows & !arm32) | linux",
+        for (const char *part : {"2026-05-07", "(windows & !arm32) | linux",
                                  "directx-headers (only on mingw | linux)", "vcpkg-cmake (host)",
                                  "dx11 (only on windows & !xbox)", "https://github.com/microsoft/DirectXTex/wiki"})
             QVERIFY2(shown.contains(QLatin1String(part)), part);
         select(availablePage(), QStringLiteral("zlib"));
-        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("1.3.2#2 (version)")));
+        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("1.3.2#2")));
     }
 
     void unknownPortHasNoDetails()

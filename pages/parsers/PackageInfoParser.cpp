@@ -146,8 +146,8 @@ QString packageDetailsHtml(const PackageDetails &d)
         html += QStringLiteral("<p>") + escaped(paragraph) + QStringLiteral("</p>");
     html += QStringLiteral("<table cellspacing=\"4\">");
     if (!d.version.isEmpty())
-        html += row(d.installed ? tr("Installed version") : tr("Version"),
-                    escaped(fullVersion(d)) + QStringLiteral(" <i>(") + escaped(d.versionField) + QStringLiteral(")</i>"));
+        // The manifest's scheme name ("version-string") says nothing to a reader: the version alone.
+        html += row(d.installed ? tr("Installed version") : tr("Version"), escaped(fullVersion(d)));
     if (!d.homepage.isEmpty())
         html += row(tr("Homepage"), link(d.homepage));
     if (!d.documentation.isEmpty())
