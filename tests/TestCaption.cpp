@@ -359,8 +359,8 @@ private slots:
 
         menuEntry("integrate install")->trigger();
         QVERIFY(tool.waitForCalls(1));
-        QTest::qWait(200);
-        QCOMPARE(tool.commands(), QStringList{"integrate install"});
+        QVERIFY(tool.waitForQueueMarker());
+        QCOMPARE(tool.commands(), (QStringList{"integrate install", "version marker"}));
 
         pathRow()->hide();
         menuEntry("change vcpkg path")->trigger();
@@ -471,8 +471,8 @@ private slots:
         edit()->setText(tool.folder());
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(!pathRow()->isHidden());
-        QTest::qWait(200);
-        QCOMPARE(tool.commands().size(), 5);
+        QVERIFY(tool.waitForQueueMarker());
+        QCOMPARE(tool.commands().size(), 6); // the five of the start and the marker
     }
 
     void refreshRunsTheListsAgain()
@@ -502,8 +502,8 @@ private slots:
         QCOMPARE(tool.commands(), lists + lists);
         // F5 still reloads the style sheet only.
         QTest::keyClick(window.data(), Qt::Key_F5);
-        QTest::qWait(200);
-        QCOMPARE(tool.commands().size(), 8);
+        QVERIFY(tool.waitForQueueMarker());
+        QCOMPARE(tool.commands().size(), 9); // the marker alone after the eight
     }
 
     void windowButtons()

@@ -329,7 +329,9 @@ private slots:
         QCOMPARE(appSettings.pos, QPoint(40, 50));
         QVERIFY(window->isVisible());
         if (!closes) {
-            QTest::qWait(2500); // the install ends by itself; the window stays
+            // The install ends by itself, and a later command too: the window stays.
+            QTRY_VERIFY_WITH_TIMEOUT(!VCPKGProcess::instance()->isBusy(), 10000);
+            QVERIFY(tool.waitForQueueMarker());
             QVERIFY(window->isVisible());
             return;
         }
@@ -387,7 +389,7 @@ private slots:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!closing->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!VCPKGProcess::instance()->isBusy(), 10000);
-        QTest::qWait(300);
+        QVERIFY(tool.waitForQueueMarker()); // a close the batch's end queued would have come first
         QVERIFY(window->isVisible()); // the work is done and the window stays
     }
 

@@ -317,9 +317,10 @@ private slots:
     {
         Announcements seen;
         runner()->stop();
-        QTest::qWait(200);
-        QVERIFY(tool.calls().isEmpty());
-        QVERIFY(seen.batches.isEmpty());
+        // A list queued by the stop would run before the marker, and end a batch of its own.
+        QVERIFY(tool.waitForQueueMarker());
+        QCOMPARE(tool.calls(), QStringList{"version marker"});
+        QCOMPARE(seen.batches.size(), 1);
     }
 
     // What became of each package, read from the real captures.

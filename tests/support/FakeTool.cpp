@@ -163,6 +163,23 @@ bool FakeTool::waitForCalls(int count, int timeoutMs) const
     return true;
 }
 
+bool FakeTool::waitForQueueMarker(int timeoutMs) const
+{
+    VCPKGProcess *runner = VCPKGProcess::instance();
+    if (runner->toolProgram() != program())
+        use();
+    bool answered = false;
+    QObject context;
+    QObject::connect(runner, &VCPKGProcess::executeResult, &context,
+                     [&answered](CommandType type, const QStringList &, const CommandStatus &status) {
+                         if (type == Version && status.arguments == QStringList{QStringLiteral("marker")})
+                             answered = true;
+                     });
+    // `version`: no page takes its answer for a list of its own.
+    runner->request(Version, {QStringLiteral("marker")});
+    return QTest::qWaitFor([&answered] { return answered; }, timeoutMs);
+}
+
 bool FakeTool::waitForCommands(int count, int timeoutMs) const
 {
     return QTest::qWaitFor([this, count] { return commands().size() >= count; }, timeoutMs);

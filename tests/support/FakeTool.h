@@ -58,6 +58,10 @@ public:
     bool waitForCommands(int count, int timeoutMs = 10000) const;
     // Until every started call has ended and none came for a while: the runner has drained.
     void waitUntilQuiet(int quietMs = 300) const;
+    // Asks `version marker` of the runner's queue (with this double as the tool) and
+    // waits for its result: whatever was queued before it has run and been handed
+    // out by then, so a check that something was not asked needs no sleep.
+    bool waitForQueueMarker(int timeoutMs = 10000) const;
 
 private:
     QTemporaryDir dir;
