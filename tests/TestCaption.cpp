@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(edit()->styleSheet(), QStringLiteral("background: #844"));
         QVERIFY(!accept()->isEnabled());
         QCOMPARE(title()->text(), QStringLiteral("tarnwick"));
-        QTest::qWait(200);
-        QVERIFY(tool.commands().isEmpty());
+        QVERIFY(tool.waitForQueueMarker()); // anything the start queued would run before it
+        QCOMPARE(tool.commands(), QStringList{"version marker"});
     }
 
     void startWithoutASavedPath()
@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(edit()->text(), QString());
         QCOMPARE(edit()->placeholderText(), QStringLiteral("Enter the path or drag and drop the exe"));
         QCOMPARE(window->findChild<QLabel *>("label")->text(), QStringLiteral("vcpkg"));
-        QTest::qWait(200);
-        QVERIFY(tool.commands().isEmpty());
+        QVERIFY(tool.waitForQueueMarker());
+        QCOMPARE(tool.commands(), QStringList{"version marker"});
     }
 
     // A first start with the tool under VCPKG_ROOT: found, put to the test and

@@ -727,7 +727,7 @@ private slots:
         page("installPackage")->findChild<UIPlanDialog *>()->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands().mid(1), (QStringList{"install --dry-run tinyapp[gui]:x64-linux", "upgrade"}));
-        QTest::qWait(100);
+        QVERIFY(tool.waitForQueueMarker()); // the plans' batch has been handed out before it
         QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
         QTRY_VERIFY(window->findChild<OutputView *>("textEdit")->toPlainText().contains(QLatin1String("> vcpkg upgrade")));
         QVERIFY(!window->findChild<OutputView *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
