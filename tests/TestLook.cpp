@@ -145,7 +145,7 @@ private slots:
         env.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(FONT_PROBE), {});
+        probe.start(QStringLiteral(FONT_PROBE), QStringList());
         QVERIFY(probe.waitForFinished(60000));
         const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
