@@ -16,6 +16,7 @@
 #include "window/UIMainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -82,6 +83,7 @@ private slots:
     void init()
     {
         appSettings = Settings();
+        VCPKGProcess::instance()->setBinarySources({});
         tool.reset();
         QFile::remove(settingsFileName());
     }
@@ -133,16 +135,16 @@ private slots:
         QVERIFY(child<QPushButton>("button_stop")->isVisible());
         // No spinner while the bar shows the progress.
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-        // Beside the bar, the command's word; the whole command is in the tooltip.
-        QCOMPARE(status->text(), QStringLiteral("vcpkg install... "));
-        QCOMPARE(status->toolTip(), QStringLiteral("vcpkg install tinyapp:x64-linux... "));
+        // The bar and the package say it; the whole command is the bar's tooltip.
+        QVERIFY(!status->isVisible());
+        QCOMPARE(bar->toolTip(), QStringLiteral("vcpkg install tinyapp:x64-linux... "));
         tool.waitUntilQuiet(); // the refresh of the installed page follows
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 10000);
         // While package i is at work, i - 1 are done; full only once the command has ended.
-        QCOMPARE(seen, (QStringList{"0/3 installing tinyport:x64-linux@1.0.0 (building 1 of 3)",
-                                    "1/3 installing tinyport2[core,extra]:x64-linux@2.1.0 (building 2 of 3)",
-                                    "2/3 installing tinyapp:x64-linux@1.2.0 (building 3 of 3)",
-                                    "3/3 installing tinyapp:x64-linux@1.2.0 (3/3)"}));
+        QCOMPARE(seen, (QStringList{"0/3 installing tinyport:x64-linux (building 1 of 3)",
+                                    "1/3 installing tinyport2[core,extra]:x64-linux (building 2 of 3)",
+                                    "2/3 installing tinyapp:x64-linux (building 3 of 3)",
+                                    "3/3 installing tinyapp:x64-linux (3/3)"}));
         QTRY_VERIFY(!child<QPushButton>("button_stop")->isVisible()); // after the refresh batches too
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
     }
@@ -153,6 +155,9 @@ private slots:
     // is gone as the new batch starts.
     void theStatusLineAtTheDefaultSize()
     {
+        // A desktop's usual text size: the platforms' defaults for a bare test differ (Qt 5's offscreen one is larger).
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
         startWindow();
         window->resize(800, 600);
         window->show();
@@ -178,12 +183,13 @@ private slots:
         QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->text()) + 8 <= bar->width(),
                  qPrintable(QStringLiteral("%1 px for \"%2\"").arg(bar->width()).arg(bar->text())));
         QVERIFY2(package->shownText().startsWith(QStringLiteral("installing ") + longName), qPrintable(package->shownText()));
-        auto *status = child<QLabel>("label_status");
-        QVERIFY(status->toolTip().startsWith(QLatin1String("VCPKG_BINARY_SOURCES=clear;http,https://cache.example.com/")));
-        QVERIFY(!status->text().contains(QLatin1String("cache.example.com")));
+        QVERIFY(!child<QLabel>("label_status")->isVisible()); // the command is the bar's tooltip
+        QVERIFY(bar->toolTip().startsWith(QLatin1String("VCPKG_BINARY_SOURCES=clear;http,https://cache.example.com/")));
         tool.waitUntilQuiet();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         VCPKGProcess::instance()->setBinarySources({});
+        window.reset();
+        QApplication::setFont(before);
     }
 
     // Long names in the status bar are cut short; the window keeps its size,
@@ -234,9 +240,9 @@ private slots:
         VCPKGProcess::instance()->request(Upgrade, {QStringLiteral("--no-dry-run")});
         QTRY_VERIFY_WITH_TIMEOUT(seen.size() == 7, 10000);
         QCOMPARE(seen.first(), QStringLiteral("0/6 removing tinyapp:x64-linux (removing 1 of 6)"));
-        QCOMPARE(seen.at(3), QStringLiteral("3/6 installing tinyport:x64-linux@1.0.1 (building 4 of 6)"));
-        QCOMPARE(seen.at(5), QStringLiteral("5/6 installing tinyapp:x64-linux@1.2.0 (building 6 of 6)"));
-        QCOMPARE(seen.last(), QStringLiteral("6/6 installing tinyapp:x64-linux@1.2.0 (6/6)"));
+        QCOMPARE(seen.at(3), QStringLiteral("3/6 installing tinyport:x64-linux (building 4 of 6)"));
+        QCOMPARE(seen.at(5), QStringLiteral("5/6 installing tinyapp:x64-linux (building 6 of 6)"));
+        QCOMPARE(seen.last(), QStringLiteral("6/6 installing tinyapp:x64-linux (6/6)"));
         QCOMPARE(tool.commands().value(0), QStringLiteral("upgrade --no-dry-run"));
     }
 

@@ -117,8 +117,9 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     // A share of its own, up to 160 px: its texts never move the rest.
     // Wide enough for "building 12 of 34" on one line, however the rest is squeezed.
     progressBar->setMinimumWidth(progressBar->fontMetrics().horizontalAdvance(UIMainStatusBar::tr("removing %1 of %2").arg(999).arg(999)) + 24);
-    progressBar->setMaximumWidth(qMax(200, progressBar->minimumWidth()));
-    progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // No wider: the room left goes to the package's name beside it.
+    progressBar->setMaximumWidth(progressBar->minimumWidth());
+    progressBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     progressBar->setFormat(QStringLiteral("%v/%m"));
     horizontalLayout->addWidget(progressBar);
     label_package = new ElidedLabel(root);
@@ -170,12 +171,13 @@ void UIMainStatusBarPrivate::retranslateUi(QWidget *root)
 
 void UIMainStatusBarPrivate::start(CommandType type, const QString &text)
 {
-    // Beside a progress bar, the command's word alone: its packages and the caches
-    // it gets would crowd out the package at work and "i of n"; the tooltip has all of it.
+    // With a progress bar the package at work and "i of n" say it: the command, its
+    // packages and the caches it gets would crowd them out, and go to the bar's tooltip.
     message = showsProgressFor(type) ? statusLine(QStringList(commandWord(type))) : text;
     label_status->setText(message);
     label_status->setToolTip(text);
-    label_status->show();
+    label_status->setVisible(!showsProgressFor(type));
+    progressBar->setToolTip(text);
     timer->setInterval(200);
     running = 1;
     frameIndex = 0;
@@ -230,10 +232,14 @@ void UIMainStatusBarPrivate::commandStarted(CommandType type, bool followUp)
 void UIMainStatusBarPrivate::progress(const ProgressStep &step)
 {
     showsProgress = true;
+    label_status->hide();
     const bool removing = step.action == ProgressStep::Removing;
-    label_package->setText(removing ? UIMainStatusBar::tr("removing %1").arg(step.package)
-                                    : UIMainStatusBar::tr("installing %1").arg(step.package));
-    label_package->setToolTip(label_package->text());
+    // The name whole before its version: "tinyport:x64-linux", the "@2.0.0#2" in the tooltip.
+    const QString name = step.package.section(QLatin1Char('@'), 0, 0);
+    label_package->setText(removing ? UIMainStatusBar::tr("removing %1").arg(name)
+                                    : UIMainStatusBar::tr("installing %1").arg(name));
+    label_package->setToolTip(removing ? UIMainStatusBar::tr("removing %1").arg(step.package)
+                                       : UIMainStatusBar::tr("installing %1").arg(step.package));
     label_package->show();
     // While package i is at work, i - 1 are done: the bar is full only at the end.
     progressBar->setFormat(removing ? UIMainStatusBar::tr("removing %1 of %2").arg(step.index).arg(step.total)
