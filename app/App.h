@@ -26,6 +26,8 @@ signals:
     void vcpkgRefused();
     // The chosen file has not answered `version` for a while.
     void vcpkgSlowToAnswer();
+    // style.qss could not be applied (unparseable, too large, not a file): why.
+    void styleSheetProblem(const QString &text);
 
 private:
     std::unique_ptr<AppPrivate> d;

@@ -7,7 +7,6 @@
 #include "app/Look.h"
 #include "app/core/Translations.h"
 #include "window/Icons.h"
-#include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 
 #include <QAction>
@@ -43,10 +42,10 @@ int AppPrivate::run()
         keys.removeAll(UIMainWindow::refreshShortcut());
         reload->setShortcuts(keys);
         window.addAction(reload);
-        QObject::connect(reload, &QAction::triggered, reload, [] {
+        QObject::connect(reload, &QAction::triggered, reload, [this] {
             const QString problem = reloadStyleSheet();
             if (!problem.isEmpty())
-                UIMainWindow::statusBarWidget()->showMessage(problem);
+                emit q->styleSheetProblem(problem);
         });
 
         // Before the first command starts: from then on a signal must not leave the tool running.
@@ -59,8 +58,8 @@ int AppPrivate::run()
         });
 
         window.start();
-        if (!styleProblem.isEmpty())
-            UIMainWindow::statusBarWidget()->showMessage(styleProblem);
+        if (!styleProblem.isEmpty()) // the window listens from start() on
+            emit q->styleSheetProblem(styleProblem);
         window.show();
         code = QApplication::exec();
     }

@@ -1,8 +1,6 @@
 #include "runner/BinaryCacheSource.h"
 
 #include <QJsonObject>
-
-#include <algorithm>
 #include <QStringList>
 
 namespace {
@@ -228,11 +226,7 @@ PassedBinarySources passedBinarySources(const BinaryCacheSources &sources,
             argument.secrets << otherLineSecrets(source.secretId.isEmpty() ? source.location : header(source.secretId));
         }
     }
-    argument.secrets.removeAll(QString());
-    argument.secrets.removeDuplicates();
-    // The longest first: a secret that holds another is masked whole.
-    std::sort(argument.secrets.begin(), argument.secrets.end(),
-              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    argument.secrets.removeDuplicates(); // SecretMask orders them for masking
     return argument;
 }
 

@@ -8,11 +8,11 @@
 #include "runner/ToolProgram.h"
 #include "runner/VCPKGProcessPrivate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
 #include <QThread>
-#include <QtConcurrent>
 
 namespace {
 VCPKGProcess *runnerInstance = nullptr;
@@ -100,7 +100,7 @@ void VCPKGProcessPrivate::workerLoop()
         while (!stopping && requests.isEmpty() && announced)
             locker.wait(&requestCondition);
         if (stopping)
-            return tsanRelease(&future);
+            return tsanRelease(&worker);
         if (requests.isEmpty()) {
             // Never under the lock: nothing of ours is signalled while it is held.
             locker.unlock();
@@ -436,9 +436,11 @@ VCPKGProcess::VCPKGProcess()
     connect(&d->watcher, &QFutureWatcherBase::finished, this, [this] { d->drain(); });
     connect(&d->watcher, &QFutureWatcherBase::resultReadyAt, this, [this](int) { d->runNotice(); });
     tsanRelease(d.get());
-    // A plain function and its argument: the same call in Qt 5 and Qt 6, and the
-    // hand-over of the argument stays inside QtConcurrent, where the sanitizer is told of it.
-    d->future = QtConcurrent::run(&runWorker, d.get());
+    // A thread of its own for the runner's whole life: in Qt's global pool it would
+    // hold one of its threads for good, all of them on a one-processor machine.
+    d->worker.reset(QThread::create(&runWorker, d.get()));
+    d->worker->setObjectName(QStringLiteral("vcpkg runner"));
+    d->worker->start();
 }
 
 VCPKGProcess::~VCPKGProcess()
@@ -450,8 +452,8 @@ VCPKGProcess::~VCPKGProcess()
         d->interruptRunning();
         d->requestCondition.wakeAll();
     }
-    d->future.waitForFinished();
-    tsanAcquire(&d->future);
+    d->worker->wait();
+    tsanAcquire(&d->worker);
 }
 
 VCPKGProcess *VCPKGProcess::instance()

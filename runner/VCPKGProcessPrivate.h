@@ -6,7 +6,7 @@
 #include "runner/VCPKGProcess.h"
 
 #include <QElapsedTimer>
-#include <QFuture>
+#include <QThread>
 #include <QFutureWatcher>
 #include <QList>
 #include <QMutex>
@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWaitCondition>
 #include <functional>
+#include <memory>
 
 class ProcessGroup;
 class VCPKGProcess;
@@ -45,7 +46,7 @@ public:
     void interruptRunning();
 
     VCPKGProcess *q;
-    QFuture<void> future;
+    std::unique_ptr<QThread> worker; // runs workerLoop until the runner goes
     int stopping = 0;
     QMutex requestMutex;
     QMutex resultMutex;

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -311,6 +313,20 @@ private slots:
         QVERIFY(!processGroupAlive(group));
         QCOMPARE(seen.results.at(0).status.code, 9);
         tool.reset(); // the killed double wrote no end line
+    }
+
+    // The runner's worker is a thread of its own: with Qt's global pool down to
+    // one thread (a one-processor machine), QtConcurrent work still runs.
+    void theWorkerLeavesQtsPoolFree()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QFuture<int> answer = QtConcurrent::run([] { return 7; });
+        const bool ran = QTest::qWaitFor([&answer] { return answer.isFinished(); }, 5000);
+        pool->setMaxThreadCount(threads);
+        QVERIFY(ran);
+        QCOMPARE(answer.result(), 7);
     }
 
     void stopWhenIdleDoesNothing()

@@ -281,6 +281,7 @@ void UIMainWindow::start()
     ui->statusBarWidget->follow(runner);
     connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) { batchFinished(summary); });
     restoreGeometryFromSettings();
+    connect(App::instance(), &App::styleSheetProblem, ui->statusBarWidget, &UIMainStatusBar::showMessage);
     connect(App::instance(), &App::vcpkgSlowToAnswer, this, [this] {
         ui->statusBarWidget->showMessage(tr("vcpkg has not answered \"version\" for %1 s; it may hang. Stop ends it.")
                                              .arg(ToolSetup::slowAnswerMs / 1000));
