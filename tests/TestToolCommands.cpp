@@ -13,6 +13,9 @@
 #include <QtConcurrent>
 #include <QThreadPool>
 
+#include <atomic>
+#include <memory>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -322,11 +325,12 @@ private slots:
         QThreadPool *pool = QThreadPool::globalInstance();
         const int threads = pool->maxThreadCount();
         pool->setMaxThreadCount(1);
-        QFuture<int> answer = QtConcurrent::run([] { return 7; });
-        const bool ran = QTest::qWaitFor([&answer] { return answer.isFinished(); }, 5000);
+        // An atomic, not the future's result: Qt 5's own locks are hidden from ThreadSanitizer.
+        const auto answer = std::make_shared<std::atomic<int>>(0); // outlives a task that comes too late
+        QtConcurrent::run([answer] { *answer = 7; });
+        const bool ran = QTest::qWaitFor([&answer] { return *answer == 7; }, 5000);
         pool->setMaxThreadCount(threads);
         QVERIFY(ran);
-        QCOMPARE(answer.result(), 7);
     }
 
     void stopWhenIdleDoesNothing()
