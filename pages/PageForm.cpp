@@ -53,7 +53,8 @@ QSplitter *listWithDetails(QWidget *page, QTreeView *tree, UIPackageDetails *&de
     details->setObjectName(QStringLiteral("details"));
     splitter->addWidget(tree);
     splitter->addWidget(details);
-    splitter->setStretchFactor(0, 3);
+    // Until the user moves it: the details as much room as the list.
+    splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
     return splitter;
 }

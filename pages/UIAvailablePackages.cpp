@@ -12,6 +12,7 @@
 #include "pages/core/DetailsController.h"
 #include "pages/core/PortListModel.h"
 #include "pages/UIPackageDetails.h"
+#include "pages/parsers/WholeDescription.h"
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
 #include "pages/UIPlanDialog.h"
@@ -59,6 +60,7 @@ public:
     void untickCompleted(const QStringList &lines, const CommandStatus &status);
     void updateInstallButton();
     void markInstalled();
+    void fitInstalledColumn();
     void storeSettings();
 
     QVBoxLayout *verticalLayout_2 = nullptr;
@@ -188,6 +190,17 @@ void UIAvailablePackagesPrivate::markInstalled()
         }
     }
     ports->setInstalledMarks(marks);
+    fitInstalledColumn();
+}
+
+void UIAvailablePackagesPrivate::fitInstalledColumn()
+{
+    const QFontMetrics headerFont = treeWidget->header()->fontMetrics();
+    const QFontMetrics rowFont = treeWidget->fontMetrics();
+    int width = headerFont.horizontalAdvance(ports->headerData(installedColumn, Qt::Horizontal).toString()) + 24;
+    for (const QString &mark : ports->installedMarkTexts())
+        width = qMax(width, rowFont.horizontalAdvance(mark) + 16);
+    treeWidget->header()->resizeSection(installedColumn, width);
 }
 
 void UIAvailablePackagesPrivate::updateInstallButton()
@@ -203,12 +216,15 @@ void UIAvailablePackagesPrivate::start()
     // Room for port[feature] until the user's own layout is restored.
     treeWidget->header()->resizeSection(0, 220);
     treeWidget->header()->resizeSection(1, 110);
-    treeWidget->header()->resizeSection(2, 360); // the description before the installed mark
-    const QString installedTitle = ports->headerData(installedColumn, Qt::Horizontal).toString();
-    treeWidget->header()->resizeSection(
-        installedColumn, qMax(treeWidget->header()->sectionSize(installedColumn),
-                              treeWidget->header()->fontMetrics().horizontalAdvance(installedTitle) + 24));
     restoreHeaderStateFromHex(treeWidget->header(), appSettings.columnAva);
+    // The description takes what the other columns leave, whatever an older
+    // layout said; the installed marks are as wide as they are.
+    treeWidget->header()->setStretchLastSection(false);
+    treeWidget->header()->setSectionResizeMode(PortListModel::DescriptionColumn, QHeaderView::Stretch);
+    fitInstalledColumn();
+    ports->setDescriptionSource([](const QString &name, const QString &shown) {
+        return wholeDescription(VCPKGProcess::instance()->toolRoot(), name, shown);
+    });
     sorting->reset();
     splitter_details->restoreState(QByteArray::fromHex(appSettings.detailsAva.toLatin1()));
     detailsController = new DetailsController(VCPKGProcess::instance(), false, q);
@@ -218,6 +234,8 @@ void UIAvailablePackagesPrivate::start()
     QObject::connect(treeController, &DependencyTreeController::treeReady, details, &UIPackageDetails::showDependencyTree);
     QObject::connect(detailsController, &DetailsController::portsAnswered, treeController,
                      &DependencyTreeController::takePorts);
+    QObject::connect(detailsController, &DetailsController::portsUnanswered, treeController,
+                     &DependencyTreeController::takeNoAnswer);
     QObject::connect(treeWidget->selectionModel(), &QItemSelectionModel::currentChanged, q,
                      [this](const QModelIndex &current) { showCurrent(current); });
     onClicked(pushButton, [this](bool) { installChecked(); });

@@ -6,6 +6,7 @@
 #include "pages/HeaderState.h"
 #include "pages/PackageTreeItem.h"
 #include "pages/parsers/InstalledListParser.h"
+#include "pages/parsers/WholeDescription.h"
 #include "pages/core/DependencyTreeController.h"
 #include "pages/core/DetailsController.h"
 #include "pages/PageForm.h"
@@ -122,6 +123,8 @@ void UIInstallPackagePrivate::start()
     QObject::connect(treeController, &DependencyTreeController::treeReady, details, &UIPackageDetails::showDependencyTree);
     QObject::connect(detailsController, &DetailsController::portsAnswered, treeController,
                      &DependencyTreeController::takePorts);
+    QObject::connect(detailsController, &DetailsController::portsUnanswered, treeController,
+                     &DependencyTreeController::takeNoAnswer);
     QObject::connect(details, &UIPackageDetails::packageRequested, q, [this](const QString &key) { selectPackage(key); });
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q,
                      [this](QTreeWidgetItem *item) { selectionChanged(item); });
@@ -199,8 +202,10 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     rows.clear();
     QHash<QString, QTreeWidgetItem *> byName;
     QSet<QString> stillUnticked;
+    const QString toolRoot = VCPKGProcess::instance()->toolRoot();
     for (const PackageRow &row : parseInstalledList(text)) {
-        auto *item = new PackageTreeItem(QStringList{row.name, row.version, row.description}, int(rows.size()));
+        auto *item = new PackageTreeItem(
+            QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)}, int(rows.size()));
         const bool keep = !unticked.contains(row.name);
         if (!keep)
             stillUnticked.insert(row.name);
@@ -212,7 +217,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     // A feature belongs to its port: the tool cannot remove it on its own.
     for (const PackageRow &row : parseInstalledFeatures(text)) {
         QTreeWidgetItem *port = byName.value(featurePort(row.name));
-        auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, row.description});
+        auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)});
         // Not tickable on its own: it follows its port's tick.
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(0, port && port->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked);
@@ -225,6 +230,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     }
     unticked = stillUnticked; // what went is forgotten
     treeWidget->addTopLevelItems(rows);
+    treeWidget->resizeColumnToContents(1); // versions, not the room a layout once gave them
     emptyNote->listFilled(int(rows.size()));
     if (HeaderSorting::sortedByUser(treeWidget))
         sorting->apply();

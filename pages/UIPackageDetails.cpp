@@ -39,7 +39,9 @@ void UIPackageDetailsForm::setupUi(QWidget *pane)
     verticalLayout = new QVBoxLayout(pane);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    splitter_tree = new QSplitter(Qt::Vertical, pane);
+    // Side by side: a window of the usual 800 x 600 has more room across than
+    // down, and both the text and a tree of some rows need height.
+    splitter_tree = new QSplitter(Qt::Horizontal, pane);
     splitter_tree->setObjectName(QStringLiteral("splitter_tree"));
     splitter_tree->setChildrenCollapsible(false);
     text_details = new QTextBrowser(splitter_tree);
@@ -62,8 +64,8 @@ void UIPackageDetailsForm::setupUi(QWidget *pane)
     tree_dependencies->header()->setStretchLastSection(true);
     treeLayout->addWidget(tree_dependencies);
     splitter_tree->addWidget(widget_dependencies);
-    splitter_tree->setStretchFactor(0, 3);
-    splitter_tree->setStretchFactor(1, 2);
+    splitter_tree->setStretchFactor(0, 1);
+    splitter_tree->setStretchFactor(1, 1);
     widget_dependencies->hide();
     verticalLayout->addWidget(splitter_tree);
     horizontalLayout = new QHBoxLayout();
@@ -156,7 +158,17 @@ void UIPackageDetails::showDependencyTree(const QString &spec, const QList<Depen
     tree->setUpdatesEnabled(true);
     ui->label_dependencies->setText(complete || lines.isEmpty() ? tr("Dependencies")
                                                                  : tr("Dependencies (asking vcpkg…)"));
-    ui->widget_dependencies->setVisible(!spec.isEmpty() && !lines.isEmpty());
+    const bool show = !spec.isEmpty() && !lines.isEmpty();
+    if (show && ui->widget_dependencies->isHidden()) {
+        ui->widget_dependencies->show();
+        // A pane shown again gets what it had; one that never had room, half.
+        QList<int> sizes = ui->splitter_tree->sizes();
+        if (sizes.value(1) < ui->tree_dependencies->minimumSizeHint().width()) {
+            const int whole = sizes.value(0) + sizes.value(1);
+            ui->splitter_tree->setSizes({whole - whole / 2, whole / 2});
+        }
+    }
+    ui->widget_dependencies->setVisible(show);
 }
 
 QString UIPackageDetails::usage() const

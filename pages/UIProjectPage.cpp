@@ -25,6 +25,7 @@ public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);
     void showManifest();
+    void fitColumns();
     void showInstalled();
     void showError();
     void updateButtons();
@@ -177,7 +178,15 @@ void UIProjectPagePrivate::showManifest()
             item->setText(InstalledColumn, session->installedText(dependency.name));
         }
     }
+    fitColumns();
     updateButtons();
+}
+
+void UIProjectPagePrivate::fitColumns()
+{
+    // Short texts each, a few rows: as wide as they are, the last taking the rest.
+    for (int column = 0; column < InstalledColumn; ++column)
+        treeWidget->resizeColumnToContents(column);
 }
 
 void UIProjectPagePrivate::showInstalled()
@@ -187,6 +196,7 @@ void UIProjectPagePrivate::showInstalled()
         QTreeWidgetItem *item = treeWidget->topLevelItem(i);
         item->setText(InstalledColumn, session->installedText(item->text(NameColumn)));
     }
+    fitColumns();
 }
 
 void UIProjectPagePrivate::showError()

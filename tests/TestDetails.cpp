@@ -7,11 +7,15 @@
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UIPackageDetails.h"
+#include "pages/core/PortListModel.h"
 #include "pages/parsers/PackageInfoParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QSplitter>
@@ -281,6 +285,38 @@ private slots:
         VCPKGProcess::instance()->stop();
     }
 
+    // A Stop while the tree's questions are out: the tree still ends complete.
+    void aStopLeavesNoTreeAsking()
+    {
+        deliver(List, fixtureLines("list-with-features.txt"));
+        tool.setControl(tool.lockingInstallControl() + QStringLiteral("x-package-info.delay_ms=800\n"));
+        VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
+        QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
+        select(installedPage(), QStringLiteral("tinyapp:x64-linux"));
+        auto *label = installedPage()->findChild<QLabel *>("label_dependencies");
+        QTRY_COMPARE(label->text(), QStringLiteral("Dependencies (asking vcpkg…)"));
+        VCPKGProcess::instance()->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!VCPKGProcess::instance()->isBusy(), 10000);
+        tool.waitUntilQuiet();
+        QTRY_COMPARE(label->text(), QStringLiteral("Dependencies"));
+    }
+
+    // The tool gave nothing for the selected port: its tree does not wait for ever.
+    void aTreeWithoutAnAnswerIsNotLeftAsking()
+    {
+        tool.setControl(QStringLiteral("x-package-info.file=none\nx-package-info.crash=1\n"));
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTRY_COMPARE(detailsOf(availablePage())->toPlainText(), QStringLiteral("vcpkg gave no details for tinyapp."));
+        auto *widget = availablePage()->findChild<QWidget *>("widget_dependencies");
+        QVERIFY(widget->isHidden());
+        // Asked again when chosen again, and answered this time.
+        tool.setControl(QString());
+        select(availablePage(), QStringLiteral("zlib"));
+        select(availablePage(), QStringLiteral("tinyapp"));
+        QTRY_VERIFY(detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port")));
+        QTRY_COMPARE(availablePage()->findChild<QLabel *>("label_dependencies")->text(), QStringLiteral("Dependencies"));
+    }
+
     void quickSelectionsStartNoPileOfQueries()
     {
         tool.setControl(QStringLiteral("x-package-info.delay_ms=150"));
@@ -311,6 +347,72 @@ private slots:
         window->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
         splitter = availablePage()->findChild<QSplitter *>("splitter_details");
         QTRY_COMPARE(splitter->sizes(), chosen);
+    }
+
+    // The room goes to what is read: at the usual first size the details and
+    // a tree of five rows; with room to spare, the descriptions.
+    void theWindowsRoomGoesToTheContent()
+    {
+        tool.addRegistryPorts();
+        deliver(Search, {"tinyapp                  1.2.0            Offline test port",
+                         "qt5-base                 5.15.19          Qt Base",
+                         "zlib                     1.3.2#2          A compression library"});
+        deliver(List, fixtureLines("list-with-features.txt"));
+        window->resize(800, 600);
+        window->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        select(availablePage(), QStringLiteral("qt5-base"));
+        auto *tree = availablePage()->findChild<QTreeWidget *>("tree_dependencies");
+        QTRY_VERIFY(tree->isVisible() && tree->topLevelItemCount() == 1 && tree->topLevelItem(0)->childCount() > 5);
+        QModelIndex fifth = tree->model()->index(0, 0);
+        for (int n = 1; n < 5; ++n)
+            fifth = tree->indexBelow(fifth);
+        const QRect row = tree->visualRect(fifth);
+        QVERIFY2(row.top() >= 0 && row.bottom() < tree->viewport()->height(),
+                 qPrintable(QStringLiteral("row 5 at %1..%2 of %3").arg(row.top()).arg(row.bottom()).arg(tree->viewport()->height())));
+        QVERIFY2(availablePage()->findChild<QTextBrowser *>("text_details")->height() >= 120,
+                 qPrintable(QString::number(availablePage()->findChild<QTextBrowser *>("text_details")->height())));
+        // The list keeps rows of its own.
+        QVERIFY(treeOf(availablePage())->viewport()->height() >= 5 * treeOf(availablePage())->visualRect(treeOf(availablePage())->currentIndex()).height());
+
+        window->resize(1600, 1000);
+        for (QWidget *page : {availablePage(), installedPage()}) {
+            window->findChild<QTabWidget *>("tabWidget")->setCurrentWidget(page->parentWidget());
+            QHeaderView *header = treeOf(page)->header();
+            const int description = 2;
+            QTRY_VERIFY(header->width() > 1400);
+            for (int column = 0; column < header->count(); ++column) {
+                if (column != description)
+                    QVERIFY2(header->sectionSize(description) > header->sectionSize(column),
+                             qPrintable(QStringLiteral("%1: column %2 is %3 wide, the description %4")
+                                            .arg(page->objectName()).arg(column).arg(header->sectionSize(column))
+                                            .arg(header->sectionSize(description))));
+            }
+        }
+        // Marks are as wide as their texts, not the spare room.
+        QHeaderView *header = treeOf(availablePage())->header();
+        QVERIFY(header->sectionSize(PortListModel::InstalledColumn) < 200);
+    }
+
+    // Where the tool's lists cut a description, the registry's port file has it whole.
+    void cutDescriptionsAreShownWhole()
+    {
+        const QString whole = QStringLiteral("Second tiny offline test port, with an optional extra header");
+        QVERIFY(QDir(tool.folder()).mkpath(QStringLiteral("ports/tinyport2")));
+        QFile port(tool.folder() + QStringLiteral("/ports/tinyport2/vcpkg.json"));
+        QVERIFY(port.open(QIODevice::WriteOnly));
+        port.write(R"({"name": "tinyport2", "version": "0.2.0", "description": ")" + whole.toUtf8() + R"("})");
+        port.close();
+        deliver(List, fixtureLines("list-truncation.txt"));
+        QTreeWidget *installed = installedPage()->findChild<QTreeWidget *>("treeWidget");
+        const QList<QTreeWidgetItem *> rows = installed->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->text(2), whole);
+        // The long-named one has no port file to ask: it stays as the tool gave it.
+        QVERIFY(installed->topLevelItem(0)->text(2).endsWith(QLatin1String("...")));
+        deliver(Search, {"tinyport2                0.2.0            Second tiny offline test port, with an optional ..."});
+        QCOMPARE(treeOf(availablePage())->model()->index(0, PortListModel::DescriptionColumn).data().toString(), whole);
     }
 
     void answersAreKeptUntilTheNextSearch()

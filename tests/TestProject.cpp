@@ -18,6 +18,7 @@
 #include "window/UIMainWindow.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,6 +78,20 @@ class TestProject : public QObject
             list << cells.join(QLatin1Char('|'));
         }
         return list;
+    }
+    // The first cell whose text its column cuts, or nothing.
+    QString cutCell() const
+    {
+        QTreeWidget *tree = dependencies();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            for (int c = 0; c < 4; ++c) {
+                QTreeWidgetItem *item = tree->topLevelItem(i);
+                const int needs = tree->fontMetrics().horizontalAdvance(item->text(c)) + (c == 0 ? tree->iconSize().width() : 0);
+                if (tree->header()->sectionSize(c) < needs)
+                    return item->text(c);
+            }
+        }
+        return QString();
     }
     bool projectTabVisible() const
     {
@@ -184,6 +199,23 @@ private slots:
             QVERIFY(!manifest.error.isEmpty());
     }
 
+    // Each column as wide as its texts: a pinned dependency with a minimum, long features, a platform.
+    void columnsShowTheirTextsWhole()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-with-constraint.json"));
+        QFile manifest(manifestOf(folder));
+        QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        manifest.write("{\"name\": \"demo-app\", \"builtin-baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\", "
+                       "\"dependencies\": [{\"name\": \"zlib\", \"version>=\": \"1.3.1#2\", \"features\": [\"a-rather-long-feature\", \"another-one\"], "
+                       "\"platform\": \"linux & !(arm | arm64)\"}], "
+                       "\"overrides\": [{\"name\": \"zlib\", \"version\": \"1.3.1\", \"port-version\": 1}]} ");
+        manifest.close();
+        appSettings.project = folder;
+        startWindow();
+        QCOMPARE(rows(), QStringList{"zlib|a-rather-long-feature, another-one|= 1.3.1#1, >= 1.3.1#2|linux & !(arm | arm64)|"});
+        QCOMPARE(cutCell(), QString());
+    }
+
     // Remembered across a restart; its list runs in its folder, the classic one in the tool's.
     void rememberedProjectListsInItsFolder()
     {
@@ -196,6 +228,7 @@ private slots:
             QLatin1String("127402f1c75bb3d5ff6bce04b285faa4930a5aca")));
         App::setVcpkgPath(tool.program());
         QTRY_COMPARE(rows(), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "zlib||>= 1.3.1||not installed"}));
+        QCOMPARE(cutCell(), QString());
         tool.waitUntilQuiet();
         const QStringList calls = tool.calls();
         const QStringList cwds = tool.notes(QStringLiteral("cwd"));
@@ -789,6 +822,7 @@ private slots:
                         QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("zlib")}, {QStringLiteral("version"), QStringLiteral("1.3.1")}}});
         QCOMPARE(QJsonDocument::fromJson(readFileBytes(manifestOf(folder))).object(), expected);
         QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 2, 2), QStringLiteral("= 1.3.1"));
+        QCOMPARE(cutCell(), QString());
         tool.waitUntilQuiet();
         QVERIFY(callsIn(folder).contains(QStringLiteral("format-manifest ") + manifestOf(folder)));
 

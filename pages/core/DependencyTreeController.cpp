@@ -23,6 +23,7 @@ void DependencyTreeController::select(const QString &newSpec, const QString &new
     spec = newSpec;
     triplet = newTriplet.isEmpty() ? hostTriplet : newTriplet;
     asked.clear(); // a question for an earlier selection may have been dropped
+    unanswered.clear();
     rebuild();
 }
 
@@ -43,7 +44,7 @@ void DependencyTreeController::forget()
 
 void DependencyTreeController::rebuild()
 {
-    if (spec.isEmpty()) {
+    if (spec.isEmpty() || (unanswered.contains(rootName()) && !ports.contains(rootName()))) {
         emit treeReady(spec, {}, true);
         return;
     }
@@ -92,6 +93,14 @@ bool DependencyTreeController::readFromRegistry(const QSet<QString> &names)
 QString DependencyTreeController::rootName() const
 {
     return parsePlanSpec(spec).port;
+}
+
+void DependencyTreeController::takeNoAnswer(const QStringList &names)
+{
+    for (const QString &name : names)
+        unanswered.insert(name);
+    if (!spec.isEmpty())
+        rebuild();
 }
 
 void DependencyTreeController::takePorts(const QStringList &names, const QHash<QString, PackageDetails> &answer)

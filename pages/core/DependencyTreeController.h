@@ -30,6 +30,8 @@ public:
     void forget();
     // The tool's answer about these ports, asked by someone else.
     void takePorts(const QStringList &names, const QHash<QString, PackageDetails> &answer);
+    // Those asking gave up on these: a selected port among them has no tree to show.
+    void takeNoAnswer(const QStringList &names);
 
 signals:
     // complete: no port in it is still being asked about.
@@ -50,4 +52,5 @@ private:
     QSet<QString> unknownPorts;
     QSet<QString> notInRegistry;
     QSet<QString> asked;
+    QSet<QString> unanswered; // until the next selection asks again
 };

@@ -107,6 +107,8 @@ void DetailsController::take(const QStringList &names, bool installedAnswer,
 {
     if (!installedAnswer && complete)
         emit portsAnswered(names, results);
+    else if (!installedAnswer)
+        emit portsUnanswered(names);
     if (installed && !installedAnswer) { // the port of an installed package
         for (const QString &name : names)
             if (results.contains(name))

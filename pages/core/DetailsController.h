@@ -33,6 +33,8 @@ signals:
     // The tool's answer about ports (not installed packages): what it knew of
     // those asked; the others are no ports.
     void portsAnswered(const QStringList &names, const QHash<QString, PackageDetails> &ports);
+    // The tool could not be asked about these ports (it failed or was stopped).
+    void portsUnanswered(const QStringList &names);
 
 private:
     void answered(const QStringList &names, bool installedAnswer, const QByteArray &json);

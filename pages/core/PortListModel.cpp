@@ -55,8 +55,17 @@ QVariant PortListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const int at = shown.at(index.row());
     const Row &row = rows.at(at);
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return index.column() == InstalledColumn ? installed.value(at) : text(row, index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (index.column() == InstalledColumn)
+            return installed.value(at);
+        if (index.column() == DescriptionColumn && descriptionSource && row.description().endsWith(QLatin1String("..."))) {
+            auto found = wholeDescriptions.constFind(at);
+            if (found == wholeDescriptions.constEnd())
+                found = wholeDescriptions.insert(at, descriptionSource(row.name().toString(), row.description().toString()));
+            return *found;
+        }
+        return text(row, index.column());
+    }
     if (role == Qt::CheckStateRole && index.column() == NameColumn)
         return row.checked ? Qt::Checked : Qt::Unchecked;
     return QVariant();
@@ -185,6 +194,7 @@ void PortListModel::setSearchOutput(const QStringList &lines)
         rows.append(row);
     }
     installed.clear();
+    wholeDescriptions.clear();
     filteredBy.clear();
     const bool hadTicks = ticked != 0;
     ticked = 0;
@@ -193,6 +203,14 @@ void PortListModel::setSearchOutput(const QStringList &lines)
     endResetModel();
     if (hadTicks)
         emit checkedCountChanged(0);
+}
+
+void PortListModel::setDescriptionSource(std::function<QString(const QString &, const QString &)> source)
+{
+    beginResetModel();
+    descriptionSource = std::move(source);
+    wholeDescriptions.clear();
+    endResetModel();
 }
 
 int PortListModel::portCount() const

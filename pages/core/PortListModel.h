@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The ports of `search` as a flat list: name (a check box), version,
 // description and the installed mark. The rows keep the tool's lines
 // themselves; the filter's words leave out the rows that do not hold them,
@@ -45,8 +47,13 @@ public:
     // gives how many are shown.
     int filter(const QString &text);
 
+    // Where a description the tool cut is made whole (name, shown text → text);
+    // asked only for rows drawn, once each.
+    void setDescriptionSource(std::function<QString(const QString &name, const QString &shown)> source);
+
     // The installed marks by row name; rows not named are unmarked.
     void setInstalledMarks(const QHash<QString, QString> &marks);
+    QStringList installedMarkTexts() const { return installed.values(); }
 
     // Names in the order shown, hidden rows included: ticked ones, or all.
     QStringList checkedNames() const;
@@ -86,6 +93,8 @@ private:
     QVector<int> order;     // every row, in the order shown
     QVector<int> shown;     // the rows shown, in that order
     QHash<int, QString> installed; // row → its mark
+    std::function<QString(const QString &, const QString &)> descriptionSource;
+    mutable QHash<int, QString> wholeDescriptions; // row → as the source gave it
     QStringList filteredBy;
     int sortColumn = -1;
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
