@@ -3,9 +3,13 @@
 
 #include "app/Look.h"
 #include "app/core/Settings.h"
+#include "pages/UIAvailablePackages.h"
 #include "window/UIMainWindow.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -123,8 +127,15 @@ private slots:
     void maximiseButtonMaximisesAndBack()
     {
         auto *button = window->findChild<QPushButton *>("titile_max_button");
+        window->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
         QVERIFY(pointer(at(onScreen(button)) + QStringList{"click", "1"}));
         QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), 5000);
+        // The room a maximised window gains goes to the descriptions.
+        QHeaderView *header = window->findChild<UIAvailablePackages *>()->findChild<QTreeView *>("treeWidget")->header();
+        QTRY_VERIFY(header->width() > 1200);
+        for (int column : {0, 1, 3})
+            QVERIFY2(header->sectionSize(2) > header->sectionSize(column),
+                     qPrintable(QStringLiteral("column %1: %2, description %3").arg(column).arg(header->sectionSize(column)).arg(header->sectionSize(2))));
         QTest::qWait(QApplication::doubleClickInterval() + 100);
         QVERIFY(pointer(at(onScreen(button)) + QStringList{"click", "1"}));
         QTRY_VERIFY_WITH_TIMEOUT(!window->isMaximized(), 5000);
