@@ -272,9 +272,6 @@ void UIAvailablePackagesPrivate::start()
             treeController->setInstalled(QSet<QString>(keys.begin(), keys.end()));
         } else if (type == Search && status.succeeded())
             parseSearch(text);
-        else if (type == InstallPlan && !status.toolUnavailable)
-            // After the batch is handed out: the dialog runs an event loop of its own.
-            QMetaObject::invokeMethod(q, [this, text, status] { showPlan(text, status); }, Qt::QueuedConnection);
         else if (type == Install)
             untickCompleted(text, status);
     });
@@ -351,7 +348,15 @@ void UIAvailablePackagesPrivate::installChecked()
     if (runner->isBusy()) // said now: the plan may be minutes away
         emit q->statusMessage(UIAvailablePackages::tr(
             "The plan follows when the running command has ended: vcpkg works on one command at a time."));
-    runner->request(InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned);
+    CommandReply *reply = runner->ask(InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned);
+    QObject::connect(reply, &CommandReply::finished, q, [this](const CommandResult &result, CommandReply::End end) {
+        // Stopped, or a tool that could not start (the path row says why): no plan to show.
+        if (end != CommandReply::End::Finished || result.status.toolUnavailable)
+            return;
+        // Out of the runner's notice: the dialog runs an event loop of its own.
+        QMetaObject::invokeMethod(
+            q, [this, result] { showPlan(result.lines, result.status); }, Qt::QueuedConnection);
+    });
 }
 
 void UIAvailablePackagesPrivate::addCheckedToProject()

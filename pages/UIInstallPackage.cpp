@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QHash>
+#include <functional>
 #include <QSet>
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,7 @@ public:
     void storeSettings();
     void updateRemoveButton();
     void markOutdated();
+    void askPlan(CommandType type, const QStringList &arguments, std::function<void(const CommandResult &)> show);
     void showRemovePlan(const QStringList &packages, const QStringList &lines, const CommandStatus &status);
     void showUpgradePlan(const QStringList &lines, const CommandStatus &status);
     void selectionChanged(QTreeWidgetItem *item);
@@ -129,7 +131,9 @@ void UIInstallPackagePrivate::start()
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q,
                      [this](QTreeWidgetItem *item) { selectionChanged(item); });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
-    onClicked(button_upgrade, [](bool) { VCPKGProcess::instance()->request(UpgradePlan, {}); });
+    onClicked(button_upgrade, [this](bool) {
+        askPlan(UpgradePlan, {}, [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
+    });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         // A failed list says nothing about what is installed: keep the rows.
         if (type == List && status.succeeded()) {
@@ -148,19 +152,22 @@ void UIInstallPackagePrivate::start()
                     unticked.remove(argument);
         } else if (type == InstallFinished || type == RemoveFinished || type == Upgrade) {
             VCPKGProcess::list();
-        } else if (type == RemovePlan && !status.toolUnavailable) {
-            // The plan's own request names what it was made for, whatever was unticked since.
-            QStringList packages;
-            for (const QString &argument : status.arguments)
-                if (!argument.startsWith(QLatin1String("--")))
-                    packages << argument;
-            // After the batch is handed out: the dialog runs an event loop of its own.
-            QMetaObject::invokeMethod(
-                q, [this, packages, text, status] { showRemovePlan(packages, text, status); }, Qt::QueuedConnection);
-        } else if (type == UpgradePlan && !status.toolUnavailable) {
-            QMetaObject::invokeMethod(q, [this, text, status] { showUpgradePlan(text, status); }, Qt::QueuedConnection);
         }
     });
+}
+
+void UIInstallPackagePrivate::askPlan(CommandType type, const QStringList &arguments,
+                                      std::function<void(const CommandResult &)> show)
+{
+    CommandReply *reply = VCPKGProcess::instance()->ask(type, arguments);
+    QObject::connect(reply, &CommandReply::finished, q,
+                     [this, show = std::move(show)](const CommandResult &result, CommandReply::End end) {
+                         // Stopped, or a tool that could not start (the path row says why): no plan.
+                         if (end != CommandReply::End::Finished || result.status.toolUnavailable)
+                             return;
+                         // Out of the runner's notice: the dialog runs an event loop of its own.
+                         QMetaObject::invokeMethod(q, [show, result] { show(result); }, Qt::QueuedConnection);
+                     });
 }
 
 // The details of the package, and the tree of what it pulls in with the features it was built with.
@@ -294,8 +301,9 @@ void UIInstallPackagePrivate::removeUnchecked()
     if (removing.isEmpty())
         return;
     // The plan first: a package others depend on takes them along, or is not removed at all.
-    VCPKGProcess::instance()->request(RemovePlan, QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")}
-                                                      + removing);
+    // The plan's own request names what it was made for, whatever was unticked since.
+    askPlan(RemovePlan, QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")} + removing,
+            [this, removing](const CommandResult &plan) { showRemovePlan(removing, plan.lines, plan.status); });
 }
 
 void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const QStringList &lines,

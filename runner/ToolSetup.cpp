@@ -18,22 +18,6 @@ ToolSetup::ToolSetup(VCPKGProcess *runner, const QString &startupPath, QObject *
         if (!onTrial.isEmpty())
             emit slowToAnswer(onTrial);
     });
-    connect(runner, &VCPKGProcess::executeResult, this,
-            [this](CommandType type, const QStringList &lines, const CommandStatus &status) {
-                // Only the answer of the file on trial: the user may have chosen another meanwhile.
-                if (type != Version || onTrial.isEmpty() || status.program != onTrial)
-                    return;
-                const QString path = onTrial;
-                onTrial.clear();
-                slowTimer->stop();
-                if (status.succeeded() && isVcpkgVersionAnswer(lines)) {
-                    emit accepted(path);
-                    return;
-                }
-                if (this->runner->toolProgram() == path)
-                    this->runner->setTool(QString(), QProcessEnvironment());
-                emit refused(path);
-            });
 }
 
 void ToolSetup::apply(const QString &path)
@@ -41,7 +25,20 @@ void ToolSetup::apply(const QString &path)
     onTrial = QFileInfo(path).absoluteFilePath();
     // The chosen file itself runs, not whatever "vcpkg" PATH finds first.
     runner->setTool(onTrial, environmentFor(path, startupPath));
-    runner->request(Version, {});
+    CommandReply *reply = runner->ask(Version, {});
+    connect(reply, &CommandReply::finished, this, [this, path = onTrial](const CommandResult &result) {
+        // The user may have chosen another file meanwhile: its own check decides for it.
+        if (onTrial != path)
+            return;
+        onTrial.clear();
+        slowTimer->stop();
+        if (result.status.succeeded() && isVcpkgVersionAnswer(result.lines)) {
+            emit accepted(path);
+            return;
+        }
+        runner->refuseTool(path, tr("%1 did not answer `version` as vcpkg does").arg(QDir::toNativeSeparators(path)));
+        emit refused(path);
+    });
     slowTimer->start();
 }
 

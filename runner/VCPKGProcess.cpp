@@ -9,6 +9,8 @@
 #include "runner/VCPKGProcessPrivate.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMetaObject>
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
@@ -206,17 +208,15 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
 
         const QStringList arguments = QStringList(word) + args;
         const QString status = shownSources + statusLine(QStringList(word) + shownArgs);
-        {
-            Locker locker(&requestMutex);
-            program = this->program;
-            runGeneration = toolGeneration;
-            process.setProgram(program);
-            QProcessEnvironment toolEnvironment = environment;
-            // Read by the tool before any --binarysource; clear; at its start replaces what the user's had.
-            if (!sources.isEmpty())
-                toolEnvironment.insert(QStringLiteral("VCPKG_BINARY_SOURCES"), sources.value);
-            process.setProcessEnvironment(toolEnvironment);
-        }
+        // The tool it was asked of, as it was then: a tool chosen since has its own requests.
+        program = entry.program;
+        runGeneration = entry.toolGeneration;
+        process.setProgram(program);
+        QProcessEnvironment toolEnvironment = entry.environment;
+        // Read by the tool before any --binarysource; clear; at its start replaces what the user's had.
+        if (!sources.isEmpty())
+            toolEnvironment.insert(QStringLiteral("VCPKG_BINARY_SOURCES"), sources.value);
+        process.setProcessEnvironment(toolEnvironment);
         post([this, type, args, status, followUp] {
             if (!batchClock.isValid())
                 batchClock.start();
@@ -233,10 +233,11 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         if (chosen && fileProblem.isEmpty())
             process.start(QIODevice::ReadWrite);
         const bool started = chosen && fileProblem.isEmpty() && process.waitForStarted(-1);
-        if (started)
+        if (started) {
             waitForTool(process, group);
-        forwardOutput(); // whatever was buffered after the last notice
-        forwardErrors();
+            forwardOutput(); // whatever was buffered after the last notice
+            forwardErrors();
+        }
         // A last line without its line feed, held back while it might have been cut in a secret.
         if (const QString rest = outputMask.finish(); !rest.isEmpty())
             post([this, rest] {
@@ -265,9 +266,12 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         // was asked after another tool was chosen stays.
         if (result.status.toolUnavailable) {
             const int failed = runGeneration;
-            requests.erase(std::remove_if(requests.begin(), requests.end(),
-                                          [failed](const Entry &e) { return e.toolGeneration <= failed; }),
-                           requests.end());
+            const auto unusable = [failed](const Entry &e) { return e.toolGeneration <= failed; };
+            QList<CommandRequest> left;
+            std::copy_if(requests.begin(), requests.end(), std::back_inserter(left), unusable);
+            requests.erase(std::remove_if(requests.begin(), requests.end(), unusable), requests.end());
+            locker.unlock();
+            answerLater(left, CommandReply::End::NotRun, result.status.reason, true);
         }
     }
     result.status.stoppedByUser = stoppedByUser;
@@ -296,8 +300,85 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     const QString closing = closingLine(result);
     if (!closing.isEmpty())
         post([this, closing] { emit q->outputRead(OutputKind::Closing, closing); });
+    if (entry.replyId != 0) {
+        const CommandReply::End end = result.status.toolUnavailable ? CommandReply::End::NotRun
+                                      : result.status.stoppedByUser ? CommandReply::End::Stopped
+                                                                    : CommandReply::End::Finished;
+        post([this, id = entry.replyId, result, end] { answer(id, result, end); });
+    }
     Locker locker(&resultMutex);
     results.append(result);
+}
+
+CommandRequest VCPKGProcessPrivate::makeRequest(CommandType type, const QStringList &arguments, const QString &folder,
+                                                const PassedBinarySources &sources) const
+{
+    CommandRequest request;
+    request.type = type;
+    request.arguments = arguments;
+    request.folder = folder;
+    request.program = program;
+    request.environment = environment;
+    request.binarySources = sources;
+    request.followUp = draining;
+    request.toolGeneration = toolGeneration;
+    return request;
+}
+
+CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &arguments, const QString &folder,
+                                           const PassedBinarySources &sources, bool wantReply)
+{
+    CommandReply *reply = wantReply ? new CommandReply : nullptr;
+    Locker locker(&requestMutex);
+    CommandRequest request = makeRequest(type, arguments, folder, sources);
+    if (reply) {
+        request.replyId = ++lastReplyId;
+        replies.insert(request.replyId, reply);
+    }
+    if (closing) {
+        locker.unlock();
+        answerLater({request}, CommandReply::End::NotRun,
+                    QCoreApplication::translate("VCPKGProcess", "the program is closing"), false);
+        return reply;
+    }
+    requests.append(request);
+    requestCondition.wakeAll();
+    return reply;
+}
+
+void VCPKGProcessPrivate::answer(quint64 replyId, const CommandResult &result, CommandReply::End end)
+{
+    const QPointer<CommandReply> reply = replies.take(replyId);
+    if (reply)
+        reply->finish(result, end);
+}
+
+void VCPKGProcessPrivate::answerLater(const QList<CommandRequest> &requests, CommandReply::End end,
+                                      const QString &reason, bool toolUnavailable)
+{
+    const bool onWorker = QThread::currentThread() != q->thread();
+    for (const CommandRequest &request : requests) {
+        if (request.replyId == 0)
+            continue;
+        CommandResult result;
+        result.type = request.type;
+        result.arguments = request.arguments;
+        result.followUp = request.followUp;
+        result.status.kind = ExitKind::NotStarted;
+        result.status.reason = reason;
+        result.status.stoppedByUser = end == CommandReply::End::Stopped;
+        result.status.arguments = request.arguments;
+        result.status.folder = request.folder;
+        result.status.program = request.program;
+        result.status.binarySource = request.binarySources.shown;
+        result.status.toolUnavailable = toolUnavailable;
+        auto notice = [this, id = request.replyId, result, end] { answer(id, result, end); };
+        // On the GUI thread after the caller returns; the worker's, in order with its other notices.
+        if (onWorker)
+            post(std::move(notice));
+        else
+            QMetaObject::invokeMethod(q, std::move(notice), Qt::QueuedConnection);
+    }
 }
 
 void VCPKGProcessPrivate::waitForTool(ToolProcess &process, ProcessGroup &group)
@@ -454,6 +535,18 @@ VCPKGProcess::~VCPKGProcess()
     }
     d->worker->wait();
     tsanAcquire(&d->worker);
+    // Whoever still waits hears that it will not run: there is no later to answer in.
+    CommandResult closed;
+    closed.status.kind = ExitKind::NotStarted;
+    closed.status.reason = QCoreApplication::translate("VCPKGProcess", "the program is closing");
+    const QList<QPointer<CommandReply>> waiting = d->replies.values();
+    d->replies.clear();
+    for (const QPointer<CommandReply> &reply : waiting) {
+        if (!reply)
+            continue;
+        reply->finish(closed, CommandReply::End::NotRun);
+        delete reply.data(); // no event loop may be left to take it
+    }
 }
 
 VCPKGProcess *VCPKGProcess::instance()
@@ -468,13 +561,25 @@ void VCPKGProcess::request(CommandType type, const QStringList &arguments)
 
 void VCPKGProcess::requestIn(const QString &folder, CommandType type, const QStringList &arguments)
 {
+    d->enqueue(type, arguments, folder, sourcesFor(type), false);
+}
+
+PassedBinarySources VCPKGProcess::sourcesFor(CommandType type) const
+{
+    if (type != Install && type != Upgrade && type != ProjectInstall)
+        return PassedBinarySources();
     Locker locker(&d->requestMutex);
-    if (d->closing)
-        return;
-    const bool builds = type == Install || type == Upgrade || type == ProjectInstall;
-    d->requests.append({type, arguments, d->draining, folder, d->toolGeneration,
-                        builds ? d->binarySources : PassedBinarySources()});
-    d->requestCondition.wakeAll();
+    return d->binarySources;
+}
+
+CommandReply *VCPKGProcess::ask(CommandType type, const QStringList &arguments)
+{
+    return askIn(QString(), type, arguments);
+}
+
+CommandReply *VCPKGProcess::askIn(const QString &folder, CommandType type, const QStringList &arguments)
+{
+    return d->enqueue(type, arguments, folder, sourcesFor(type), true);
 }
 
 void VCPKGProcess::setBinarySources(const PassedBinarySources &sources)
@@ -483,15 +588,11 @@ void VCPKGProcess::setBinarySources(const PassedBinarySources &sources)
     d->binarySources = sources;
 }
 
-void VCPKGProcess::checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs)
+CommandReply *VCPKGProcess::checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs)
 {
-    Locker locker(&d->requestMutex);
-    if (d->closing)
-        return;
     // No usage text: only whether the tool takes the list matters.
-    d->requests.append({BinarySourceCheck, QStringList(QStringLiteral("--no-print-usage")) + installedSpecs, d->draining,
-                        QString(), d->toolGeneration, sources});
-    d->requestCondition.wakeAll();
+    return d->enqueue(BinarySourceCheck, QStringList(QStringLiteral("--no-print-usage")) + installedSpecs, QString(),
+                      sources, true);
 }
 
 void VCPKGProcess::setTool(const QString &program, const QProcessEnvironment &environment)
@@ -500,6 +601,24 @@ void VCPKGProcess::setTool(const QString &program, const QProcessEnvironment &en
     d->program = program.isEmpty() ? QString() : QFileInfo(program).absoluteFilePath();
     d->environment = environment;
     ++d->toolGeneration;
+}
+
+void VCPKGProcess::refuseTool(const QString &program, const QString &reason)
+{
+    const QString refused = QFileInfo(program).absoluteFilePath();
+    QList<CommandRequest> left;
+    {
+        Locker locker(&d->requestMutex);
+        const auto ofRefused = [&refused](const CommandRequest &r) { return r.program == refused; };
+        std::copy_if(d->requests.begin(), d->requests.end(), std::back_inserter(left), ofRefused);
+        d->requests.erase(std::remove_if(d->requests.begin(), d->requests.end(), ofRefused), d->requests.end());
+        if (d->program == refused) {
+            d->program.clear();
+            d->environment = QProcessEnvironment();
+            ++d->toolGeneration;
+        }
+    }
+    d->answerLater(left, CommandReply::End::NotRun, reason, false);
 }
 
 QString VCPKGProcess::toolProgram() const
@@ -525,15 +644,25 @@ void VCPKGProcess::stop()
     Locker locker(&d->requestMutex);
     if (!d->running && d->requests.isEmpty())
         return;
+    const QList<CommandRequest> dropped = d->requests;
     d->dropped += d->requests;
     d->requests.clear();
+    const bool closing = d->closing;
     // The list makes the pages true again after a stopped change; a stopped
     // `version` changed nothing, and its tool is not known to answer at all.
-    if (!d->closing && !(d->running && d->runningType == Version))
-        d->requests.append({List, {}, true, QString(), d->toolGeneration, PassedBinarySources()});
+    if (!closing && !(d->running && d->runningType == Version)) {
+        CommandRequest list = d->makeRequest(List, {}, QString(), PassedBinarySources());
+        list.followUp = true;
+        d->requests.append(list);
+    }
     d->interruptRunning();
     d->batchStopped = true;
     d->requestCondition.wakeAll();
+    locker.unlock();
+    if (closing)
+        d->answerLater(dropped, CommandReply::End::NotRun, tr("the program is closing"), false);
+    else
+        d->answerLater(dropped, CommandReply::End::Stopped, tr("dropped by Stop before it ran"), false);
 }
 
 void VCPKGProcess::stopForClose()

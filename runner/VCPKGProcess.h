@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runner/BinaryCacheSource.h"
+#include "runner/CommandReply.h"
 #include "runner/CommandResult.h"
 #include "runner/CommandType.h"
 #include "runner/ProgressLine.h"
@@ -13,9 +14,18 @@
 
 class VCPKGProcessPrivate;
 
-// Runs the tool's commands one at a time on a worker thread; hands their
-// output to the GUI thread live and their results once per batch. It knows
-// nothing of the window: it announces, and whoever shows things listens.
+// Runs the tool's commands one at a time on a worker thread of its own; hands
+// their output to the GUI thread live and their results once per batch. It
+// knows nothing of the window: it announces, and whoever shows things listens.
+// Who listens to what:
+// - a request's own reply (ask, askIn, checkBinarySources): whoever asked and
+//   waits for that answer — the tool's check, the binary-cache check, the
+//   project session, the plan dialogs. Each answer comes with its own request.
+// - outputRead, commandStarted, progressChanged, commandFinished: the pane and
+//   the status bar, for whatever command runs.
+// - executeResult (the whole batch, after it ends): the pages that show what the
+//   tool lists (installed, available, triplets, the caption's version).
+// - batchFinished, toolUnavailable: the status bar's outcome and the path row.
 class VCPKGProcess : public QObject
 {
     Q_OBJECT
@@ -42,6 +52,11 @@ public:
     void request(CommandType type, const QStringList &arguments);
     // The same in another folder: a project's, where the tool works in manifest mode.
     void requestIn(const QString &folder, CommandType type, const QStringList &arguments);
+    // The same, with a reply of its own that ends exactly once (finished, stopped or
+    // not run, with the reason); the command's output still goes to outputRead and
+    // its result to executeResult with its batch. Connect to the reply at once.
+    CommandReply *ask(CommandType type, const QStringList &arguments);
+    CommandReply *askIn(const QString &folder, CommandType type, const QStringList &arguments);
 
     // The tool every later command runs: the file itself, in its own folder,
     // with this environment.
@@ -51,7 +66,10 @@ public:
     void setBinarySources(const PassedBinarySources &sources);
     // Asks the tool whether it takes these sources, without building anything:
     // an install of packages that are installed already.
-    void checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs);
+    CommandReply *checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs);
+    // The file did not answer `version` as vcpkg does: what was asked of it is
+    // answered "not run" with the reason, and it is no longer the tool.
+    void refuseTool(const QString &program, const QString &reason);
     QString toolProgram() const;
     // The tool's folder, the root of its registry; empty while no tool is chosen.
     QString toolRoot() const;
@@ -96,6 +114,8 @@ signals:
     void batchFinished(BatchSummary summary);
 
 private:
+    PassedBinarySources sourcesFor(CommandType type) const;
+
     friend class VCPKGProcessPrivate;
     std::unique_ptr<VCPKGProcessPrivate> d;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runner/CommandReply.h"
+#include "runner/CommandRequest.h"
 #include "runner/CommandResult.h"
 #include "runner/BinaryCacheSource.h"
 #include "runner/CommandType.h"
@@ -11,6 +13,7 @@
 #include <QList>
 #include <QMutex>
 #include <QPair>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QWaitCondition>
@@ -23,17 +26,21 @@ class VCPKGProcess;
 class VCPKGProcessPrivate
 {
 public:
-    struct Entry
-    {
-        CommandType type;
-        QStringList arguments;
-        bool followUp;
-        QString folder; // empty: the tool's own folder
-        int toolGeneration = 0; // which choice of tool it was asked under
-        PassedBinarySources binarySources; // what a building command restores from and stores to
-    };
+    using Entry = CommandRequest;
 
     explicit VCPKGProcessPrivate(VCPKGProcess *owner);
+
+    // Under requestMutex: the request as asked now, with the tool chosen now.
+    CommandRequest makeRequest(CommandType type, const QStringList &arguments, const QString &folder,
+                               const PassedBinarySources &sources) const;
+    // Queues it; a reply when one is wanted (GUI thread), answered "not run" while closing.
+    CommandReply *enqueue(CommandType type, const QStringList &arguments, const QString &folder,
+                          const PassedBinarySources &sources, bool wantReply);
+    // GUI thread: ends the request's reply, if it has one still waiting.
+    void answer(quint64 replyId, const CommandResult &result, CommandReply::End end);
+    // Requests that will not run, answered on the GUI thread after the caller returns.
+    void answerLater(const QList<CommandRequest> &requests, CommandReply::End end, const QString &reason,
+                     bool toolUnavailable);
 
     void workerLoop();
     void runCommand(const Entry &entry);
@@ -74,6 +81,8 @@ public:
     QList<std::function<void()>> notices;
 
     // GUI thread only:
+    QHash<quint64, QPointer<CommandReply>> replies;
+    quint64 lastReplyId = 0;
     bool batchStopped = false;
     QList<Entry> dropped; // by a Stop: their packages were not reached
     bool batchUnavailable = false; // the tool could not be started in this batch

@@ -11,22 +11,6 @@ BinaryCacheSetup::BinaryCacheSetup(VCPKGProcess *runner, QObject *parent)
     : QObject(parent)
     , runner(runner)
 {
-    connect(runner, &VCPKGProcess::executeResult, this,
-            [this](CommandType type, const QStringList &lines, const CommandStatus &status) {
-                // The answer to this list alone: a check asked before may still come in.
-                if (type != BinarySourceCheck || pending.isEmpty() || status.binarySource != pending.shown)
-                    return;
-                pending = PassedBinarySources();
-                if (status.succeeded()) {
-                    if (commit())
-                        emit saved(true);
-                } else {
-                    // The tool's error and its caret; the plan it printed first is beside the point.
-                    const QString message = toolMessage(lines, status);
-                    const int error = message.indexOf(QLatin1String("error:"));
-                    emit refused(error > 0 ? message.mid(error) : message);
-                }
-            });
 }
 
 BinaryCacheSources BinaryCacheSetup::savedSources()
@@ -110,7 +94,29 @@ void BinaryCacheSetup::save(BinaryCacheSources sources, const QHash<QString, QSt
         return;
     }
     pending = argument;
-    runner->checkBinarySources(argument, installedSpecs);
+    CommandReply *reply = runner->checkBinarySources(argument, installedSpecs);
+    connect(reply, &CommandReply::finished, this, [this, shown = argument.shown](const CommandResult &result, CommandReply::End end) {
+        // A check asked before this one may still end: only the newest decides.
+        if (pending.isEmpty() || pending.shown != shown)
+            return;
+        pending = PassedBinarySources();
+        if (end != CommandReply::End::Finished) {
+            emit failed(QCoreApplication::translate("BinaryCacheSetup", "vcpkg could not check the list: %1")
+                            .arg(end == CommandReply::End::Stopped
+                                     ? QCoreApplication::translate("BinaryCacheSetup", "the check was stopped")
+                                     : result.status.reason));
+            return;
+        }
+        if (result.status.succeeded()) {
+            if (commit())
+                emit saved(true);
+        } else {
+            // The tool's error and its caret; the plan it printed first is beside the point.
+            const QString message = toolMessage(result.lines, result.status);
+            const int error = message.indexOf(QLatin1String("error:"));
+            emit refused(error > 0 ? message.mid(error) : message);
+        }
+    });
 }
 
 bool BinaryCacheSetup::commit()

@@ -56,7 +56,21 @@ public:
     void askInstalled()
     {
         if (!folder.isEmpty() && !runner->toolProgram().isEmpty())
-            runner->requestIn(folder, ProjectList, {});
+            ask(folder, ProjectList, {});
+    }
+    // A project command whose answer comes back here, with the folder it was asked in.
+    void ask(const QString &in, CommandType type, const QStringList &arguments)
+    {
+        CommandReply *reply = runner->askIn(in, type, arguments);
+        QObject::connect(reply, &CommandReply::finished, q, [this](const CommandResult &result, CommandReply::End end) {
+            // Dropped by a Stop or never started while the program closes: nothing changed.
+            if (end != CommandReply::End::Finished && result.status.kind == ExitKind::NotStarted
+                && !result.status.toolUnavailable)
+                return;
+            // Another project's answer, asked before the user switched, is not this one's.
+            if (!folder.isEmpty() && result.status.folder == folder)
+                commandEnded(result.type, result.lines, result.status);
+        });
     }
     void rereadIfChanged();
     ProjectSession::EditResult edit(const std::function<ManifestEdit(const QByteArray &)> &change, const QString &done,
@@ -91,7 +105,7 @@ ProjectSession::EditResult ProjectSessionPrivate::edit(const std::function<Manif
     }
     emit q->statusMessage(done);
     show(edit.json);
-    runner->requestIn(folder, ProjectFormat, {manifestPath()});
+    ask(folder, ProjectFormat, {manifestPath()});
     return ProjectSession::EditResult::Done;
 }
 
@@ -183,12 +197,6 @@ ProjectSession::ProjectSession(VCPKGProcess *runner, QObject *parent)
     connect(&d->reread, &QTimer::timeout, this, [this] { d->rereadIfChanged(); });
     connect(&d->watcher, &QFileSystemWatcher::fileChanged, this, [this] { d->reread.start(); });
     connect(&d->watcher, &QFileSystemWatcher::directoryChanged, this, [this] { d->reread.start(); });
-    connect(runner, &VCPKGProcess::executeResult, this,
-            [this](CommandType type, const QStringList &lines, const CommandStatus &status) {
-                // Another project's answer, asked before the user switched, is not this one's.
-                if (isProjectCommand(type) && !d->folder.isEmpty() && status.folder == d->folder)
-                    d->commandEnded(type, lines, status);
-            });
 }
 
 ProjectSession::~ProjectSession() = default;
@@ -273,20 +281,20 @@ void ProjectSession::addPorts(const QStringList &specs)
     if (d->folder.isEmpty())
         return;
     for (const QString &spec : specs)
-        d->runner->requestIn(d->folder, ProjectAdd, {QStringLiteral("port"), spec});
+        d->ask(d->folder, ProjectAdd, {QStringLiteral("port"), spec});
 }
 
 void ProjectSession::askPlan()
 {
     if (!d->folder.isEmpty())
-        d->runner->requestIn(d->folder, ProjectInstallPlan, {QStringLiteral("--dry-run")});
+        d->ask(d->folder, ProjectInstallPlan, {QStringLiteral("--dry-run")});
 }
 
 void ProjectSession::install(const QString &planFolder)
 {
     // Manifest mode takes no package arguments: the file says what to install.
     if (!planFolder.isEmpty() && planFolder == d->folder)
-        d->runner->requestIn(planFolder, ProjectInstall, {});
+        d->ask(planFolder, ProjectInstall, {});
 }
 
 ProjectSession::EditResult ProjectSession::removeDependencies(const QSet<int> &positions)
@@ -352,11 +360,11 @@ void ProjectSession::updateBaseline()
         emit baselineMissing(); // the tool would only warn
         return;
     }
-    d->runner->requestIn(d->folder, ProjectBaseline, {});
+    d->ask(d->folder, ProjectBaseline, {});
 }
 
 void ProjectSession::addInitialBaseline()
 {
     if (!d->folder.isEmpty() && d->manifest.valid)
-        d->runner->requestIn(d->folder, ProjectBaseline, {QStringLiteral("--add-initial-baseline")});
+        d->ask(d->folder, ProjectBaseline, {QStringLiteral("--add-initial-baseline")});
 }

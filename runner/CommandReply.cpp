@@ -1,0 +1,17 @@
+#include "runner/CommandReply.h"
+
+CommandReply::CommandReply(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CommandReply::finish(const CommandResult &result, End end)
+{
+    if (done)
+        return;
+    done = true;
+    answer = result;
+    how = end;
+    emit finished(answer, how);
+    deleteLater();
+}

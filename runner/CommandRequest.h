@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runner/BinaryCacheSource.h"
+#include "runner/CommandType.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// One command as it was asked: everything it runs with is taken at that
+// moment, the tool's program and environment included, and nothing of it is
+// read again when it starts. A tool chosen later changes nothing queued.
+struct CommandRequest
+{
+    CommandType type = Log;
+    QStringList arguments; // the words after the command word
+    QString folder;        // empty: the tool's own folder
+    QString program;       // the tool file; empty: none was chosen
+    QProcessEnvironment environment;
+    PassedBinarySources binarySources; // what a building command restores from and stores to
+    bool followUp = false;  // queued by a listener while a batch was handed out
+    int toolGeneration = 0; // which choice of tool it was asked under
+    quint64 replyId = 0;    // 0: nobody waits for its own answer
+
+    bool dryRun() const { return arguments.contains(QLatin1String("--dry-run")); }
+};
