@@ -24,7 +24,7 @@ void ToolSetup::apply(const QString &path)
 {
     onTrial = QFileInfo(path).absoluteFilePath();
     // The chosen file itself runs, not whatever "vcpkg" PATH finds first.
-    runner->setTool(onTrial, environmentFor(path, startupPath));
+    runner->putOnTrial(onTrial, environmentFor(path, startupPath));
     CommandReply *reply = runner->ask(Version, {});
     connect(reply, &CommandReply::finished, this, [this, path = onTrial](const CommandResult &result) {
         // The user may have chosen another file meanwhile: its own check decides for it.
@@ -33,6 +33,7 @@ void ToolSetup::apply(const QString &path)
         onTrial.clear();
         slowTimer->stop();
         if (result.status.succeeded() && isVcpkgVersionAnswer(result.lines)) {
+            runner->acceptTool(path);
             emit accepted(path);
             return;
         }

@@ -99,11 +99,11 @@ void VCPKGProcessPrivate::workerLoop()
     bool announced = false; // the GUI thread heard that the queue ran empty
     for (;;) {
         Locker locker(&requestMutex);
-        while (!stopping && requests.isEmpty() && announced)
+        while (!stopping && !runnable() && announced)
             locker.wait(&requestCondition);
         if (stopping)
             return tsanRelease(&worker);
-        if (requests.isEmpty()) {
+        if (!runnable()) { // empty, or what is left waits for the tool's verdict
             // Never under the lock: nothing of ours is signalled while it is held.
             locker.unlock();
             notifyGui();
@@ -601,6 +601,36 @@ void VCPKGProcess::setTool(const QString &program, const QProcessEnvironment &en
     d->program = program.isEmpty() ? QString() : QFileInfo(program).absoluteFilePath();
     d->environment = environment;
     ++d->toolGeneration;
+    d->trialGeneration = 0;
+    d->requestCondition.wakeAll();
+}
+
+void VCPKGProcess::putOnTrial(const QString &program, const QProcessEnvironment &environment)
+{
+    QList<CommandRequest> unchecked;
+    {
+        Locker locker(&d->requestMutex);
+        // What was asked of a file still on trial goes with it: that file was never accepted.
+        if (d->trialGeneration != 0) {
+            const auto ofTrial = [this](const CommandRequest &r) { return d->waitsForVerdict(r); };
+            std::copy_if(d->requests.begin(), d->requests.end(), std::back_inserter(unchecked), ofTrial);
+            d->requests.erase(std::remove_if(d->requests.begin(), d->requests.end(), ofTrial), d->requests.end());
+        }
+        d->program = QFileInfo(program).absoluteFilePath();
+        d->environment = environment;
+        d->trialGeneration = ++d->toolGeneration;
+    }
+    d->answerLater(unchecked, CommandReply::End::NotRun,
+                   tr("another vcpkg was chosen before this one answered `version`"), false);
+}
+
+void VCPKGProcess::acceptTool(const QString &program)
+{
+    Locker locker(&d->requestMutex);
+    if (d->trialGeneration != 0 && d->program == QFileInfo(program).absoluteFilePath()) {
+        d->trialGeneration = 0;
+        d->requestCondition.wakeAll();
+    }
 }
 
 void VCPKGProcess::refuseTool(const QString &program, const QString &reason)
@@ -616,7 +646,9 @@ void VCPKGProcess::refuseTool(const QString &program, const QString &reason)
             d->program.clear();
             d->environment = QProcessEnvironment();
             ++d->toolGeneration;
+            d->trialGeneration = 0;
         }
+        d->requestCondition.wakeAll();
     }
     d->answerLater(left, CommandReply::End::NotRun, reason, false);
 }

@@ -67,6 +67,10 @@ public:
     // Asks the tool whether it takes these sources, without building anything:
     // an install of packages that are installed already.
     CommandReply *checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs);
+    // A file the user chose, until its `version` is judged: what is asked of it
+    // meanwhile waits (the `version` itself runs); acceptTool lets it through.
+    void putOnTrial(const QString &program, const QProcessEnvironment &environment);
+    void acceptTool(const QString &program);
     // The file did not answer `version` as vcpkg does: what was asked of it is
     // answered "not run" with the reason, and it is no longer the tool.
     void refuseTool(const QString &program, const QString &reason);

@@ -67,6 +67,13 @@ public:
     QString program;
     QProcessEnvironment environment;
     int toolGeneration = 0; // counts setTool calls
+    // The generation whose `version` has not been judged yet: its other requests wait. 0: none.
+    int trialGeneration = 0;
+    bool waitsForVerdict(const CommandRequest &request) const
+    {
+        return trialGeneration != 0 && request.toolGeneration == trialGeneration && request.type != Version;
+    }
+    bool runnable() const { return !requests.isEmpty() && !waitsForVerdict(requests.first()); }
     PassedBinarySources binarySources;
     bool running = false;
     CommandType runningType = Version;
