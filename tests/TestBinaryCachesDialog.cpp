@@ -142,6 +142,29 @@ private slots:
         dialog->reject();
     }
 
+    // The tool went while the dialog was open: the check cannot run, and the
+    // dialog says so instead of waiting for ever.
+    void aCheckThatCannotRunEndsTheWait()
+    {
+        UIBinaryCachesDialog *dialog = openDialog();
+        QVERIFY(dialog);
+        in<QPushButton>(dialog, "pushButton_addHttp")->click();
+        type(dialog, "lineEdit_location", QStringLiteral("http://127.0.0.1:9/{name}/{sha}.zip"));
+        const QString moved = tool.program() + QStringLiteral(".away");
+        QVERIFY(QFile::rename(tool.program(), moved));
+        // Queued behind a command of the same tool, which finds it gone first.
+        VCPKGProcess::list();
+        in<QPushButton>(dialog, "button_save")->click();
+        QLabel *message = in<QLabel>(dialog, "label_toolMessage");
+        QTRY_VERIFY(!message->isHidden());
+        QVERIFY(QFile::rename(moved, tool.program()));
+        QVERIFY2(message->text().contains(QLatin1String("Nothing was saved")) && message->text().contains(QLatin1String("no longer exists")),
+                 qPrintable(message->text()));
+        QVERIFY(in<QDialogButtonBox>(dialog, "buttonBox")->isEnabled());
+        QVERIFY(appSettings.binaryCaches.isEmpty());
+        dialog->reject();
+    }
+
     // A list the user's environment already has starts the dialog, its cloud
     // line's key masked; saved, its secrets go to the store, not the settings.
     // A store that cannot take them keeps the dialog open, saying why.

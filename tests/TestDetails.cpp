@@ -21,6 +21,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,14 +208,23 @@ private slots:
     }
 
     // The tool answers these at once while an install holds its lock.
+    // Also with Qt's global pool down to one thread, as on a one-processor machine.
     void detailsDuringASlowInstall()
     {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
         tool.setControl(QStringLiteral("install.hang_ms=10000"));
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QVERIFY(tool.waitForCalls(1));
         select(availablePage(), QStringLiteral("tinyapp"));
-        QTRY_VERIFY_WITH_TIMEOUT(detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port")),
-                                 8000);
+        const bool shown = QTest::qWaitFor([this] {
+            return detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port"))
+                && availablePage()->findChild<QLabel *>("label_dependencies")->text() == QStringLiteral("Dependencies");
+        }, 8000);
+        pool->setMaxThreadCount(threads);
+        QVERIFY(shown);
+        QVERIFY(availablePage()->findChild<QTreeWidget *>("tree_dependencies")->topLevelItemCount() == 1);
         QVERIFY2(tool.spans().first().end < 0, "the install had already ended");
         VCPKGProcess::instance()->stop();
     }

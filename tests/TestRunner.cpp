@@ -1,5 +1,6 @@
 #include "FakeTool.h"
 #include "TestMain.h"
+#include "WarningGuard.h"
 
 #include "app/core/Settings.h"
 #include "runner/OutputCollector.h"
@@ -47,6 +48,7 @@ class TestRunner : public QObject
 {
     Q_OBJECT
     FakeTool tool;
+    std::unique_ptr<WarningGuard> guard;
 
 private slots:
     void initTestCase()
@@ -57,6 +59,15 @@ private slots:
     void init()
     {
         tool.reset();
+        guard.reset(new WarningGuard);
+    }
+
+    void cleanup()
+    {
+        tool.waitUntilQuiet();
+        const QStringList warnings = guard->warnings();
+        guard.reset();
+        QCOMPARE(warnings, QStringList());
     }
 
     void echoLineAndStatusText_data()

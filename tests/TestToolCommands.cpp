@@ -1,6 +1,7 @@
 // The runner as the core library alone gives it: no widgets, no display.
 #include "CoreTestMain.h"
 #include "FakeTool.h"
+#include "WarningGuard.h"
 
 #include "app/core/LogHandler.h"
 #include "runner/HostTriplet.h"
@@ -65,6 +66,7 @@ public:
 
 class TestToolCommands : public QObject
 {
+    std::unique_ptr<WarningGuard> guard;
     Q_OBJECT
     FakeTool tool;
     QTemporaryDir scratch;
@@ -83,9 +85,17 @@ private slots:
     {
         tool.reset();
         useTool(tool.program());
+        guard.reset(new WarningGuard);
     }
 
-    void cleanup() { tool.waitUntilQuiet(); }
+    void cleanup()
+    {
+        tool.waitUntilQuiet();
+        // The runner says what went wrong in its results, never in a Qt warning.
+        const QStringList warnings = guard->warnings();
+        guard.reset();
+        QCOMPARE(warnings, QStringList());
+    }
 
     // Started from a project folder, the tool must not see the project's manifest.
     void commandsRunInTheToolsFolder()
