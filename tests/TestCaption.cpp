@@ -220,9 +220,9 @@ private slots:
         // Nothing but `version` ever ran it, and the pages keep what they had.
         QCOMPARE(tool.commands(), QStringList{"version"});
         QVERIFY(VCPKGProcess::instance()->toolProgram().isEmpty());
-        QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
-        QTest::qWait(200);
-        QCOMPARE(tool.commands(), QStringList{"version"});
+        QCOMPARE(tool.startedBy([this] { QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier); }),
+                 QStringList());
+        QCOMPARE(tool.commands(), (QStringList{"version", "version marker"}));
         // The real answer clears it.
         tool.reset();
         accept()->trigger();
@@ -274,7 +274,7 @@ private slots:
         rows.setCheck(rows.nameAt(0), Qt::Checked);
         available->findChild<QPushButton *>("pushButton")->click();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
-        QTest::qWait(200);
+        QVERIFY(tool.waitForQueueMarker()); // a plan's dialog would have opened before its answer
         QVERIFY(!window->findChild<UIPlanDialog *>());
 
         // The file back and accepted: the notes go with the first lists.
@@ -482,9 +482,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.data()));
         // Without a tool there is nothing to refresh.
         VCPKGProcess::instance()->setTool(QString(), QProcessEnvironment());
-        QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
-        QTest::qWait(200);
-        QVERIFY(tool.commands().isEmpty());
+        QCOMPARE(tool.startedBy([this] { QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier); }),
+                 QStringList());
+        QCOMPARE(tool.commands(), QStringList{"version marker"});
 
         appSettings.vcpkgPath = tool.program();
         App::setVcpkgPath(tool.program());

@@ -147,8 +147,7 @@ private slots:
         session.askPlan();
         QVERIFY(tool.waitForCalls(before + 1));
         QVERIFY(session.open(second));
-        tool.waitUntilQuiet(700);
-        QTest::qWait(100);
+        QVERIFY(tool.waitForQueueMarker()); // the first project's plan has been answered by then
         QVERIFY(plans.isEmpty());
         session.install(first); // a dialog of the first project confirmed late
         tool.waitUntilQuiet();

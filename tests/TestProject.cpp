@@ -287,7 +287,7 @@ private slots:
         QVERIFY(!error->isHidden());
         QVERIFY(error->text().contains(QLatin1String("cannot be read")));
         QCOMPARE(rows(), QStringList());
-        QTest::qWait(100);
+        QVERIFY(tool.waitForQueueMarker()); // a format of the file would have run before it
         QCOMPARE(readFileBytes(folder + QStringLiteral("/vcpkg.json")), before);
 
         // Mended in an editor: read again, and the project's list asked once.
@@ -677,8 +677,7 @@ private slots:
         projectButton("pushButton_installProject")->click();
         QVERIFY(tool.waitForCalls(before + 1));
         window->openProject(second);
-        tool.waitUntilQuiet(700);
-        QTest::qWait(100);
+        QVERIFY(tool.waitForQueueMarker()); // the first project's plan has been answered by then
         QVERIFY(!projectPage()->findChild<UIPlanDialog *>());
         QCOMPARE(rows().size(), 2);
         QCOMPARE(rows().at(1), QStringLiteral("zlib||>= 1.3.1||not installed"));

@@ -172,13 +172,15 @@ private slots:
             VCPKGProcess::instance()->request(CommandType(request.first),
                                               request.second.isEmpty() ? QStringList() : QStringList(request.second));
         QVERIFY(recorder.waitForResults(types.size()));
-        QTest::qWait(50);
+        QVERIFY(tool.waitForQueueMarker()); // a result more would come before the marker's
         QList<int> got;
         for (CommandType t : recorder.types())
             got.append(t);
+        QCOMPARE(got.takeLast(), int(Version));
         QCOMPARE(got, types);
         // One batch: every result arrives after the last command has ended.
-        const QList<FakeTool::Span> spans = tool.spans();
+        QList<FakeTool::Span> spans = tool.spans();
+        QCOMPARE(spans.takeLast().args, QStringLiteral("version marker"));
         QCOMPARE(spans.size(), requests.size());
         QVERIFY(recorder.resultTimes.first() >= spans.last().end);
         for (int i = 0; i < requests.size(); ++i) {

@@ -218,7 +218,7 @@ private slots:
         QVERIFY(package->toolTip().contains(longName)); // all of it, where it is cut short
         tool.waitUntilQuiet();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
-        QTest::qWait(100);
+        QVERIFY(tool.waitForQueueMarker()); // the install's batch has been shown by then
         QCOMPARE(window->size(), before);
         QCOMPARE(widest, before.width());
         QVERIFY2(widestMinimum <= idleMinimum, qPrintable(QStringLiteral("%1 > %2").arg(widestMinimum).arg(idleMinimum)));

@@ -166,7 +166,11 @@ bool FakeTool::waitForCalls(int count, int timeoutMs) const
 bool FakeTool::waitForQueueMarker(int timeoutMs) const
 {
     VCPKGProcess *runner = VCPKGProcess::instance();
-    if (runner->toolProgram() != program())
+    // Asked of this double, whatever the runner's tool is now, which stays as it was.
+    const QString previous = runner->toolProgram();
+    const QProcessEnvironment previousEnvironment = runner->toolEnvironment();
+    const bool borrowed = previous != program();
+    if (borrowed)
         use();
     bool answered = false;
     QObject context;
@@ -177,7 +181,24 @@ bool FakeTool::waitForQueueMarker(int timeoutMs) const
                      });
     // `version`: no page takes its answer for a list of its own.
     runner->request(Version, {QStringLiteral("marker")});
+    if (borrowed)
+        runner->setTool(previous, previousEnvironment);
     return QTest::qWaitFor([&answered] { return answered; }, timeoutMs);
+}
+
+QStringList FakeTool::startedBy(const std::function<void()> &action) const
+{
+    QStringList started;
+    QObject context;
+    QObject::connect(VCPKGProcess::instance(), &VCPKGProcess::commandStarted, &context,
+                     [&started](CommandType type, const QStringList &arguments) {
+                         if (!(type == Version && arguments == QStringList{QStringLiteral("marker")}))
+                             started << commandText(type, arguments);
+                     });
+    action();
+    if (!waitForQueueMarker())
+        started << QStringLiteral("(the marker never answered)");
+    return started;
 }
 
 bool FakeTool::waitForCommands(int count, int timeoutMs) const

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // A folder holding the tool double as "vcpkg", its control file and its call log.
 class FakeTool
@@ -62,6 +63,9 @@ public:
     // waits for its result: whatever was queued before it has run and been handed
     // out by then, so a check that something was not asked needs no sleep.
     bool waitForQueueMarker(int timeoutMs = 10000) const;
+    // The commands the runner started (as "vcpkg list") from the action until a
+    // marker asked after it answered: what the action queued, with no sleep.
+    QStringList startedBy(const std::function<void()> &action) const;
 
 private:
     QTemporaryDir dir;
