@@ -104,7 +104,7 @@ QString batchOutcomeText(const BatchSummary &summary)
     for (const PackageOutcome &p : packages)
         ++counts[p.state];
     const bool partial = counts.value(PackageOutcome::Failed) || counts.value(PackageOutcome::Stopped)
-                      || counts.value(PackageOutcome::NotReached);
+                      || counts.value(PackageOutcome::NotReached) || counts.value(PackageOutcome::RemovedNotReinstalled);
     QStringList parts;
     // Installed and removed names in brackets, the rest after a colon:
     // "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib".
@@ -127,7 +127,8 @@ QString batchOutcomeText(const BatchSummary &summary)
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 removed"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 failed"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 stopped"),
-                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached")};
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached"),
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 removed, not reinstalled")};
         QString single = QCoreApplication::translate("VCPKGProcess", words[p.state]).arg(p.package) + originText(p.origin);
         if (p.state == PackageOutcome::Failed && summary.causes.size() == 1)
             single = QCoreApplication::translate("VCPKGProcess", "%1 failed: %2").arg(p.package, causeText(summary.causes.first()));
@@ -140,6 +141,7 @@ QString batchOutcomeText(const BatchSummary &summary)
     part(PackageOutcome::Failed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n failed"), true);
     part(PackageOutcome::Stopped, QT_TRANSLATE_NOOP("VCPKGProcess", "%n stopped"), true);
     part(PackageOutcome::NotReached, QT_TRANSLATE_NOOP("VCPKGProcess", "%n not reached"), true);
+    part(PackageOutcome::RemovedNotReinstalled, QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed, not reinstalled"), true);
     int restored = 0;
     for (const PackageOutcome &p : packages)
         restored += p.origin == PackageOutcome::Restored;

@@ -81,6 +81,8 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
         return outcomes;
     QList<Planned> plan;
     QSet<QString> handled, failed, built;
+    // A rebuild removes first, then installs again: only its install lines put a package back.
+    QSet<QString> takenOut, installing;
     int restored = 0;
     QString current; // the package the tool works on
     enum Section { None, Build, Already, Removal } section = None;
@@ -118,8 +120,13 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
         if (parseProgressLine(line, step)) {
             // An upgrade removes what it rebuilds first: only its installs finish a package.
             const bool removing = step.action == ProgressStep::Removing;
-            if (removing && type != Remove && type != ProjectInstall)
+            if (removing && type != Remove && type != ProjectInstall) {
+                takenOut.insert(packageKey(step.package));
+                current.clear(); // its "Elapsed time" line says the removal is done, not an install
                 continue;
+            }
+            if (!removing)
+                installing.insert(packageKey(step.package));
             if (!current.isEmpty() && removing)
                 handled.insert(current); // a removal says nothing when it is done
             current = packageKey(step.package);
@@ -127,7 +134,8 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
         }
         const QString done = handledKey(line);
         if (!done.isEmpty()) {
-            handled.insert(done);
+            if (!takenOut.contains(done) || installing.contains(done))
+                handled.insert(done);
             continue;
         }
         const QString building = buildingKey(line);
@@ -162,8 +170,11 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
         const QString &key = entry.key;
         if (entry.already)
             outcome.state = PackageOutcome::AlreadyInstalled;
-        else if (status.stoppedByUser && key == current && !handled.contains(key))
-            outcome.state = PackageOutcome::Stopped; // its BUILD_FAILED is the Stop's doing
+        else if (!whole && takenOut.contains(key) && !handled.contains(key))
+            outcome.state = PackageOutcome::RemovedNotReinstalled;
+        else if (status.stoppedByUser && key == current && (!handled.contains(key) || failed.contains(key)))
+            // Its BUILD_FAILED is the Stop's doing, and the tool says so even after the interrupt.
+            outcome.state = PackageOutcome::Stopped;
         else if (status.stoppedByUser && current.isEmpty() && !entry.dependency)
             outcome.state = PackageOutcome::Stopped; // stopped while the tool was still preparing
         else if (failed.contains(key))
@@ -188,8 +199,11 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
 QStringList cacheWarnings(const QStringList &lines, const CommandStatus &status)
 {
     QString curl;
+    QString upload; // "curl failed to PUT file to <url> with response code 500."
     bool notStored = false;
     for (const QString &line : lines) {
+        if (upload.isEmpty() && line.startsWith(QLatin1String("warning: curl failed to PUT")))
+            upload = line.mid(9).trimmed();
         // "warning: curl operation failed with error code 7 (Couldn't connect to server)."
         if (curl.isEmpty() && line.startsWith(QLatin1String("warning: curl operation failed")))
             curl = line.mid(9).trimmed();
@@ -197,12 +211,14 @@ QStringList cacheWarnings(const QStringList &lines, const CommandStatus &status)
         if (line.startsWith(QLatin1String("Completed submission of ")) && line.contains(QLatin1String(" to 0 binary cache(s)")))
             notStored = true;
     }
-    if (curl.isEmpty() && !notStored)
+    if (curl.isEmpty() && !notStored && upload.isEmpty())
         return {};
     const QStringList names = remoteSourceNames(status.binarySource);
     const QString which = names.isEmpty() ? QCoreApplication::translate("VCPKGProcess", "a binary cache")
                                           : names.join(QStringLiteral(", "));
     if (!curl.isEmpty())
         return {QCoreApplication::translate("VCPKGProcess", "warning: %1 could not be reached (%2)").arg(which, curl)};
+    if (!upload.isEmpty())
+        return {QCoreApplication::translate("VCPKGProcess", "warning: %1 did not take the build (%2)").arg(which, upload)};
     return {QCoreApplication::translate("VCPKGProcess", "warning: %1 did not take the build").arg(which)};
 }

@@ -20,6 +20,7 @@ struct PackageOutcome
         Failed,
         Stopped,    // being built or removed when the user stopped it
         NotReached, // after a failure or a Stop
+        RemovedNotReinstalled, // a rebuild took it out and did not get to put it back
     };
     // Where an installed package came from, when the tool said.
     enum Origin { OriginUnknown, Built, Restored };

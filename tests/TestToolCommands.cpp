@@ -377,6 +377,19 @@ private slots:
         QTest::newRow("stopped while building")
             << int(Install) << "install-cancelled" << signalled << true << QStringList{"slowport:x64-linux"}
             << QStringList{"slowport:x64-linux stopped"} << "slowport:x64-linux stopped";
+        QTest::newRow("stopped: the real tool goes on to call it failed")
+            << int(Install) << "install-interrupted" << failed << true << QStringList{"slowport:x64-linux"}
+            << QStringList{"slowport:x64-linux stopped"} << "slowport:x64-linux stopped";
+        QTest::newRow("a stopped rebuild leaves its package removed")
+            << int(Install) << "install-rebuild-interrupted" << failed << true
+            << QStringList{"--recurse", "tinyapp[gui]:x64-linux"}
+            << QStringList{"tinyapp:x64-linux removed, not reinstalled", "slowport:x64-linux stopped*"}
+            << "1 stopped: slowport; 1 removed, not reinstalled: tinyapp";
+        QTest::newRow("a rebuild that failed elsewhere leaves it removed too")
+            << int(Install) << "install-rebuild-interrupted" << failed << false
+            << QStringList{"--recurse", "tinyapp[gui]:x64-linux"}
+            << QStringList{"tinyapp:x64-linux removed, not reinstalled", "slowport:x64-linux failed*"}
+            << "1 failed: slowport; 1 removed, not reinstalled: tinyapp";
         QTest::newRow("stopped before the first build")
             << int(Install) << "install-dry-run" << signalled << true << QStringList{"tinyapp:x64-linux"}
             << QStringList{"tinyapp:x64-linux stopped", "tinyport:x64-linux not reached*",
@@ -423,8 +436,8 @@ private slots:
         status.kind = ExitKind(kind);
         status.stoppedByUser = stopped;
         status.arguments = arguments;
-        static const char *const states[] = {"installed", "already installed", "removed",
-                                             "failed",    "stopped",           "not reached"};
+        static const char *const states[] = {"installed", "already installed", "removed", "failed",
+                                             "stopped",   "not reached",       "removed, not reinstalled"};
         QStringList seen;
         BatchSummary summary;
         summary.packages = packageOutcomes(CommandType(type), fixtureLines(capture + ".txt"), status);
@@ -454,6 +467,11 @@ private slots:
         QTest::newRow("the tool's own caches: unnamed") << "install-http-cache-down" << QString() << QStringList{"built"}
             << "tinyport2:x64-linux installed, built; warning: a binary cache could not be reached (curl operation "
                "failed with error code 7 (Couldn't connect to server).)";
+        QTest::newRow("a server that refuses the upload") << "install-http-cache-put-fails"
+            << QStringLiteral("clear;http,http://127.0.0.1:8799/{name}/{triplet}/{sha}.zip,readwrite") << QStringList{"built"}
+            << "tinyport2:x64-linux installed, built; warning: http://127.0.0.1:8799/{name}/{triplet}/{sha}.zip "
+               "did not take the build (curl failed to PUT file to http://127.0.0.1:8799/tinyport2/x64-linux/"
+               "1a4b0d609fd010878d0baabe8d07bfdd4a50c1e5164d2d18b36f7d2433cbaa29.zip with response code 500.)";
         QTest::newRow("restored from the default folder") << "install-cached" << QString() << QStringList{"restored"}
                                                           << "tinyport:x64-linux installed, restored from cache";
     }

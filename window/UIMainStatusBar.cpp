@@ -71,6 +71,8 @@ QString outcomeLine(const PackageOutcome &p)
         return UIMainStatusBar::tr("%1: stopped").arg(p.package);
     case PackageOutcome::NotReached:
         return UIMainStatusBar::tr("%1: not reached").arg(p.package);
+    case PackageOutcome::RemovedNotReinstalled:
+        return UIMainStatusBar::tr("%1: removed, not reinstalled").arg(p.package);
     }
     return QString();
 }
