@@ -1,6 +1,7 @@
 #include "runner/FailureCause.h"
 
 #include "runner/PackageOutcome.h"
+#include "runner/PlanLine.h"
 #include "runner/ProgressLine.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,12 @@ QString FailureCause::help() const
     }
     case MissingProgram:
         return text("Install %1 with the system's package manager, then try again.").arg(program);
+    case ToolError:
+        // "error: in triplet x64-windows: Use of Visual Studio's Developer Prompt is unsupported on non-Windows hosts."
+        if (line.startsWith(QLatin1String("in triplet ")) && line.contains(QLatin1String("non-Windows hosts")))
+            return text("Windows triplets (x64-windows and the like) build only on Windows: choose a Linux "
+                        "triplet such as x64-linux, or a triplet file that names a toolchain for this host.");
+        return QString();
     default:
         return QString();
     }
@@ -71,9 +78,26 @@ QList<FailureCause> failureCauses(const QStringList &lines)
         // As the tool's scripts say it: "Could not find pkg-config. Please install it via your package manager:"
         QStringLiteral("^\\s*(?:error: )?Could not find ([A-Za-z0-9_+-]+(?:\\.[A-Za-z0-9_+-]+)*)\\.?\\s+Please install it"));
     static const QRegularExpression proxy(QStringLiteral("\\b(HTTPS?_PROXY)\\b"));
+    QString firstPlanned; // the tool may refuse the whole plan before building any of it
+    bool inPlan = false;
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+        if (line.startsWith(QLatin1String("The following packages will be built and installed:"))
+            || line.startsWith(QLatin1String("The following packages will be rebuilt:"))) {
+            inPlan = true;
+            continue;
+        }
+        if (inPlan) {
+            bool dependency = false;
+            const QString planned = planLinePackage(line, dependency);
+            if (!planned.isEmpty()) {
+                if (firstPlanned.isEmpty())
+                    firstPlanned = packageKey(planned);
+                continue;
+            }
+            inPlan = false;
+        }
         ProgressStep step;
         if (parseProgressLine(line, step) && step.action == ProgressStep::Installing) {
             current = FailureCause();
@@ -154,6 +178,11 @@ QList<FailureCause> failureCauses(const QStringList &lines)
                 submitNext = true;
             }
         }
+    }
+    // Refused before any build ("error: in triplet x64-windows: …"): the tool's line is the cause.
+    if (causes.isEmpty() && current.package.isEmpty() && !current.line.isEmpty() && !firstPlanned.isEmpty()) {
+        current.package = firstPlanned;
+        causes << current;
     }
     for (FailureCause &cause : causes)
         if (cause.kind == FailureCause::Unknown && !cause.line.isEmpty())

@@ -282,7 +282,8 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
     result.status.answeredByDesign = isAnsweredByDesign(type, result.lines, result.status);
     if ((type == Install || type == Upgrade || type == ProjectInstall) && result.status.failed()) {
         // Off the window's thread: the build logs are read here (their last MiB at most).
-        result.causes = failureCauses(result.lines);
+        // The tool says some refusals on standard error alone ("error: in triplet x64-windows: …").
+        result.causes = failureCauses(result.lines + result.status.errorText.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
         for (FailureCause &cause : result.causes) {
             readBuildLogs(cause);
             cause.line = mask(cause.line); // a log may quote the sources too

@@ -531,6 +531,22 @@ private slots:
         QCOMPARE(batchOutcomeText(summary),
                  QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; "
                                 "zlib: the source could not be downloaded (no network?)"));
+
+        // Refused before building, on standard error: the tool's line is the cause, and where to look.
+        tool.setControl(QStringLiteral("install.file=install-windows-triplet-on-linux\ninstall.exit=1\n"));
+        VCPKGProcess::install(QStringLiteral("tinyport:x64-windows"));
+        QVERIFY(seen.waitForBatch());
+        summary = seen.batches.takeFirst();
+        QCOMPARE(summary.causes.size(), 1);
+        cause = summary.causes.first();
+        QCOMPARE(cause.kind, FailureCause::ToolError);
+        QCOMPARE(cause.package, QStringLiteral("tinyport:x64-windows"));
+        QCOMPARE(cause.outputCause, QStringLiteral("error: in triplet x64-windows: Use of Visual Studio's Developer "
+                                                   "Prompt is unsupported on non-Windows hosts."));
+        QVERIFY(cause.help().contains(QLatin1String("Windows triplets")));
+        QCOMPARE(batchOutcomeText(summary),
+                 QStringLiteral("tinyport:x64-windows failed: in triplet x64-windows: Use of Visual Studio's "
+                                "Developer Prompt is unsupported on non-Windows hosts."));
     }
 
     // A program the tool's scripts could not find is named, with what to do;

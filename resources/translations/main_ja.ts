@@ -272,6 +272,10 @@
         <translation>%1: 未実行</translation>
     </message>
     <message>
+        <source>%1: removed, not reinstalled</source>
+        <translation>%1: 削除済み（再インストールされていません）</translation>
+    </message>
+    <message>
         <source>%1: stopped</source>
         <translation>%1: 停止</translation>
     </message>
@@ -518,6 +522,22 @@
         <translation>システムのパッケージマネージャーで %1 をインストールしてから、もう一度試してください。</translation>
     </message>
     <message>
+        <source>Windows triplets (x64-windows and the like) build only on Windows: choose a Linux triplet such as x64-linux, or a triplet file that names a toolchain for this host.</source>
+        <translation>Windows 用トリプレット（x64-windows など）は Windows でのみビルドできます。x64-linux などの Linux 用トリプレットか、このホスト用のツールチェーンを指定したトリプレットファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>the program is closing</source>
+        <translation>プログラムを終了しています</translation>
+    </message>
+    <message>
+        <source>dropped by Stop before it ran</source>
+        <translation>実行前に停止で取り消されました</translation>
+    </message>
+    <message>
+        <source>another vcpkg was chosen before this one answered `version`</source>
+        <translation>この vcpkg が `version` に応答する前に別の vcpkg が選ばれました</translation>
+    </message>
+    <message>
         <source>Behind a proxy, set %1 (as http://address:port) in the environment the program starts with.</source>
         <translation>プロキシを使う場合は、プログラムを起動する環境で %1 を（http://アドレス:ポート の形で）設定してください。</translation>
     </message>
@@ -544,6 +564,10 @@
     <message>
         <source>warning: %1 did not take the build</source>
         <translation>警告: %1 はビルドを保存しませんでした</translation>
+    </message>
+    <message>
+        <source>warning: %1 did not take the build (%2)</source>
+        <translation>警告: %1 はビルドを保存しませんでした（%2）</translation>
     </message>
     <message>
         <source>warning: %1 could not be reached (%2)</source>
@@ -596,6 +620,10 @@
         <translation>%1 は実行されませんでした</translation>
     </message>
     <message>
+        <source>%1 removed, not reinstalled</source>
+        <translation>%1 は削除され、再インストールされていません</translation>
+    </message>
+    <message>
         <source>%1 removed</source>
         <translation>%1 を削除しました</translation>
     </message>
@@ -611,6 +639,12 @@
         <source>%n not reached</source>
         <translation>
             <numerusform>%n 個未実行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n removed, not reinstalled</source>
+        <translation>
+            <numerusform>%n 個削除済み（再インストールされていません）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
