@@ -320,18 +320,21 @@ void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const 
         UIPlanDialog::openFailure(q, toolMessage(lines, status));
         return;
     }
-    if (dependents.isEmpty()) {
-        // As planned: one command for what the plan named.
-        VCPKGProcess::instance()->request(Remove, packages);
-        return;
-    }
+    // Asked first, as an install is: a removal cannot be taken back but by building again.
     auto *dialog = new UIPlanDialog(q);
-    dialog->setConfirmText(UIInstallPackage::tr("Remove all"));
-    dialog->setPlan(plan, UIInstallPackage::tr("Other packages depend on what you unticked and go too: %1.")
-                              .arg(dependents.join(QStringLiteral(", "))));
-    QObject::connect(dialog, &QDialog::accepted, q, [packages] {
-        VCPKGProcess::instance()->request(Remove, QStringList(QStringLiteral("--recurse")) + packages);
-    });
+    if (dependents.isEmpty()) {
+        dialog->setConfirmText(UIInstallPackage::tr("Remove"));
+        dialog->setPlan(plan, UIInstallPackage::tr("Nothing else depends on what you unticked."));
+        // As planned: one command for what the plan named.
+        QObject::connect(dialog, &QDialog::accepted, q, [packages] { VCPKGProcess::instance()->request(Remove, packages); });
+    } else {
+        dialog->setConfirmText(UIInstallPackage::tr("Remove all"));
+        dialog->setPlan(plan, UIInstallPackage::tr("Other packages depend on what you unticked and go too: %1.")
+                                  .arg(dependents.join(QStringLiteral(", "))));
+        QObject::connect(dialog, &QDialog::accepted, q, [packages] {
+            VCPKGProcess::instance()->request(Remove, QStringList(QStringLiteral("--recurse")) + packages);
+        });
+    }
     dialog->open();
 }
 

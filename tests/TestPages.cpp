@@ -212,11 +212,30 @@ private slots:
         t->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         QVERIFY(button("installPackage")->isEnabled());
         t->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
+        // Its plan first, as an install's: Cancel removes nothing.
         button("installPackage")->click();
+        UIPlanDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLabel *>("label_summary")->text(),
+                 QStringLiteral("2 packages will be removed. Nothing else depends on what you unticked."));
+        QCOMPARE(planRows(dialog), (QStringList{"Will be removed (2)", "  tinyport2:x64-linux ",
+                                                "  vcpkg-cmake-config:x64-linux "}));
+        dialog->findChild<QPushButton *>("button_cancel")->click();
+        QVERIFY(tool.waitForQueueMarker());
+        QCOMPARE(tool.commands().filter(QRegularExpression(QStringLiteral("^remove (?!--recurse --dry-run)"))), QStringList());
+        tool.clearLog();
+        tool.setControl(QStringLiteral("remove-dry-run.raw=")
+                        + QString::fromLatin1(QByteArray("The following packages will be removed:\n"
+                                                         "    tinyport2:x64-linux\n"
+                                                         "    vcpkg-cmake-config:x64-linux\n")
+                                                  .toHex()));
+        button("installPackage")->click();
+        QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        QCOMPARE(dialog->findChild<QPushButton *>("button_confirm")->text(), QStringLiteral("Remove"));
+        dialog->findChild<QPushButton *>("button_confirm")->click();
         // One removal of what the plan named, then the list again after the batch.
-        QVERIFY(waitForBatch(5));
-        QCOMPARE(tool.commands(), (QStringList{"update",
-                                            "remove --recurse --dry-run tinyport2:x64-linux vcpkg-cmake-config:x64-linux",
+        QVERIFY(waitForBatch(4));
+        QCOMPARE(tool.commands(), (QStringList{"remove --recurse --dry-run tinyport2:x64-linux vcpkg-cmake-config:x64-linux",
                                             "remove tinyport2:x64-linux vcpkg-cmake-config:x64-linux", "list",
                                             "update"}));
         QTRY_COMPARE(t->topLevelItemCount(), 4);

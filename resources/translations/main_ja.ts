@@ -385,6 +385,10 @@
         <translation>チェックを外したものに依存するパッケージも削除されます: %1。</translation>
     </message>
     <message>
+        <source>Nothing else depends on what you unticked.</source>
+        <translation>チェックを外したパッケージに依存するものはほかにありません。</translation>
+    </message>
+    <message>
         <source>Upgrade</source>
         <translation>アップグレード</translation>
     </message>
