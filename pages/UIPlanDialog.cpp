@@ -123,7 +123,9 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
                        + QLatin1Char('.');
     if (const int rebuilt = int(plan.rebuild.size()); rebuilt > 0)
         summary << (rebuilt == 1 ? tr("1 installed package will be rebuilt.")
-                                 : tr("%1 installed packages will be rebuilt.").arg(rebuilt));
+                                 : tr("%1 installed packages will be rebuilt.").arg(rebuilt))
+                << (rebuilt == 1 ? tr("vcpkg removes it first: stopped midway, it stays removed until installed again.")
+                                 : tr("vcpkg removes them first: stopped midway, they stay removed until installed again."));
     if (const int removed = int(plan.removed.size()); removed > 0)
         summary << (removed == 1 ? tr("1 package will be removed.") : tr("%1 packages will be removed.").arg(removed));
     const bool nothingToDo = plan.build.isEmpty() && plan.rebuild.isEmpty() && plan.removed.isEmpty();

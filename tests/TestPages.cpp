@@ -667,6 +667,9 @@ private slots:
                                        ticked);
         QVERIFY(dialog);
         QCOMPARE(planRows(dialog), rows);
+        // A rebuild removes first: stopped midway it leaves the package out, and the plan says so.
+        QCOMPARE(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("stays removed until installed again")),
+                 rows.first().startsWith(QLatin1String("Will be rebuilt")));
         auto *confirm = dialog->findChild<QPushButton *>("button_confirm");
         if (installs.isEmpty()) {
             QVERIFY(!confirm);

@@ -799,6 +799,14 @@
         <translation>インストール済みの %1 個のパッケージが再ビルドされます。</translation>
     </message>
     <message>
+        <source>vcpkg removes it first: stopped midway, it stays removed until installed again.</source>
+        <translation>vcpkg はまずこれを削除します。途中で停止すると、再びインストールするまで削除されたままになります。</translation>
+    </message>
+    <message>
+        <source>vcpkg removes them first: stopped midway, they stay removed until installed again.</source>
+        <translation>vcpkg はまずこれらを削除します。途中で停止すると、再びインストールするまで削除されたままになります。</translation>
+    </message>
+    <message>
         <source>1 package will be removed.</source>
         <translation>1 個のパッケージが削除されます。</translation>
     </message>
