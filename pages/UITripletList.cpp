@@ -9,6 +9,7 @@
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -22,8 +23,10 @@ public:
     void start();
     void parseHelp(const QStringList &text);
     void toggled(QTreeWidgetItem *item);
+    void showHostWarning();
 
     QVBoxLayout *verticalLayout = nullptr;
+    QLabel *label_hostWarning = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UITripletList *q = nullptr;
 };
@@ -35,6 +38,13 @@ void UITripletListPrivate::setupUi(QWidget *page)
     page->resize(477, 388);
     verticalLayout = tightVBoxLayout(page, "verticalLayout");
     verticalLayout->addWidget(new UIOutOfDateNote(Help, page));
+    label_hostWarning = new QLabel(page);
+    label_hostWarning->setObjectName(QStringLiteral("label_hostWarning"));
+    label_hostWarning->setWordWrap(true);
+    label_hostWarning->setTextFormat(Qt::PlainText);
+    label_hostWarning->setStyleSheet(QStringLiteral("color: #e0a030;"));
+    label_hostWarning->hide();
+    verticalLayout->addWidget(label_hostWarning);
     treeWidget = packageTree(page);
     verticalLayout->addWidget(treeWidget);
     retranslateUi(page);
@@ -88,6 +98,9 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
         auto *item = new QTreeWidgetItem;
         item->setText(0, row.name);
         item->setCheckState(0, appSettings.archeTypes.contains(row.name) ? Qt::Checked : Qt::Unchecked);
+        const QString problem = tripletHostProblem(row.name);
+        if (!problem.isEmpty())
+            item->setToolTip(0, UITripletList::tr("Cannot be built on this machine: %1").arg(problem));
         (row.section == TripletSection::BuiltIn ? builtIn : community)->addChild(item);
         if (!preferred && row.name == firstChoice)
             preferred = item;
@@ -96,6 +109,19 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
     community->setExpanded(true);
     if (preferred)
         preferred->setCheckState(0, Qt::Checked); // as the user's own tick: remembered and offered
+    showHostWarning();
+}
+
+void UITripletListPrivate::showHostWarning()
+{
+    QStringList lines;
+    for (const QString &triplet : qAsConst(appSettings.archeTypes)) {
+        const QString problem = tripletHostProblem(triplet);
+        if (!problem.isEmpty())
+            lines << UITripletList::tr("%1 cannot be built on this machine: %2.").arg(triplet, problem);
+    }
+    label_hostWarning->setText(lines.join(QLatin1Char('\n')));
+    label_hostWarning->setVisible(!lines.isEmpty());
 }
 
 void UITripletListPrivate::toggled(QTreeWidgetItem *item)
@@ -104,6 +130,7 @@ void UITripletListPrivate::toggled(QTreeWidgetItem *item)
         appSettings.archeTypes.append(item->text(0));
     else
         appSettings.archeTypes.removeOne(item->text(0));
+    showHostWarning();
     emit q->archeTypeChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "runner/HostTriplet.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <QSysInfo>
 
 QString defaultTriplet(const QString &environmentValue, const QString &cpuArchitecture, const QString &system)
@@ -28,4 +30,26 @@ QString hostDefaultTriplet()
 {
     return defaultTriplet(qEnvironmentVariable("VCPKG_DEFAULT_TRIPLET"), QSysInfo::currentCpuArchitecture(),
                           QSysInfo::kernelType());
+}
+
+QString tripletHostProblem(const QString &triplet, const QString &hostKernel)
+{
+    const QStringList parts = triplet.toLower().split(QLatin1Char('-'));
+    const bool windowsHost = hostKernel == QLatin1String("winnt");
+    const bool appleHost = hostKernel == QLatin1String("darwin");
+    // MinGW triplets cross-compile with GCC: they need no Visual Studio.
+    const bool visualStudio = (parts.contains(QLatin1String("windows")) || parts.contains(QLatin1String("uwp")))
+                              && !parts.contains(QLatin1String("mingw"));
+    if (visualStudio && !windowsHost)
+        return QCoreApplication::translate("VCPKGProcess", "Windows triplets need Visual Studio, which runs on Windows only");
+    if ((parts.contains(QLatin1String("osx")) || parts.contains(QLatin1String("ios"))) && !appleHost)
+        return QCoreApplication::translate("VCPKGProcess", "macOS and iOS triplets need Apple's tools, which run on macOS only");
+    if (parts.contains(QLatin1String("linux")) && windowsHost)
+        return QCoreApplication::translate("VCPKGProcess", "Linux triplets build on Linux (or in WSL), not on Windows itself");
+    return QString();
+}
+
+QString tripletHostProblem(const QString &triplet)
+{
+    return tripletHostProblem(triplet, QSysInfo::kernelType());
 }

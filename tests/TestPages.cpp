@@ -539,6 +539,17 @@ private slots:
 
         tripletBox()->setCurrentIndex(1);
         QCOMPARE(appSettings.selectArcheType, QStringLiteral("arm64-osx"));
+
+        // Ticked triplets this machine cannot build are said above the list, each with why.
+        auto *warning = page("widget_2")->findChild<QLabel *>("label_hostWarning");
+        QVERIFY(!warning->isHidden());
+        QCOMPARE(warning->text().count(QStringLiteral("cannot be built on this machine")), 3); // x86-windows, arm64-osx, x64-windows
+        QVERIFY(warning->text().contains(QLatin1String("x86-windows cannot be built on this machine: Windows triplets need Visual Studio")));
+        QVERIFY(tripletRow("arm64-osx")->toolTip(0).contains(QLatin1String("Apple")));
+        tripletRow("arm64-osx")->setCheckState(0, Qt::Unchecked);
+        tripletRow("x64-windows", 1)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(warning->text(), QStringLiteral("x86-windows cannot be built on this machine: Windows triplets need "
+                                                 "Visual Studio, which runs on Windows only."));
     }
 
     void emptyHelpShowsBothHeadingsExpanded()

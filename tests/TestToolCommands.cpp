@@ -697,6 +697,30 @@ private slots:
         QFETCH(QString, system);
         QTEST(defaultTriplet(environment, cpu, system), "triplet");
     }
+
+    // What a host cannot build, as the tool refuses it (or its toolchain is missing there).
+    void tripletsAHostCannotBuild_data()
+    {
+        QTest::addColumn<QString>("triplet");
+        QTest::addColumn<QString>("kernel");
+        QTest::addColumn<bool>("builds");
+        QTest::newRow("linux on linux") << "x64-linux" << "linux" << true;
+        QTest::newRow("windows on linux") << "x64-windows" << "linux" << false;
+        QTest::newRow("static windows on linux") << "x64-windows-static-md" << "linux" << false;
+        QTest::newRow("uwp on linux") << "arm64-uwp" << "linux" << false;
+        QTest::newRow("mingw on linux: a cross compiler") << "x64-mingw-dynamic" << "linux" << true;
+        QTest::newRow("osx on linux") << "arm64-osx" << "linux" << false;
+        QTest::newRow("osx on macOS") << "arm64-osx" << "darwin" << true;
+        QTest::newRow("android on linux") << "arm64-android" << "linux" << true;
+        QTest::newRow("windows on windows") << "x64-windows" << "winnt" << true;
+        QTest::newRow("linux on windows") << "x64-linux" << "winnt" << false;
+    }
+    void tripletsAHostCannotBuild()
+    {
+        QFETCH(QString, triplet);
+        QFETCH(QString, kernel);
+        QTEST(tripletHostProblem(triplet, kernel).isEmpty(), "builds");
+    }
 };
 
 TARNWICK_CORE_TEST_MAIN(TestToolCommands)

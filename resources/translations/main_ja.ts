@@ -491,6 +491,14 @@
 <context>
     <name>UITripletList</name>
     <message>
+        <source>Cannot be built on this machine: %1</source>
+        <translation>このマシンではビルドできません: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be built on this machine: %2.</source>
+        <translation>%1 はこのマシンではビルドできません: %2。</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
@@ -532,6 +540,18 @@
     <message>
         <source>the program is closing</source>
         <translation>プログラムを終了しています</translation>
+    </message>
+    <message>
+        <source>Windows triplets need Visual Studio, which runs on Windows only</source>
+        <translation>Windows 用トリプレットには Visual Studio が必要で、Windows でのみ動作します</translation>
+    </message>
+    <message>
+        <source>macOS and iOS triplets need Apple&apos;s tools, which run on macOS only</source>
+        <translation>macOS と iOS 用トリプレットには Apple のツールが必要で、macOS でのみ動作します</translation>
+    </message>
+    <message>
+        <source>Linux triplets build on Linux (or in WSL), not on Windows itself</source>
+        <translation>Linux 用トリプレットは Linux（または WSL）でビルドします。Windows 上では直接ビルドできません</translation>
     </message>
     <message>
         <source>dropped by Stop before it ran</source>
