@@ -47,6 +47,22 @@ public:
 };
 
 namespace {
+// "Baseline: 1274… (vcpkg-configuration.json)": where the tool reads it.
+QString baselineText(const Manifest &manifest)
+{
+    QString source;
+    switch (manifest.baselineSource) {
+    case Manifest::BaselineFromEmbeddedConfiguration:
+        source = UIProjectPage::tr("the default registry in vcpkg.json");
+        break;
+    case Manifest::BaselineFromConfigurationFile:
+        source = UIProjectPage::tr("the default registry in vcpkg-configuration.json");
+        break;
+    default:
+        return UIProjectPage::tr("Baseline: %1").arg(manifest.baseline);
+    }
+    return UIProjectPage::tr("Baseline: %1 (%2)").arg(manifest.baseline, source);
+}
 enum Column { NameColumn, FeaturesColumn, ConstraintColumn, PlatformColumn, InstalledColumn };
 constexpr int PositionRole = Qt::UserRole + 1;
 } // namespace
@@ -156,7 +172,7 @@ void UIProjectPagePrivate::showManifest()
         label_project->setText(title + QStringLiteral("  \u2014  ") + QDir::toNativeSeparators(folder)
                                + (manifest.baseline.isEmpty()
                                       ? QString()
-                                      : QStringLiteral("\n") + UIProjectPage::tr("Baseline: %1").arg(manifest.baseline)));
+                                      : QStringLiteral("\n") + baselineText(manifest)));
         for (const ManifestDependency &dependency : manifest.dependencies) {
             auto *item = new QTreeWidgetItem(treeWidget);
             item->setText(NameColumn, dependency.name);

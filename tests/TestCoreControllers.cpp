@@ -55,6 +55,39 @@ private slots:
 
     void cleanup() { tool.waitUntilQuiet(); }
 
+    // `vcpkg new --application`: the baseline is the default registry's, in
+    // vcpkg-configuration.json; versions use it and none is offered to be added.
+    void aBaselineInTheConfigurationFile()
+    {
+        const QString folder = projects.filePath(QStringLiteral("new-app-%1").arg(++made));
+        QDir().mkpath(folder);
+        QFile manifest(manifestOf(folder));
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+        manifest.write("{\n  \"dependencies\": [\"zlib\"]\n}\n");
+        manifest.close();
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("manifest-new-application-configuration.json")),
+                            folder + QStringLiteral("/vcpkg-configuration.json")));
+        ProjectSession session(runner());
+        QSignalSpy missing(&session, &ProjectSession::baselineMissing);
+        QVERIFY(session.open(folder));
+        QCOMPARE(session.manifest().baseline, QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
+        QCOMPARE(session.manifest().baselineSource, Manifest::BaselineFromConfigurationFile);
+        QCOMPARE(session.editVersion(ProjectSession::VersionEdit::Pin, 0, PortVersion{QStringLiteral("1.3.1"), 0}),
+                 ProjectSession::EditResult::Done);
+        QCOMPARE(session.manifest().overrides.value(QStringLiteral("zlib")), QStringLiteral("1.3.1"));
+        session.updateBaseline();
+        tool.waitUntilQuiet();
+        QCOMPARE(missing.size(), 0);
+        QVERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline")));
+        // The manifest's own baseline comes first, as the tool reads it.
+        QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        manifest.write("{\"builtin-baseline\": \"0000000000000000000000000000000000000001\", \"dependencies\": [\"zlib\"]}");
+        manifest.close();
+        session.reload();
+        QCOMPARE(session.manifest().baseline, QStringLiteral("0000000000000000000000000000000000000001"));
+        QCOMPARE(session.manifest().baselineSource, Manifest::BaselineFromManifest);
+    }
+
     // Opening reads the file and asks the project's list; what is installed follows its answer.
     void openReadsAndAsks()
     {

@@ -48,7 +48,7 @@ public:
     void show(const QByteArray &bytes)
     {
         readBytes = bytes;
-        manifest = parseManifest(readBytes);
+        manifest = parseManifest(readBytes, readFileBytes(QDir(folder).filePath(QStringLiteral("vcpkg-configuration.json"))));
         emit q->manifestChanged();
         emit q->failureChanged();
     }

@@ -6,6 +6,24 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+QString defaultRegistryBaseline(const QJsonObject &configuration)
+{
+    return configuration.value(QStringLiteral("default-registry")).toObject().value(QStringLiteral("baseline")).toString();
+}
+} // namespace
+
+Manifest parseManifest(const QByteArray &json, const QByteArray &configurationJson)
+{
+    Manifest manifest = parseManifest(json);
+    if (!manifest.valid || !manifest.baseline.isEmpty() || configurationJson.isEmpty())
+        return manifest;
+    manifest.baseline = defaultRegistryBaseline(QJsonDocument::fromJson(configurationJson).object());
+    if (!manifest.baseline.isEmpty())
+        manifest.baselineSource = Manifest::BaselineFromConfigurationFile;
+    return manifest;
+}
+
 Manifest parseManifest(const QByteArray &json)
 {
     Manifest manifest;
@@ -21,6 +39,13 @@ Manifest parseManifest(const QByteArray &json)
     manifest.name = o.value(QStringLiteral("name")).toString();
     manifest.version = versionOf(o);
     manifest.baseline = o.value(QStringLiteral("builtin-baseline")).toString();
+    if (!manifest.baseline.isEmpty()) {
+        manifest.baselineSource = Manifest::BaselineFromManifest;
+    } else {
+        manifest.baseline = defaultRegistryBaseline(o.value(QStringLiteral("vcpkg-configuration")).toObject());
+        if (!manifest.baseline.isEmpty())
+            manifest.baselineSource = Manifest::BaselineFromEmbeddedConfiguration;
+    }
     for (const QJsonValue &v : o.value(QStringLiteral("overrides")).toArray()) {
         const QJsonObject entry = v.toObject();
         const PortVersion pinned{versionOf(entry), entry.value(QStringLiteral("port-version")).toInt()};

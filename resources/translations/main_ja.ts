@@ -1096,6 +1096,18 @@
         <translation>ベースライン: %1</translation>
     </message>
     <message>
+        <source>Baseline: %1 (%2)</source>
+        <translation>ベースライン: %1（%2）</translation>
+    </message>
+    <message>
+        <source>the default registry in vcpkg.json</source>
+        <translation>vcpkg.json の既定レジストリ</translation>
+    </message>
+    <message>
+        <source>the default registry in vcpkg-configuration.json</source>
+        <translation>vcpkg-configuration.json の既定レジストリ</translation>
+    </message>
+    <message>
         <source>host</source>
         <translation>ホスト</translation>
     </message>

@@ -286,7 +286,9 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
     if (word == "format-manifest")
         return "manifest-format";
     if (word == "x-update-baseline") {
-        if (readFile("vcpkg.json").find("\"builtin-baseline\"") != std::string::npos)
+        // The tool updates the baseline where it is: the manifest's, or the default registry's.
+        if (readFile("vcpkg.json").find("\"builtin-baseline\"") != std::string::npos
+            || readFile("vcpkg-configuration.json").find("\"default-registry\"") != std::string::npos)
             return "manifest-update-baseline";
         return has(args, "--add-initial-baseline") ? "manifest-update-baseline-add-initial"
                                                    : "manifest-update-baseline-none";
