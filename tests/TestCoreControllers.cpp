@@ -88,6 +88,35 @@ private slots:
         QCOMPARE(session.manifest().baselineSource, Manifest::BaselineFromManifest);
     }
 
+    // A port already listed is not added again; a dependency removed takes its pin with it.
+    void addingWhatIsListedAndRemovingWhatIsPinned()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-with-constraint.json"));
+        ProjectSession session(runner());
+        QSignalSpy messages(&session, &ProjectSession::statusMessage);
+        QVERIFY(session.open(folder));
+        QVERIFY(names(session).contains(QStringLiteral("zlib")));
+        session.addPorts({QStringLiteral("zlib")});
+        QCOMPARE(messages.takeLast().at(0).toString(), QStringLiteral("zlib is already in vcpkg.json"));
+        QVERIFY(tool.waitForQueueMarker());
+        QVERIFY(callsIn(folder).filter(QStringLiteral("add port")).isEmpty());
+
+        const int zlib = names(session).indexOf(QStringLiteral("zlib"));
+        QCOMPARE(session.editVersion(ProjectSession::VersionEdit::Pin, session.manifest().dependencies.at(zlib).position,
+                                     PortVersion{QStringLiteral("1.3.1"), 0}),
+                 ProjectSession::EditResult::Done);
+        QVERIFY(session.manifest().overrides.contains(QStringLiteral("zlib")));
+        QCOMPARE(session.removeDependencies({session.manifest().dependencies.at(zlib).position}),
+                 ProjectSession::EditResult::Done);
+        QCOMPARE(messages.takeLast().at(0).toString(),
+                 QStringLiteral("zlib removed from vcpkg.json, with the pinned version of zlib"));
+        QFile file(manifestOf(folder));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
+        QVERIFY(written.value(QStringLiteral("overrides")).toArray().isEmpty());
+        QVERIFY(!names(session).contains(QStringLiteral("zlib")));
+    }
+
     // Opening reads the file and asks the project's list; what is installed follows its answer.
     void openReadsAndAsks()
     {

@@ -280,8 +280,17 @@ void ProjectSession::addPorts(const QStringList &specs)
 {
     if (d->folder.isEmpty())
         return;
-    for (const QString &spec : specs)
+    for (const QString &spec : specs) {
+        // The tool would rewrite the entry it has (its features, its constraint): said, and left alone.
+        const QString port = spec.section(QLatin1Char(':'), 0, 0);
+        const bool listed = !port.contains(QLatin1Char('[')) && std::any_of(d->manifest.dependencies.cbegin(), d->manifest.dependencies.cend(),
+                                        [&port](const ManifestDependency &dependency) { return dependency.name == port; });
+        if (listed) {
+            emit statusMessage(text("%1 is already in vcpkg.json").arg(port));
+            continue;
+        }
         d->ask(d->folder, ProjectAdd, {QStringLiteral("port"), spec});
+    }
 }
 
 void ProjectSession::askPlan()
@@ -302,12 +311,33 @@ ProjectSession::EditResult ProjectSession::removeDependencies(const QSet<int> &p
     if (d->folder.isEmpty() || positions.isEmpty())
         return EditResult::NothingToDo;
     QStringList names;
-    for (const ManifestDependency &dependency : d->manifest.dependencies)
+    QSet<QString> stay;
+    for (const ManifestDependency &dependency : d->manifest.dependencies) {
         if (positions.contains(dependency.position))
             names << dependency.name;
-    return d->edit([&](const QByteArray &bytes) { return removeManifestDependencies(bytes, positions); },
-                   text("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", "))),
-                   text("vcpkg.json changed on disk and was read again: check it and press Remove again"));
+        else
+            stay.insert(dependency.name);
+    }
+    // A pin of a port no longer depended on would stay behind with no row to unpin it: it goes too.
+    QStringList unpinned;
+    for (const QString &name : qAsConst(names))
+        if (d->manifest.overrides.contains(name) && !stay.contains(name) && !unpinned.contains(name))
+            unpinned << name;
+    const QString done = unpinned.isEmpty()
+                             ? text("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", ")))
+                             : text("%1 removed from vcpkg.json, with the pinned version of %2")
+                                   .arg(names.join(QStringLiteral(", ")), unpinned.join(QStringLiteral(", ")));
+    return d->edit(
+        [&](const QByteArray &bytes) {
+            ManifestEdit result = removeManifestDependencies(bytes, positions);
+            for (const QString &name : qAsConst(unpinned)) {
+                if (!result.ok)
+                    break;
+                result = unpinManifestVersion(result.json, name);
+            }
+            return result;
+        },
+        done, text("vcpkg.json changed on disk and was read again: check it and press Remove again"));
 }
 
 const ManifestDependency *ProjectSession::dependencyAt(int position) const

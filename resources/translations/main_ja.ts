@@ -1024,6 +1024,14 @@
         <translation>%1 を vcpkg.json から削除しました</translation>
     </message>
     <message>
+        <source>%1 removed from vcpkg.json, with the pinned version of %2</source>
+        <translation>%1 を vcpkg.json から削除しました（%2 の固定バージョンも削除）</translation>
+    </message>
+    <message>
+        <source>%1 is already in vcpkg.json</source>
+        <translation>%1 はすでに vcpkg.json にあります</translation>
+    </message>
+    <message>
         <source>not installed</source>
         <translation>未インストール</translation>
     </message>
