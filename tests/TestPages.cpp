@@ -201,11 +201,12 @@ private slots:
 
         // The plan names just what was unticked: the removal runs as it always did.
         tool.reset();
-        tool.setControl(QStringLiteral("remove-dry-run.raw=")
-                        + QString::fromLatin1(QByteArray("The following packages will be removed:\n"
-                                                         "    tinyport2:x64-linux\n"
-                                                         "    vcpkg-cmake-config:x64-linux\n")
-                                                  .toHex()));
+        const QString removingTwo = QStringLiteral("remove-dry-run.raw=")
+                                    + QString::fromLatin1(QByteArray("The following packages will be removed:\n"
+                                                                     "    tinyport2:x64-linux\n"
+                                                                     "    vcpkg-cmake-config:x64-linux\n")
+                                                              .toHex());
+        tool.setControl(removingTwo);
         startWindow();
         deliver(List, fixtureLines("list-truncation.txt"));
         t = tree("installPackage");
@@ -224,11 +225,7 @@ private slots:
         QVERIFY(tool.waitForQueueMarker());
         QCOMPARE(tool.commands().filter(QRegularExpression(QStringLiteral("^remove (?!--recurse --dry-run)"))), QStringList());
         tool.clearLog();
-        tool.setControl(QStringLiteral("remove-dry-run.raw=")
-                        + QString::fromLatin1(QByteArray("The following packages will be removed:\n"
-                                                         "    tinyport2:x64-linux\n"
-                                                         "    vcpkg-cmake-config:x64-linux\n")
-                                                  .toHex()));
+        tool.setControl(removingTwo);
         button("installPackage")->click();
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
         QCOMPARE(dialog->findChild<QPushButton *>("button_confirm")->text(), QStringLiteral("Remove"));

@@ -43,7 +43,7 @@ class TestRequests : public QObject
 {
     Q_OBJECT
     FakeTool tool;
-    std::unique_ptr<WarningGuard> guard;
+    WarningGuard guard;
 
     static VCPKGProcess *runner() { return VCPKGProcess::instance(); }
 
@@ -52,7 +52,7 @@ private slots:
     {
         tool.reset();
         tool.use();
-        guard.reset(new WarningGuard);
+        guard.start();
     }
 
     void cleanup()
@@ -60,9 +60,7 @@ private slots:
         tool.waitUntilQuiet();
         tool.use();
         // A failed start or a dropped request is said through its reply, not in a warning.
-        const QStringList warnings = guard->warnings();
-        guard.reset();
-        QCOMPARE(warnings, QStringList());
+        QCOMPARE(guard.finish(), QStringList());
     }
 
     // Tool A busy, B chosen: what was asked of A runs with A, as confirmed;

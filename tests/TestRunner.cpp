@@ -48,7 +48,7 @@ class TestRunner : public QObject
 {
     Q_OBJECT
     FakeTool tool;
-    std::unique_ptr<WarningGuard> guard;
+    WarningGuard guard;
 
 private slots:
     void initTestCase()
@@ -59,15 +59,13 @@ private slots:
     void init()
     {
         tool.reset();
-        guard.reset(new WarningGuard);
+        guard.start();
     }
 
     void cleanup()
     {
         tool.waitUntilQuiet();
-        const QStringList warnings = guard->warnings();
-        guard.reset();
-        QCOMPARE(warnings, QStringList());
+        QCOMPARE(guard.finish(), QStringList());
     }
 
     void echoLineAndStatusText_data()

@@ -66,7 +66,7 @@ public:
 
 class TestToolCommands : public QObject
 {
-    std::unique_ptr<WarningGuard> guard;
+    WarningGuard guard;
     Q_OBJECT
     FakeTool tool;
     QTemporaryDir scratch;
@@ -85,16 +85,14 @@ private slots:
     {
         tool.reset();
         useTool(tool.program());
-        guard.reset(new WarningGuard);
+        guard.start();
     }
 
     void cleanup()
     {
         tool.waitUntilQuiet();
         // The runner says what went wrong in its results, never in a Qt warning.
-        const QStringList warnings = guard->warnings();
-        guard.reset();
-        QCOMPARE(warnings, QStringList());
+        QCOMPARE(guard.finish(), QStringList());
     }
 
     // Started from a project folder, the tool must not see the project's manifest.

@@ -18,7 +18,7 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 }
 } // namespace
 
-WarningGuard::WarningGuard()
+void WarningGuard::start()
 {
     {
         QMutexLocker locker(&guardMutex);
@@ -26,15 +26,14 @@ WarningGuard::WarningGuard()
     }
     previous = qInstallMessageHandler(collect);
     passOn = previous;
+    active = true;
 }
 
-WarningGuard::~WarningGuard()
+QStringList WarningGuard::finish()
 {
-    qInstallMessageHandler(previous);
-}
-
-QStringList WarningGuard::warnings() const
-{
+    if (active)
+        qInstallMessageHandler(previous);
+    active = false;
     QMutexLocker locker(&guardMutex);
     return collected;
 }
