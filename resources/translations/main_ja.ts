@@ -1459,6 +1459,21 @@
         <source>the secrets could not be stored in %1: %2</source>
         <translation>秘密情報を %1 に保存できませんでした: %2</translation>
     </message>
+    <message>
+        <source>vcpkg could not check the list: %1</source>
+        <translation>vcpkg はリストを確認できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the check was stopped</source>
+        <translation>確認は停止されました</translation>
+    </message>
+</context>
+<context>
+    <name>ToolSetup</name>
+    <message>
+        <source>%1 did not answer `version` as vcpkg does</source>
+        <translation>%1 は vcpkg のように `version` に応答しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>SecretStore</name>
