@@ -5,6 +5,7 @@
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
 #include "pages/PageForm.h"
+#include "pages/PlanRequest.h"
 #include "pages/parsers/InstallPlanParser.h"
 #include "pages/parsers/InstalledListParser.h"
 #include "pages/parsers/UpdateParser.h"
@@ -348,15 +349,8 @@ void UIAvailablePackagesPrivate::installChecked()
     if (runner->isBusy()) // said now: the plan may be minutes away
         emit q->statusMessage(UIAvailablePackages::tr(
             "The plan follows when the running command has ended: vcpkg works on one command at a time."));
-    CommandReply *reply = runner->ask(InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned);
-    QObject::connect(reply, &CommandReply::finished, q, [this](const CommandResult &result, CommandReply::End end) {
-        // Stopped, or a tool that could not start (the path row says why): no plan to show.
-        if (end != CommandReply::End::Finished || result.status.toolUnavailable)
-            return;
-        // Out of the runner's notice: the dialog runs an event loop of its own.
-        QMetaObject::invokeMethod(
-            q, [this, result] { showPlan(result.lines, result.status); }, Qt::QueuedConnection);
-    });
+    askForPlan(q, InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned,
+               [this](const CommandResult &plan) { showPlan(plan.lines, plan.status); });
 }
 
 void UIAvailablePackagesPrivate::addCheckedToProject()

@@ -10,6 +10,7 @@
 #include "pages/core/DependencyTreeController.h"
 #include "pages/core/DetailsController.h"
 #include "pages/PageForm.h"
+#include "pages/PlanRequest.h"
 #include "pages/UIPackageDetails.h"
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
@@ -24,7 +25,6 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QHash>
-#include <functional>
 #include <QSet>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +43,6 @@ public:
     void storeSettings();
     void updateRemoveButton();
     void markOutdated();
-    void askPlan(CommandType type, const QStringList &arguments, std::function<void(const CommandResult &)> show);
     void showRemovePlan(const QStringList &packages, const QStringList &lines, const CommandStatus &status);
     void showUpgradePlan(const QStringList &lines, const CommandStatus &status);
     void selectionChanged(QTreeWidgetItem *item);
@@ -132,7 +131,7 @@ void UIInstallPackagePrivate::start()
                      [this](QTreeWidgetItem *item) { selectionChanged(item); });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
     onClicked(button_upgrade, [this](bool) {
-        askPlan(UpgradePlan, {}, [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
+        askForPlan(q, UpgradePlan, {}, [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
     });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         // A failed list says nothing about what is installed: keep the rows.
@@ -154,20 +153,6 @@ void UIInstallPackagePrivate::start()
             VCPKGProcess::list();
         }
     });
-}
-
-void UIInstallPackagePrivate::askPlan(CommandType type, const QStringList &arguments,
-                                      std::function<void(const CommandResult &)> show)
-{
-    CommandReply *reply = VCPKGProcess::instance()->ask(type, arguments);
-    QObject::connect(reply, &CommandReply::finished, q,
-                     [this, show = std::move(show)](const CommandResult &result, CommandReply::End end) {
-                         // Stopped, or a tool that could not start (the path row says why): no plan.
-                         if (end != CommandReply::End::Finished || result.status.toolUnavailable)
-                             return;
-                         // Out of the runner's notice: the dialog runs an event loop of its own.
-                         QMetaObject::invokeMethod(q, [show, result] { show(result); }, Qt::QueuedConnection);
-                     });
 }
 
 // The details of the package, and the tree of what it pulls in with the features it was built with.
@@ -302,8 +287,8 @@ void UIInstallPackagePrivate::removeUnchecked()
         return;
     // The plan first: a package others depend on takes them along, or is not removed at all.
     // The plan's own request names what it was made for, whatever was unticked since.
-    askPlan(RemovePlan, QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")} + removing,
-            [this, removing](const CommandResult &plan) { showRemovePlan(removing, plan.lines, plan.status); });
+    askForPlan(q, RemovePlan, QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")} + removing,
+               [this, removing](const CommandResult &plan) { showRemovePlan(removing, plan.lines, plan.status); });
 }
 
 void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const QStringList &lines,

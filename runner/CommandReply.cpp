@@ -10,8 +10,6 @@ void CommandReply::finish(const CommandResult &result, End end)
     if (done)
         return;
     done = true;
-    answer = result;
-    how = end;
-    emit finished(answer, how);
+    emit finished(result, end);
     deleteLater();
 }

@@ -20,12 +20,10 @@ public:
     explicit CommandReply(QObject *parent = nullptr);
 
     bool isFinished() const { return done; }
-    End end() const { return how; }
-    const CommandResult &result() const { return answer; }
-    // Why it did not run: the tool is gone or was refused, or the program is closing.
-    QString reason() const { return answer.status.reason; }
 
 signals:
+    // For NotRun, result.status.reason says why: the tool is gone or was
+    // refused, another file was chosen first, or the program is closing.
     void finished(const CommandResult &result, CommandReply::End end);
 
 private:
@@ -33,7 +31,5 @@ private:
     friend class VCPKGProcess;
     void finish(const CommandResult &result, End end);
 
-    CommandResult answer;
-    End how = End::NotRun;
     bool done = false;
 };

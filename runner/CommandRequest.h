@@ -21,6 +21,5 @@ struct CommandRequest
     bool followUp = false;  // queued by a listener while a batch was handed out
     int toolGeneration = 0; // which choice of tool it was asked under
     quint64 replyId = 0;    // 0: nobody waits for its own answer
-
-    bool dryRun() const { return arguments.contains(QLatin1String("--dry-run")); }
+    // A dry run is one whose arguments hold "--dry-run": nothing else needs saying.
 };

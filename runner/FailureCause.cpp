@@ -83,8 +83,7 @@ QList<FailureCause> failureCauses(const QStringList &lines)
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.startsWith(QLatin1String("The following packages will be built and installed:"))
-            || line.startsWith(QLatin1String("The following packages will be rebuilt:"))) {
+        if (isBuildPlanHeading(line)) {
             inPlan = true;
             continue;
         }

@@ -11,3 +11,9 @@ QString planLinePackage(const QString &line, bool &dependency)
         package.truncate(path);
     return package.contains(QLatin1Char(' ')) ? QString() : package;
 }
+
+bool isBuildPlanHeading(const QString &line)
+{
+    return line.startsWith(QLatin1String("The following packages will be built and installed:"))
+        || line.startsWith(QLatin1String("The following packages will be rebuilt:"));
+}

@@ -6,3 +6,6 @@
 // gives "tinyport:x64-linux@1.0.0", with dependency true for the "*" that marks
 // what only comes along; any other line gives an empty text.
 QString planLinePackage(const QString &line, bool &dependency);
+// The heading of what a plan builds: "The following packages will be built and
+// installed:" or "… will be rebuilt:"; its package lines follow.
+bool isBuildPlanHeading(const QString &line);

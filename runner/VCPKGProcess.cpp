@@ -52,6 +52,11 @@ private:
     bool locked = true;
 };
 
+QString closingReason()
+{
+    return QCoreApplication::translate("VCPKGProcess", "the program is closing");
+}
+
 // Why the chosen file cannot run, before QProcess says it less plainly.
 QString toolFileProblem(const QString &program)
 {
@@ -111,7 +116,7 @@ void VCPKGProcessPrivate::workerLoop()
             announced = true;
             continue;
         }
-        const Entry entry = requests.takeFirst();
+        const CommandRequest entry = requests.takeFirst();
         running = true;
         runningType = entry.type;
         announced = false;
@@ -145,7 +150,7 @@ void VCPKGProcessPrivate::runNotice()
     notice();
 }
 
-void VCPKGProcessPrivate::runCommand(const Entry &entry)
+void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
 {
     const CommandType type = entry.type;
     const QStringList &args = entry.arguments;
@@ -266,10 +271,8 @@ void VCPKGProcessPrivate::runCommand(const Entry &entry)
         // was asked after another tool was chosen stays.
         if (result.status.toolUnavailable) {
             const int failed = runGeneration;
-            const auto unusable = [failed](const Entry &e) { return e.toolGeneration <= failed; };
-            QList<CommandRequest> left;
-            std::copy_if(requests.begin(), requests.end(), std::back_inserter(left), unusable);
-            requests.erase(std::remove_if(requests.begin(), requests.end(), unusable), requests.end());
+            const QList<CommandRequest> left =
+                takeRequests([failed](const CommandRequest &r) { return r.toolGeneration <= failed; });
             locker.unlock();
             answerLater(left, CommandReply::End::NotRun, result.status.reason, true);
         }
@@ -326,6 +329,23 @@ CommandRequest VCPKGProcessPrivate::makeRequest(CommandType type, const QStringL
     return request;
 }
 
+QList<CommandRequest> VCPKGProcessPrivate::takeRequests(const std::function<bool(const CommandRequest &)> &matches)
+{
+    QList<CommandRequest> taken;
+    std::copy_if(requests.begin(), requests.end(), std::back_inserter(taken), matches);
+    requests.erase(std::remove_if(requests.begin(), requests.end(), matches), requests.end());
+    return taken;
+}
+
+void VCPKGProcessPrivate::chooseTool(const QString &newProgram, const QProcessEnvironment &newEnvironment)
+{
+    program = newProgram.isEmpty() ? QString() : QFileInfo(newProgram).absoluteFilePath();
+    environment = newEnvironment;
+    ++toolGeneration;
+    trialGeneration = 0;
+    requestCondition.wakeAll();
+}
+
 CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &arguments, const QString &folder,
                                            const PassedBinarySources &sources, bool wantReply)
 {
@@ -338,8 +358,7 @@ CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &
     }
     if (closing) {
         locker.unlock();
-        answerLater({request}, CommandReply::End::NotRun,
-                    QCoreApplication::translate("VCPKGProcess", "the program is closing"), false);
+        answerLater({request}, CommandReply::End::NotRun, closingReason(), false);
         return reply;
     }
     requests.append(request);
@@ -470,7 +489,7 @@ void VCPKGProcessPrivate::drain()
     }
     summary.stopped = batchStopped;
     batchStopped = false;
-    for (const Entry &entry : qAsConst(dropped)) {
+    for (const CommandRequest &entry : qAsConst(dropped)) {
         if (entry.type != Install && entry.type != Remove && entry.type != Upgrade && entry.type != ProjectInstall)
             continue;
         for (const QString &argument : entry.arguments) {
@@ -539,7 +558,7 @@ VCPKGProcess::~VCPKGProcess()
     // Whoever still waits hears that it will not run: there is no later to answer in.
     CommandResult closed;
     closed.status.kind = ExitKind::NotStarted;
-    closed.status.reason = QCoreApplication::translate("VCPKGProcess", "the program is closing");
+    closed.status.reason = closingReason();
     const QList<QPointer<CommandReply>> waiting = d->replies.values();
     d->replies.clear();
     for (const QPointer<CommandReply> &reply : waiting) {
@@ -599,11 +618,7 @@ CommandReply *VCPKGProcess::checkBinarySources(const PassedBinarySources &source
 void VCPKGProcess::setTool(const QString &program, const QProcessEnvironment &environment)
 {
     Locker locker(&d->requestMutex);
-    d->program = program.isEmpty() ? QString() : QFileInfo(program).absoluteFilePath();
-    d->environment = environment;
-    ++d->toolGeneration;
-    d->trialGeneration = 0;
-    d->requestCondition.wakeAll();
+    d->chooseTool(program, environment);
 }
 
 void VCPKGProcess::putOnTrial(const QString &program, const QProcessEnvironment &environment)
@@ -612,14 +627,10 @@ void VCPKGProcess::putOnTrial(const QString &program, const QProcessEnvironment 
     {
         Locker locker(&d->requestMutex);
         // What was asked of a file still on trial goes with it: that file was never accepted.
-        if (d->trialGeneration != 0) {
-            const auto ofTrial = [this](const CommandRequest &r) { return d->waitsForVerdict(r); };
-            std::copy_if(d->requests.begin(), d->requests.end(), std::back_inserter(unchecked), ofTrial);
-            d->requests.erase(std::remove_if(d->requests.begin(), d->requests.end(), ofTrial), d->requests.end());
-        }
-        d->program = QFileInfo(program).absoluteFilePath();
-        d->environment = environment;
-        d->trialGeneration = ++d->toolGeneration;
+        if (d->trialGeneration != 0)
+            unchecked = d->takeRequests([this](const CommandRequest &r) { return d->waitsForVerdict(r); });
+        d->chooseTool(program, environment);
+        d->trialGeneration = d->toolGeneration;
     }
     d->answerLater(unchecked, CommandReply::End::NotRun,
                    tr("another vcpkg was chosen before this one answered `version`"), false);
@@ -640,15 +651,9 @@ void VCPKGProcess::refuseTool(const QString &program, const QString &reason)
     QList<CommandRequest> left;
     {
         Locker locker(&d->requestMutex);
-        const auto ofRefused = [&refused](const CommandRequest &r) { return r.program == refused; };
-        std::copy_if(d->requests.begin(), d->requests.end(), std::back_inserter(left), ofRefused);
-        d->requests.erase(std::remove_if(d->requests.begin(), d->requests.end(), ofRefused), d->requests.end());
-        if (d->program == refused) {
-            d->program.clear();
-            d->environment = QProcessEnvironment();
-            ++d->toolGeneration;
-            d->trialGeneration = 0;
-        }
+        left = d->takeRequests([&refused](const CommandRequest &r) { return r.program == refused; });
+        if (d->program == refused)
+            d->chooseTool(QString(), QProcessEnvironment());
         d->requestCondition.wakeAll();
     }
     d->answerLater(left, CommandReply::End::NotRun, reason, false);
@@ -693,7 +698,7 @@ void VCPKGProcess::stop()
     d->requestCondition.wakeAll();
     locker.unlock();
     if (closing)
-        d->answerLater(dropped, CommandReply::End::NotRun, tr("the program is closing"), false);
+        d->answerLater(dropped, CommandReply::End::NotRun, closingReason(), false);
     else
         d->answerLater(dropped, CommandReply::End::Stopped, tr("dropped by Stop before it ran"), false);
 }

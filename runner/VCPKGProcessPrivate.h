@@ -26,13 +26,15 @@ class VCPKGProcess;
 class VCPKGProcessPrivate
 {
 public:
-    using Entry = CommandRequest;
-
     explicit VCPKGProcessPrivate(VCPKGProcess *owner);
 
     // Under requestMutex: the request as asked now, with the tool chosen now.
     CommandRequest makeRequest(CommandType type, const QStringList &arguments, const QString &folder,
                                const PassedBinarySources &sources) const;
+    // Under requestMutex: takes the queued requests that match out of the queue, in order.
+    QList<CommandRequest> takeRequests(const std::function<bool(const CommandRequest &)> &matches);
+    // Under requestMutex: the tool later requests are asked of (empty: none).
+    void chooseTool(const QString &program, const QProcessEnvironment &environment);
     // Queues it; a reply when one is wanted (GUI thread), answered "not run" while closing.
     CommandReply *enqueue(CommandType type, const QStringList &arguments, const QString &folder,
                           const PassedBinarySources &sources, bool wantReply);
@@ -43,7 +45,7 @@ public:
                      bool toolUnavailable);
 
     void workerLoop();
-    void runCommand(const Entry &entry);
+    void runCommand(const CommandRequest &entry);
     void waitForTool(class ToolProcess &process, ProcessGroup &group);
     void drain();
     void notifyGui();
@@ -58,7 +60,7 @@ public:
     QMutex requestMutex;
     QMutex resultMutex;
     QWaitCondition requestCondition;
-    QList<Entry> requests;
+    QList<CommandRequest> requests;
     QList<CommandResult> results;
     // Carries the worker's notices to the GUI thread; never given a future.
     QFutureWatcher<void> watcher;
@@ -91,7 +93,7 @@ public:
     QHash<quint64, QPointer<CommandReply>> replies;
     quint64 lastReplyId = 0;
     bool batchStopped = false;
-    QList<Entry> dropped; // by a Stop: their packages were not reached
+    QList<CommandRequest> dropped; // by a Stop: their packages were not reached
     bool batchUnavailable = false; // the tool could not be started in this batch
     bool draining = false;
     QElapsedTimer batchClock;

@@ -110,6 +110,28 @@ private slots:
         QVERIFY(runner()->toolProgram().isEmpty());
     }
 
+    // A file chosen while the last one is still on trial: what was asked of
+    // the unchecked one goes with it, said so, and the new one is checked.
+    void aFileSupersededOnTrialTakesItsRequestsWithIt()
+    {
+        FakeTool first, second;
+        first.setControl(QStringLiteral("version.delay_ms=400\n"));
+        ToolSetup setup(runner(), QString());
+        QSignalSpy accepted(&setup, &ToolSetup::accepted);
+        setup.apply(first.program());
+        Replies replies;
+        replies.watch(runner()->ask(Search, {}), QStringLiteral("search of the first"));
+        setup.apply(second.program());
+        QVERIFY(replies.waitForAll());
+        QCOMPARE(replies.ends.value(QStringLiteral("search of the first")), CommandReply::End::NotRun);
+        QVERIFY(replies.results.value(QStringLiteral("search of the first")).status.reason.contains(QLatin1String("another vcpkg")));
+        QTRY_COMPARE(accepted.size(), 1);
+        QCOMPARE(accepted.first().at(0).toString(), second.program());
+        QVERIFY(second.waitForQueueMarker());
+        QCOMPARE(first.calls(), QStringList{"version"});
+        QCOMPARE(second.calls().value(0), QStringLiteral("version"));
+    }
+
     // How each request ends, exactly once: run, stopped, dropped by Stop, a tool
     // gone, the program closing.
     void everyRequestIsAnsweredOnce_data()

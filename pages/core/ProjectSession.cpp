@@ -20,12 +20,6 @@ QString text(const char *source)
 {
     return QCoreApplication::translate("UIProjectPage", source);
 }
-
-bool isProjectCommand(CommandType type)
-{
-    return type == ProjectList || type == ProjectAdd || type == ProjectFormat || type == ProjectInstallPlan
-        || type == ProjectInstall || type == ProjectBaseline;
-}
 } // namespace
 
 class ProjectSessionPrivate
