@@ -267,8 +267,9 @@ private slots:
             QVERIFY(note->text().contains(QLatin1String("no longer exists")));
         }
         QCOMPARE(rows.count(), before); // what it said last stays, marked as such
+        // The batch's summary is handed out after the notes, in a later turn of the loop.
         auto *failure = window->findChild<QLabel *>("label_failure");
-        QVERIFY(failure->text().startsWith(QLatin1String("vcpkg could not be started: the file")));
+        QTRY_VERIFY(failure->text().startsWith(QLatin1String("vcpkg could not be started: the file")));
 
         // Install: no plan dialog, empty or not.
         rows.setCheck(rows.nameAt(0), Qt::Checked);
