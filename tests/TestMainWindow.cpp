@@ -381,6 +381,63 @@ private slots:
         QVERIFY(drawnIn(pane, 0, errorTextColor(pane->palette())));
     }
 
+    // Lines whose characters are not one `x` wide each: the scroll range, Find
+    // and a click follow what is drawn, not a count of characters.
+    void linesOfEveryWidth_data()
+    {
+        QTest::addColumn<QString>("before");
+        auto repeat = [](const QString &part, int times) {
+            QString text;
+            for (int i = 0; i < times; ++i)
+                text += part;
+            return text;
+        };
+        QTest::newRow("ASCII") << repeat(QStringLiteral("x"), 300);
+        QTest::newRow("300 CJK characters") << repeat(QStringLiteral("\u6f22"), 300);
+        QTest::newRow("100 tabs") << repeat(QStringLiteral("\t"), 100);
+        QTest::newRow("emoji") << repeat(QStringLiteral("\U0001F600"), 100);
+        QTest::newRow("combining accents") << repeat(QStringLiteral("e\u0301"), 200);
+        QTest::newRow("Arabic") << repeat(QStringLiteral("\u0645\u0631\u062d\u0628\u0627 "), 50);
+        QTest::newRow("tabs in a long line") << repeat(QStringLiteral("\tab"), 3000);
+        QTest::newRow("CJK in a long line") << repeat(QStringLiteral("\u6f22x"), 3000);
+    }
+
+    void linesOfEveryWidth()
+    {
+        QFETCH(QString, before);
+        OutputView pane;
+        pane.resize(420, 200);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        const QString line = before + QStringLiteral(" needle");
+        pane.append(OutputKind::StandardOutput, QStringLiteral("first\n") + line + QStringLiteral("\nlast\n"));
+        QWidget *viewport = pane.viewport();
+        QScrollBar *bar = pane.horizontalScrollBar();
+        auto shown = [viewport](const QRect &at) { return at.left() >= 0 && at.right() < viewport->width(); };
+
+        // The end of the widest line can be reached, and is seen whole there.
+        bar->setValue(bar->maximum());
+        const QRect end = pane.positionRect({1, int(line.size()) - 1});
+        QVERIFY2(shown(end), qPrintable(QStringLiteral("the last character at %1..%2 in a %3 px pane")
+                                              .arg(end.left()).arg(end.right()).arg(viewport->width())));
+
+        // Find brings the word after them fully into view.
+        bar->setValue(0);
+        pane.moveCursor(true);
+        QVERIFY(pane.find(QStringLiteral("needle")));
+        const TextRange found = pane.selection();
+        QCOMPARE(found.start, (TextPosition{1, int(before.size()) + 1}));
+        QVERIFY(shown(pane.positionRect(found.start)));
+        QVERIFY(shown(pane.positionRect({1, found.end.column - 1})));
+
+        // A click on its first character selects from there.
+        const QPoint first = pane.positionRect(found.start).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, first);
+        QCOMPARE(pane.selection().start, found.start);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, pane.positionRect({1, found.end.column - 1}).center());
+        QCOMPARE(pane.selectedText(), QStringLiteral("needl"));
+    }
+
     // Ctrl and the wheel zoom the text; a drag that rests below the pane
     // scrolls on and selects as it goes, until the button is let go.
     void zoomAndDragPastTheEdge()

@@ -84,10 +84,6 @@ private slots:
                 QCOMPARE(text.isError(n, column),
                          !expected.isEmpty() && column >= expected.first() && column < expected.last());
         }
-        int longest = 0;
-        for (const QString &line : lines)
-            longest = qMax(longest, int(line.size()));
-        QCOMPARE(text.longestLine(), longest);
     }
 
     void find_data()
@@ -195,7 +191,6 @@ private slots:
         cleared.clear();
         QCOMPARE(linesOf(cleared), QStringList{""});
         QCOMPARE(cleared.characterCount(), 0);
-        QCOMPARE(cleared.longestLine(), 0);
     }
 };
 

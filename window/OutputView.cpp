@@ -1,6 +1,7 @@
 #include "window/OutputView.h"
 
 #include "app/Look.h"
+#include "window/LineGeometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,12 +43,10 @@ QString visibleControls(QString line)
 }
 
 constexpr int margin = 4;
-// A line longer than this is laid out only around what is on screen: a
-// megabyte without a newline must not cost a frame to draw.
-constexpr int longLine = 4096;
 
 // One line laid out for drawing or hit testing: the part of it that was laid
-// out starts at column offset and is drawn from x.
+// out starts at column offset; the layout's origin is drawn at x, and the
+// part stands in it where the whole line would put it.
 struct LaidLine
 {
     std::unique_ptr<QTextLayout> layout;
@@ -72,6 +71,10 @@ struct OutputView::Private
     };
     // Worked out when first needed: a pane that stays hidden never loads its font.
     mutable std::optional<Metrics> known;
+    // A line longer than LineGeometry::longLine is laid out only around what is
+    // on screen: a megabyte without a newline must not cost a frame to draw.
+    mutable LineGeometry geometry;
+    mutable bool geometryStale = true;
     // Not kept while the pane is hidden; set again when it shows.
     bool scrollBarsStale = false;
     TextPosition anchor;
@@ -103,8 +106,20 @@ struct OutputView::Private
             m.lineHeight = std::max(1, QFontMetrics(m.font).lineSpacing());
             m.charWidth = std::max<qreal>(1, QFontMetricsF(m.font).horizontalAdvance(QLatin1Char('x')));
             known = m;
+            geometry.setFont(m.font, m.charWidth);
+            geometryStale = true;
         }
         return *known;
+    }
+
+    const LineGeometry &measured() const
+    {
+        metrics();
+        if (geometryStale) {
+            geometry.update(text);
+            geometryStale = false;
+        }
+        return geometry;
     }
 
     void updateScrollBars(bool evenIfHidden = false)
@@ -122,7 +137,7 @@ struct OutputView::Private
         vertical->setPageStep(visible);
         vertical->setSingleStep(1);
         QScrollBar *horizontal = q->horizontalScrollBar();
-        const qint64 width = qint64(std::ceil((text.longestLine() + 1) * charWidth)) + 2 * margin;
+        const qint64 width = qint64(std::ceil(measured().widest() + charWidth)) + 2 * margin;
         horizontal->setRange(0, int(std::min<qint64>(INT_MAX / 2, std::max<qint64>(0, width - q->viewport()->width()))));
         horizontal->setPageStep(q->viewport()->width());
         horizontal->setSingleStep(std::max(1, qRound(charWidth)));
@@ -131,23 +146,39 @@ struct OutputView::Private
         adjusting = false;
     }
 
+    // The line as drawn at the scroll bar's place, or around a column of it.
     LaidLine layOut(int n) const
     {
-        const qreal charWidth = metrics().charWidth;
+        const qreal left = q->horizontalScrollBar()->value();
+        return layOut(n, measured().span(text, n, left, left + q->viewport()->width()));
+    }
+    LaidLine layOutAround(TextPosition at) const
+    {
+        return layOut(at.line, measured().spanAround(text, at.line, at.column, q->viewport()->width()));
+    }
+    LaidLine layOut(int n, const LineGeometry::Span &span) const
+    {
         LaidLine laid;
-        const QStringView line = text.line(n);
-        QStringView part = line;
-        if (line.size() > longLine) {
-            const int shownColumns = int(q->viewport()->width() / charWidth);
-            laid.offset = std::clamp(int(q->horizontalScrollBar()->value() / charWidth) - 256, 0, int(line.size()));
-            part = part.mid(laid.offset, shownColumns + 512);
-        }
+        const QStringView part = text.line(n).mid(span.from.column, span.to.column - span.from.column);
+        laid.offset = span.from.column;
         laid.size = int(part.size());
-        laid.x = margin - q->horizontalScrollBar()->value() + qreal(laid.offset) * charWidth;
+        laid.x = margin - q->horizontalScrollBar()->value();
         laid.layout = std::make_unique<QTextLayout>(visibleControls(part.toString()), metrics().font);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
-        option.setTabStopDistance(8.0 * charWidth);
+        // A line that starts in Arabic still starts at the left, as in a terminal.
+        option.setTextDirection(Qt::LeftToRight);
+        const qreal tab = measured().tabDistance();
+        option.setTabStopDistance(tab);
+        if (span.from.x > 0) {
+            // Qt puts a part's tabs at multiples from the part's start: they are
+            // given where they stand from the whole line's start instead.
+            QList<QTextOption::Tab> stops;
+            const qreal first = tab - std::fmod(span.from.x, tab);
+            for (qreal at = first; at <= span.to.x - span.from.x + tab; at += tab)
+                stops.append(QTextOption::Tab(at, QTextOption::LeftTab));
+            option.setTabs(stops);
+        }
         laid.layout->setTextOption(option);
         const std::vector<int> runs = text.errorRuns(n);
         if (!runs.empty()) {
@@ -164,10 +195,18 @@ struct OutputView::Private
         }
         laid.layout->beginLayout();
         QTextLine textLine = laid.layout->createLine();
+        // Placed before it is laid out: tabs stop at multiples from the whole line's start.
+        textLine.setPosition(QPointF(span.from.x, 0));
         textLine.setLineWidth(qreal(INT_MAX / 4));
-        textLine.setPosition(QPointF(0, 0));
         laid.layout->endLayout();
         return laid;
+    }
+
+    // Where a place is drawn from the start of its line's text.
+    qreal xOf(TextPosition at) const
+    {
+        const LaidLine laid = layOutAround(at);
+        return laid.layout->lineAt(0).cursorToX(std::clamp(at.column - laid.offset, 0, laid.size));
     }
 
     void ensureVisible(TextPosition at)
@@ -176,12 +215,13 @@ struct OutputView::Private
             updateScrollBars(true);
         const qreal charWidth = metrics().charWidth;
         QScrollBar *vertical = q->verticalScrollBar();
+        at = std::min(at, text.end());
         if (at.line < vertical->value())
             vertical->setValue(at.line);
         else if (at.line >= vertical->value() + visibleLines())
             vertical->setValue(at.line - visibleLines() + 1);
         QScrollBar *horizontal = q->horizontalScrollBar();
-        const int x = margin + int(at.column * charWidth);
+        const int x = margin + int(xOf(at));
         if (x < horizontal->value() + margin)
             horizontal->setValue(x - margin - int(4 * charWidth));
         else if (x > horizontal->value() + q->viewport()->width() - int(2 * charWidth))
@@ -238,6 +278,7 @@ void OutputView::append(OutputKind kind, const QString &text)
     const int changedFrom = d->text.lineCount() - 1;
     const bool wasShown = isVisible() && changedFrom < d->firstLine() + d->visibleLines();
     d->text.append(kind, text);
+    d->geometryStale = true;
     d->updateScrollBars();
     if (wasShown || d->stickToEnd)
         viewport()->update();
@@ -246,6 +287,8 @@ void OutputView::append(OutputKind kind, const QString &text)
 void OutputView::clear()
 {
     d->text.clear();
+    d->geometry.clear();
+    d->geometryStale = true;
     d->anchor = d->cursor = TextPosition();
     d->marked = -1;
     d->stickToEnd = true;
@@ -351,10 +394,23 @@ TextPosition OutputView::positionAt(const QPoint &viewportPos) const
 QRect OutputView::positionRect(TextPosition at) const
 {
     at = std::min(at, d->text.end());
-    const LaidLine laid = d->layOut(at.line);
-    const qreal x = laid.x + laid.layout->lineAt(0).cursorToX(std::clamp(at.column - laid.offset, 0, laid.size));
+    const LaidLine laid = d->layOutAround(at);
+    const QTextLine line = laid.layout->lineAt(0);
+    const int column = std::clamp(at.column - laid.offset, 0, laid.size);
+    const qreal x = line.cursorToX(column);
     const Private::Metrics &m = d->metrics();
-    return QRect(int(x), (at.line - d->firstLine()) * m.lineHeight, std::max(1, qRound(m.charWidth)), m.lineHeight);
+    // As wide as the character drawn there (either way: a right-to-left run draws leftward).
+    qreal width = m.charWidth;
+    qreal left = x;
+    if (column < laid.size) {
+        const qreal next = line.cursorToX(laid.layout->nextCursorPosition(column));
+        if (next != x) {
+            width = std::abs(next - x);
+            left = std::min(x, next);
+        }
+    }
+    return QRect(int(std::floor(laid.x + left)), (at.line - d->firstLine()) * m.lineHeight,
+                 std::max(1, int(std::ceil(width))), m.lineHeight);
 }
 
 QMenu *OutputView::createStandardContextMenu()
@@ -416,7 +472,7 @@ void OutputView::paintEvent(QPaintEvent *)
             if (to > from)
                 selections.append({from, to - from, selected});
             if (n < end.line) { // the line's end is selected too
-                const qreal x = laid.x + laid.layout->lineAt(0).naturalTextWidth();
+                const qreal x = laid.x + laid.layout->lineAt(0).cursorToX(laid.size);
                 painter.fillRect(QRectF(x, y, m.charWidth / 2.0, m.lineHeight), colours.brush(QPalette::Highlight));
             }
         }

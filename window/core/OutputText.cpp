@@ -19,7 +19,6 @@ void OutputText::clear()
     lines.clear();
     lines.push_back({0, 0, 0});
     errors.clear();
-    longest = 0;
     characters = 0;
 }
 
@@ -59,7 +58,6 @@ void OutputText::appendToLastLine(QStringView part, bool error)
     last.size += int(added);
     const int to = last.size;
     characters += added;
-    longest = std::max(longest, to);
     if (!error)
         return;
     const int n = int(lines.size()) - 1;

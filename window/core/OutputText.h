@@ -53,7 +53,6 @@ public:
     bool isError(int line, int column) const;
     // Runs of standard error in a line: start and end columns, in turn.
     std::vector<int> errorRuns(int line) const;
-    int longestLine() const { return longest; }
     qint64 characterCount() const { return characters; }
     TextPosition end() const { return {lineCount() - 1, lines.back().size}; }
 
@@ -88,6 +87,5 @@ private:
     std::vector<QString> blocks;
     std::vector<Line> lines;
     std::vector<ErrorRun> errors; // in the order of the text
-    int longest = 0;
     qint64 characters = 0;
 };
