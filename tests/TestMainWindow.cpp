@@ -479,9 +479,7 @@ private slots:
         QVERIFY(pane->selection().end.line >= visible); // past the lines first in sight
         QCOMPARE(pane->selection().start, (TextPosition{0, 0}));
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, below);
-        const int stopped = bar->value();
-        QTest::qWait(200);
-        QCOMPARE(bar->value(), stopped);
+        QVERIFY(!pane->findChild<QTimer *>("dragScrollTimer")->isActive()); // scrolls no further
         QVERIFY(pane->selectedText().startsWith(QLatin1String("line 0\nline 1\n")));
     }
 
@@ -584,8 +582,9 @@ private slots:
 
         // Scrolled up by the user, the pane stays where the user put it.
         bar->setValue(0);
-        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines);
-        QTest::qWait(50);
+        const int before = bar->maximum();
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, lines); // handed over at once
+        QVERIFY(bar->maximum() > before);
         QCOMPARE(bar->value(), 0);
 
         // A line asked for while hidden (its scroll bars not kept then) is where the pane opens.

@@ -118,20 +118,26 @@ class TestPages : public QObject
         return nullptr;
     }
 
+    // Results the runner handed out since the test began, and how many of them
+    // had been when it last ended a batch (after its listeners had them all).
+    int resultsDelivered = 0;
+    int resultsAtLastBatch = 0;
+
     // Waits until the double has answered count commands and the batch is delivered.
     bool waitForBatch(int count)
     {
-        if (!tool.waitForCommands(count))
-            return false;
-        return QTest::qWaitFor([&] {
-            const QList<FakeTool::Span> spans = tool.commandSpans();
-            return spans.size() >= count && spans.last().end > 0;
-        }) && (QTest::qWait(150), true);
+        return tool.waitForCommands(count) && QTest::qWaitFor([&] { return resultsAtLastBatch >= count; }, 20000);
     }
 
 private slots:
     void initTestCase()
     {
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        connect(runner, &VCPKGProcess::executeResult, this, [this](CommandType type) {
+            if (type != InstallFinished && type != RemoveFinished) // said after a batch's own results
+                ++resultsDelivered;
+        });
+        connect(runner, &VCPKGProcess::batchFinished, this, [this] { resultsAtLastBatch = resultsDelivered; });
         tool.use(App::startupPath());
     }
 
@@ -139,6 +145,7 @@ private slots:
     {
         appSettings = Settings();
         tool.reset();
+        resultsDelivered = resultsAtLastBatch = 0;
     }
 
     void cleanup()

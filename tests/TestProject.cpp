@@ -299,8 +299,7 @@ private slots:
         file.close();
         QTRY_COMPARE(rows(), (QStringList{"tinyport2||||2.1.0 (x64-linux)", "fmt||||not installed"}));
         QVERIFY(error->isHidden());
-        QTest::qWait(300);
-        tool.waitUntilQuiet();
+        QVERIFY(tool.waitForQueueMarker()); // a second list for the same change would have run before it
         QCOMPARE(tool.calls().count(QStringLiteral("list")), lists + 1);
     }
 

@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(spans.size(), 1);
         QCOMPARE(spans.first().args, QStringLiteral("list"));
         QVERIFY2(spans.first().end > 0, "the tool did not end on the interrupt");
-        QTest::qWait(300);
+        // The runner is gone: whatever it would have started was started by now.
         QCOMPARE(tool.calls(), QStringList{"list"});
     }
 

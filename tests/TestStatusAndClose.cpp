@@ -15,6 +15,7 @@
 #include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 
+#include <QSignalSpy>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -266,16 +267,32 @@ private slots:
         auto *failure = child<QLabel>("label_failure");
         auto *tabs = child<QTabWidget>("tabWidget");
         tabs->setCurrentIndex(0);
+        QSignalSpy results(VCPKGProcess::instance(), &VCPKGProcess::executeResult);
         VCPKGProcess::install(QStringLiteral("nosuchport:x64-linux"));
         QTRY_VERIFY(failure->isVisible());
         QCOMPARE(failure->text(), QStringLiteral("nosuchport:x64-linux failed"));
-        QTest::qWait(400); // spinner ticks do not hide it
+        QTimer *spinner = child<QTimer>("spinnerTimer");
+        for (int tick = 0; tick < 4; ++tick) // spinner ticks do not hide it
+            QMetaObject::invokeMethod(spinner, "timeout", Qt::DirectConnection);
         QVERIFY(failure->isVisible());
         QTest::mouseClick(failure, Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 3);
         QTRY_VERIFY(child<OutputView>("textEdit")->toPlainText().contains(
             QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
 
+        // The refresh that follows the install keeps it; the next batch of the user's clears it.
+        auto refreshed = [&results] {
+            bool installed = false;
+            for (const QList<QVariant> &result : results) {
+                const auto type = result.at(0).value<CommandType>();
+                installed = installed || type == Install;
+                if (installed && type == List)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(refreshed());
+        QVERIFY(failure->isVisible());
         tool.setControl(QStringLiteral("hang_ms=300"));
         VCPKGProcess::version();
         QTRY_VERIFY(!failure->isVisible());

@@ -7,6 +7,7 @@
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 
+#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -316,12 +317,13 @@ private slots:
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
         const qint64 group = tool.notes(QStringLiteral("pgid")).first().toLongLong();
+        QElapsedTimer sinceStop;
+        sinceStop.start();
         runner()->stop();
-        QTest::qWait(700);
-        QVERIFY2(processGroupAlive(group), "ended before the grace time");
+        QVERIFY(QTest::qWaitFor([group] { return !processGroupAlive(group); }, 15000));
+        QVERIFY2(sinceStop.elapsed() >= 1500, qPrintable(QStringLiteral("killed %1 ms after Stop").arg(sinceStop.elapsed())));
         QVERIFY(seen.waitForBatch(15000));
         runner()->setTimings(usual);
-        QVERIFY(!processGroupAlive(group));
         QCOMPARE(seen.results.at(0).status.code, 9);
         tool.reset(); // the killed double wrote no end line
     }

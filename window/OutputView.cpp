@@ -84,7 +84,7 @@ struct OutputView::Private
     bool adjusting = false;
     bool selecting = false;
     // While a drag rests past the top or bottom edge, the view scrolls on.
-    QTimer dragScroll;
+    QTimer dragScroll{q};
     QPoint dragAt;
 
     int firstLine() const { return q->verticalScrollBar()->value(); }
@@ -262,6 +262,7 @@ OutputView::OutputView(QWidget *parent)
     setFont(fixed);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    d->dragScroll.setObjectName(QStringLiteral("dragScrollTimer"));
     d->dragScroll.setInterval(50);
     connect(&d->dragScroll, &QTimer::timeout, this, [this] { d->dragTo(d->dragAt); });
     QScrollBar *vertical = verticalScrollBar();
