@@ -8,6 +8,7 @@
 #include "runner/VCPKGProcess.h"
 #include "window/SignalAdapters.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,8 @@ QString baselineText(const Manifest &manifest)
 }
 enum Column { NameColumn, FeaturesColumn, ConstraintColumn, PlatformColumn, InstalledColumn };
 constexpr int PositionRole = Qt::UserRole + 1;
+// On the row of an override whose port is no dependency: the port.
+constexpr int OverrideRole = Qt::UserRole + 2;
 } // namespace
 
 void UIProjectPagePrivate::setupUi(QWidget *page)
@@ -122,6 +125,16 @@ void UIProjectPagePrivate::showVersionMenu(const QPoint &pos)
     QTreeWidgetItem *item = treeWidget->itemAt(pos);
     if (!item)
         return;
+    if (const QString orphan = item->data(NameColumn, OverrideRole).toString(); !orphan.isEmpty()) {
+        auto *menu = new QMenu(treeWidget);
+        menu->setObjectName(QStringLiteral("menu_versions"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *unpin = menu->addAction(UIProjectPage::tr("Unpin"));
+        unpin->setObjectName(QStringLiteral("action_unpin"));
+        QObject::connect(unpin, &QAction::triggered, session, [this, orphan] { session->unpin(orphan); });
+        menu->popup(treeWidget->viewport()->mapToGlobal(pos));
+        return;
+    }
     const int position = item->data(NameColumn, PositionRole).toInt();
     const ManifestDependency *dependency = session->dependencyAt(position);
     if (!dependency)
@@ -130,11 +143,18 @@ void UIProjectPagePrivate::showVersionMenu(const QPoint &pos)
     auto *menu = new QMenu(treeWidget);
     menu->setObjectName(QStringLiteral("menu_versions"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QList<PortVersion> versions = session->portVersions(name);
+    menu->setToolTipsVisible(true); // why a choice is greyed out
+    const QString overlay = session->overlayPortFolder(name);
+    const QList<PortVersion> versions = overlay.isEmpty() ? session->portVersions(name) : QList<PortVersion>();
     auto versionMenu = [&](const QString &title, const char *objectName, ProjectSession::VersionEdit kind) {
         QMenu *sub = menu->addMenu(title);
         sub->setObjectName(QLatin1String(objectName));
         sub->setEnabled(!versions.isEmpty());
+        if (!overlay.isEmpty()) {
+            sub->setToolTip(UIProjectPage::tr("%1 is an overlay port (%2): it has one version, the one its folder holds")
+                                .arg(name, overlay));
+            return;
+        }
         for (const PortVersion &version : versions) {
             QAction *action = sub->addAction(version.baseline ? UIProjectPage::tr("%1 (baseline)").arg(version.text())
                                                               : version.text());
@@ -193,6 +213,23 @@ void UIProjectPagePrivate::showManifest()
             item->setText(PlatformColumn, platform.join(QStringLiteral(", ")));
             item->setText(InstalledColumn, session->installedText(dependency.name));
         }
+        // An override whose dependency is gone pins nothing; listed so that it can be unpinned.
+        QStringList orphans;
+        for (auto it = manifest.overrides.cbegin(); it != manifest.overrides.cend(); ++it)
+            if (std::none_of(manifest.dependencies.cbegin(), manifest.dependencies.cend(),
+                             [&it](const ManifestDependency &d) { return d.name == it.key(); }))
+                orphans << it.key();
+        orphans.sort();
+        for (const QString &port : orphans) {
+            auto *item = new QTreeWidgetItem(treeWidget);
+            item->setText(NameColumn, port);
+            item->setData(NameColumn, OverrideRole, port);
+            item->setText(ConstraintColumn, QStringLiteral("= ") + manifest.overrides.value(port));
+            item->setText(InstalledColumn, session->installedText(port));
+            item->setToolTip(NameColumn, UIProjectPage::tr("Only an override: %1 is no dependency of the project. "
+                                                           "Unpin takes the override out.").arg(port));
+            item->setForeground(NameColumn, treeWidget->palette().brush(QPalette::Disabled, QPalette::Text));
+        }
     }
     fitColumns();
     updateButtons();
@@ -231,7 +268,7 @@ QSet<int> UIProjectPagePrivate::untickedPositions() const
     QSet<int> positions;
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = treeWidget->topLevelItem(i);
-        if (item->checkState(NameColumn) != Qt::Checked)
+        if (item->data(NameColumn, OverrideRole).isNull() && item->checkState(NameColumn) != Qt::Checked)
             positions.insert(item->data(NameColumn, PositionRole).toInt());
     }
     return positions;

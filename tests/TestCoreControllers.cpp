@@ -72,6 +72,7 @@ private slots:
         QVERIFY(session.open(folder));
         QCOMPARE(session.manifest().baseline, QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
         QCOMPARE(session.manifest().baselineSource, Manifest::BaselineFromConfigurationFile);
+        QCOMPARE(session.manifest().overlayPorts, QStringList{"/home/dev/overlay"});
         QCOMPARE(session.editVersion(ProjectSession::VersionEdit::Pin, 0, PortVersion{QStringLiteral("1.3.1"), 0}),
                  ProjectSession::EditResult::Done);
         QCOMPARE(session.manifest().overrides.value(QStringLiteral("zlib")), QStringLiteral("1.3.1"));
@@ -86,6 +87,14 @@ private slots:
         session.reload();
         QCOMPARE(session.manifest().baseline, QStringLiteral("0000000000000000000000000000000000000001"));
         QCOMPARE(session.manifest().baselineSource, Manifest::BaselineFromManifest);
+        QCOMPARE(session.manifest().overlayPorts, QStringList{"/home/dev/overlay"});
+        // A configuration of the manifest's own is the one the tool reads: the file's is not.
+        QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        manifest.write("{\"vcpkg-configuration\": {\"overlay-ports\": [\"mine\"]}, \"dependencies\": [\"zlib\"]}");
+        manifest.close();
+        session.reload();
+        QCOMPARE(session.manifest().overlayPorts, QStringList{"mine"});
+        QCOMPARE(session.manifest().baselineSource, Manifest::NoBaseline);
     }
 
     // A port already listed is not added again; a dependency removed takes its pin with it.

@@ -837,6 +837,45 @@ private slots:
         QCOMPARE(readFileBytes(manifestOf(folder)), before);
     }
 
+    // An override whose dependency is gone is listed and can be unpinned; an
+    // overlay port's versions are greyed out, saying why.
+    void orphanOverridesAndOverlayPorts()
+    {
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add-initial-baseline.json"));
+        QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("zlib"));
+        QDir(folder).mkpath(QStringLiteral("overlay/tinyapp"));
+        writeFile(folder + QStringLiteral("/overlay/tinyapp/vcpkg.json"), R"({"name": "tinyapp", "version": "1.2.0"})");
+        writeFile(folder + QStringLiteral("/vcpkg-configuration.json"), R"({"overlay-ports": ["overlay"]})");
+        QJsonObject manifest = QJsonDocument::fromJson(readFileBytes(manifestOf(folder))).object();
+        manifest.insert(QStringLiteral("dependencies"), QJsonArray{QStringLiteral("zlib"), QStringLiteral("tinyapp")});
+        manifest.insert(QStringLiteral("overrides"),
+                        QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("fmt")}, {QStringLiteral("version"), QStringLiteral("10.1.1")}}});
+        writeFile(manifestOf(folder), QJsonDocument(manifest).toJson());
+        QTRY_COMPARE(rows().size(), 3);
+        QCOMPARE(rows().at(2).section(QLatin1Char('|'), 0, 2), QStringLiteral("fmt||= 10.1.1"));
+        QVERIFY(!projectButton("pushButton_removeDependencies")->isEnabled()); // the override's row has no tick to miss
+
+        QMenu *menu = openVersionMenu(QStringLiteral("tinyapp"));
+        QVERIFY(menu);
+        for (const char *name : {"menu_requireAtLeast", "menu_pinTo"}) {
+            QMenu *versions = menu->findChild<QMenu *>(name);
+            QVERIFY(!versions->isEnabled());
+            QVERIFY2(versions->toolTip().contains(QLatin1String("tinyapp is an overlay port")), qPrintable(versions->toolTip()));
+            QVERIFY(versions->toolTip().contains(QDir::toNativeSeparators(folder + QStringLiteral("/overlay/tinyapp"))));
+        }
+        menu->close();
+        QTRY_VERIFY(!dependencies()->findChild<QMenu *>("menu_versions"));
+
+        menu = openVersionMenu(QStringLiteral("fmt"));
+        QVERIFY(menu);
+        QVERIFY(!menu->findChild<QMenu *>("menu_pinTo"));
+        menu->findChild<QAction *>("action_unpin")->trigger();
+        menu->close();
+        manifest.remove(QStringLiteral("overrides"));
+        QCOMPARE(QJsonDocument::fromJson(readFileBytes(manifestOf(folder))).object(), manifest);
+        QTRY_COMPARE(rows().size(), 2);
+    }
+
     // A project without a baseline cannot use versions: the program says so and offers one.
     void pinningWithoutABaselineOffersOne()
     {

@@ -370,10 +370,35 @@ ProjectSession::EditResult ProjectSession::editVersion(VersionEdit kind, int pos
         return d->edit([&](const QByteArray &bytes) { return pinManifestVersion(bytes, name, version); },
                        text("%1 pinned to %2").arg(name, version.text()), again);
     case VersionEdit::Unpin:
-        return d->edit([&](const QByteArray &bytes) { return unpinManifestVersion(bytes, name); },
-                       text("%1 is no longer pinned").arg(name), again);
+        return unpin(name);
     }
     return EditResult::NothingToDo;
+}
+
+ProjectSession::EditResult ProjectSession::unpin(const QString &port)
+{
+    if (d->folder.isEmpty())
+        return EditResult::NothingToDo;
+    return d->edit([&](const QByteArray &bytes) { return unpinManifestVersion(bytes, port); },
+                   text("%1 is no longer pinned").arg(port),
+                   text("vcpkg.json changed on disk and was read again: check it and choose again"));
+}
+
+QString ProjectSession::overlayPortFolder(const QString &port) const
+{
+    if (d->folder.isEmpty())
+        return QString();
+    const QDir project(d->folder);
+    for (const QString &overlay : d->manifest.overlayPorts) {
+        const QDir folder(project.absoluteFilePath(overlay));
+        // A folder of ports, or one port's own folder.
+        if (QFileInfo::exists(folder.filePath(port + QStringLiteral("/vcpkg.json")))
+            || QFileInfo::exists(folder.filePath(port + QStringLiteral("/CONTROL"))))
+            return QDir::toNativeSeparators(folder.filePath(port));
+        if (parseManifest(readFileBytes(folder.filePath(QStringLiteral("vcpkg.json")))).name == port)
+            return QDir::toNativeSeparators(folder.path());
+    }
+    return QString();
 }
 
 void ProjectSession::updateBaseline()

@@ -60,6 +60,11 @@ public:
     // or neither any more (version unused). Made as Remove makes its edit; a
     // file without a baseline cannot use versions: baselineMissing asks first.
     EditResult editVersion(VersionEdit kind, int position, const PortVersion &version = PortVersion());
+    // The override of a port that is no dependency any more taken out, as Unpin does.
+    EditResult unpin(const QString &port);
+    // The overlay folder the project's configuration takes this port from, or empty:
+    // such a port has the one version its folder holds.
+    QString overlayPortFolder(const QString &port) const;
     // `x-update-baseline`; a file without a baseline gets none that way: baselineMissing says so.
     void updateBaseline();
     // `x-update-baseline --add-initial-baseline`: the registry's commit as the project's first baseline.

@@ -11,14 +11,30 @@ QString defaultRegistryBaseline(const QJsonObject &configuration)
 {
     return configuration.value(QStringLiteral("default-registry")).toObject().value(QStringLiteral("baseline")).toString();
 }
+
+QStringList overlayPortsOf(const QJsonObject &configuration)
+{
+    QStringList folders;
+    for (const QJsonValue &folder : configuration.value(QStringLiteral("overlay-ports")).toArray())
+        if (folder.isString() && !folder.toString().isEmpty())
+            folders << folder.toString();
+    return folders;
+}
 } // namespace
 
 Manifest parseManifest(const QByteArray &json, const QByteArray &configurationJson)
 {
     Manifest manifest = parseManifest(json);
-    if (!manifest.valid || !manifest.baseline.isEmpty() || configurationJson.isEmpty())
+    if (!manifest.valid || configurationJson.isEmpty())
         return manifest;
-    manifest.baseline = defaultRegistryBaseline(QJsonDocument::fromJson(configurationJson).object());
+    // The tool reads one configuration: the manifest's own when it has one.
+    if (QJsonDocument::fromJson(json).object().contains(QStringLiteral("vcpkg-configuration")))
+        return manifest;
+    const QJsonObject configuration = QJsonDocument::fromJson(configurationJson).object();
+    manifest.overlayPorts = overlayPortsOf(configuration);
+    if (!manifest.baseline.isEmpty())
+        return manifest;
+    manifest.baseline = defaultRegistryBaseline(configuration);
     if (!manifest.baseline.isEmpty())
         manifest.baselineSource = Manifest::BaselineFromConfigurationFile;
     return manifest;
@@ -46,6 +62,7 @@ Manifest parseManifest(const QByteArray &json)
         if (!manifest.baseline.isEmpty())
             manifest.baselineSource = Manifest::BaselineFromEmbeddedConfiguration;
     }
+    manifest.overlayPorts = overlayPortsOf(o.value(QStringLiteral("vcpkg-configuration")).toObject());
     for (const QJsonValue &v : o.value(QStringLiteral("overrides")).toArray()) {
         const QJsonObject entry = v.toObject();
         const PortVersion pinned{versionOf(entry), entry.value(QStringLiteral("port-version")).toInt()};

@@ -27,6 +27,9 @@ struct Manifest
     BaselineSource baselineSource = NoBaseline;
     QList<ManifestDependency> dependencies;
     QHash<QString, QString> overrides; // port to its pinned version ("1.3.1", "1.3.2#2")
+    // "overlay-ports" of the configuration the tool reads (the manifest's own, else
+    // vcpkg-configuration.json), as written: relative ones are from the project's folder.
+    QStringList overlayPorts;
 };
 
 Manifest parseManifest(const QByteArray &json);

@@ -1004,6 +1004,14 @@
         <translation>ツールのレジストリに %1 のバージョンファイルがありません</translation>
     </message>
     <message>
+        <source>%1 is an overlay port (%2): it has one version, the one its folder holds</source>
+        <translation>%1 はオーバーレイポート (%2) です: バージョンはそのフォルダーにある 1 つだけです</translation>
+    </message>
+    <message>
+        <source>Only an override: %1 is no dependency of the project. Unpin takes the override out.</source>
+        <translation>オーバーライドのみ: %1 はプロジェクトの依存関係ではありません。固定解除でオーバーライドを削除します。</translation>
+    </message>
+    <message>
         <source>%1 (baseline)</source>
         <translation>%1（ベースライン）</translation>
     </message>
