@@ -342,15 +342,20 @@ void UIAvailablePackagesPrivate::installChecked()
     QStringList planned;
     for (const QString &name : ports->checkedNames())
         planned << (triplet.isEmpty() ? name : name + QLatin1Char(':') + triplet);
+    q->installAfterPlan(planned);
+}
+
+void UIAvailablePackages::installAfterPlan(const QStringList &planned)
+{
     if (planned.isEmpty())
         return;
     // The plan first: what the install will build, and what it will refuse.
     VCPKGProcess *runner = VCPKGProcess::instance();
     if (runner->isBusy()) // said now: the plan may be minutes away
-        emit q->statusMessage(UIAvailablePackages::tr(
+        emit statusMessage(UIAvailablePackages::tr(
             "The plan follows when the running command has ended: vcpkg works on one command at a time."));
-    askForPlan(q, InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned,
-               [this](const CommandResult &plan) { showPlan(plan.lines, plan.status); });
+    askForPlan(this, InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned,
+               [d = d.get()](const CommandResult &plan) { d->showPlan(plan.lines, plan.status); });
 }
 
 void UIAvailablePackagesPrivate::addCheckedToProject()

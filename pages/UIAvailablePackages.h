@@ -17,6 +17,8 @@ public:
     QString currentTriplet() const;
     // "Add to project" shows while a project is open.
     void setProjectOpen(bool open);
+    // Installs these packages ("zlib:x64-linux") after their plan, as the ticked ones are.
+    void installAfterPlan(const QStringList &packages);
 
 signals:
     void statusMessage(const QString &text);

@@ -8,6 +8,7 @@
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
 #include "runner/BinaryCacheSource.h"
+#include "pages/UIPlanDialog.h"
 #include "window/ElidedLabel.h"
 #include "window/Icons.h"
 #include "window/OutputView.h"
@@ -296,6 +297,26 @@ private slots:
         tool.setControl(QStringLiteral("hang_ms=300"));
         VCPKGProcess::version();
         QTRY_VERIFY(!failure->isVisible());
+    }
+
+    // A rebuild that ended midway left tinyapp removed: one click shows the plan to put it back.
+    void whatARebuildLeftRemovedInstallsAgain()
+    {
+        tool.setControl(QStringLiteral("install.file=install-rebuild-interrupted\ninstall.exit=1"));
+        startWindow();
+        auto *again = child<QPushButton>("button_reinstall");
+        VCPKGProcess::install(QStringLiteral("tinyapp[gui]:x64-linux"));
+        QTRY_VERIFY2(again->isVisible(), qPrintable(child<QLabel>("label_failure")->text() + " / " + child<QLabel>("label_message")->text()));
+        QVERIFY(again->toolTip().contains(QLatin1String("tinyapp:x64-linux")));
+        tool.waitUntilQuiet();
+        tool.reset();
+        again->click();
+        QTRY_COMPARE(tool.commands().value(0), QStringLiteral("install --dry-run tinyapp:x64-linux"));
+        QTRY_VERIFY(window->findChild<UIPlanDialog *>());
+        window->findChild<UIPlanDialog *>()->reject();
+        // The next batch of the user's takes the button away with the outcome.
+        VCPKGProcess::version();
+        QTRY_VERIFY(!again->isVisible());
     }
 
     void stopButtonEndsTheBatch()

@@ -37,6 +37,8 @@ public:
     QPushButton *button_stop = nullptr;
     QLabel *label_failure = nullptr;
     QLabel *label_message = nullptr;
+    QPushButton *button_reinstall = nullptr;
+    QStringList removedNotReinstalled; // what button_reinstall installs again
     QLabel *label_settings = nullptr;
     QLabel *label_closing = nullptr;
     QPushButton *button_cancelClose = nullptr;
@@ -137,6 +139,9 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     label_message = message;
     label_message->setObjectName(QStringLiteral("label_message"));
     horizontalLayout->addWidget(label_message);
+    button_reinstall = new QPushButton(root);
+    button_reinstall->setObjectName(QStringLiteral("button_reinstall"));
+    horizontalLayout->addWidget(button_reinstall);
     label_settings = new ElidedLabel(root);
     label_settings->setObjectName(QStringLiteral("label_settings"));
     label_settings->setStyleSheet(QLatin1String(failureStyle));
@@ -167,6 +172,7 @@ void UIMainStatusBarPrivate::retranslateUi(QWidget *root)
     button_stop->setToolTip(UIMainStatusBar::tr("End the running command and drop the rest of its batch"));
     label_failure->setToolTip(UIMainStatusBar::tr("Show the command output"));
     label_closing->setText(UIMainStatusBar::tr("The window closes when the work is done"));
+    button_reinstall->setText(UIMainStatusBar::tr("Install again"));
     button_cancelClose->setText(UIMainStatusBar::tr("Keep it open"));
     button_cancelClose->setToolTip(UIMainStatusBar::tr("Cancel the close: the window stays when the work is done"));
 }
@@ -218,6 +224,7 @@ void UIMainStatusBarPrivate::commandStarted(CommandType type, bool followUp)
         if (!followUp) {
             label_failure->hide();
             label_message->hide();
+            button_reinstall->hide();
         }
         button_stop->setEnabled(true);
     }
@@ -289,6 +296,16 @@ void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
         label_message->setToolTip(details.isEmpty() ? outcome : details.join(QLatin1Char('\n')));
         label_message->show();
     }
+    // A rebuild stopped midway leaves packages removed: one click asks to put them back.
+    QStringList removed;
+    for (const PackageOutcome &p : summary.packages)
+        if (p.state == PackageOutcome::RemovedNotReinstalled && !removed.contains(p.package))
+            removed << p.package;
+    if (!removed.isEmpty()) {
+        removedNotReinstalled = removed;
+        button_reinstall->setToolTip(UIMainStatusBar::tr("Show the plan to install %1 again").arg(removed.join(QStringLiteral(", "))));
+        button_reinstall->show();
+    }
 }
 
 UIMainStatusBar::UIMainStatusBar(QWidget *parent)
@@ -301,8 +318,8 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
     d->timer->setObjectName(QStringLiteral("spinnerTimer"));
     const QList<QWidget *> hidden{d->label,       d->label_status,   d->progressBar,
                                   d->label_package, d->label_elapsed,  d->button_stop,
-                                  d->label_failure, d->label_message, d->label_settings,
-                                  d->label_closing, d->button_cancelClose};
+                                  d->label_failure, d->label_message, d->button_reinstall,
+                                  d->label_settings, d->label_closing, d->button_cancelClose};
     for (QWidget *w : hidden)
         w->hide();
     // As tall at rest as at work: a batch must not change the window's size.
@@ -313,6 +330,7 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
         emit closeCancelled();
     });
     connect(d->timer, &QTimer::timeout, d->timer, [this] { d->tick(); });
+    connect(d->button_reinstall, &QPushButton::clicked, this, [this] { emit reinstallRequested(d->removedNotReinstalled); });
 }
 
 UIMainStatusBar::~UIMainStatusBar()

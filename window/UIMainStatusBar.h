@@ -33,6 +33,8 @@ signals:
     void failureActivated();
     // The user kept the window open after all.
     void closeCancelled();
+    // "Install again": packages a stopped rebuild removed and did not put back.
+    void reinstallRequested(const QStringList &packages);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -324,6 +324,7 @@ void UIMainWindow::start()
         dialog->open();
     });
     connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage, &UIProjectPage::addPorts);
+    connect(bar, &UIMainStatusBar::reinstallRequested, ui->widget, &UIAvailablePackages::installAfterPlan);
     UIAvailablePackages *available = ui->widget;
     UIMainCaption *caption = ui->main_caption;
     connect(ui->projectPage, &UIProjectPage::projectChanged, this, [tabs, projectTab, available, caption](const QString &folder) {

@@ -312,6 +312,14 @@
         <translation>開いたままにする</translation>
     </message>
     <message>
+        <source>Install again</source>
+        <translation>再インストール</translation>
+    </message>
+    <message>
+        <source>Show the plan to install %1 again</source>
+        <translation>%1 を再インストールする計画を表示</translation>
+    </message>
+    <message>
         <source>The window closes when the work is done</source>
         <translation>作業が終わるとウィンドウを閉じます</translation>
     </message>
