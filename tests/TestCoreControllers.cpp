@@ -76,7 +76,17 @@ private slots:
         QCOMPARE(session.editVersion(ProjectSession::VersionEdit::Pin, 0, PortVersion{QStringLiteral("1.3.1"), 0}),
                  ProjectSession::EditResult::Done);
         QCOMPARE(session.manifest().overrides.value(QStringLiteral("zlib")), QStringLiteral("1.3.1"));
+        // The update is announced with the files it may rewrite, and said after by what it changed.
+        tool.setControl(QStringLiteral("baseline=00000000000000000000000000000000000000aa"));
+        QSignalSpy messages(&session, &ProjectSession::statusMessage);
         session.updateBaseline();
+        QCOMPARE(messages.value(0).value(0).toString(),
+                 QStringLiteral("vcpkg x-update-baseline will rewrite vcpkg.json, vcpkg-configuration.json"));
+        QTRY_COMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(1).at(0).toString(), QStringLiteral("vcpkg x-update-baseline changed "
+                                                                 "vcpkg-configuration.json (default-registry); vcpkg.json as it was"));
+        QCOMPARE(session.manifest().baseline, QStringLiteral("00000000000000000000000000000000000000aa"));
+        tool.setControl(QString());
         tool.waitUntilQuiet();
         QCOMPARE(missing.size(), 0);
         QVERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline")));

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 namespace {
@@ -53,10 +55,20 @@ public:
             ask(folder, ProjectList, {});
     }
     // A project command whose answer comes back here, with the folder it was asked in.
+    // One that rewrites the project's files says which before, and what it changed after.
     void ask(const QString &in, CommandType type, const QStringList &arguments)
     {
+        const QStringList rewritten = filesRewrittenBy(in, type);
+        QHash<QString, QByteArray> before;
+        for (const QString &file : rewritten)
+            before.insert(file, readFileBytes(QDir(in).filePath(file)));
+        if (!rewritten.isEmpty())
+            emit q->statusMessage(text("vcpkg %1 will rewrite %2")
+                                      .arg(commandWord(type), rewritten.join(QStringLiteral(", "))));
         CommandReply *reply = runner->askIn(in, type, arguments);
-        QObject::connect(reply, &CommandReply::finished, q, [this](const CommandResult &result, CommandReply::End end) {
+        QObject::connect(reply, &CommandReply::finished, q, [this, in, type, before](const CommandResult &result, CommandReply::End end) {
+            if (!before.isEmpty() && result.status.kind != ExitKind::NotStarted)
+                emit q->statusMessage(rewriteReport(in, type, before));
             // Dropped by a Stop or never started while the program closes: nothing changed.
             if (end != CommandReply::End::Finished && result.status.kind == ExitKind::NotStarted
                 && !result.status.toolUnavailable)
@@ -65,6 +77,49 @@ public:
             if (!folder.isEmpty() && result.status.folder == folder)
                 commandEnded(result.type, result.lines, result.status);
         });
+    }
+    static QString commandWord(CommandType type)
+    {
+        return type == ProjectBaseline ? QStringLiteral("x-update-baseline") : QStringLiteral("add port");
+    }
+    // The files of the project a command may rewrite: `add port` the manifest;
+    // `x-update-baseline` the manifest and the configuration beside it.
+    static QStringList filesRewrittenBy(const QString &in, CommandType type)
+    {
+        QStringList files;
+        if (type == ProjectAdd || type == ProjectBaseline)
+            files << QStringLiteral("vcpkg.json");
+        if (type == ProjectBaseline && QFileInfo::exists(QDir(in).filePath(QStringLiteral("vcpkg-configuration.json"))))
+            files << QStringLiteral("vcpkg-configuration.json");
+        return files;
+    }
+    // "vcpkg x-update-baseline changed vcpkg-configuration.json (default-registry); vcpkg.json is as it was"
+    static QString rewriteReport(const QString &in, CommandType type, const QHash<QString, QByteArray> &before)
+    {
+        QStringList changed, kept;
+        QStringList files = before.keys();
+        files.sort();
+        for (const QString &file : files) {
+            const QByteArray after = readFileBytes(QDir(in).filePath(file));
+            if (after == before.value(file)) {
+                kept << file;
+                continue;
+            }
+            // Which of its members differ, when both are JSON objects.
+            const QJsonObject was = QJsonDocument::fromJson(before.value(file)).object();
+            const QJsonObject is = QJsonDocument::fromJson(after).object();
+            QStringList members;
+            for (const QString &key : was.keys() + is.keys())
+                if (was.value(key) != is.value(key) && !members.contains(key))
+                    members << key;
+            changed << (members.isEmpty() ? file : QStringLiteral("%1 (%2)").arg(file, members.join(QStringLiteral(", "))));
+        }
+        if (changed.isEmpty())
+            return text("vcpkg %1 changed no file").arg(commandWord(type));
+        QString report = text("vcpkg %1 changed %2").arg(commandWord(type), changed.join(QStringLiteral("; ")));
+        if (!kept.isEmpty())
+            report += text("; %1 as it was").arg(kept.join(QStringLiteral(", ")));
+        return report;
     }
     void rereadIfChanged();
     ProjectSession::EditResult edit(const std::function<ManifestEdit(const QByteArray &)> &change, const QString &done,

@@ -984,6 +984,22 @@
         <translation>vcpkg.json がディスク上で変更されたため再読み込みしました。確認してもう一度選んでください</translation>
     </message>
     <message>
+        <source>vcpkg %1 will rewrite %2</source>
+        <translation>vcpkg %1 は %2 を書き換えます</translation>
+    </message>
+    <message>
+        <source>vcpkg %1 changed no file</source>
+        <translation>vcpkg %1 はどのファイルも変更しませんでした</translation>
+    </message>
+    <message>
+        <source>vcpkg %1 changed %2</source>
+        <translation>vcpkg %1 が %2 を変更しました</translation>
+    </message>
+    <message>
+        <source>; %1 as it was</source>
+        <translation>; %1 は変更なし</translation>
+    </message>
+    <message>
         <source>%1 is no longer pinned</source>
         <translation>%1 の固定を解除しました</translation>
     </message>

@@ -17,7 +17,8 @@
 //   child_lock=PATH start a child that holds an exclusive lock on PATH until
 //                   it is signalled, as the tool's build processes hold its lock
 //   ignore_int=1    ignore SIGINT (only SIGKILL ends it)
-//   baseline=HASH   `x-update-baseline` writes this baseline into vcpkg.json
+//   baseline=HASH   `x-update-baseline` writes this baseline into vcpkg.json (or the
+//                   default registry's in vcpkg-configuration.json)
 // An install given binary sources (VCPKG_BINARY_SOURCES, --binarysource=) answers as the tool did against real
 // caches: a source it does not know gives install-binarysource-invalid (the
 // caret under that source); for tinyport2 an http source on a port nobody
@@ -246,15 +247,22 @@ void addToManifest(const std::string &spec)
 // Returns the baseline it replaced, as the tool's "baseline 'old' -> 'new'" line names it.
 std::string setBaseline(const std::string &hash)
 {
-    std::string m = readFile("vcpkg.json");
-    const size_t key = m.find("\"builtin-baseline\"");
+    // Where the tool reads it: the manifest's own, else the default registry's.
+    std::string file = "vcpkg.json";
+    std::string m = readFile(file);
+    size_t key = m.find("\"builtin-baseline\"");
+    if (key == std::string::npos) {
+        file = "vcpkg-configuration.json";
+        m = readFile(file);
+        key = m.find("\"default-registry\"") == std::string::npos ? std::string::npos : m.find("\"baseline\"");
+    }
     if (key == std::string::npos)
         return "";
     const size_t begin = m.find('"', m.find(':', key)) + 1;
     const size_t end = m.find('"', begin);
     const std::string old = m.substr(begin, end - begin);
     m.replace(begin, end - begin, hash);
-    std::ofstream("vcpkg.json", std::ios::binary | std::ios::trunc) << m;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << m;
     return old;
 }
 
