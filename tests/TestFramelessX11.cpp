@@ -63,8 +63,10 @@ private slots:
     {
         const QPoint start = localOf(window->findChild<QPushButton *>("titile_max_button"));
         drag(start, QPoint(60, 40));
-        QTest::qWait(200);
-        QCOMPARE(window->pos(), QPoint(100, 100));
+        // A drag on the caption after it lands where it alone would put the window:
+        // a move of the first would have gone to the display before it.
+        drag(localOf(window->findChild<QLabel *>("title_label")), QPoint(10, 10));
+        QTRY_COMPARE(window->pos(), QPoint(110, 110));
     }
 
     void rightBandResizes()
@@ -103,13 +105,14 @@ private slots:
     {
         window->setWindowState(Qt::WindowMaximized);
         QTRY_VERIFY(window->isMaximized());
-        QTest::qWait(200);
         const QRect before = window->geometry();
         const QPoint start = localOf(window->findChild<QLabel *>("title_label"));
         drag(start, QPoint(60, 40));
         const QPoint edge(window->width() - 2, window->height() / 2);
         drag(edge, QPoint(-50, 0));
-        QTest::qWait(200);
+        // The program moves and resizes in the mouse handlers themselves, and a
+        // move or resize of its own would have ended the maximised state there.
+        QVERIFY(window->isMaximized());
         QCOMPARE(window->geometry(), before);
     }
 
@@ -127,8 +130,7 @@ private slots:
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
                            localOf(window->findChild<QWidget *>("edit_vcpkg_path")));
-        QTest::qWait(200);
-        QVERIFY(!window->isMaximized());
+        QVERIFY(!window->isMaximized()); // the caption's double click maximises in its handler
     }
 
     void screenshot()

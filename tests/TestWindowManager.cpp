@@ -151,12 +151,14 @@ private slots:
         QVERIFY(pointer(at(start) + QStringList{"mousedown", "1", "sleep", "0.3", "mousemove_relative", "--", "8", "4",
                                                  "sleep", "0.3", "mousemove_relative", "--", "40", "30", "sleep", "0.3",
                                                  "mousemove_relative", "--", "30", "20", "sleep", "0.5", "mouseup", "1"}));
-        QTest::qWait(300);
-        const QPoint moved = windowOrigin() - before;
         // It went with the pointer, at most the first step (the drag distance) behind it; the
         // manager may also apply the place Qt asked for at the start, so only the least is checked.
-        QVERIFY2(moved.x() >= 62 && moved.y() >= 46,
-                 qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
+        QPoint moved;
+        const bool followed = QTest::qWaitFor([&] {
+            moved = windowOrigin() - before;
+            return moved.x() >= 62 && moved.y() >= 46;
+        }, 5000);
+        QVERIFY2(followed, qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
         QVERIFY(!window->isMaximized());
     }
 };
