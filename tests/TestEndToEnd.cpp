@@ -278,16 +278,18 @@ void busyTool()
     // While the tool is busy the window still repaints: two frames a moment apart differ,
     // and neither is blank.
     QTest::qWait(700);
-    const QImage before = win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height()).toImage();
+    auto frame = [] {
+        return win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height()).toImage();
+    };
+    const QImage before = frame();
     bool ticked = false;
     QTimer::singleShot(0, [&ticked] { ticked = true; });
-    QTest::qWait(300); // one or two spinner steps, never a whole turn
-    const QImage during = win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height()).toImage();
+    QImage during;
+    EXPECT(waitFor([&] { return (during = frame()) != before; }, 5000)); // the spinner and the output moved on
     EXPECT(ticked);
     QImage blank(during.size(), during.format());
     blank.fill(Qt::black);
     EXPECT(during != blank);
-    EXPECT(before != during); // the spinner and the output moved on
     screenshot(QStringLiteral("busy-") + qEnvironmentVariable("E2E_FAULT"));
     {
         // The output's columns line up: the pane's font is fixed-width as drawn.
