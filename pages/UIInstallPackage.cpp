@@ -54,6 +54,7 @@ public:
     QLabel *label_updates = nullptr;
     QPushButton *button_upgrade = nullptr;
     QPushButton *pushButton = nullptr;
+    QPushButton *pushButton_cmake = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UIEmptyListNote *emptyNote = nullptr;
     QSplitter *splitter_details = nullptr;
@@ -87,6 +88,9 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     button_upgrade->setObjectName(QStringLiteral("button_upgrade"));
     button_upgrade->hide();
     horizontalLayout->addWidget(button_upgrade);
+    pushButton_cmake = new QPushButton(page);
+    pushButton_cmake->setObjectName(QStringLiteral("pushButton_cmake"));
+    horizontalLayout->addWidget(pushButton_cmake);
     pushButton = new QPushButton(page);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
@@ -106,6 +110,8 @@ void UIInstallPackagePrivate::retranslateUi(QWidget *page)
     page->setWindowTitle(UIInstallPackage::tr("Form"));
     pushButton->setText(UIInstallPackage::tr("Remove"));
     button_upgrade->setText(UIInstallPackage::tr("Upgrade…"));
+    pushButton_cmake->setText(UIInstallPackage::tr("Use in CMake…"));
+    pushButton_cmake->setToolTip(UIInstallPackage::tr("The toolchain argument and the selected packages' usage"));
     setPackageHeaders(treeWidget, UIInstallPackage::tr("Name"), UIInstallPackage::tr("Version"),
                       UIInstallPackage::tr("Description"));
 }
@@ -130,6 +136,7 @@ void UIInstallPackagePrivate::start()
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q,
                      [this](QTreeWidgetItem *item) { selectionChanged(item); });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
+    onClicked(pushButton_cmake, [this](bool) { emit q->useInCMakeRequested(); });
     onClicked(button_upgrade, [this](bool) {
         askForPlan(q, UpgradePlan, {}, [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
     });
@@ -381,6 +388,22 @@ void UIInstallPackagePrivate::storeSettings()
 UIInstallPackage::~UIInstallPackage()
 {
     d->storeSettings();
+}
+
+QStringList UIInstallPackage::selectedOrAllPackages() const
+{
+    QStringList names;
+    for (const QTreeWidgetItem *item : d->treeWidget->selectedItems()) {
+        while (item->parent())
+            item = item->parent();
+        // "zlib[extra]:x64-linux" is the package zlib:x64-linux.
+        const QString text = item->text(0);
+        const QString name = text.section(QLatin1Char('['), 0, 0).section(QLatin1Char(':'), 0, 0)
+                           + QLatin1Char(':') + text.section(QLatin1Char(':'), -1);
+        if (text.contains(QLatin1Char(':')) && !names.contains(name))
+            names << name;
+    }
+    return names.isEmpty() ? installedPackages() : names;
 }
 
 QStringList UIInstallPackage::installedPackages() const

@@ -15,6 +15,12 @@ public:
 
     // The installed packages as the last list gave them ("zlib:x64-linux").
     QStringList installedPackages() const;
+    // The packages of the selected rows, else every installed one.
+    QStringList selectedOrAllPackages() const;
+
+signals:
+    // "Use in CMake…"
+    void useInCMakeRequested();
 
 private:
     std::unique_ptr<UIInstallPackagePrivate> d;

@@ -4,6 +4,8 @@
 
 #include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
+#include "pages/UICMakeUsageDialog.h"
+#include "pages/parsers/CMakeUsage.h"
 #include "pages/UITripletList.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/parsers/InstallPlanParser.h"
@@ -17,7 +19,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -278,6 +284,50 @@ private slots:
         QVERIFY(waitForBatch(6));
         QCOMPARE(tool.commands(), (QStringList{"install tinyport:x64-linux", "remove tinyport2:x64-linux", "list",
                                             "list", "update", "update"}));
+    }
+
+    // "Use in CMake…": the toolchain of the double's root, and the selected
+    // packages' usage as the tool gives it, for the user's target.
+    void useInCMakeFromTheInstalledPage()
+    {
+        startWindow();
+        VCPKGProcess::list();
+        QTRY_COMPARE(tree("installPackage")->topLevelItemCount(), 4);
+        QTreeWidget *installed = tree("installPackage");
+        installed->clearSelection();
+        installed->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0)->setSelected(true);
+        tool.waitUntilQuiet();
+        tool.reset();
+        page("installPackage")->findChild<QPushButton *>("pushButton_cmake")->click();
+        auto *dialog = window->findChild<UICMakeUsageDialog *>();
+        QVERIFY(dialog);
+        auto *usage = dialog->findChild<QPlainTextEdit *>("plainTextEdit_usage");
+        QTRY_VERIFY(!usage->toPlainText().isEmpty());
+        QCOMPARE(tool.calls(), QStringList{"x-package-info --x-json --x-installed tinyport2:x64-linux"});
+        QCOMPARE(dialog->findChild<QLineEdit *>("lineEdit_toolchain")->text(),
+                 toolchainArgument(QFileInfo(tool.program()).absolutePath()));
+        QVERIFY(dialog->findChild<QLineEdit *>("lineEdit_triplet")->isHidden() == (hostDefaultTriplet() == "x64-linux"));
+        dialog->findChild<QLineEdit *>("lineEdit_target")->setText(QStringLiteral("app"));
+        QCOMPARE(usage->toPlainText(), QStringLiteral("find_path(TINYPORT2_INCLUDE_DIRS \"tinyport2.h\")\n"
+                                                      "target_include_directories(app PRIVATE ${TINYPORT2_INCLUDE_DIRS})\n"));
+        dialog->findChild<QPushButton *>("button_copyUsage")->click();
+        QCOMPARE(QApplication::clipboard()->text(), usage->toPlainText());
+        const QPointer<UICMakeUsageDialog> first(dialog);
+        dialog->reject();
+        QTRY_VERIFY(!first); // closed is gone
+
+        // Nothing selected: every installed package; those the tool gives no usage for are named.
+        installed->clearSelection();
+        page("installPackage")->findChild<QPushButton *>("pushButton_cmake")->click();
+        dialog = window->findChild<UICMakeUsageDialog *>();
+        QVERIFY(dialog);
+        QLabel *said = dialog->findChild<QLabel *>("label_usage");
+        QTRY_VERIFY2(said->text().startsWith(QLatin1String("vcpkg gives no usage for tinyport:x64-linux, "
+                                                           "vcpkg-cmake-config:x64-linux, vcpkg-cmake:x64-linux")),
+                     qPrintable(said->text()));
+        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_usage")->toPlainText().contains(
+            QLatin1String("# tinyport:x64-linux: vcpkg gives no usage; look in ")));
+        dialog->reject();
     }
 
     void columnLayoutsSurviveARestart()

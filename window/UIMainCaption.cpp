@@ -229,6 +229,9 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     QAction *binaryCaches = ui->toolsMenu->addAction(tr("Binary caches…"));
     binaryCaches->setObjectName(QStringLiteral("binaryCachesAction"));
     connect(binaryCaches, &QAction::triggered, this, [this] { emit binaryCachesRequested(); });
+    QAction *useInCMake = ui->toolsMenu->addAction(tr("Use in CMake…"));
+    useInCMake->setObjectName(QStringLiteral("useInCMakeAction"));
+    connect(useInCMake, &QAction::triggered, this, [this] { emit useInCMakeRequested(); });
 
     ui->edit_vcpkg_path->installEventFilter(this);
 }

@@ -27,6 +27,7 @@ signals:
     void projectChosen(const QString &folder);
     void closeProjectRequested();
     void binaryCachesRequested();
+    void useInCMakeRequested();
     void statusMessage(const QString &text);
 
 protected:

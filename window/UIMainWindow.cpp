@@ -8,6 +8,7 @@
 #include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIBinaryCachesDialog.h"
+#include "pages/UICMakeUsageDialog.h"
 #include "pages/UIFailureDialog.h"
 #include "pages/UIFindBar.h"
 #include "pages/UILogViewer.h"
@@ -324,6 +325,20 @@ void UIMainWindow::start()
         dialog->open();
     });
     connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage, &UIProjectPage::addPorts);
+    auto useInCMake = [this] {
+        const QStringList packages = ui->installPackage->selectedOrAllPackages();
+        // The packages' own triplet when they share one, else the one chosen for installs.
+        QStringList triplets;
+        for (const QString &package : packages)
+            if (!triplets.contains(package.section(QLatin1Char(':'), 1)))
+                triplets << package.section(QLatin1Char(':'), 1);
+        const QString triplet = triplets.size() == 1 ? triplets.first() : ui->widget->currentTriplet();
+        auto *dialog = new UICMakeUsageDialog(VCPKGProcess::instance(), packages, triplet, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    };
+    connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, useInCMake);
+    connect(ui->main_caption, &UIMainCaption::useInCMakeRequested, this, useInCMake);
     connect(bar, &UIMainStatusBar::reinstallRequested, ui->widget, &UIAvailablePackages::installAfterPlan);
     UIAvailablePackages *available = ui->widget;
     UIMainCaption *caption = ui->main_caption;

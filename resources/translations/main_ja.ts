@@ -129,6 +129,10 @@
 <context>
     <name>UIMainCaption</name>
     <message>
+        <source>Use in CMake…</source>
+        <translation>CMake で使う…</translation>
+    </message>
+    <message>
         <source>Browse…</source>
         <translation>参照…</translation>
     </message>
@@ -354,6 +358,14 @@
 </context>
 <context>
     <name>UIInstallPackage</name>
+    <message>
+        <source>Use in CMake…</source>
+        <translation>CMake で使う…</translation>
+    </message>
+    <message>
+        <source>The toolchain argument and the selected packages' usage</source>
+        <translation>ツールチェーン引数と選択したパッケージの使い方</translation>
+    </message>
     <message>
         <source>No packages are installed.</source>
         <translation>インストールされているパッケージはありません。</translation>
@@ -1157,6 +1169,53 @@
     <message>
         <source>This list may be out of date: vcpkg could not be started (%1).</source>
         <translation>この一覧は古い可能性があります: vcpkg を起動できませんでした (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>UICMakeUsageDialog</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Use in CMake</source>
+        <translation>CMake で使う</translation>
+    </message>
+    <message>
+        <source>Toolchain</source>
+        <translation>ツールチェーン</translation>
+    </message>
+    <message>
+        <source>Triplet</source>
+        <translation>トリプレット</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>ターゲット</translation>
+    </message>
+    <message>
+        <source>The target of your CMakeLists.txt that uses the packages</source>
+        <translation>パッケージを使う CMakeLists.txt のターゲット</translation>
+    </message>
+    <message>
+        <source>Copy usage</source>
+        <translation>使い方をコピー</translation>
+    </message>
+    <message>
+        <source>No packages are installed: the toolchain is all a project needs now.</source>
+        <translation>パッケージはインストールされていません: 今プロジェクトに必要なのはツールチェーンだけです。</translation>
+    </message>
+    <message>
+        <source>Usage of %1: asking vcpkg…</source>
+        <translation>%1 の使い方: vcpkg に問い合わせ中…</translation>
+    </message>
+    <message>
+        <source>Usage of %1:</source>
+        <translation>%1 の使い方:</translation>
+    </message>
+    <message>
+        <source>vcpkg gives no usage for %1: its share folder under installed/ says how it is used.</source>
+        <translation>vcpkg は %1 の使い方を示しません: installed/ の下の share フォルダーに使い方があります。</translation>
     </message>
 </context>
 <context>
