@@ -40,6 +40,7 @@ public:
     QPushButton *pushButton_updateBaseline = nullptr;
     QPushButton *pushButton_removeDependencies = nullptr;
     QPushButton *pushButton_installProject = nullptr;
+    QPushButton *pushButton_cmakePreset = nullptr;
     QLabel *label_error = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UIProjectPage *q = nullptr;
@@ -90,6 +91,7 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     button(pushButton_updateBaseline, "pushButton_updateBaseline");
     button(pushButton_removeDependencies, "pushButton_removeDependencies");
     button(pushButton_installProject, "pushButton_installProject");
+    button(pushButton_cmakePreset, "pushButton_cmakePreset");
     verticalLayout->addLayout(horizontalLayout);
     label_error = new QLabel(page);
     label_error->setObjectName(QStringLiteral("label_error"));
@@ -117,6 +119,8 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     pushButton_removeDependencies->setToolTip(UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
     pushButton_installProject->setText(UIProjectPage::tr("Install project"));
     pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
+    pushButton_cmakePreset->setText(UIProjectPage::tr("Add CMake preset…"));
+    pushButton_cmakePreset->setToolTip(UIProjectPage::tr("A configure preset with vcpkg's toolchain, beside vcpkg.json"));
 }
 
 // Require at least… / Pin to… a version the registry knows, or Unpin.
@@ -280,6 +284,7 @@ void UIProjectPagePrivate::updateButtons()
     const bool usable = open && session->manifest().valid;
     // A broken file may still be given to the tool: its answer says where the fault is.
     pushButton_installProject->setEnabled(open);
+    pushButton_cmakePreset->setEnabled(open);
     pushButton_updateBaseline->setEnabled(usable);
     pushButton_removeDependencies->setEnabled(usable && !untickedPositions().isEmpty());
 }
@@ -343,6 +348,7 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     onClicked(d->pushButton_installProject, [this](bool) { installProject(); });
     onClicked(d->pushButton_removeDependencies, [this](bool) { removeUnticked(); });
     onClicked(d->pushButton_updateBaseline, [this](bool) { updateBaseline(); });
+    onClicked(d->pushButton_cmakePreset, [this](bool) { emit cmakePresetRequested(folder()); });
     connect(App::instance(), &App::vcpkgEnabled, this, [this] { d->session->reload(); });
 }
 

@@ -36,6 +36,8 @@ signals:
     // A project was opened or closed.
     void projectChanged(const QString &folder);
     void statusMessage(const QString &text);
+    // "Add CMake preset…" for the open project.
+    void cmakePresetRequested(const QString &folder);
 
 private:
     friend class UIProjectPagePrivate;

@@ -7,6 +7,7 @@
 #include "app/core/FileHelpers.h"
 #include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
+#include "pages/UICMakePresetDialog.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/UIProjectPage.h"
 #include "pages/parsers/ManifestEdit.h"
@@ -18,6 +19,10 @@
 #include "window/UIMainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -874,6 +879,113 @@ private slots:
         manifest.remove(QStringLiteral("overrides"));
         QCOMPARE(QJsonDocument::fromJson(readFileBytes(manifestOf(folder))).object(), manifest);
         QTRY_COMPARE(rows().size(), 2);
+    }
+
+    // The preset written into a folder without one configures for real: CMake
+    // finds a package of the tool's tree through the toolchain.
+    void aCMakePresetConfiguresForReal()
+    {
+        QTemporaryDir root;
+        auto put = [](const QString &path, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            writeFile(path, bytes);
+        };
+        // As the tool's own toolchain does for installed packages: the triplet's tree is searched.
+        put(root.filePath(QStringLiteral("scripts/buildsystems/vcpkg.cmake")),
+            "list(APPEND CMAKE_PREFIX_PATH \"${CMAKE_CURRENT_LIST_DIR}/../../installed/x64-linux\")\n");
+        put(root.filePath(QStringLiteral("installed/x64-linux/share/tinyport/tinyportConfig.cmake")),
+            "add_library(tinyport::tinyport INTERFACE IMPORTED)\n");
+        const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
+        put(folder + QStringLiteral("/CMakeLists.txt"),
+            "cmake_minimum_required(VERSION 3.21)\nproject(demo NONE)\nfind_package(tinyport CONFIG REQUIRED)\n"
+            "if(NOT TARGET tinyport::tinyport)\n  message(FATAL_ERROR \"no tinyport\")\nendif()\n");
+        UICMakePresetDialog dialog(folder, root.path(), QString());
+        QVERIFY(dialog.findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains(
+            root.path() + QStringLiteral("/scripts/buildsystems/vcpkg.cmake")));
+        QVERIFY(!dialog.findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains(
+            QLatin1String("VCPKG_TARGET_TRIPLET"))); // the host's default is the toolchain's own choice
+        dialog.findChild<QPushButton *>("button_savePreset")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QProcess cmake;
+        cmake.setWorkingDirectory(folder);
+        cmake.setProcessChannelMode(QProcess::MergedChannels);
+        cmake.start(QStringLiteral("cmake"), {QStringLiteral("--preset"), QStringLiteral("vcpkg")});
+        QVERIFY(cmake.waitForFinished(120000));
+        QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0, cmake.readAll().constData());
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/build/vcpkg/CMakeCache.txt")));
+    }
+
+    // A presets file of the project's own keeps what it had; the same name is
+    // replaced only after a yes; a file that is no JSON is left alone.
+    void anExistingPresetsFileGainsAPreset()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
+        const QString presets = folder + QStringLiteral("/CMakePresets.json");
+        const QByteArray mine = R"({"version": 6, "cmakeMinimumRequired": {"major": 3, "minor": 25},
+            "configurePresets": [{"name": "dev", "generator": "Ninja", "binaryDir": "out"}],
+            "buildPresets": [{"name": "dev", "configurePreset": "dev"}]})";
+        writeFile(presets, mine);
+        {
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QStringLiteral("x64-linux-dynamic"));
+            dialog.findChild<QPushButton *>("button_savePreset")->click();
+            QJsonObject expected = QJsonDocument::fromJson(mine).object();
+            QJsonArray configure = expected.value(QStringLiteral("configurePresets")).toArray();
+            configure.append(QJsonObject{
+                {QStringLiteral("name"), QStringLiteral("vcpkg")},
+                {QStringLiteral("displayName"), QStringLiteral("vcpkg (x64-linux-dynamic)")},
+                {QStringLiteral("binaryDir"), QStringLiteral("${sourceDir}/build/${presetName}")},
+                {QStringLiteral("cacheVariables"),
+                 QJsonObject{{QStringLiteral("CMAKE_TOOLCHAIN_FILE"), QStringLiteral("/opt/vcpkg/scripts/buildsystems/vcpkg.cmake")},
+                             {QStringLiteral("VCPKG_TARGET_TRIPLET"), QStringLiteral("x64-linux-dynamic")}}}});
+            expected.insert(QStringLiteral("configurePresets"), configure);
+            QCOMPARE(QJsonDocument::fromJson(readFileBytes(presets)).object(), expected);
+        }
+        const QByteArray withOurs = readFileBytes(presets);
+        {
+            UICMakePresetDialog dialog(folder, QStringLiteral("/srv/other vcpkg"), QString());
+            dialog.findChild<QLineEdit *>("lineEdit_presetName")->setText(QStringLiteral("dev"));
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("named dev")));
+            dialog.findChild<QPushButton *>("button_savePreset")->click();
+            auto *question = dialog.findChild<QMessageBox *>("presetReplaceQuestion");
+            QVERIFY(question);
+            QCOMPARE(readFileBytes(presets), withOurs); // nothing written before the yes
+            question->button(QMessageBox::Cancel)->click();
+            QCOMPARE(readFileBytes(presets), withOurs);
+            dialog.findChild<QPushButton *>("button_savePreset")->click();
+            QTRY_VERIFY((question = dialog.findChild<QMessageBox *>("presetReplaceQuestion")) && question->isVisible());
+            question->findChild<QPushButton *>("button_replacePreset")->click();
+            const QJsonArray configure = QJsonDocument::fromJson(readFileBytes(presets)).object().value(QStringLiteral("configurePresets")).toArray();
+            QCOMPARE(configure.size(), 2);
+            QCOMPARE(configure.at(0).toObject().value(QStringLiteral("cacheVariables")).toObject().value(QStringLiteral("CMAKE_TOOLCHAIN_FILE")).toString(),
+                     QStringLiteral("/srv/other vcpkg/scripts/buildsystems/vcpkg.cmake"));
+        }
+        {
+            writeFile(presets, "{ \"version\": 3, ");
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
+            QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("cannot take a preset")));
+            // The per-user file is another file: it can take one.
+            dialog.findChild<QCheckBox *>("checkBox_userPresets")->setChecked(true);
+            dialog.findChild<QPushButton *>("button_savePreset")->click();
+            QVERIFY(QJsonDocument::fromJson(readFileBytes(folder + QStringLiteral("/CMakeUserPresets.json"))).isObject());
+            QCOMPARE(readFileBytes(presets), QByteArray("{ \"version\": 3, "));
+        }
+    }
+
+    // The Project tab's button opens it for the open project and the tool's root.
+    void thePresetFromTheProjectTab()
+    {
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
+        QPushButton *add = projectButton("pushButton_cmakePreset");
+        QVERIFY(add->isEnabled());
+        add->click();
+        auto *dialog = window->findChild<UICMakePresetDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChild<QLabel *>("label_presetFile")->text().startsWith(
+            QDir::toNativeSeparators(folder + QStringLiteral("/CMakePresets.json"))));
+        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains(
+            QFileInfo(tool.program()).absolutePath() + QStringLiteral("/scripts/buildsystems/vcpkg.cmake")));
+        dialog->reject();
     }
 
     // A project without a baseline cannot use versions: the program says so and offers one.

@@ -8,6 +8,8 @@
 #include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIBinaryCachesDialog.h"
+#include "pages/UICMakePresetDialog.h"
+#include "runner/HostTriplet.h"
 #include "pages/UICMakeUsageDialog.h"
 #include "pages/UIFailureDialog.h"
 #include "pages/UIFindBar.h"
@@ -339,6 +341,14 @@ void UIMainWindow::start()
     };
     connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, useInCMake);
     connect(ui->main_caption, &UIMainCaption::useInCMakeRequested, this, useInCMake);
+    connect(ui->projectPage, &UIProjectPage::cmakePresetRequested, this, [this, bar](const QString &folder) {
+        // The triplet only when it is not the one the toolchain picks by itself.
+        const QString triplet = ui->widget->currentTriplet() == hostDefaultTriplet() ? QString() : ui->widget->currentTriplet();
+        auto *dialog = new UICMakePresetDialog(folder, VCPKGProcess::instance()->toolRoot(), triplet, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &UICMakePresetDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
+        dialog->open();
+    });
     connect(bar, &UIMainStatusBar::reinstallRequested, ui->widget, &UIAvailablePackages::installAfterPlan);
     UIAvailablePackages *available = ui->widget;
     UIMainCaption *caption = ui->main_caption;

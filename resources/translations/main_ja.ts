@@ -992,6 +992,14 @@
 <context>
     <name>UIProjectPage</name>
     <message>
+        <source>Add CMake preset…</source>
+        <translation>CMake プリセットを追加…</translation>
+    </message>
+    <message>
+        <source>A configure preset with vcpkg's toolchain, beside vcpkg.json</source>
+        <translation>vcpkg のツールチェーンを使う構成プリセットを vcpkg.json の隣に</translation>
+    </message>
+    <message>
         <source>vcpkg.json changed on disk and was read again: check it and choose again</source>
         <translation>vcpkg.json がディスク上で変更されたため再読み込みしました。確認してもう一度選んでください</translation>
     </message>
@@ -1169,6 +1177,65 @@
     <message>
         <source>This list may be out of date: vcpkg could not be started (%1).</source>
         <translation>この一覧は古い可能性があります: vcpkg を起動できませんでした (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>UICMakePresetDialog</name>
+    <message>
+        <source>Add CMake preset</source>
+        <translation>CMake プリセットを追加</translation>
+    </message>
+    <message>
+        <source>Preset name</source>
+        <translation>プリセット名</translation>
+    </message>
+    <message>
+        <source>In CMakeUserPresets.json, the file of this machine's user</source>
+        <translation>このマシンのユーザーのファイル CMakeUserPresets.json に</translation>
+    </message>
+    <message>
+        <source>The toolchain's path is this machine's: a project shared with others keeps it out of the CMakePresets.json it commits</source>
+        <translation>ツールチェーンのパスはこのマシン固有です: 他の人と共有するプロジェクトでは、コミットする CMakePresets.json に入れないでください</translation>
+    </message>
+    <message>
+        <source>%1 cannot take a preset (%2): it is left as it is.</source>
+        <translation>%1 にプリセットを追加できません (%2): そのままにします。</translation>
+    </message>
+    <message>
+        <source>%1 has a configure preset named %2: Save asks before replacing it.</source>
+        <translation>%1 には %2 という構成プリセットがあります: 保存時に置き換えるか確認します。</translation>
+    </message>
+    <message>
+        <source>%1 will be made:</source>
+        <translation>%1 を作成します:</translation>
+    </message>
+    <message>
+        <source>%1 will gain the preset %2:</source>
+        <translation>%1 にプリセット %2 を追加します:</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk and is shown again: look at it and save again.</source>
+        <translation>%1 はディスク上で変更されたため再表示しました: 確認してもう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Replace the preset?</source>
+        <translation>プリセットを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>%1 has a configure preset named %2. Replace it?</source>
+        <translation>%1 には %2 という構成プリセットがあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 written: cmake --preset %2 configures with vcpkg</source>
+        <translation>%1 を書き込みました: cmake --preset %2 で vcpkg を使って構成します</translation>
     </message>
 </context>
 <context>
