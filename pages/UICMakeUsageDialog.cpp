@@ -129,7 +129,7 @@ void UICMakeUsageDialogPrivate::showUsage()
 }
 
 UICMakeUsageDialog::UICMakeUsageDialog(VCPKGProcess *runner, const QStringList &packages, const QString &triplet,
-                                       QWidget *parent)
+                                       QWidget *parent, const QString &projectFolder)
     : QDialog(parent)
     , d(new UICMakeUsageDialogPrivate)
 {
@@ -159,7 +159,7 @@ UICMakeUsageDialog::UICMakeUsageDialog(VCPKGProcess *runner, const QStringList &
                 d->answered = true;
                 d->showUsage();
             });
-    query->ask(packages, true);
+    query->ask(packages, true, projectFolder);
 }
 
 UICMakeUsageDialog::~UICMakeUsageDialog() = default;

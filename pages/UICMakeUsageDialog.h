@@ -14,9 +14,10 @@ class UICMakeUsageDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // packages: "zlib:x64-linux"; triplet: the one the project builds for.
+    // packages: "zlib:x64-linux"; triplet: the one the project builds for;
+    // projectFolder: a project's, whose installed packages these are.
     UICMakeUsageDialog(VCPKGProcess *runner, const QStringList &packages, const QString &triplet,
-                       QWidget *parent = nullptr);
+                       QWidget *parent = nullptr, const QString &projectFolder = QString());
     ~UICMakeUsageDialog() override;
 
 private:

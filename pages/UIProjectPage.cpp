@@ -41,6 +41,7 @@ public:
     QPushButton *pushButton_removeDependencies = nullptr;
     QPushButton *pushButton_installProject = nullptr;
     QPushButton *pushButton_cmakePreset = nullptr;
+    QPushButton *pushButton_projectUsage = nullptr;
     QLabel *label_error = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UIProjectPage *q = nullptr;
@@ -91,6 +92,7 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     button(pushButton_updateBaseline, "pushButton_updateBaseline");
     button(pushButton_removeDependencies, "pushButton_removeDependencies");
     button(pushButton_installProject, "pushButton_installProject");
+    button(pushButton_projectUsage, "pushButton_projectUsage");
     button(pushButton_cmakePreset, "pushButton_cmakePreset");
     verticalLayout->addLayout(horizontalLayout);
     label_error = new QLabel(page);
@@ -119,6 +121,8 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     pushButton_removeDependencies->setToolTip(UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
     pushButton_installProject->setText(UIProjectPage::tr("Install project"));
     pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
+    pushButton_projectUsage->setText(UIProjectPage::tr("Use in CMake…"));
+    pushButton_projectUsage->setToolTip(UIProjectPage::tr("The toolchain argument and the usage of the installed dependencies"));
     pushButton_cmakePreset->setText(UIProjectPage::tr("Add CMake preset…"));
     pushButton_cmakePreset->setToolTip(UIProjectPage::tr("A configure preset with vcpkg's toolchain, beside vcpkg.json"));
 }
@@ -285,6 +289,7 @@ void UIProjectPagePrivate::updateButtons()
     // A broken file may still be given to the tool: its answer says where the fault is.
     pushButton_installProject->setEnabled(open);
     pushButton_cmakePreset->setEnabled(open);
+    pushButton_projectUsage->setEnabled(open);
     pushButton_updateBaseline->setEnabled(usable);
     pushButton_removeDependencies->setEnabled(usable && !untickedPositions().isEmpty());
 }
@@ -349,6 +354,8 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     onClicked(d->pushButton_removeDependencies, [this](bool) { removeUnticked(); });
     onClicked(d->pushButton_updateBaseline, [this](bool) { updateBaseline(); });
     onClicked(d->pushButton_cmakePreset, [this](bool) { emit cmakePresetRequested(folder()); });
+    onClicked(d->pushButton_projectUsage,
+              [this](bool) { emit cmakeUsageRequested(folder(), d->session->installedDependencies()); });
     connect(App::instance(), &App::vcpkgEnabled, this, [this] { d->session->reload(); });
 }
 

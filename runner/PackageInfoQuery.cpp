@@ -20,9 +20,9 @@ PackageInfoQuery::~PackageInfoQuery()
     }
 }
 
-void PackageInfoQuery::ask(const QStringList &names, bool installed)
+void PackageInfoQuery::ask(const QStringList &names, bool installed, const QString &folder)
 {
-    const Request request{names, installed};
+    const Request request{names, installed, folder};
     if (running) {
         pending = request;
         hasPending = true;
@@ -53,7 +53,7 @@ void PackageInfoQuery::start(const Request &request)
     arguments << request.names;
     process->setProgram(program);
     process->setArguments(arguments);
-    process->setWorkingDirectory(QFileInfo(program).absolutePath());
+    process->setWorkingDirectory(request.folder.isEmpty() ? QFileInfo(program).absolutePath() : request.folder);
     process->setProcessEnvironment(runner->toolEnvironment());
     running = true;
     process->start(QIODevice::ReadOnly);

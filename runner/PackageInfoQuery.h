@@ -18,8 +18,9 @@ public:
     explicit PackageInfoQuery(VCPKGProcess *runner, QObject *parent = nullptr);
     ~PackageInfoQuery() override;
 
-    // `x-package-info --x-json [--x-installed] names...` with the runner's tool.
-    void ask(const QStringList &names, bool installed);
+    // `x-package-info --x-json [--x-installed] names...` with the runner's tool,
+    // in its folder or a project's (whose installed packages it then answers for).
+    void ask(const QStringList &names, bool installed, const QString &folder = QString());
 
 signals:
     // The tool's JSON answer; empty when it could not be run.
@@ -30,6 +31,7 @@ private:
     {
         QStringList names;
         bool installed = false;
+        QString folder;
     };
     void start(const Request &request);
     void finished();

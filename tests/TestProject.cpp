@@ -8,6 +8,7 @@
 #include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UICMakePresetDialog.h"
+#include "pages/UICMakeUsageDialog.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/UIProjectPage.h"
 #include "pages/parsers/ManifestEdit.h"
@@ -970,6 +971,24 @@ private slots:
             QVERIFY(QJsonDocument::fromJson(readFileBytes(folder + QStringLiteral("/CMakeUserPresets.json"))).isObject());
             QCOMPARE(readFileBytes(presets), QByteArray("{ \"version\": 3, "));
         }
+    }
+
+    // The project's usage block: its dependencies as installed for it, asked of
+    // the tool in the project's folder (whose installed tree it answers for).
+    void theProjectsUsageInCMake()
+    {
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
+        QTRY_COMPARE(rows().value(0), QStringLiteral("tinyport||||1.0.0 (x64-linux)"));
+        tool.clearLog();
+        projectButton("pushButton_projectUsage")->click();
+        auto *dialog = window->findChild<UICMakeUsageDialog *>();
+        QVERIFY(dialog);
+        QLabel *said = dialog->findChild<QLabel *>("label_usage");
+        // The capture answers for tinyapp and tinyport2 only: tinyport's usage is not known.
+        QTRY_VERIFY2(said->text().startsWith(QLatin1String("vcpkg gives no usage for tinyport:x64-linux")),
+                     qPrintable(said->text()));
+        QCOMPARE(callsIn(folder), QStringList{"x-package-info --x-json --x-installed tinyport:x64-linux"});
+        dialog->reject();
     }
 
     // The Project tab's button opens it for the open project and the tool's root.

@@ -327,20 +327,22 @@ void UIMainWindow::start()
         dialog->open();
     });
     connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage, &UIProjectPage::addPorts);
-    auto useInCMake = [this] {
-        const QStringList packages = ui->installPackage->selectedOrAllPackages();
+    auto useInCMake = [this](const QStringList &packages, const QString &projectFolder) {
         // The packages' own triplet when they share one, else the one chosen for installs.
         QStringList triplets;
         for (const QString &package : packages)
             if (!triplets.contains(package.section(QLatin1Char(':'), 1)))
                 triplets << package.section(QLatin1Char(':'), 1);
         const QString triplet = triplets.size() == 1 ? triplets.first() : ui->widget->currentTriplet();
-        auto *dialog = new UICMakeUsageDialog(VCPKGProcess::instance(), packages, triplet, this);
+        auto *dialog = new UICMakeUsageDialog(VCPKGProcess::instance(), packages, triplet, this, projectFolder);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     };
-    connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, useInCMake);
-    connect(ui->main_caption, &UIMainCaption::useInCMakeRequested, this, useInCMake);
+    auto installedUsage = [this, useInCMake] { useInCMake(ui->installPackage->selectedOrAllPackages(), QString()); };
+    connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, installedUsage);
+    connect(ui->main_caption, &UIMainCaption::useInCMakeRequested, this, installedUsage);
+    connect(ui->projectPage, &UIProjectPage::cmakeUsageRequested, this,
+            [useInCMake](const QString &folder, const QStringList &packages) { useInCMake(packages, folder); });
     connect(ui->projectPage, &UIProjectPage::cmakePresetRequested, this, [this, bar](const QString &folder) {
         // The triplet only when it is not the one the toolchain picks by itself.
         const QString triplet = ui->widget->currentTriplet() == hostDefaultTriplet() ? QString() : ui->widget->currentTriplet();

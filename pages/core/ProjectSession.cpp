@@ -36,6 +36,7 @@ public:
     Manifest manifest;
     QString toolFailure; // the tool's own words when it could not load the manifest
     QHash<QString, QString> installed; // port name -> "version (triplet)"
+    QHash<QString, QStringList> installedSpecs; // port name -> "port:triplet", one per triplet
     bool installedKnown = false;       // the project's list has answered
     // The registry's versions of a port, read once until the project is read again.
     mutable QHash<QString, QList<PortVersion>> versions;
@@ -175,10 +176,13 @@ void ProjectSessionPrivate::rereadIfChanged()
 void ProjectSessionPrivate::showInstalled(const QStringList &lines)
 {
     installed.clear();
+    installedSpecs.clear();
     installedKnown = true;
     for (const PackageRow &row : parseInstalledList(lines)) {
         const QString port = row.name.section(QLatin1Char(':'), 0, 0);
         installed.insert(port, QStringLiteral("%1 (%2)").arg(row.version, row.name.section(QLatin1Char(':'), 1)));
+        if (!port.contains(QLatin1Char('[')))
+            installedSpecs[port] << row.name;
     }
     emit q->installedChanged();
 }
@@ -323,6 +327,16 @@ QString ProjectSession::failureText() const
 QString ProjectSession::installedText(const QString &port) const
 {
     return d->installed.value(port, d->installedKnown ? text("not installed") : QString());
+}
+
+QStringList ProjectSession::installedDependencies() const
+{
+    QStringList specs;
+    for (const ManifestDependency &dependency : d->manifest.dependencies)
+        for (const QString &spec : d->installedSpecs.value(dependency.name))
+            if (!specs.contains(spec))
+                specs << spec;
+    return specs;
 }
 
 void ProjectSession::addPorts(const QStringList &specs)

@@ -40,6 +40,8 @@ public:
     QString failureText() const;
     // "version (triplet)", "not installed", or empty before the project's list answered.
     QString installedText(const QString &port) const;
+    // The project's dependencies as installed for it ("zlib:x64-linux").
+    QStringList installedDependencies() const;
 
     // `vcpkg add port SPEC` in the project's folder, one per spec.
     void addPorts(const QStringList &specs);

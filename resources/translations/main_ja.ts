@@ -992,6 +992,14 @@
 <context>
     <name>UIProjectPage</name>
     <message>
+        <source>Use in CMake…</source>
+        <translation>CMake で使う…</translation>
+    </message>
+    <message>
+        <source>The toolchain argument and the usage of the installed dependencies</source>
+        <translation>ツールチェーン引数とインストール済みの依存関係の使い方</translation>
+    </message>
+    <message>
         <source>Add CMake preset…</source>
         <translation>CMake プリセットを追加…</translation>
     </message>
