@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QStringView>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <vector>
