@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,8 +41,10 @@ public:
     QPushButton *pushButton_updateBaseline = nullptr;
     QPushButton *pushButton_removeDependencies = nullptr;
     QPushButton *pushButton_installProject = nullptr;
-    QPushButton *pushButton_cmakePreset = nullptr;
-    QPushButton *pushButton_projectUsage = nullptr;
+    // One button for the CMake actions: the row keeps the window as narrow as it was.
+    QPushButton *pushButton_cmake = nullptr;
+    QAction *action_projectUsage = nullptr;
+    QAction *action_cmakePreset = nullptr;
     QLabel *label_error = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UIProjectPage *q = nullptr;
@@ -92,8 +95,14 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     button(pushButton_updateBaseline, "pushButton_updateBaseline");
     button(pushButton_removeDependencies, "pushButton_removeDependencies");
     button(pushButton_installProject, "pushButton_installProject");
-    button(pushButton_projectUsage, "pushButton_projectUsage");
-    button(pushButton_cmakePreset, "pushButton_cmakePreset");
+    button(pushButton_cmake, "pushButton_cmake");
+    auto *cmakeMenu = new QMenu(pushButton_cmake);
+    cmakeMenu->setObjectName(QStringLiteral("menu_cmake"));
+    action_projectUsage = cmakeMenu->addAction(QString());
+    action_projectUsage->setObjectName(QStringLiteral("action_projectUsage"));
+    action_cmakePreset = cmakeMenu->addAction(QString());
+    action_cmakePreset->setObjectName(QStringLiteral("action_cmakePreset"));
+    pushButton_cmake->setMenu(cmakeMenu);
     verticalLayout->addLayout(horizontalLayout);
     label_error = new QLabel(page);
     label_error->setObjectName(QStringLiteral("label_error"));
@@ -121,10 +130,11 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     pushButton_removeDependencies->setToolTip(UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
     pushButton_installProject->setText(UIProjectPage::tr("Install project"));
     pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
-    pushButton_projectUsage->setText(UIProjectPage::tr("Use in CMake…"));
-    pushButton_projectUsage->setToolTip(UIProjectPage::tr("The toolchain argument and the usage of the installed dependencies"));
-    pushButton_cmakePreset->setText(UIProjectPage::tr("Add CMake preset…"));
-    pushButton_cmakePreset->setToolTip(UIProjectPage::tr("A configure preset with vcpkg's toolchain, beside vcpkg.json"));
+    pushButton_cmake->setText(UIProjectPage::tr("CMake"));
+    action_projectUsage->setText(UIProjectPage::tr("Use in CMake…"));
+    action_projectUsage->setToolTip(UIProjectPage::tr("The toolchain argument and the usage of the installed dependencies"));
+    action_cmakePreset->setText(UIProjectPage::tr("Add CMake preset…"));
+    action_cmakePreset->setToolTip(UIProjectPage::tr("A configure preset with vcpkg's toolchain, beside vcpkg.json"));
 }
 
 // Require at least… / Pin to… a version the registry knows, or Unpin.
@@ -288,8 +298,7 @@ void UIProjectPagePrivate::updateButtons()
     const bool usable = open && session->manifest().valid;
     // A broken file may still be given to the tool: its answer says where the fault is.
     pushButton_installProject->setEnabled(open);
-    pushButton_cmakePreset->setEnabled(open);
-    pushButton_projectUsage->setEnabled(open);
+    pushButton_cmake->setEnabled(open);
     pushButton_updateBaseline->setEnabled(usable);
     pushButton_removeDependencies->setEnabled(usable && !untickedPositions().isEmpty());
 }
@@ -353,9 +362,9 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     onClicked(d->pushButton_installProject, [this](bool) { installProject(); });
     onClicked(d->pushButton_removeDependencies, [this](bool) { removeUnticked(); });
     onClicked(d->pushButton_updateBaseline, [this](bool) { updateBaseline(); });
-    onClicked(d->pushButton_cmakePreset, [this](bool) { emit cmakePresetRequested(folder()); });
-    onClicked(d->pushButton_projectUsage,
-              [this](bool) { emit cmakeUsageRequested(folder(), d->session->installedDependencies()); });
+    connect(d->action_cmakePreset, &QAction::triggered, this, [this] { emit cmakePresetRequested(folder()); });
+    connect(d->action_projectUsage, &QAction::triggered, this,
+            [this] { emit cmakeUsageRequested(folder(), d->session->installedDependencies()); });
     connect(App::instance(), &App::vcpkgEnabled, this, [this] { d->session->reload(); });
 }
 

@@ -980,7 +980,8 @@ private slots:
         const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
         QTRY_COMPARE(rows().value(0), QStringLiteral("tinyport||||1.0.0 (x64-linux)"));
         tool.clearLog();
-        projectButton("pushButton_projectUsage")->click();
+        QVERIFY(projectButton("pushButton_cmake")->isEnabled());
+        projectPage()->findChild<QAction *>("action_projectUsage")->trigger();
         auto *dialog = window->findChild<UICMakeUsageDialog *>();
         QVERIFY(dialog);
         QLabel *said = dialog->findChild<QLabel *>("label_usage");
@@ -995,9 +996,8 @@ private slots:
     void thePresetFromTheProjectTab()
     {
         const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
-        QPushButton *add = projectButton("pushButton_cmakePreset");
-        QVERIFY(add->isEnabled());
-        add->click();
+        QVERIFY(projectButton("pushButton_cmake")->isEnabled());
+        projectPage()->findChild<QAction *>("action_cmakePreset")->trigger();
         auto *dialog = window->findChild<UICMakePresetDialog *>();
         QVERIFY(dialog);
         QVERIFY(dialog->findChild<QLabel *>("label_presetFile")->text().startsWith(

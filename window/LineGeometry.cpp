@@ -2,6 +2,8 @@
 
 #include "window/core/OutputText.h"
 
+#include <QTextLayout>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -19,6 +21,22 @@ bool isPrintableAscii(QChar c)
 bool startsCluster(QChar c)
 {
     return !c.isLowSurrogate() && !c.isMark() && c.unicode() != 0x200d; // nor joins an emoji
+}
+
+// Where a layout in this font puts the end of a tab given this distance.
+qreal tabEnd(const QFont &font, qreal distance)
+{
+    QTextLayout probe(QStringLiteral("\t"), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setTabStopDistance(distance);
+    probe.setTextOption(option);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLineWidth(1e6);
+    probe.endLayout();
+    return line.cursorToX(1);
 }
 
 // As the pane draws them: control characters as their symbols.
@@ -43,7 +61,10 @@ void LineGeometry::setFont(const QFont &font, qreal width)
 {
     metrics.emplace(font);
     charWidth = std::max<Fixed>(1, fromReal(width));
-    tab = 8 * charWidth;
+    const qreal wanted = toReal(8 * charWidth);
+    tabScale = std::max<qreal>(0.01, tabEnd(font, wanted) / wanted);
+    // The distance as the layout will use it, to the 1/64 px it counts in.
+    tab = std::max<Fixed>(1, fromReal(tabEnd(font, tabOption(wanted))));
     clear();
 }
 

@@ -47,6 +47,9 @@ public:
     // The width of the widest line measured.
     qreal widest() const { return widestX; }
     qreal tabDistance() const { return toReal(tab); }
+    // What to give QTextOption for a distance or a tab's place: Qt scales what
+    // it is given by the font's resolution over 96 dpi (Qt 5 on such a screen).
+    qreal tabOption(qreal distance) const { return distance / tabScale; }
 
     // The part of a line to lay out to draw x from left to right (around a
     // column: span(line, column)); the whole line when it is not long.
@@ -67,6 +70,7 @@ private:
     std::optional<QFontMetricsF> metrics;
     Fixed charWidth = 64;
     Fixed tab = 8 * 64;
+    qreal tabScale = 1;
     qreal widestX = 0;
     int measuredLines = 0; // lines above the last one, done
     // The last line as far as it is known: its stops, each before a character

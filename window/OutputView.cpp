@@ -168,15 +168,16 @@ struct OutputView::Private
         option.setWrapMode(QTextOption::NoWrap);
         // A line that starts in Arabic still starts at the left, as in a terminal.
         option.setTextDirection(Qt::LeftToRight);
-        const qreal tab = measured().tabDistance();
-        option.setTabStopDistance(tab);
+        const LineGeometry &geometry = measured();
+        const qreal tab = geometry.tabDistance();
+        option.setTabStopDistance(geometry.tabOption(tab));
         if (span.from.x > 0) {
             // Qt puts a part's tabs at multiples from the part's start: they are
             // given where they stand from the whole line's start instead.
             QList<QTextOption::Tab> stops;
             const qreal first = tab - std::fmod(span.from.x, tab);
             for (qreal at = first; at <= span.to.x - span.from.x + tab; at += tab)
-                stops.append(QTextOption::Tab(at, QTextOption::LeftTab));
+                stops.append(QTextOption::Tab(geometry.tabOption(at), QTextOption::LeftTab));
             option.setTabs(stops);
         }
         laid.layout->setTextOption(option);

@@ -992,6 +992,10 @@
 <context>
     <name>UIProjectPage</name>
     <message>
+        <source>CMake</source>
+        <translation>CMake</translation>
+    </message>
+    <message>
         <source>Use in CMake…</source>
         <translation>CMake で使う…</translation>
     </message>
