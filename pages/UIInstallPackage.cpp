@@ -55,6 +55,7 @@ public:
     QPushButton *button_upgrade = nullptr;
     QPushButton *pushButton = nullptr;
     QPushButton *pushButton_cmake = nullptr;
+    QPushButton *pushButton_licenses = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UIEmptyListNote *emptyNote = nullptr;
     QSplitter *splitter_details = nullptr;
@@ -91,6 +92,9 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     pushButton_cmake = new QPushButton(page);
     pushButton_cmake->setObjectName(QStringLiteral("pushButton_cmake"));
     horizontalLayout->addWidget(pushButton_cmake);
+    pushButton_licenses = new QPushButton(page);
+    pushButton_licenses->setObjectName(QStringLiteral("pushButton_licenses"));
+    horizontalLayout->addWidget(pushButton_licenses);
     pushButton = new QPushButton(page);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
@@ -112,6 +116,8 @@ void UIInstallPackagePrivate::retranslateUi(QWidget *page)
     button_upgrade->setText(UIInstallPackage::tr("Upgrade…"));
     pushButton_cmake->setText(UIInstallPackage::tr("Use in CMake…"));
     pushButton_cmake->setToolTip(UIInstallPackage::tr("The toolchain argument and the selected packages' usage"));
+    pushButton_licenses->setText(UIInstallPackage::tr("Licenses…"));
+    pushButton_licenses->setToolTip(UIInstallPackage::tr("Each installed package's license, its copyright text and the notices to ship"));
     setPackageHeaders(treeWidget, UIInstallPackage::tr("Name"), UIInstallPackage::tr("Version"),
                       UIInstallPackage::tr("Description"));
 }
@@ -137,6 +143,7 @@ void UIInstallPackagePrivate::start()
                      [this](QTreeWidgetItem *item) { selectionChanged(item); });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
     onClicked(pushButton_cmake, [this](bool) { emit q->useInCMakeRequested(); });
+    onClicked(pushButton_licenses, [this](bool) { emit q->licensesRequested(); });
     onClicked(button_upgrade, [this](bool) {
         askForPlan(q, UpgradePlan, {}, [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
     });

@@ -21,6 +21,8 @@ public:
 signals:
     // "Use in CMake…"
     void useInCMakeRequested();
+    // "Licenses…"
+    void licensesRequested();
 
 private:
     std::unique_ptr<UIInstallPackagePrivate> d;

@@ -1,8 +1,10 @@
 #include "FakeTool.h"
 
+#include "app/core/FileHelpers.h"
 #include "pages/parsers/CMakeUsage.h"
 #include "pages/parsers/InstalledListParser.h"
 #include "pages/parsers/PackageInfoParser.h"
+#include "pages/parsers/PackageLicenses.h"
 #include "pages/parsers/SearchOutputParser.h"
 #include "pages/parsers/TripletHelpParser.h"
 #include "pages/parsers/VersionOrder.h"
@@ -420,6 +422,88 @@ private slots:
                                   "# vcpkg-cmake:x64-linux: vcpkg gives no usage; look in "
                                   "/home/dev/vcpkg/installed/x64-linux/share/vcpkg-cmake/\n"));
         QCOMPARE(merged.unknown, QStringList{"vcpkg-cmake:x64-linux"});
+    }
+
+    // An installed tree as the tool leaves it, from the captured share folder:
+    // the four overlay ports' licenses, a package without vcpkg.spdx.json and one
+    // whose file is cut off; tinyport2 on two triplets.
+    void installedLicenses()
+    {
+        QTemporaryDir installed;
+        QString spdx = QString::fromUtf8(readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json"))));
+        QVERIFY(spdx.contains(QLatin1String("(Apache-2.0 OR MIT)")));
+        auto put = [&](const QString &package, const QString &file, const QByteArray &bytes) {
+            const QString folder = installed.filePath(QStringLiteral("%1/share/%2").arg(package.section(QLatin1Char(':'), 1),
+                                                                                      package.section(QLatin1Char(':'), 0, 0)));
+            QDir().mkpath(folder);
+            QFile out(folder + QLatin1Char('/') + file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        };
+        auto port = [&](const QString &package, const QString &license, const QByteArray &copyright) {
+            QString json = spdx;
+            json.replace(QLatin1String("(Apache-2.0 OR MIT)"), license).replace(QLatin1String("\"tinyport2\""),
+                                                                             QStringLiteral("\"%1\"").arg(package.section(QLatin1Char(':'), 0, 0)));
+            put(package, QStringLiteral("vcpkg.spdx.json"), json.toUtf8());
+            put(package, QStringLiteral("copyright"), copyright);
+        };
+        const QByteArray tinyport2Text = readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/copyright")));
+        port(QStringLiteral("tinyport:x64-linux"), QStringLiteral("MIT"), "tinyport test port. MIT License.\n");
+        port(QStringLiteral("tinyport2:x64-linux"), QStringLiteral("(Apache-2.0 OR MIT)"), tinyport2Text);
+        port(QStringLiteral("tinyport2:x64-linux-dynamic"), QStringLiteral("(Apache-2.0 OR MIT)"), tinyport2Text);
+        port(QStringLiteral("tinyapp:x64-linux"), QStringLiteral("BSD-3-Clause"), "tinyapp test port. BSD License.\n");
+        port(QStringLiteral("slowport:x64-linux"), QStringLiteral("NOASSERTION"),
+             readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/copyright-slowport"))));
+        put(QStringLiteral("vcpkg-cmake:x64-linux"), QStringLiteral("copyright"), "Copyright the vcpkg authors\n");
+        put(QStringLiteral("broken:x64-linux"), QStringLiteral("vcpkg.spdx.json"), "{\"packages\": [");
+        const QStringList packages{"tinyport:x64-linux", "tinyport2:x64-linux", "tinyport2:x64-linux-dynamic", "tinyapp:x64-linux",
+                                   "slowport:x64-linux", "vcpkg-cmake:x64-linux", "broken:x64-linux"};
+        const QList<PackageLicense> licenses = readPackageLicenses(installed.path(), packages);
+        QStringList shown;
+        for (const PackageLicense &l : licenses)
+            shown << l.package + QLatin1Char('=') + (l.expression.isEmpty() ? QStringLiteral("not declared") : l.expression);
+        QCOMPARE(shown, (QStringList{"tinyport:x64-linux=MIT", "tinyport2:x64-linux=Apache-2.0 OR MIT",
+                                     "tinyport2:x64-linux-dynamic=Apache-2.0 OR MIT", "tinyapp:x64-linux=BSD-3-Clause",
+                                     "slowport:x64-linux=not declared", "vcpkg-cmake:x64-linux=not declared",
+                                     "broken:x64-linux=not declared"}));
+        QCOMPARE(licenses.at(1).version, QStringLiteral("2.1.0"));
+        QVERIFY(licenses.at(4).problem.contains(QLatin1String("declares no license")));
+        QVERIFY(licenses.at(5).problem.contains(QLatin1String("is missing")));
+        QVERIFY(licenses.at(6).problem.contains(QLatin1String("cannot be read")));
+
+        auto found = [&licenses](const QString &filter) {
+            QStringList names;
+            for (const PackageLicense &l : licenses)
+                if (licenseFilterMatches(l, filter))
+                    names << l.package;
+            return names;
+        };
+        QCOMPARE(found(QStringLiteral("MIT")), (QStringList{"tinyport:x64-linux", "tinyport2:x64-linux", "tinyport2:x64-linux-dynamic"}));
+        QCOMPARE(found(QStringLiteral("bsd-3-clause")), QStringList{"tinyapp:x64-linux"});
+        QCOMPARE(found(QStringLiteral("apache-2.0 dynamic")), QStringList{"tinyport2:x64-linux-dynamic"});
+        QCOMPARE(found(QStringLiteral("not declared")).size(), 3);
+        QCOMPARE(licenseIds(QStringLiteral("(GPL-2.0-or-later WITH Classpath-exception-2.0) AND (MIT OR BSL-1.0)")),
+                 (QStringList{"GPL-2.0-or-later", "Classpath-exception-2.0", "MIT", "BSL-1.0"}));
+
+        const QByteArray notices = thirdPartyNotices(licenses);
+        QCOMPARE(notices.count(tinyport2Text.trimmed()), 1); // one text for both triplets
+        QVERIFY(notices.contains("tinyport2 2.1.0 (x64-linux, x64-linux-dynamic)\nLicense: Apache-2.0 OR MIT"));
+        QVERIFY(notices.indexOf("tinyapp ") < notices.indexOf("tinyport "));
+        QCOMPARE(thirdPartyNotices(readPackageLicenses(installed.path(), packages)), notices);
+    }
+
+    void licensesAsCsv()
+    {
+        PackageLicense odd;
+        odd.package = QStringLiteral("odd:x64-linux");
+        odd.version = QStringLiteral("1.0");
+        odd.expression = QStringLiteral("MIT");
+        odd.homepage = QStringLiteral("https://example.com/a,b?q=\"x\"");
+        PackageLicense none;
+        none.package = QStringLiteral("none:x64-linux");
+        QCOMPARE(licensesCsv({odd, none}), QByteArray("Package,Version,License,Homepage\r\n"
+                                                      "odd:x64-linux,1.0,MIT,\"https://example.com/a,b?q=\"\"x\"\"\"\r\n"
+                                                      "none:x64-linux,,not declared,\r\n"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "pages/UICMakePresetDialog.h"
 #include "runner/HostTriplet.h"
 #include "pages/UICMakeUsageDialog.h"
+#include "pages/UILicensesDialog.h"
 #include "pages/UIFailureDialog.h"
 #include "pages/UIFindBar.h"
 #include "pages/UILogViewer.h"
@@ -340,6 +341,13 @@ void UIMainWindow::start()
     };
     auto installedUsage = [this, useInCMake] { useInCMake(ui->installPackage->selectedOrAllPackages(), QString()); };
     connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, installedUsage);
+    connect(ui->installPackage, &UIInstallPackage::licensesRequested, this, [this, bar] {
+        const QString installed = QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed"));
+        auto *dialog = new UILicensesDialog(installed, ui->installPackage->installedPackages(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &UILicensesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
+        dialog->open();
+    });
     connect(ui->main_caption, &UIMainCaption::useInCMakeRequested, this, installedUsage);
     connect(ui->projectPage, &UIProjectPage::cmakeUsageRequested, this,
             [useInCMake](const QString &folder, const QStringList &packages) { useInCMake(packages, folder); });

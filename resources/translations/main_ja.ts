@@ -359,6 +359,14 @@
 <context>
     <name>UIInstallPackage</name>
     <message>
+        <source>Licenses…</source>
+        <translation>ライセンス…</translation>
+    </message>
+    <message>
+        <source>Each installed package's license, its copyright text and the notices to ship</source>
+        <translation>インストール済みパッケージのライセンス、著作権表示、配布用の告知</translation>
+    </message>
+    <message>
         <source>Use in CMake…</source>
         <translation>CMake で使う…</translation>
     </message>
@@ -1248,6 +1256,123 @@
     <message>
         <source>%1 written: cmake --preset %2 configures with vcpkg</source>
         <translation>%1 を書き込みました: cmake --preset %2 で vcpkg を使って構成します</translation>
+    </message>
+</context>
+<context>
+    <name>UILicensesDialog</name>
+    <message>
+        <source>Licenses</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>Filter: a package or a license (MIT)</source>
+        <translation>絞り込み: パッケージまたはライセンス (MIT)</translation>
+    </message>
+    <message>
+        <source>Group by license</source>
+        <translation>ライセンスでまとめる</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>The selected package's copyright text</source>
+        <translation>選択したパッケージの著作権表示</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV を書き出す…</translation>
+    </message>
+    <message>
+        <source>Export notices…</source>
+        <translation>告知を書き出す…</translation>
+    </message>
+    <message>
+        <source>One text file with each package's license and copyright text</source>
+        <translation>各パッケージのライセンスと著作権表示をまとめた 1 つのテキストファイル</translation>
+    </message>
+    <message>
+        <source>not declared</source>
+        <translation>宣言なし</translation>
+    </message>
+    <message>
+        <source>%1 of %2 packages, %3 licenses</source>
+        <translation>%2 個中 %1 個のパッケージ、%3 種類のライセンス</translation>
+    </message>
+    <message>
+        <source>%1 installed no copyright file.</source>
+        <translation>%1 は著作権ファイルをインストールしていません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written to %2: %3</source>
+        <translation>%1 を %2 に書き込めませんでした: %3</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>%1 を %2 に書き込みました</translation>
+    </message>
+    <message>
+        <source>Export licenses as CSV</source>
+        <translation>ライセンスを CSV で書き出す</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export third-party notices</source>
+        <translation>サードパーティの告知を書き出す</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>The licenses table</source>
+        <translation>ライセンス表</translation>
+    </message>
+    <message>
+        <source>The third-party notices</source>
+        <translation>サードパーティの告知</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>the port declares no license: its copyright file says</source>
+        <translation>ポートはライセンスを宣言していません: 著作権ファイルを参照してください</translation>
+    </message>
+    <message>
+        <source>%1 names no port</source>
+        <translation>%1 にはポートの記載がありません</translation>
+    </message>
+    <message>
+        <source>(no copyright file)</source>
+        <translation>(著作権ファイルなし)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the licenses of %n packages…</source>
+        <translation>
+            <numerusform>%n 個のパッケージのライセンスを読み取り中…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
