@@ -11,7 +11,7 @@ QString shellQuoted(const QString &word)
     if (plain.match(word).hasMatch())
         return word;
     QString quoted = word;
-    for (const QString special : {QStringLiteral("\\"), QStringLiteral("\""), QStringLiteral("$"), QStringLiteral("`")})
+    for (const QString &special : {QStringLiteral("\\"), QStringLiteral("\""), QStringLiteral("$"), QStringLiteral("`")})
         quoted.replace(special, QLatin1Char('\\') + special);
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
