@@ -137,6 +137,7 @@ UICMakeUsageDialog::UICMakeUsageDialog(VCPKGProcess *runner, const QStringList &
     d->toolRoot = runner->toolRoot();
     d->packages = packages;
     d->lineEdit_toolchain->setText(toolchainArgument(d->toolRoot));
+    d->lineEdit_toolchain->setCursorPosition(0); // its start says what it is
     const QString tripletText = tripletArgument(triplet, hostDefaultTriplet());
     d->lineEdit_triplet->setText(tripletText);
     d->label_triplet->setVisible(!tripletText.isEmpty());
