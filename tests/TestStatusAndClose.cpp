@@ -268,7 +268,13 @@ private slots:
         auto *failure = child<QLabel>("label_failure");
         auto *tabs = child<QTabWidget>("tabWidget");
         tabs->setCurrentIndex(0);
-        QSignalSpy results(VCPKGProcess::instance(), &VCPKGProcess::executeResult);
+        // What the runner handed out, in order: results by type, "batch" for each batch's end.
+        QStringList seen;
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        QObject context;
+        connect(runner, &VCPKGProcess::executeResult, &context,
+                [&seen](CommandType type) { seen << QString::number(int(type)); });
+        connect(runner, &VCPKGProcess::batchFinished, &context, [&seen] { seen << QStringLiteral("batch"); });
         VCPKGProcess::install(QStringLiteral("nosuchport:x64-linux"));
         QTRY_VERIFY(failure->isVisible());
         QCOMPARE(failure->text(), QStringLiteral("nosuchport:x64-linux failed"));
@@ -281,18 +287,15 @@ private slots:
         QTRY_VERIFY(child<OutputView>("textEdit")->toPlainText().contains(
             QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
 
-        // The refresh that follows the install keeps it; the next batch of the user's clears it.
-        auto refreshed = [&results] {
-            bool installed = false;
-            for (const QList<QVariant> &result : results) {
-                const auto type = result.at(0).value<CommandType>();
-                installed = installed || type == Install;
-                if (installed && type == List)
-                    return true;
-            }
-            return false;
+        // The refresh that follows the install (its list, then the update the list asks for)
+        // keeps it; the next batch of the user's clears it.
+        auto refreshed = [&seen] {
+            const int install = int(seen.indexOf(QString::number(int(Install))));
+            const int update = install < 0 ? -1 : int(seen.indexOf(QString::number(int(Update)), install));
+            return update >= 0 && seen.indexOf(QStringLiteral("batch"), update) > update;
         };
-        QTRY_VERIFY(refreshed());
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed(), 20000);
+        QVERIFY(!runner->isBusy());
         QVERIFY(failure->isVisible());
         tool.setControl(QStringLiteral("hang_ms=300"));
         VCPKGProcess::version();
