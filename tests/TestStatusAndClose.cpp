@@ -403,10 +403,13 @@ private slots:
         QCOMPARE(tool.commands(), QStringList{"version"});
         const qint64 group = tool.notes(QStringLiteral("pgid")).value(0).toLongLong();
         QVERIFY(group > 0 && processGroupAlive(group));
+        QSignalSpy handedOut(VCPKGProcess::instance(), &VCPKGProcess::batchFinished);
         answerCloseQuestion(QStringLiteral("button_stopAndQuit"));
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
         QVERIFY(!processGroupAlive(group));
+        // Until the stopped batch is handed out the closing runner takes nothing new.
+        QTRY_VERIFY_WITH_TIMEOUT(!handedOut.isEmpty(), 10000);
         QVERIFY(!VCPKGProcess::instance()->isBusy());
         QCOMPARE(tool.commands(), QStringList{"version"});
         // Stopped, a `version` is followed by nothing: its tool is not known to answer.
