@@ -22,6 +22,12 @@ QString text(const char *source)
 {
     return QCoreApplication::translate("UIProjectPage", source);
 }
+
+// A version edit that met a file changed since it was read.
+QString chooseAgain()
+{
+    return text("vcpkg.json changed on disk and was read again: check it and choose again");
+}
 } // namespace
 
 class ProjectSessionPrivate
@@ -429,7 +435,7 @@ ProjectSession::EditResult ProjectSession::editVersion(VersionEdit kind, int pos
         return EditResult::Refused;
     }
     const QString name = dependency->name;
-    const QString again = text("vcpkg.json changed on disk and was read again: check it and choose again");
+    const QString again = chooseAgain();
     switch (kind) {
     case VersionEdit::RequireAtLeast:
         return d->edit(
@@ -450,7 +456,7 @@ ProjectSession::EditResult ProjectSession::unpin(const QString &port)
         return EditResult::NothingToDo;
     return d->edit([&](const QByteArray &bytes) { return unpinManifestVersion(bytes, port); },
                    text("%1 is no longer pinned").arg(port),
-                   text("vcpkg.json changed on disk and was read again: check it and choose again"));
+                   chooseAgain());
 }
 
 QString ProjectSession::overlayPortFolder(const QString &port) const
