@@ -56,6 +56,7 @@ public:
     QPushButton *pushButton = nullptr;
     QPushButton *pushButton_cmake = nullptr;
     QPushButton *pushButton_licenses = nullptr;
+    QPushButton *pushButton_export = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UIEmptyListNote *emptyNote = nullptr;
     QSplitter *splitter_details = nullptr;
@@ -95,6 +96,9 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     pushButton_licenses = new QPushButton(page);
     pushButton_licenses->setObjectName(QStringLiteral("pushButton_licenses"));
     horizontalLayout->addWidget(pushButton_licenses);
+    pushButton_export = new QPushButton(page);
+    pushButton_export->setObjectName(QStringLiteral("pushButton_export"));
+    horizontalLayout->addWidget(pushButton_export);
     pushButton = new QPushButton(page);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
@@ -118,6 +122,8 @@ void UIInstallPackagePrivate::retranslateUi(QWidget *page)
     pushButton_cmake->setToolTip(UIInstallPackage::tr("The toolchain argument and the selected packages' usage"));
     pushButton_licenses->setText(UIInstallPackage::tr("Licenses…"));
     pushButton_licenses->setToolTip(UIInstallPackage::tr("Each installed package's license, its copyright text and the notices to ship"));
+    pushButton_export->setText(UIInstallPackage::tr("Export…"));
+    pushButton_export->setToolTip(UIInstallPackage::tr("The selected packages (else all) with their dependencies, for a machine without vcpkg"));
     setPackageHeaders(treeWidget, UIInstallPackage::tr("Name"), UIInstallPackage::tr("Version"),
                       UIInstallPackage::tr("Description"));
 }
@@ -144,6 +150,7 @@ void UIInstallPackagePrivate::start()
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
     onClicked(pushButton_cmake, [this](bool) { emit q->useInCMakeRequested(); });
     onClicked(pushButton_licenses, [this](bool) { emit q->licensesRequested(); });
+    onClicked(pushButton_export, [this](bool) { emit q->exportRequested(); });
     onClicked(button_upgrade, [this](bool) {
         askForPlan(q, UpgradePlan, {}, [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
     });
@@ -399,6 +406,12 @@ UIInstallPackage::~UIInstallPackage()
 
 QStringList UIInstallPackage::selectedOrAllPackages() const
 {
+    const QStringList names = selectedPackages();
+    return names.isEmpty() ? installedPackages() : names;
+}
+
+QStringList UIInstallPackage::selectedPackages() const
+{
     QStringList names;
     for (const QTreeWidgetItem *item : d->treeWidget->selectedItems()) {
         while (item->parent())
@@ -410,7 +423,7 @@ QStringList UIInstallPackage::selectedOrAllPackages() const
         if (text.contains(QLatin1Char(':')) && !names.contains(name))
             names << name;
     }
-    return names.isEmpty() ? installedPackages() : names;
+    return names;
 }
 
 QStringList UIInstallPackage::installedPackages() const

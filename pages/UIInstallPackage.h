@@ -17,12 +17,16 @@ public:
     QStringList installedPackages() const;
     // The packages of the selected rows, else every installed one.
     QStringList selectedOrAllPackages() const;
+    // The packages of the selected rows alone.
+    QStringList selectedPackages() const;
 
 signals:
     // "Use in CMake…"
     void useInCMakeRequested();
     // "Licenses…"
     void licensesRequested();
+    // "Export…"
+    void exportRequested();
 
 private:
     std::unique_ptr<UIInstallPackagePrivate> d;

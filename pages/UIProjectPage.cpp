@@ -45,6 +45,7 @@ public:
     QPushButton *pushButton_cmake = nullptr;
     QAction *action_projectUsage = nullptr;
     QAction *action_cmakePreset = nullptr;
+    QAction *action_projectExport = nullptr;
     QLabel *label_error = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UIProjectPage *q = nullptr;
@@ -102,6 +103,9 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     action_projectUsage->setObjectName(QStringLiteral("action_projectUsage"));
     action_cmakePreset = cmakeMenu->addAction(QString());
     action_cmakePreset->setObjectName(QStringLiteral("action_cmakePreset"));
+    cmakeMenu->addSeparator();
+    action_projectExport = cmakeMenu->addAction(QString());
+    action_projectExport->setObjectName(QStringLiteral("action_projectExport"));
     pushButton_cmake->setMenu(cmakeMenu);
     verticalLayout->addLayout(horizontalLayout);
     label_error = new QLabel(page);
@@ -130,11 +134,14 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     pushButton_removeDependencies->setToolTip(UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
     pushButton_installProject->setText(UIProjectPage::tr("Install project"));
     pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
-    pushButton_cmake->setText(UIProjectPage::tr("CMake"));
+    pushButton_cmake->setText(UIProjectPage::tr("Use and export"));
+    pushButton_cmake->setToolTip(UIProjectPage::tr("Use the dependencies in CMake, or export them for a machine without vcpkg"));
     action_projectUsage->setText(UIProjectPage::tr("Use in CMake…"));
     action_projectUsage->setToolTip(UIProjectPage::tr("The toolchain argument and the usage of the installed dependencies"));
     action_cmakePreset->setText(UIProjectPage::tr("Add CMake preset…"));
     action_cmakePreset->setToolTip(UIProjectPage::tr("A configure preset with vcpkg's toolchain, beside vcpkg.json"));
+    action_projectExport->setText(UIProjectPage::tr("Export…"));
+    action_projectExport->setToolTip(UIProjectPage::tr("What the project installed, with the CMake toolchain, for a machine without vcpkg"));
 }
 
 // Require at least… / Pin to… a version the registry knows, or Unpin.
@@ -363,6 +370,7 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     onClicked(d->pushButton_removeDependencies, [this](bool) { removeUnticked(); });
     onClicked(d->pushButton_updateBaseline, [this](bool) { updateBaseline(); });
     connect(d->action_cmakePreset, &QAction::triggered, this, [this] { emit cmakePresetRequested(folder()); });
+    connect(d->action_projectExport, &QAction::triggered, this, [this] { emit exportRequested(folder()); });
     connect(d->action_projectUsage, &QAction::triggered, this,
             [this] { emit cmakeUsageRequested(folder(), d->session->installedDependencies()); });
     connect(App::instance(), &App::vcpkgEnabled, this, [this] { d->session->reload(); });

@@ -38,6 +38,8 @@ signals:
     void statusMessage(const QString &text);
     // "Add CMake preset…" for the open project.
     void cmakePresetRequested(const QString &folder);
+    // "Export…": what the project installed, for a machine without vcpkg.
+    void exportRequested(const QString &folder);
     // "Use in CMake…": the project's dependencies as installed for it.
     void cmakeUsageRequested(const QString &folder, const QStringList &packages);
 

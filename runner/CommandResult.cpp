@@ -161,7 +161,7 @@ bool isAnsweredByDesign(CommandType type, const QStringList &lines, const Comman
     if (status.kind != ExitKind::Failed || status.stoppedByUser)
         return false;
     // A dry run that would rebuild exits 1 and still states its plan.
-    if (type != InstallPlan && type != UpgradePlan && type != RemovePlan && type != ProjectInstallPlan)
+    if (type != InstallPlan && type != UpgradePlan && type != RemovePlan && type != ProjectInstallPlan && type != ExportPlan)
         return false;
     for (const QString &line : lines)
         if (line.startsWith(QLatin1String("The following packages ")))
@@ -187,6 +187,18 @@ QString doneText(CommandType type, const QStringList &lines, const CommandStatus
                 return QCoreApplication::translate("VCPKGProcess", "the baseline is already the newest: nothing changed");
             if (line.contains(QLatin1String("--add-initial-baseline")))
                 return QCoreApplication::translate("VCPKGProcess", "vcpkg.json has no baseline: nothing changed");
+        }
+        return QString();
+    case Export:
+        for (const QString &line : lines) {
+            // "Zip archive exported at: <path>", "Created nupkg: <path>"
+            const int at = line.indexOf(QLatin1String(" exported at: "));
+            const QString written = at >= 0 ? line.mid(at + 14)
+                                  : line.startsWith(QLatin1String("Created nupkg: ")) ? line.mid(15)
+                                                                                      : QString();
+            if (!written.isEmpty())
+                return QCoreApplication::translate("VCPKGProcess", "exported to %1")
+                    .arg(written.trimmed().remove(QLatin1Char('"')));
         }
         return QString();
     case Integrate:

@@ -28,6 +28,9 @@ QString commandWord(CommandType type)
         return QStringLiteral("format-manifest");
     case ProjectBaseline:
         return QStringLiteral("x-update-baseline");
+    case ExportPlan:
+    case Export:
+        return QStringLiteral("export");
     default:
         break;
     }

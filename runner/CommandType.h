@@ -37,6 +37,9 @@ enum CommandType : int {
     // takes a list of binary caches. A dry run ends before the tool reads them;
     // an install of what is installed reads them and changes nothing.
     BinarySourceCheck = 21,
+    // `export --dry-run`: what an export takes along; `export` itself.
+    ExportPlan = 22,
+    Export = 23,
 };
 
 // The words of the commands Version to Log.

@@ -12,6 +12,7 @@
 #include "runner/HostTriplet.h"
 #include "pages/UICMakeUsageDialog.h"
 #include "pages/UILicensesDialog.h"
+#include "pages/UIExportDialog.h"
 #include "pages/UIFailureDialog.h"
 #include "pages/UIFindBar.h"
 #include "pages/UILogViewer.h"
@@ -348,6 +349,16 @@ void UIMainWindow::start()
         connect(dialog, &UILicensesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->open();
     });
+    auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {
+        auto *dialog = new UIExportDialog(VCPKGProcess::instance(), packages, projectFolder, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &UIExportDialog::installRequested, ui->widget, &UIAvailablePackages::installAfterPlan);
+        dialog->show(); // not modal: the pane shows the export and the window's Stop ends it
+    };
+    connect(ui->installPackage, &UIInstallPackage::exportRequested, this,
+            [this, exportPackages] { exportPackages(ui->installPackage->selectedPackages(), QString()); });
+    connect(ui->projectPage, &UIProjectPage::exportRequested, this,
+            [exportPackages](const QString &folder) { exportPackages(QStringList(), folder); });
     connect(ui->main_caption, &UIMainCaption::useInCMakeRequested, this, installedUsage);
     connect(ui->projectPage, &UIProjectPage::cmakeUsageRequested, this,
             [useInCMake](const QString &folder, const QStringList &packages) { useInCMake(packages, folder); });

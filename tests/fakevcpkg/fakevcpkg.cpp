@@ -29,6 +29,8 @@
 // `install failport…` fails its build as install-build-failure did, leaving the
 // logs it names under buildtrees/failport/ and installed/vcpkg/issue_body.md in
 // the double's folder (its root).
+// `export` answers from the export captures and writes the archive or folder
+// they name, where --output-dir and --output say (zlib is not installed).
 // In a folder with a vcpkg.json it works in manifest mode, as the tool does:
 // `list` and `install` speak of the project, `add port` writes the manifest,
 // and a manifest with a trailing comma fails to load.
@@ -42,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -182,6 +185,76 @@ bool inProject()
 {
     std::ifstream manifest("vcpkg.json");
     return manifest.good();
+}
+
+// The value of "--name=value", or "".
+std::string setting(const std::vector<std::string> &args, const std::string &name)
+{
+    const std::string prefix = name + "=";
+    for (const auto &a : args)
+        if (a.rfind(prefix, 0) == 0)
+            return a.substr(prefix.size());
+    return "";
+}
+
+// `export`: zlib is not installed, tinyapp and its dependencies are. In a
+// project the tool exports what the project installed, wants --output-dir and
+// takes no packages.
+std::string exportFixtureFor(const std::vector<std::string> &args)
+{
+    if (inProject() && (!firstPackage(args).empty() || setting(args, "--output-dir").empty()))
+        return "export-manifest-arguments";
+    if (firstPackage(args).rfind("zlib", 0) == 0)
+        return "export-not-installed";
+    if (has(args, "--dry-run"))
+        return inProject() || has(args, "--x-all-installed") ? "export-all-installed-dry-run" : "export-dry-run";
+    if (has(args, "--nuget"))
+        return "export-nuget-no-mono";
+    if (has(args, "--raw"))
+        return "export-raw";
+    if (has(args, "--7zip"))
+        return "export-7zip";
+    return has(args, "--zip") ? "export-zip" : "export-no-format";
+}
+
+// What the tool leaves of an export: it gathers the files in <dir>/<name>
+// (deleting what had that name), makes the archive beside it and deletes the
+// folder again, unless the folder is what was asked for. NuGet without mono
+// fails before that last step. The output names the real paths.
+std::string writeExport(const std::vector<std::string> &args, const std::string &root, std::string out)
+{
+    std::string outDir = setting(args, "--output-dir");
+    if (outDir.empty())
+        outDir = root;
+    else if (outDir[0] != '/')
+        outDir = std::filesystem::current_path().string() + "/" + outDir;
+    const std::string id = setting(args, "--output").empty() ? "vcpkg-export-20261217-070506" : setting(args, "--output");
+    const std::filesystem::path raw = outDir + "/" + id;
+    std::error_code ignored;
+    std::filesystem::remove_all(raw, ignored);
+    std::filesystem::create_directories(raw / "installed/x64-linux/include", ignored);
+    std::filesystem::create_directories(raw / "scripts/buildsystems", ignored);
+    std::ofstream(raw / "installed/x64-linux/include/tinyport.h") << "int tinyport(void);\n";
+    std::ofstream(raw / "scripts/buildsystems/vcpkg.cmake") << "# vcpkg toolchain\n";
+    std::ofstream(raw / ".vcpkg-root");
+    std::string archive;
+    if (has(args, "--zip"))
+        archive = outDir + "/" + id + ".zip";
+    else if (has(args, "--7zip"))
+        archive = outDir + "/" + id + ".7z";
+    if (!archive.empty()) {
+        std::ofstream(archive, std::ios::binary | std::ios::trunc) << (has(args, "--zip") ? std::string("PK\5\6", 4) + std::string(18, '\0')
+                                                                                          : std::string("7z\xBC\xAF\x27\x1C", 6));
+        std::filesystem::remove_all(raw, ignored);
+    }
+    out = replaceAll(out, "/home/dev/work/out/tinyapp-bundle.zip", archive);
+    out = replaceAll(out, "/home/dev/work/out/vcpkg-export-20261217-070506.7z", archive);
+    out = replaceAll(out, "/home/dev/work/out/tinyapp-raw", raw.string());
+    if (inProject() || has(args, "--x-all-installed")) { // everything installed: none only as a dependency
+        out = replaceAll(out, "  * ", "    ");
+        out = replaceAll(out, "Additional packages (*) need to be exported to complete this operation.\n", "");
+    }
+    return out;
 }
 
 // The one fault the broken capture shows: a trailing comma.
@@ -404,6 +477,8 @@ std::string fixtureFor(const std::vector<std::string> &args)
 {
     const std::string word = args.empty() ? "" : args[0];
     const std::string arg = args.size() > 1 ? args[1] : "";
+    if (word == "export")
+        return exportFixtureFor(args);
     if (!word.empty() && word != "version" && word != "search" && word != "help" && inProject()) {
         const std::string name = projectFixtureFor(args);
         if (!name.empty())
@@ -555,7 +630,8 @@ int main(int argc, char **argv)
                                           "package-info-supports", "upgrade-dry-run", "remove-with-dependents",
                                           "manifest-install-dry-run-unknown", "manifest-install-broken",
                                           "manifest-install-arguments", "install-binarysource-invalid",
-                                          "install-build-failure"};
+                                          "install-build-failure", "export-not-installed", "export-nuget-no-mono",
+                                          "export-manifest-arguments", "export-no-format"};
     int defaultExit = 0;
     for (const char *f : failing)
         if (name == f)
@@ -564,6 +640,12 @@ int main(int argc, char **argv)
     if (name == "manifest-install-arguments") {
         // Measured, not captured: package arguments fail in manifest mode.
         err = "error: package arguments are not allowed in manifest mode\n";
+    } else if (name == "export-manifest-arguments") {
+        // The tool's words, not captured.
+        err = firstPackage(args).empty() ? "error: This command requires --output-dir\n"
+                                         : "error: unexpected argument: " + firstPackage(args) + "\n";
+    } else if (name == "export-no-format") {
+        err = "error: Must provide at least one export type: --raw --nuget --ifw --zip --7zip --chocolatey --prefab\n";
     } else if (control.count("raw")) {
         out = fromHex(control.at("raw"));
     } else if (!name.empty() && name != "none") {
@@ -620,6 +702,9 @@ int main(int argc, char **argv)
             encoded += c == '/' ? std::string("%2F") : std::string(1, c);
         out = replaceAll(replaceAll(out, "%2Fhome%2Fdev%2Fvcpkg", encoded), "/home/dev/vcpkg", root);
     }
+    if (name == "export-zip.txt" || name == "export-7zip.txt" || name == "export-raw.txt"
+        || name == "export-nuget-no-mono.txt")
+        out = writeExport(args, dir, out);
     if (name == "install-offline-zlib.txt")
         out = replaceAll(out, "/home/dev/vcpkg", dir);
     if (name == "install-binarysource-invalid.txt") {
