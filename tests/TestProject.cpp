@@ -8,6 +8,8 @@
 #include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UICMakePresetDialog.h"
+#include "pages/UIExportDialog.h"
+#include "pages/parsers/ExportCommand.h"
 #include "pages/UICMakeUsageDialog.h"
 #include "pages/UIPlanDialog.h"
 #include "pages/UIProjectPage.h"
@@ -21,6 +23,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -989,6 +994,35 @@ private slots:
         QTRY_VERIFY2(said->text().startsWith(QLatin1String("vcpkg gives no usage for tinyport:x64-linux")),
                      qPrintable(said->text()));
         QCOMPARE(callsIn(folder), QStringList{"x-package-info --x-json --x-installed tinyport:x64-linux"});
+        dialog->reject();
+    }
+
+    // Export from the Project tab: in the project's folder, where the tool
+    // exports what the project installed and takes no packages.
+    void theProjectsExport()
+    {
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
+        tool.clearLog();
+        projectPage()->findChild<QAction *>("action_projectExport")->trigger();
+        auto *dialog = window->findChild<UIExportDialog *>();
+        QVERIFY(dialog);
+        auto *plan = dialog->findChild<QTreeWidget *>("treeWidget_exportPlan");
+        QTRY_COMPARE(plan->topLevelItemCount(), 3);
+        QCOMPARE(plan->topLevelItem(1)->text(0), QStringLiteral("tinyport:x64-linux")); // nothing only as a dependency
+        QCOMPARE(callsIn(folder), QStringList{QStringLiteral("export --dry-run --output-dir=") + QDir::homePath()});
+        QTemporaryDir out;
+        auto *formats = dialog->findChild<QComboBox *>("comboBox_format");
+        formats->setCurrentIndex(formats->findData(int(ExportFormat::Folder)));
+        dialog->findChild<QLineEdit *>("lineEdit_folder")->setText(out.path());
+        dialog->findChild<QLineEdit *>("lineEdit_name")->setText(QStringLiteral("app-sdk"));
+        QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
+        dialog->findChild<QPushButton *>("button_export")->click();
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(callsIn(folder).value(1), QStringLiteral("export --raw --output-dir=%1 --output=app-sdk").arg(out.path()));
+        QVERIFY2(dialog->findChild<QLabel *>("label_outcome")->text().startsWith(
+                     QStringLiteral("Exported to ") + out.filePath(QStringLiteral("app-sdk"))),
+                 qPrintable(dialog->findChild<QLabel *>("label_outcome")->text()));
+        QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("app-sdk/.vcpkg-root"))));
         dialog->reject();
     }
 

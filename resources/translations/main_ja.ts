@@ -440,6 +440,14 @@
         <source>Description</source>
         <translation>説明</translation>
     </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出し…</translation>
+    </message>
+    <message>
+        <source>The selected packages (else all) with their dependencies, for a machine without vcpkg</source>
+        <translation>選択したパッケージ (なければすべて) を依存関係とともに、vcpkg のないマシン向けに</translation>
+    </message>
 </context>
 <context>
     <name>UIAvailablePackages</name>
@@ -774,6 +782,10 @@
     <message>
         <source>no vcpkg tool is chosen</source>
         <translation>vcpkg ツールが選ばれていません</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>%1 に書き出しました</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1202,22 @@
     <message>
         <source>host</source>
         <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Use and export</source>
+        <translation>使う・書き出す</translation>
+    </message>
+    <message>
+        <source>Use the dependencies in CMake, or export them for a machine without vcpkg</source>
+        <translation>依存関係を CMake で使う、または vcpkg のないマシン向けに書き出す</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出し…</translation>
+    </message>
+    <message>
+        <source>What the project installed, with the CMake toolchain, for a machine without vcpkg</source>
+        <translation>プロジェクトがインストールしたものを CMake ツールチェーンとともに、vcpkg のないマシン向けに</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1897,190 @@
     <message>
         <source>style.qss could not be parsed: Qt ignores it</source>
         <translation>style.qss を解析できませんでした: Qt はこれを無視します</translation>
+    </message>
+</context>
+<context>
+    <name>ExportController</name>
+    <message>
+        <source>The plan was stopped.</source>
+        <translation>計画は停止されました。</translation>
+    </message>
+    <message>
+        <source>vcpkg named nothing to export.</source>
+        <translation>vcpkg は書き出すものを挙げませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>UIExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>Zip archive</source>
+        <translation>Zip アーカイブ</translation>
+    </message>
+    <message>
+        <source>7z archive</source>
+        <translation>7z アーカイブ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>NuGet package</source>
+        <translation>NuGet パッケージ</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選ぶ…</translation>
+    </message>
+    <message>
+        <source>Into folder:</source>
+        <translation>書き出し先:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>NuGet id:</source>
+        <translation>NuGet ID:</translation>
+    </message>
+    <message>
+        <source>NuGet version:</source>
+        <translation>NuGet バージョン:</translation>
+    </message>
+    <message>
+        <source>Install first…</source>
+        <translation>先にインストール…</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>(as a dependency)</source>
+        <translation>(依存関係として)</translation>
+    </message>
+    <message>
+        <source>1 package goes in</source>
+        <translation>1 個のパッケージが入ります</translation>
+    </message>
+    <message>
+        <source>%1 packages go in</source>
+        <translation>%1 個のパッケージが入ります</translation>
+    </message>
+    <message>
+        <source>, 1 of them only as a dependency</source>
+        <translation>、うち 1 個は依存関係としてのみ</translation>
+    </message>
+    <message>
+        <source>, %1 of them only as dependencies</source>
+        <translation>、うち %1 個は依存関係としてのみ</translation>
+    </message>
+    <message>
+        <source>, with the CMake toolchain file. Nothing is written before Export.</source>
+        <translation>。CMake ツールチェーンファイルも入ります。「書き出し」を押すまで何も書きません。</translation>
+    </message>
+    <message>
+        <source>Not installed: %1. vcpkg exports installed packages only: install them first.</source>
+        <translation>未インストール: %1。vcpkg はインストール済みのパッケージだけを書き出します。先にインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Replace what is there?</source>
+        <translation>既存のものを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The export replaces what is there now:
+%1</source>
+        <translation>書き出しは次の既存のものを置き換えます:
+%1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Exporting… vcpkg's output is in the pane; Stop ends it.</source>
+        <translation>書き出し中… vcpkg の出力はペインにあります。「停止」で終わります。</translation>
+    </message>
+    <message>
+        <source>The export was stopped: what it wrote in %1 may be incomplete.</source>
+        <translation>書き出しは停止されました: %1 に書いたものは不完全かもしれません。</translation>
+    </message>
+    <message>
+        <source>vcpkg did not run: %1</source>
+        <translation>vcpkg は実行されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Exported to %1. On the other machine, configure with -DCMAKE_TOOLCHAIN_FILE=&lt;where it is&gt;/scripts/buildsystems/vcpkg.cmake.</source>
+        <translation>%1 に書き出しました。相手のマシンでは -DCMAKE_TOOLCHAIN_FILE=&lt;置いた場所&gt;/scripts/buildsystems/vcpkg.cmake で構成してください。</translation>
+    </message>
+    <message>
+        <source>vcpkg gathered the files in %1 but could not make the NuGet package: on this system it needs mono, which is not installed. Install mono (on Debian and Ubuntu: sudo apt install mono-complete) and export again, or choose another format.</source>
+        <translation>vcpkg はファイルを %1 に集めましたが、NuGet パッケージを作れませんでした: このシステムでは mono が必要ですが、インストールされていません。mono をインストールして (Debian と Ubuntu では sudo apt install mono-complete) もう一度書き出すか、別の形式を選んでください。</translation>
+    </message>
+    <message>
+        <source>vcpkg could not export: %1</source>
+        <translation>vcpkg は書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>it exited with %1</source>
+        <translation>終了コード %1 で終わりました</translation>
+    </message>
+    <message>
+        <source>Export the project's packages</source>
+        <translation>プロジェクトのパッケージを書き出す</translation>
+    </message>
+    <message>
+        <source>Export into</source>
+        <translation>書き出し先</translation>
+    </message>
+    <message>
+        <source>vcpkg could not say what goes in: %1</source>
+        <translation>vcpkg は何が入るかを示せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Asking vcpkg what goes in…</source>
+        <translation>何が入るかを vcpkg に問い合わせ中…</translation>
+    </message>
+    <message>
+        <source>Choose the folder to export to.</source>
+        <translation>書き出し先のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The name is one file name: no slashes, not starting with a dash.</source>
+        <translation>名前は 1 つのファイル名です: スラッシュを含まず、ダッシュで始まらないもの。</translation>
+    </message>
+    <message>
+        <source>A NuGet id has letters, digits, dots, dashes and underscores only.</source>
+        <translation>NuGet ID には英字、数字、ドット、ダッシュ、アンダースコアだけが使えます。</translation>
+    </message>
+    <message>
+        <source>A NuGet version reads like 1.0.0 or 2.1.0-beta.</source>
+        <translation>NuGet バージョンは 1.0.0 や 2.1.0-beta のような形です。</translation>
     </message>
 </context>
 </TS>
