@@ -46,6 +46,7 @@ public:
     QAction *action_projectUsage = nullptr;
     QAction *action_cmakePreset = nullptr;
     QAction *action_projectExport = nullptr;
+    QAction *action_projectLicenses = nullptr;
     QLabel *label_error = nullptr;
     QTreeWidget *treeWidget = nullptr;
     UIProjectPage *q = nullptr;
@@ -106,6 +107,8 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     cmakeMenu->addSeparator();
     action_projectExport = cmakeMenu->addAction(QString());
     action_projectExport->setObjectName(QStringLiteral("action_projectExport"));
+    action_projectLicenses = cmakeMenu->addAction(QString());
+    action_projectLicenses->setObjectName(QStringLiteral("action_projectLicenses"));
     pushButton_cmake->setMenu(cmakeMenu);
     verticalLayout->addLayout(horizontalLayout);
     label_error = new QLabel(page);
@@ -142,6 +145,8 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     action_cmakePreset->setToolTip(UIProjectPage::tr("A configure preset with vcpkg's toolchain, beside vcpkg.json"));
     action_projectExport->setText(UIProjectPage::tr("Export…"));
     action_projectExport->setToolTip(UIProjectPage::tr("What the project installed, with the CMake toolchain, for a machine without vcpkg"));
+    action_projectLicenses->setText(UIProjectPage::tr("Licenses…"));
+    action_projectLicenses->setToolTip(UIProjectPage::tr("The license of each package the project installed, and the notices to ship"));
 }
 
 // Require at least… / Pin to… a version the registry knows, or Unpin.
@@ -371,6 +376,10 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     onClicked(d->pushButton_updateBaseline, [this](bool) { updateBaseline(); });
     connect(d->action_cmakePreset, &QAction::triggered, this, [this] { emit cmakePresetRequested(folder()); });
     connect(d->action_projectExport, &QAction::triggered, this, [this] { emit exportRequested(folder()); });
+    // The project's packages live in its own installed tree, where the tool's manifest mode puts them.
+    connect(d->action_projectLicenses, &QAction::triggered, this, [this] {
+        emit licensesRequested(QDir(folder()).filePath(QStringLiteral("vcpkg_installed")), d->session->installedPackages());
+    });
     connect(d->action_projectUsage, &QAction::triggered, this,
             [this] { emit cmakeUsageRequested(folder(), d->session->installedDependencies()); });
     connect(App::instance(), &App::vcpkgEnabled, this, [this] { d->session->reload(); });

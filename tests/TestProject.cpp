@@ -9,6 +9,7 @@
 #include "pages/UIAvailablePackages.h"
 #include "pages/UICMakePresetDialog.h"
 #include "pages/UIExportDialog.h"
+#include "pages/UILicensesDialog.h"
 #include "pages/parsers/ExportCommand.h"
 #include "pages/UICMakeUsageDialog.h"
 #include "pages/UIPlanDialog.h"
@@ -994,6 +995,31 @@ private slots:
         QTRY_VERIFY2(said->text().startsWith(QLatin1String("vcpkg gives no usage for tinyport:x64-linux")),
                      qPrintable(said->text()));
         QCOMPARE(callsIn(folder), QStringList{"x-package-info --x-json --x-installed tinyport:x64-linux"});
+        dialog->reject();
+    }
+
+    // The licenses of what the project installed: its own installed tree, every package the tool lists for it.
+    void theProjectsLicenses()
+    {
+        const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
+        QFile capture(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
+        QVERIFY(capture.open(QIODevice::ReadOnly));
+        const QString share = folder + QStringLiteral("/vcpkg_installed/x64-linux/share/tinyport2");
+        QVERIFY(QDir().mkpath(share));
+        QFile spdx(share + QStringLiteral("/vcpkg.spdx.json"));
+        QVERIFY(spdx.open(QIODevice::WriteOnly));
+        spdx.write(capture.readAll());
+        spdx.close();
+        QTRY_COMPARE(rows().value(0), QStringLiteral("tinyport||||1.0.0 (x64-linux)")); // the project's list has answered
+        projectPage()->findChild<QAction *>("action_projectLicenses")->trigger();
+        auto *dialog = window->findChild<UILicensesDialog *>();
+        QVERIFY(dialog);
+        auto *table = dialog->findChild<QTreeWidget *>("treeWidget_licenses");
+        QTRY_COMPARE(table->topLevelItemCount(), 2);
+        QCOMPARE(table->topLevelItem(0)->text(0) + QLatin1Char('|') + table->topLevelItem(0)->text(2),
+                 QStringLiteral("tinyport2:x64-linux|Apache-2.0 OR MIT"));
+        QCOMPARE(table->topLevelItem(1)->text(0) + QLatin1Char('|') + table->topLevelItem(1)->text(2),
+                 QStringLiteral("tinyport:x64-linux|not declared"));
         dialog->reject();
     }
 

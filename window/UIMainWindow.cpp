@@ -342,13 +342,17 @@ void UIMainWindow::start()
     };
     auto installedUsage = [this, useInCMake] { useInCMake(ui->installPackage->selectedOrAllPackages(), QString()); };
     connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, installedUsage);
-    connect(ui->installPackage, &UIInstallPackage::licensesRequested, this, [this, bar] {
-        const QString installed = QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed"));
-        auto *dialog = new UILicensesDialog(installed, ui->installPackage->installedPackages(), this);
+    auto licenses = [this, bar](const QString &installedRoot, const QStringList &packages) {
+        auto *dialog = new UILicensesDialog(installedRoot, packages, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UILicensesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->open();
+    };
+    connect(ui->installPackage, &UIInstallPackage::licensesRequested, this, [this, licenses] {
+        licenses(QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")),
+                 ui->installPackage->installedPackages());
     });
+    connect(ui->projectPage, &UIProjectPage::licensesRequested, this, licenses);
     auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {
         auto *dialog = new UIExportDialog(VCPKGProcess::instance(), packages, projectFolder, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -345,6 +345,15 @@ QStringList ProjectSession::installedDependencies() const
     return specs;
 }
 
+QStringList ProjectSession::installedPackages() const
+{
+    QStringList specs;
+    for (const QStringList &perTriplet : qAsConst(d->installedSpecs))
+        specs += perTriplet;
+    specs.sort();
+    return specs;
+}
+
 void ProjectSession::addPorts(const QStringList &specs)
 {
     if (d->folder.isEmpty())

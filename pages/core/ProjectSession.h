@@ -42,6 +42,8 @@ public:
     QString installedText(const QString &port) const;
     // The project's dependencies as installed for it ("zlib:x64-linux").
     QStringList installedDependencies() const;
+    // Everything the tool lists as installed for the project, dependencies of dependencies too.
+    QStringList installedPackages() const;
 
     // `vcpkg add port SPEC` in the project's folder, one per spec.
     void addPorts(const QStringList &specs);

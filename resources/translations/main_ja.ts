@@ -1219,6 +1219,14 @@
         <source>What the project installed, with the CMake toolchain, for a machine without vcpkg</source>
         <translation>プロジェクトがインストールしたものを CMake ツールチェーンとともに、vcpkg のないマシン向けに</translation>
     </message>
+    <message>
+        <source>Licenses…</source>
+        <translation>ライセンス…</translation>
+    </message>
+    <message>
+        <source>The license of each package the project installed, and the notices to ship</source>
+        <translation>プロジェクトがインストールした各パッケージのライセンスと、同梱する通知</translation>
+    </message>
 </context>
 <context>
     <name>UIOutOfDateNote</name>
