@@ -27,6 +27,7 @@ App::App(int &argc, char **argv)
         qWarning("Secrets not moved to the secret store: %s", qPrintable(moveProblem));
     QString readProblem;
     d->process.setBinarySources(BinaryCacheSetup::savedArgument(&readProblem));
+    d->process.setCleanAfterBuild(appSettings.cleanAfterBuild);
     if (!readProblem.isEmpty())
         qWarning("A binary cache's secret cannot be read: %s", qPrintable(readProblem));
 }

@@ -4,14 +4,23 @@
 #include <QHash>
 
 namespace {
+QString otherProgramName(CommandType type)
+{
+    return type == Git ? QStringLiteral("git") : QStringLiteral("bootstrap-vcpkg");
+}
+
 QString wordAndArguments(CommandType type, const QStringList &arguments)
 {
+    if (isOtherProgram(type))
+        return (QStringList(otherProgramName(type)) + arguments).join(QLatin1Char(' '));
     return (QStringList(commandWord(type)) + arguments).join(QLatin1Char(' '));
 }
 } // namespace
 
 QString commandText(CommandType type, const QStringList &arguments)
 {
+    if (isOtherProgram(type))
+        return wordAndArguments(type, arguments);
     return QStringLiteral("vcpkg ") + wordAndArguments(type, arguments);
 }
 

@@ -36,3 +36,8 @@ QString commandWord(CommandType type)
     }
     return QString();
 }
+
+bool isOtherProgram(CommandType type)
+{
+    return type == Git || type == Bootstrap;
+}

@@ -40,11 +40,16 @@ enum CommandType : int {
     // `export --dry-run`: what an export takes along; `export` itself.
     ExportPlan = 22,
     Export = 23,
+    // Not the tool: git in the tool's clone, and the clone's bootstrap script.
+    Git = 24,
+    Bootstrap = 25,
 };
 
 // The words of the commands Version to Log.
 extern const char *const commandWords[8];
 // The word of any command type ("install" for InstallPlan); empty for the notices.
 QString commandWord(CommandType type);
+// Git and Bootstrap: another program than the tool.
+bool isOtherProgram(CommandType type);
 
 Q_DECLARE_METATYPE(CommandType)

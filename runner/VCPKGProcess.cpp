@@ -165,7 +165,8 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
     SecretMask outputMask(sources.secrets);
     SecretMask errorMask(sources.secrets);
     auto mask = [&outputMask](const QString &text) { return outputMask.mask(text); };
-    const QString echo = echoLine(word, shownArgs, shownSources);
+    const bool otherProgram = isOtherProgram(type);
+    const QString echo = otherProgram ? otherEchoLine(entry.program, args) : echoLine(word, shownArgs, shownSources);
     post([this, echo] {
         emit q->executeRead(Log, echo);
         emit q->outputRead(OutputKind::Echo, echo);
@@ -211,8 +212,9 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, forwardOutput);
         QObject::connect(&process, &QProcess::readyReadStandardError, &process, forwardErrors);
 
-        const QStringList arguments = QStringList(word) + args;
-        const QString status = shownSources + statusLine(QStringList(word) + shownArgs);
+        const QStringList arguments = otherProgram ? args : QStringList(word) + args;
+        const QString status = otherProgram ? otherEchoLine(entry.program, args).mid(2) + QStringLiteral("... ")
+                                            : shownSources + statusLine(QStringList(word) + shownArgs);
         // The tool it was asked of, as it was then: a tool chosen since has its own requests.
         program = entry.program;
         runGeneration = entry.toolGeneration;
@@ -221,6 +223,10 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
         // Read by the tool before any --binarysource; clear; at its start replaces what the user's had.
         if (!sources.isEmpty())
             toolEnvironment.insert(QStringLiteral("VCPKG_BINARY_SOURCES"), sources.value);
+        if (type == Git) { // never a prompt nobody sees; words the caller reads
+            toolEnvironment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
+            toolEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        }
         process.setProcessEnvironment(toolEnvironment);
         post([this, type, args, status, followUp] {
             if (!batchClock.isValid())
@@ -261,7 +267,8 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
             result.status.reason = QCoreApplication::translate("VCPKGProcess", "no vcpkg tool is chosen");
         else if (!fileProblem.isEmpty())
             result.status.reason = fileProblem;
-        result.status.toolUnavailable = chosen && !started;
+        // git or a script that does not start says nothing of the tool.
+        result.status.toolUnavailable = chosen && !started && !otherProgram;
         Locker locker(&requestMutex);
         this->group = nullptr;
         stoppedByUser = stopRequested && started;
@@ -347,11 +354,18 @@ void VCPKGProcessPrivate::chooseTool(const QString &newProgram, const QProcessEn
 }
 
 CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &arguments, const QString &folder,
-                                           const PassedBinarySources &sources, bool wantReply)
+                                           const PassedBinarySources &sources, bool wantReply, const QString &otherProgram)
 {
     CommandReply *reply = wantReply ? new CommandReply : nullptr;
     Locker locker(&requestMutex);
     CommandRequest request = makeRequest(type, arguments, folder, sources);
+    if (!otherProgram.isEmpty())
+        request.program = otherProgram;
+    // What builds cleans up after each port when the user asked for it; shown in the echo like any argument.
+    const bool builds = (type == Install || type == Upgrade || type == ProjectInstall)
+                     && !arguments.contains(QLatin1String("--dry-run"));
+    if (cleanAfterBuild && builds && !request.arguments.contains(QLatin1String("--clean-after-build")))
+        request.arguments << QStringLiteral("--clean-after-build");
     if (reply) {
         request.replyId = ++lastReplyId;
         replies.insert(request.replyId, reply);
@@ -600,6 +614,18 @@ CommandReply *VCPKGProcess::ask(CommandType type, const QStringList &arguments)
 CommandReply *VCPKGProcess::askIn(const QString &folder, CommandType type, const QStringList &arguments)
 {
     return d->enqueue(type, arguments, folder, sourcesFor(type), true);
+}
+
+CommandReply *VCPKGProcess::askProgram(CommandType type, const QString &program, const QString &folder,
+                                       const QStringList &arguments)
+{
+    return d->enqueue(type, arguments, folder, PassedBinarySources(), true, program);
+}
+
+void VCPKGProcess::setCleanAfterBuild(bool clean)
+{
+    Locker locker(&d->requestMutex);
+    d->cleanAfterBuild = clean;
 }
 
 void VCPKGProcess::setBinarySources(const PassedBinarySources &sources)

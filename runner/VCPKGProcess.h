@@ -58,6 +58,14 @@ public:
     CommandReply *ask(CommandType type, const QStringList &arguments);
     CommandReply *askIn(const QString &folder, CommandType type, const QStringList &arguments);
 
+    // Another program through the same queue, in folder (git in the tool's
+    // clone, the tool's bootstrap script): echoed in the pane, ended by Stop,
+    // its failure to start never taken for the tool's.
+    CommandReply *askProgram(CommandType type, const QString &program, const QString &folder,
+                             const QStringList &arguments);
+    // Whether every command that builds gets --clean-after-build.
+    void setCleanAfterBuild(bool clean);
+
     // The tool every later command runs: the file itself, in its own folder,
     // with this environment.
     void setTool(const QString &program, const QProcessEnvironment &environment);

@@ -36,8 +36,9 @@ public:
     // Under requestMutex: the tool later requests are asked of (empty: none).
     void chooseTool(const QString &program, const QProcessEnvironment &environment);
     // Queues it; a reply when one is wanted (GUI thread), answered "not run" while closing.
+    // otherProgram: run instead of the tool (git, the bootstrap script).
     CommandReply *enqueue(CommandType type, const QStringList &arguments, const QString &folder,
-                          const PassedBinarySources &sources, bool wantReply);
+                          const PassedBinarySources &sources, bool wantReply, const QString &otherProgram = QString());
     // GUI thread: ends the request's reply, if it has one still waiting.
     void answer(quint64 replyId, const CommandResult &result, CommandReply::End end);
     // Requests that will not run, answered on the GUI thread after the caller returns.
@@ -77,6 +78,7 @@ public:
     }
     bool runnable() const { return !requests.isEmpty() && !waitsForVerdict(requests.first()); }
     PassedBinarySources binarySources;
+    bool cleanAfterBuild = false;
     bool running = false;
     CommandType runningType = Version;
     bool closing = false; // stopForClose: no new work

@@ -232,6 +232,12 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     QAction *useInCMake = ui->toolsMenu->addAction(tr("Use in CMake…"));
     useInCMake->setObjectName(QStringLiteral("useInCMakeAction"));
     connect(useInCMake, &QAction::triggered, this, [this] { emit useInCMakeRequested(); });
+    QAction *updateRegistry = ui->toolsMenu->addAction(tr("Update registry…"));
+    updateRegistry->setObjectName(QStringLiteral("updateRegistryAction"));
+    connect(updateRegistry, &QAction::triggered, this, [this] { emit updateRegistryRequested(); });
+    QAction *diskUsage = ui->toolsMenu->addAction(tr("Disk usage…"));
+    diskUsage->setObjectName(QStringLiteral("diskUsageAction"));
+    connect(diskUsage, &QAction::triggered, this, [this] { emit diskUsageRequested(); });
 
     ui->edit_vcpkg_path->installEventFilter(this);
 }

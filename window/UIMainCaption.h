@@ -28,6 +28,8 @@ signals:
     void closeProjectRequested();
     void binaryCachesRequested();
     void useInCMakeRequested();
+    void updateRegistryRequested();
+    void diskUsageRequested();
     void statusMessage(const QString &text);
 
 protected:

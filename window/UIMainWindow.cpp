@@ -13,6 +13,7 @@
 #include "pages/UICMakeUsageDialog.h"
 #include "pages/UILicensesDialog.h"
 #include "pages/UIExportDialog.h"
+#include "pages/UIDiskUsageDialog.h"
 #include "pages/UIFailureDialog.h"
 #include "pages/UIFindBar.h"
 #include "pages/UILogViewer.h"
@@ -364,6 +365,11 @@ void UIMainWindow::start()
     connect(ui->projectPage, &UIProjectPage::exportRequested, this,
             [exportPackages](const QString &folder) { exportPackages(QStringList(), folder); });
     connect(ui->main_caption, &UIMainCaption::useInCMakeRequested, this, installedUsage);
+    connect(ui->main_caption, &UIMainCaption::diskUsageRequested, this, [this] {
+        auto *dialog = new UIDiskUsageDialog(VCPKGProcess::instance(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show(); // not modal: a count of a large tree takes a while
+    });
     connect(ui->projectPage, &UIProjectPage::cmakeUsageRequested, this,
             [useInCMake](const QString &folder, const QStringList &packages) { useInCMake(packages, folder); });
     connect(ui->projectPage, &UIProjectPage::cmakePresetRequested, this, [this, bar](const QString &folder) {

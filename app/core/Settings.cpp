@@ -71,6 +71,7 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.detailsAva = object.value(QStringLiteral("detailsAva")).toString();
     settings.project = object.value(QStringLiteral("project")).toString();
     settings.binaryCaches = object.value(QStringLiteral("binaryCaches")).toArray();
+    settings.cleanAfterBuild = object.value(QStringLiteral("cleanAfterBuild")).toBool(false);
     if (settings.archeTypes.isEmpty())
         settings.archeTypes.append(QStringLiteral("x86-windows"));
 }
@@ -89,6 +90,7 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("detailsAva"), settings.detailsAva);
     object.insert(QStringLiteral("project"), settings.project);
     object.insert(QStringLiteral("binaryCaches"), settings.binaryCaches);
+    object.insert(QStringLiteral("cleanAfterBuild"), settings.cleanAfterBuild);
 }
 
 QString settingsFileName()
@@ -116,6 +118,8 @@ QJsonValue::Type expectedType(const QString &key)
         return QJsonValue::Double;
     if (key == QLatin1String("archeTypes") || key == QLatin1String("binaryCaches"))
         return QJsonValue::Array;
+    if (key == QLatin1String("cleanAfterBuild"))
+        return QJsonValue::Bool;
     return QJsonValue::String;
 }
 
@@ -126,6 +130,8 @@ QString typeName(QJsonValue::Type type)
         return text("a number");
     case QJsonValue::Array:
         return text("a list");
+    case QJsonValue::Bool:
+        return text("true or false");
     default:
         return text("a text");
     }

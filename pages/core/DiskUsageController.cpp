@@ -1,0 +1,86 @@
+#include "pages/core/DiskUsageController.h"
+
+#include "runner/VCPKGProcess.h"
+
+#include <QtConcurrent>
+
+DiskUsageController::DiskUsageController(VCPKGProcess *runner, QObject *parent)
+    : QObject(parent)
+    , runner(runner)
+{
+    connect(&counting, &QFutureWatcher<DiskReport>::finished, this, [this] {
+        if (!counting.isCanceled())
+            emit counted(counting.result());
+    });
+    connect(&cleaning, &QFutureWatcher<RemoveResult>::finished, this, [this] {
+        locks.release();
+        const RemoveResult result = cleaning.result();
+        emit cleaned(result.freed, result.failed, QString());
+        count();
+    });
+}
+
+DiskUsageController::~DiskUsageController()
+{
+    if (progress)
+        progress->cancel = true;
+    counting.waitForFinished();
+    cleaning.waitForFinished(); // the locks go only once nothing is deleted any more
+}
+
+void DiskUsageController::count()
+{
+    if (progress)
+        progress->cancel = true;
+    counting.waitForFinished();
+    toolRoot = runner->toolRoot();
+    if (toolRoot.isEmpty()) {
+        emit counted(DiskReport());
+        return;
+    }
+    progress = std::make_shared<TreeProgress>();
+    const QString cache = defaultBinaryCacheFolder(runner->toolEnvironment());
+    counting.setFuture(QtConcurrent::run(
+        [root = toolRoot, cache, shared = progress] { return countDiskUsage(root, cache, shared.get()); }));
+}
+
+void DiskUsageController::clean(const CleanChoice &choice)
+{
+    if (cleaning.isRunning())
+        return;
+    if (toolRoot.isEmpty()) {
+        emit cleaned(0, {}, tr("No vcpkg tool is chosen."));
+        return;
+    }
+    if (runner->isBusy()) {
+        emit cleaned(0, {}, tr("A command is running: clean once it has ended, or stop it first. Nothing was deleted."));
+        return;
+    }
+    QString busy;
+    QString error;
+    if (!locks.take(toolLockFiles(toolRoot), &busy, &error)) {
+        emit cleaned(0, {},
+                     busy.isEmpty() ? tr("The tool's lock cannot be taken (%1). Nothing was deleted.").arg(error)
+                                    : tr("Another vcpkg is running (it holds %1). Nothing was deleted: clean once it has ended.")
+                                          .arg(QDir::toNativeSeparators(busy)));
+        return;
+    }
+    if (progress)
+        progress->cancel = true; // a count of what is being deleted means nothing
+    cleaning.setFuture(QtConcurrent::run([root = toolRoot, choice] { return cleanUnder(root, choice); }));
+}
+
+bool DiskUsageController::isWorking() const
+{
+    return counting.isRunning() || cleaning.isRunning();
+}
+
+qint64 DiskUsageController::entriesSeen() const
+{
+    return progress ? progress->entries.load() : 0;
+}
+
+qint64 DiskUsageController::bytesSeen() const
+{
+    return progress ? progress->bytes.load() : 0;
+}

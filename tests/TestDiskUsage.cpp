@@ -1,0 +1,248 @@
+// What fills the disk under the tool's root, and cleaning it: sizes as du
+// counts them, links never followed out, the tool's locks respected.
+#include "CoreTestMain.h"
+#include "FakeTool.h"
+
+#include "pages/core/DiskUsage.h"
+#include "pages/core/DiskUsageController.h"
+#include "runner/VCPKGProcess.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class TestDiskUsage : public QObject
+{
+    Q_OBJECT
+    FakeTool tool;
+
+    static void put(const QString &path, qint64 bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(int(bytes), 'x'));
+    }
+    QString root() const { return tool.folder(); }
+
+    // A port's build tree as the tool leaves it: sources and objects in folders, logs beside them.
+    void buildTree(const QString &port, qint64 objects)
+    {
+        const QString dir = root() + QStringLiteral("/buildtrees/") + port;
+        put(dir + QStringLiteral("/src/v1/main.c"), 3000);
+        put(dir + QStringLiteral("/x64-linux-dbg/main.o"), objects);
+        put(dir + QStringLiteral("/build-x64-linux-out.log"), 700);
+        put(dir + QStringLiteral("/stdout-x64-linux.log"), 300);
+    }
+
+    struct Cleaned
+    {
+        qint64 freed = -1;
+        QStringList failed;
+        QString refused;
+    };
+    static Cleaned cleanWith(DiskUsageController &controller, const CleanChoice &choice)
+    {
+        Cleaned outcome;
+        QSignalSpy cleaned(&controller, &DiskUsageController::cleaned);
+        controller.clean(choice);
+        if (cleaned.isEmpty() && !cleaned.wait(20000))
+            return outcome;
+        outcome.freed = cleaned.first().at(0).toLongLong();
+        outcome.failed = cleaned.first().at(1).toStringList();
+        outcome.refused = cleaned.first().at(2).toString();
+        return outcome;
+    }
+    static DiskReport countWith(DiskUsageController &controller)
+    {
+        QSignalSpy counted(&controller, &DiskUsageController::counted);
+        controller.count();
+        if (counted.isEmpty())
+            counted.wait(20000);
+        return counted.isEmpty() ? DiskReport() : counted.first().first().value<DiskReport>();
+    }
+
+private slots:
+    void init()
+    {
+        tool.reset();
+        tool.use();
+        QDir(root() + QStringLiteral("/buildtrees")).removeRecursively();
+        QDir(root() + QStringLiteral("/packages")).removeRecursively();
+    }
+
+    void cleanup() { tool.waitUntilQuiet(); }
+
+    // du -sb's apparent sizes, counted as the user who runs the program: an
+    // unreadable folder is named and counts as what can be seen of it.
+    void sizesAreWhatDuCounts()
+    {
+        QTemporaryDir outside;
+        put(outside.filePath(QStringLiteral("big.bin")), 50000);
+        buildTree(QStringLiteral("tinyport"), 12345);
+        buildTree(QStringLiteral("zlib"), 777);
+        const QString trees = root() + QStringLiteral("/buildtrees");
+        put(trees + QStringLiteral("/zlib/src/v1/deep/er/still.h"), 42);
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("big.bin")), trees + QStringLiteral("/zlib/src/big-link")));
+        QVERIFY(QFile::link(outside.path(), trees + QStringLiteral("/outside-folder")));
+        put(trees + QStringLiteral("/tinyport/locked/secret.bin"), 9999);
+        QVERIFY(chmod(QFile::encodeName(trees + QStringLiteral("/tinyport/locked")).constData(), 0) == 0);
+        // The way down must be open to the user the count runs as.
+        for (QString dir = trees; dir.size() > 1 && dir != QStringLiteral("/tmp"); dir = QFileInfo(dir).absolutePath())
+            chmod(QFile::encodeName(dir).constData(), 0755);
+
+        // As nobody when the tests run as root, who reads everything.
+        int pipeFds[2];
+        QVERIFY(pipe(pipeFds) == 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            const TreeSize ours = measureTree(trees);
+            const DiskReport report = countDiskUsage(root(), outside.path(), nullptr);
+            long long du = -1;
+            if (FILE *p = popen(("du -sb '" + trees.toStdString() + "' 2>/dev/null").c_str(), "r")) {
+                if (fscanf(p, "%lld", &du) != 1)
+                    du = -1;
+                pclose(p);
+            }
+            const QByteArray line = QByteArray::number(ours.bytes) + ' ' + QByteArray::number(report.folders.first().size.bytes)
+                                  + ' ' + QByteArray::number(du) + ' ' + QFile::encodeName(ours.unreadable.join(QLatin1Char(',')))
+                                  + ' ' + QByteArray::number(report.ports.size()) + ' '
+                                  + QFile::encodeName(report.ports.value(0).port) + ' ' + QByteArray::number(report.ports.value(0).logBytes);
+            (void)!write(pipeFds[1], line.constData(), size_t(line.size()));
+            _exit(0);
+        }
+        close(pipeFds[1]);
+        QByteArray answer;
+        char buffer[512];
+        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            answer.append(buffer, int(n));
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        chmod(QFile::encodeName(trees + QStringLiteral("/tinyport/locked")).constData(), 0755);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QList<QByteArray> fields = answer.split(' ');
+        QCOMPARE(fields.size(), 7);
+        QVERIFY2(fields[2].toLongLong() > 16000, answer.constData()); // du ran and saw the files
+        QCOMPARE(fields[0], fields[2]);                                 // the whole tree at once
+        QCOMPARE(fields[1], fields[2]);                                 // port by port, summed
+        QCOMPARE(QString::fromUtf8(fields[3]), trees + QStringLiteral("/tinyport/locked"));
+        QCOMPARE(fields[4], QByteArray("2"));    // the link to a folder is no port
+        QCOMPARE(fields[5], QByteArray("tinyport")); // largest first
+        QCOMPARE(fields[6], QByteArray("1000")); // its logs
+    }
+
+    // One port's build tree with its logs kept; then every build tree; what a
+    // link points to outside stays; the lock files stay.
+    void cleaningKeepsLogsAndWhatLinksPointTo()
+    {
+        QTemporaryDir outside;
+        put(outside.filePath(QStringLiteral("keep/me.txt")), 100);
+        buildTree(QStringLiteral("tinyport"), 5000);
+        buildTree(QStringLiteral("zlib"), 6000);
+        const QString trees = root() + QStringLiteral("/buildtrees");
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("keep")), trees + QStringLiteral("/tinyport/src/linked-folder")));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("keep/me.txt")), trees + QStringLiteral("/zlib/linked-file")));
+        put(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a"), 4000);
+
+        DiskUsageController controller(VCPKGProcess::instance(), nullptr);
+        const DiskReport before = countWith(controller);
+        QCOMPARE(before.ports.size(), 2);
+        CleanChoice choice;
+        choice.ports = QStringList{QStringLiteral("tinyport")};
+        choice.keepLogs = true;
+        Cleaned outcome = cleanWith(controller, choice);
+        QVERIFY2(outcome.refused.isEmpty() && outcome.failed.isEmpty(), qPrintable(outcome.refused + outcome.failed.join(';')));
+        QVERIFY(outcome.freed >= 8000);
+        QCOMPARE(QDir(trees + QStringLiteral("/tinyport")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"build-x64-linux-out.log", "stdout-x64-linux.log"}));
+        QVERIFY(QFileInfo::exists(trees + QStringLiteral("/zlib/x64-linux-dbg/main.o")));
+
+        outcome = cleanWith(controller, CleanChoice());
+        QVERIFY(outcome.refused.isEmpty() && outcome.failed.isEmpty());
+        QVERIFY(outcome.freed >= 6000 + 3000 + 1000 + 1000);
+        QCOMPARE(QDir(trees).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"vcpkg-running.lock"});
+        QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("keep/me.txt"))));
+
+        choice = CleanChoice();
+        choice.what = DiskFolderKind::Packages;
+        outcome = cleanWith(controller, choice);
+        QVERIFY(outcome.freed >= 4000);
+        QCOMPARE(QDir(root() + QStringLiteral("/packages")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"vcpkg-running.lock"});
+    }
+
+    // Nothing is deleted while a vcpkg holds its lock, ours or another's.
+    void aCleanWaitsForEveryVcpkg()
+    {
+        put(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a"), 4000);
+        DiskUsageController controller(VCPKGProcess::instance(), nullptr);
+        countWith(controller);
+        CleanChoice packages;
+        packages.what = DiskFolderKind::Packages;
+
+        // Another vcpkg, started outside the program, building under the same root.
+        const QString lock = root() + QStringLiteral("/packages/vcpkg-running.lock");
+        tool.setControl(QStringLiteral("install.child_lock=%1\ninstall.hang=1").arg(lock));
+        QProcess other;
+        other.start(tool.program(), {QStringLiteral("install"), QStringLiteral("zlib")});
+        QVERIFY(other.waitForStarted());
+        QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
+        Cleaned outcome = cleanWith(controller, packages);
+        QVERIFY2(outcome.refused.startsWith(QStringLiteral("Another vcpkg is running (it holds %1)").arg(lock)),
+                 qPrintable(outcome.refused));
+        QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
+        ::kill(pid_t(tool.notes(QStringLiteral("child")).first().toLongLong()), SIGKILL);
+        other.kill();
+        QVERIFY(other.waitForFinished());
+
+        // Ours: a command that runs.
+        tool.clearLog();
+        VCPKGProcess::instance()->request(Install, {QStringLiteral("zlib:x64-linux")});
+        QVERIFY(tool.waitForCommands(1));
+        outcome = cleanWith(controller, packages);
+        QVERIFY2(outcome.refused.startsWith(QLatin1String("A command is running")), qPrintable(outcome.refused));
+        VCPKGProcess::instance()->stop();
+        tool.waitUntilQuiet();
+        QVERIFY(QTest::qWaitFor([] { return !VCPKGProcess::instance()->isBusy(); }, 20000));
+        tool.setControl(QString());
+        outcome = cleanWith(controller, packages);
+        QVERIFY2(outcome.refused.isEmpty(), qPrintable(outcome.refused));
+        QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux")));
+    }
+
+    // --clean-after-build goes to what builds, and only while asked for.
+    void cleanAfterBuildOnlyWhenAsked()
+    {
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        runner->setCleanAfterBuild(true);
+        runner->request(InstallPlan, {QStringLiteral("--dry-run"), QStringLiteral("tinyport:x64-linux")});
+        runner->request(Install, {QStringLiteral("tinyport:x64-linux")});
+        QVERIFY(tool.waitForCommands(2));
+        runner->setCleanAfterBuild(false);
+        runner->request(Install, {QStringLiteral("tinyport:x64-linux")});
+        QVERIFY(tool.waitForCommands(3));
+        QCOMPARE(tool.commands(), (QStringList{"install --dry-run tinyport:x64-linux",
+                                               "install tinyport:x64-linux --clean-after-build",
+                                               "install tinyport:x64-linux"}));
+    }
+
+    void byteTexts()
+    {
+        QCOMPARE(byteText(12), QStringLiteral("12 bytes"));
+        QVERIFY(byteText(3 * 1024 * 1024).startsWith(QLatin1String("3.0")));
+    }
+};
+
+TARNWICK_CORE_TEST_MAIN(TestDiskUsage)
+#include "TestDiskUsage.moc"
