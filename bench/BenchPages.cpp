@@ -4,12 +4,14 @@
 #include "app/App.h"
 #include "app/core/Settings.h"
 #include "pages/UIAvailablePackages.h"
+#include "pages/UIDiskUsageDialog.h"
 #include "runner/OutputCollector.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/OutputView.h"
 #include "window/UIMainWindow.h"
 
+#include <QAction>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -87,6 +89,38 @@ void memoryRun(int copies)
 }
 } // namespace
 
+// "Disk usage…" on a tool root whose build trees hold 200,000 files: how long
+// the count takes and the longest GUI-thread gap meanwhile.
+void diskCountRun(UIMainWindow &window)
+{
+    FakeTool tool;
+    tool.use();
+    const QString trees = tool.folder() + QStringLiteral("/buildtrees");
+    for (int port = 0; port < 50; ++port) {
+        for (int dir = 0; dir < 40; ++dir) {
+            const QString folder = QStringLiteral("%1/port%2/src/d%3").arg(trees).arg(port).arg(dir);
+            QDir().mkpath(folder);
+            for (int file = 0; file < 100; ++file) {
+                QFile f(QStringLiteral("%1/f%2.c").arg(folder).arg(file));
+                f.open(QIODevice::WriteOnly);
+                f.write("int x;\n");
+            }
+        }
+    }
+    std::system("sync; echo 3 > /proc/sys/vm/drop_caches 2>/dev/null"); // a cold tree, as after a reboot, where allowed
+    window.findChild<QAction *>(QStringLiteral("diskUsageAction"))->trigger();
+    auto *dialog = window.findChild<UIDiskUsageDialog *>();
+    bool shown = false;
+    QObject::connect(dialog, &UIDiskUsageDialog::countShown, dialog, [&shown] { shown = true; });
+    LoopGapMeter gaps;
+    QElapsedTimer clock;
+    clock.start();
+    (void)waitInEventLoop([&] { return shown; }, 600000);
+    figure("disk usage: 200,000 files counted", clock.nsecsElapsed() / 1e6, "ms");
+    figure("disk usage: longest GUI event-loop gap during the count (aim < 50)", gaps.longestMs(), "ms");
+    dialog->close();
+}
+
 int main(int argc, char **argv)
 {
     QTemporaryDir workDir;
@@ -100,6 +134,11 @@ int main(int argc, char **argv)
 
     if (argc > 2 && QByteArray(argv[1]) == "--memory") {
         memoryRun(QByteArray(argv[2]).toInt());
+        return 0;
+    }
+
+    if (argc > 1 && QByteArray(argv[1]) == "--disk") {
+        diskCountRun(window);
         return 0;
     }
 
@@ -281,6 +320,8 @@ int main(int argc, char **argv)
                 VCPKGProcess::instance()->stop();
         }
     }
+
+    diskCountRun(window);
 
     for (int copies : {1, 10}) {
         QProcess child;

@@ -7,6 +7,7 @@
 #include "pages/UICMakeUsageDialog.h"
 #include "pages/UILicensesDialog.h"
 #include "pages/UIExportDialog.h"
+#include "pages/UIDiskUsageDialog.h"
 #include "pages/parsers/ExportCommand.h"
 #include "pages/parsers/CMakeUsage.h"
 #include "pages/UITripletList.h"
@@ -1365,6 +1366,57 @@ private slots:
         QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("The export was stopped")), qPrintable(outcomeOf(dialog)));
         QVERIFY(stop->isHidden());
         QVERIFY(dialog->findChild<QPushButton *>("button_export")->isEnabled());
+    }
+
+    // "Disk usage…" from the tools menu: the folders and each port's build
+    // tree, a clean that says first what it frees, and the setting for builds.
+    void diskUsageFromTheToolsMenu()
+    {
+        const QString trees = QFileInfo(tool.program()).absolutePath() + QStringLiteral("/buildtrees");
+        QDir(trees).removeRecursively();
+        for (const char *path : {"tinyport/src/main.c", "tinyport/build-x64-linux-out.log", "zlib/src/zlib.c"}) {
+            QDir().mkpath(QFileInfo(trees + QLatin1Char('/') + QLatin1String(path)).absolutePath());
+            QFile file(trees + QLatin1Char('/') + QLatin1String(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(qstrcmp(path, "zlib/src/zlib.c") == 0 ? 9000 : 2000, 'x'));
+        }
+        startWindow();
+        window->findChild<QAction *>(QStringLiteral("diskUsageAction"))->trigger();
+        auto *dialog = window->findChild<UIDiskUsageDialog *>();
+        QVERIFY(dialog);
+        auto *folders = dialog->findChild<QTreeWidget *>("treeWidget_folders");
+        auto *ports = dialog->findChild<QTreeWidget *>("treeWidget_buildtrees");
+        QTRY_COMPARE(ports->topLevelItemCount(), 2);
+        QCOMPARE(folders->topLevelItemCount(), 5);
+        QCOMPARE(folders->topLevelItem(0)->text(2), trees);
+        QCOMPARE(ports->topLevelItem(0)->text(0), QStringLiteral("zlib")); // largest first
+        ports->topLevelItem(1)->setSelected(true);
+        dialog->findChild<QCheckBox *>("checkBox_keepLogs")->setChecked(true);
+        dialog->findChild<QPushButton *>("button_cleanBuildtrees")->click();
+        QMessageBox *question = nullptr;
+        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("cleanQuestion")) && question->isVisible());
+        QVERIFY2(question->text().startsWith(QLatin1String("Delete the build trees of tinyport (their logs stay)? This frees about")),
+                 qPrintable(question->text()));
+        QSignalSpy ended(dialog, &UIDiskUsageDialog::cleanEnded);
+        question->findChild<QPushButton *>("button_confirmClean")->click();
+        QVERIFY(ended.wait(20000));
+        QVERIFY2(dialog->findChild<QLabel *>("label_outcome")->text().startsWith(QLatin1String("Freed ")),
+                 qPrintable(dialog->findChild<QLabel *>("label_outcome")->text()));
+        QVERIFY(!QFileInfo::exists(trees + QStringLiteral("/tinyport/src")));
+        QVERIFY(QFileInfo::exists(trees + QStringLiteral("/tinyport/build-x64-linux-out.log")));
+        QVERIFY(QFileInfo::exists(trees + QStringLiteral("/zlib/src/zlib.c")));
+
+        auto *cleanAfter = dialog->findChild<QCheckBox *>("checkBox_cleanAfterBuild");
+        QVERIFY(!cleanAfter->isChecked());
+        cleanAfter->setChecked(true);
+        QVERIFY(appSettings.cleanAfterBuild);
+        tool.waitUntilQuiet();
+        tool.clearLog();
+        VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
+        QVERIFY(tool.waitForCommands(1));
+        QCOMPARE(tool.commands().first(), QStringLiteral("install tinyport:x64-linux --clean-after-build"));
+        cleanAfter->setChecked(false);
+        dialog->reject();
     }
 };
 

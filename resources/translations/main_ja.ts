@@ -256,6 +256,14 @@
         <source>unknown version</source>
         <translation>不明なバージョン</translation>
     </message>
+    <message>
+        <source>Update registry…</source>
+        <translation>レジストリを更新…</translation>
+    </message>
+    <message>
+        <source>Disk usage…</source>
+        <translation>ディスク使用量…</translation>
+    </message>
 </context>
 <context>
     <name>UIMainStatusBar</name>
@@ -1891,6 +1899,10 @@
         <source>%1: &quot;%2&quot; was not %3; that setting is back to its default</source>
         <translation>%1: &quot;%2&quot; が%3ではありませんでした。その設定は既定値に戻しました</translation>
     </message>
+    <message>
+        <source>true or false</source>
+        <translation>true か false</translation>
+    </message>
 </context>
 <context>
     <name>Look</name>
@@ -2089,6 +2101,188 @@
     <message>
         <source>A NuGet version reads like 1.0.0 or 2.1.0-beta.</source>
         <translation>NuGet バージョンは 1.0.0 や 2.1.0-beta のような形です。</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsageController</name>
+    <message>
+        <source>No vcpkg tool is chosen.</source>
+        <translation>vcpkg ツールが選ばれていません。</translation>
+    </message>
+    <message>
+        <source>A command is running: clean once it has ended, or stop it first. Nothing was deleted.</source>
+        <translation>コマンドの実行中です: 終わってから、または停止してから片付けてください。何も削除していません。</translation>
+    </message>
+    <message>
+        <source>The tool's lock cannot be taken (%1). Nothing was deleted.</source>
+        <translation>ツールのロックを取れません (%1)。何も削除していません。</translation>
+    </message>
+    <message>
+        <source>Another vcpkg is running (it holds %1). Nothing was deleted: clean once it has ended.</source>
+        <translation>別の vcpkg が実行中です (%1 を保持)。何も削除していません: 終わってから片付けてください。</translation>
+    </message>
+</context>
+<context>
+    <name>UIDiskUsageDialog</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 バイト</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>Build trees</source>
+        <translation>ビルドツリー</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>Binary cache</source>
+        <translation>バイナリキャッシュ</translation>
+    </message>
+    <message>
+        <source>Disk usage</source>
+        <translation>ディスク使用量</translation>
+    </message>
+    <message>
+        <source>Count again</source>
+        <translation>数え直す</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Build trees by port (select some to clean those alone):</source>
+        <translation>ポートごとのビルドツリー (選ぶとそれだけを片付けます):</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Keep the build logs</source>
+        <translation>ビルドログを残す</translation>
+    </message>
+    <message>
+        <source>Clean build trees…</source>
+        <translation>ビルドツリーを片付ける…</translation>
+    </message>
+    <message>
+        <source>Clean packages…</source>
+        <translation>packages を片付ける…</translation>
+    </message>
+    <message>
+        <source>Clean downloads…</source>
+        <translation>downloads を片付ける…</translation>
+    </message>
+    <message>
+        <source>Clean after each build (--clean-after-build)</source>
+        <translation>ビルドのたびに片付ける (--clean-after-build)</translation>
+    </message>
+    <message>
+        <source>Every install and upgrade deletes a port's sources, objects and package folder once it is built; its logs stay</source>
+        <translation>インストールとアップグレードのたびに、ビルド後のポートのソース、オブジェクト、パッケージフォルダーを削除します。ログは残ります</translation>
+    </message>
+    <message>
+        <source>installed/ is never cleaned here: remove packages on the installed page.</source>
+        <translation>installed/ はここでは片付けません: インストール済みページでパッケージを削除してください。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>not there</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>No vcpkg tool is chosen.</source>
+        <translation>vcpkg ツールが選ばれていません。</translation>
+    </message>
+    <message>
+        <source>Counted.</source>
+        <translation>数え終わりました。</translation>
+    </message>
+    <message>
+        <source>Counted; these folders could not be read and count as empty: %1</source>
+        <translation>数え終わりました。次のフォルダーは読めず、空として数えました: %1</translation>
+    </message>
+    <message>
+        <source>every port's build tree</source>
+        <translation>すべてのポートのビルドツリー</translation>
+    </message>
+    <message>
+        <source>the build trees of %1</source>
+        <translation>%1 のビルドツリー</translation>
+    </message>
+    <message>
+        <source> (their logs stay)</source>
+        <translation> (ログは残ります)</translation>
+    </message>
+    <message>
+        <source>everything in packages/</source>
+        <translation>packages/ のすべて</translation>
+    </message>
+    <message>
+        <source>everything in downloads/ (vcpkg fetches it again when it needs it)</source>
+        <translation>downloads/ のすべて (必要なときに vcpkg が再取得します)</translation>
+    </message>
+    <message>
+        <source>Clean?</source>
+        <translation>片付けますか?</translation>
+    </message>
+    <message>
+        <source>Delete %1? This frees about %2.</source>
+        <translation>%1 を削除しますか? 約 %2 空きます。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Deleting…</source>
+        <translation>削除中…</translation>
+    </message>
+    <message>
+        <source>Counting… %1 entries, %2 so far</source>
+        <translation>数えています… %1 項目、ここまで %2</translation>
+    </message>
+    <message>
+        <source>Freed %1.</source>
+        <translation>%1 空きました。</translation>
+    </message>
+    <message>
+        <source>Not deleted: %1</source>
+        <translation>削除できなかったもの: %1</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>数えています…</translation>
     </message>
 </context>
 </TS>
