@@ -8,6 +8,7 @@
 #include "pages/UILicensesDialog.h"
 #include "pages/UIExportDialog.h"
 #include "pages/UIDiskUsageDialog.h"
+#include "pages/UIRegistryUpdateDialog.h"
 #include "pages/parsers/ExportCommand.h"
 #include "pages/parsers/CMakeUsage.h"
 #include "pages/UITripletList.h"
@@ -1416,6 +1417,21 @@ private slots:
         QVERIFY(tool.waitForCommands(1));
         QCOMPARE(tool.commands().first(), QStringLiteral("install tinyport:x64-linux --clean-after-build"));
         cleanAfter->setChecked(false);
+        dialog->reject();
+    }
+
+    // "Update registry…" from the tools menu: a tool that is no git clone is
+    // refused with the reason, before git is asked anything.
+    void updateRegistryFromTheToolsMenu()
+    {
+        startWindow();
+        tool.waitUntilQuiet();
+        window->findChild<QAction *>(QStringLiteral("updateRegistryAction"))->trigger();
+        auto *dialog = window->findChild<UIRegistryUpdateDialog *>();
+        QVERIFY(dialog);
+        QLabel *step = dialog->findChild<QLabel *>("label_step");
+        QTRY_VERIFY2(step->text().contains(QLatin1String("is not a git clone")), qPrintable(step->text()));
+        QVERIFY(!dialog->findChild<QPushButton *>("button_update")->isEnabled());
         dialog->reject();
     }
 };

@@ -212,7 +212,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("a local change") << "change" << "local changes to tracked files: versions/baseline.json.";
-        QTest::newRow("a diverged branch") << "diverged" << "cannot be fast-forwarded: it has 1 commit(s) that origin/master does not have";
+        QTest::newRow("a diverged branch") << "diverged" << "cannot be fast-forwarded: it has a commit that origin/master does not have";
         QTest::newRow("no clone") << "plain" << "is not a git clone";
     }
 

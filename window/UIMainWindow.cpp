@@ -14,6 +14,7 @@
 #include "pages/UILicensesDialog.h"
 #include "pages/UIExportDialog.h"
 #include "pages/UIDiskUsageDialog.h"
+#include "pages/UIRegistryUpdateDialog.h"
 #include "pages/UIFailureDialog.h"
 #include "pages/UIFindBar.h"
 #include "pages/UILogViewer.h"
@@ -365,6 +366,16 @@ void UIMainWindow::start()
     connect(ui->projectPage, &UIProjectPage::exportRequested, this,
             [exportPackages](const QString &folder) { exportPackages(QStringList(), folder); });
     connect(ui->main_caption, &UIMainCaption::useInCMakeRequested, this, installedUsage);
+    connect(ui->main_caption, &UIMainCaption::updateRegistryRequested, this, [this] {
+        QStringList ports;
+        for (const QString &package : ui->installPackage->installedPackages())
+            if (!ports.contains(package.section(QLatin1Char(':'), 0, 0)))
+                ports << package.section(QLatin1Char(':'), 0, 0);
+        auto *dialog = new UIRegistryUpdateDialog(VCPKGProcess::instance(), ports, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &UIRegistryUpdateDialog::registryUpdated, this, [this] { refresh(); });
+        dialog->show(); // not modal: git's output is in the pane, and the window's Stop ends it
+    });
     connect(ui->main_caption, &UIMainCaption::diskUsageRequested, this, [this] {
         auto *dialog = new UIDiskUsageDialog(VCPKGProcess::instance(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -136,10 +136,11 @@ void RegistryUpdate::compare()
                 return;
             }
             if (local > 0) {
-                emit refused(tr("The clone cannot be fast-forwarded: it has %1 commit(s) that %2 does not have. Merge or "
-                                "rebase it yourself if that is wanted. Nothing was changed.")
-                                 .arg(local)
-                                 .arg(target));
+                emit refused((local == 1 ? tr("The clone cannot be fast-forwarded: it has a commit that %1 does not have.").arg(target)
+                                         : tr("The clone cannot be fast-forwarded: it has %1 commits that %2 does not have.")
+                                               .arg(local)
+                                               .arg(target))
+                             + QLatin1Char(' ') + tr("Merge or rebase it yourself if that is wanted. Nothing was changed."));
                 return;
             }
             if (upstream == 0) {
