@@ -2285,4 +2285,202 @@
         <translation>数えています…</translation>
     </message>
 </context>
+<context>
+    <name>RegistryUpdate</name>
+    <message>
+        <source>Comparing with %1…</source>
+        <translation>%1 と比べています…</translation>
+    </message>
+    <message>
+        <source>Fetching from %1… (git's output is in the pane; Stop ends it)</source>
+        <translation>%1 から取得しています… (git の出力はペインにあります。「停止」で終わります)</translation>
+    </message>
+    <message>
+        <source>Finding %1's default branch…</source>
+        <translation>%1 の既定のブランチを調べています…</translation>
+    </message>
+    <message>
+        <source>HEAD is detached and %1's default branch is not known: check out a branch and update again. Nothing was changed.</source>
+        <translation>HEAD が切り離されていて、%1 の既定のブランチが分かりません: ブランチをチェックアウトしてもう一度更新してください。何も変えていません。</translation>
+    </message>
+    <message>
+        <source>Looking at the clone…</source>
+        <translation>クローンを調べています…</translation>
+    </message>
+    <message>
+        <source>Merge or rebase it yourself if that is wanted. Nothing was changed.</source>
+        <translation>必要なら自分でマージかリベースしてください。何も変えていません。</translation>
+    </message>
+    <message>
+        <source>No vcpkg tool is chosen.</source>
+        <translation>vcpkg ツールが選ばれていません。</translation>
+    </message>
+    <message>
+        <source>Reading what changes…</source>
+        <translation>何が変わるかを読んでいます…</translation>
+    </message>
+    <message>
+        <source>Running %1… (its output is in the pane; Stop ends it)</source>
+        <translation>%1 を実行しています… (出力はペインにあります。「停止」で終わります)</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was changed by the update.</source>
+        <translation>停止しました。更新では何も変えていません。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>停止しました。</translation>
+    </message>
+    <message>
+        <source>The clone cannot be fast-forwarded: it has %1 commits that %2 does not have.</source>
+        <translation>クローンを早送りできません: %2 にない %1 個のコミットがあります。</translation>
+    </message>
+    <message>
+        <source>The clone cannot be fast-forwarded: it has a commit that %1 does not have.</source>
+        <translation>クローンを早送りできません: %1 にないコミットがあります。</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>更新しています…</translation>
+    </message>
+    <message>
+        <source>git %1 failed: %2</source>
+        <translation>git %1 が失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>git did not run: %1</source>
+        <translation>git は実行されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>git gave no count of the commits. Nothing was changed.</source>
+        <translation>git がコミット数を返しませんでした。何も変えていません。</translation>
+    </message>
+    <message>
+        <source>git is not installed (or not on PATH): install git to update the registry.</source>
+        <translation>git がインストールされていません (または PATH にありません): レジストリを更新するには git をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a git clone, so it cannot be updated here: the tool came some other way (a package, an archive). Update it the way it was installed.</source>
+        <translation>%1 は git のクローンではないので、ここでは更新できません: ツールは別の方法 (パッケージ、アーカイブ) で入れられました。入れた方法で更新してください。</translation>
+    </message>
+    <message>
+        <source>The branch %1 follows no upstream branch: set one (git branch --set-upstream-to) and update again. Nothing was changed.</source>
+        <translation>ブランチ %1 は上流ブランチを追跡していません: 設定して (git branch --set-upstream-to) もう一度更新してください。何も変えていません。</translation>
+    </message>
+    <message>
+        <source>The branch %1 has commits that %2 does not have: it cannot be fast-forwarded. Nothing was changed.</source>
+        <translation>ブランチ %1 には %2 にないコミットがあります: 早送りできません。何も変えていません。</translation>
+    </message>
+    <message>
+        <source>The clone has local changes to tracked files: %1. An update could lose them: commit or undo them first (git status in %2 shows them). Nothing was changed.</source>
+        <translation>クローンの追跡ファイルにローカルの変更があります: %1。更新で失われるおそれがあります: 先にコミットするか元に戻してください (%2 で git status を実行すると表示されます)。何も変えていません。</translation>
+    </message>
+</context>
+<context>
+    <name>UIRegistryUpdateDialog</name>
+    <message>
+        <source>%1 baselines change</source>
+        <translation>%1 個のベースラインが変わります</translation>
+    </message>
+    <message>
+        <source>%1 new commits</source>
+        <translation>%1 個の新しいコミット</translation>
+    </message>
+    <message>
+        <source>%1 ports added</source>
+        <translation>%1 個のポートが追加</translation>
+    </message>
+    <message>
+        <source>, %1 of them installed</source>
+        <translation>、うち %1 個はインストール済み</translation>
+    </message>
+    <message>
+        <source>1 baseline changes</source>
+        <translation>1 個のベースラインが変わります</translation>
+    </message>
+    <message>
+        <source>1 new commit</source>
+        <translation>1 個の新しいコミット</translation>
+    </message>
+    <message>
+        <source>1 port added</source>
+        <translation>1 個のポートが追加</translation>
+    </message>
+    <message>
+        <source>Added (%1)</source>
+        <translation>追加 (%1)</translation>
+    </message>
+    <message>
+        <source>After the update</source>
+        <translation>更新後</translation>
+    </message>
+    <message>
+        <source>Baseline changes (%1)</source>
+        <translation>ベースラインの変更 (%1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Installed, its baseline changes (%1)</source>
+        <translation>インストール済みでベースラインが変わるもの (%1)</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Run bootstrap-vcpkg</source>
+        <translation>bootstrap-vcpkg を実行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update registry</source>
+        <translation>レジストリを更新</translation>
+    </message>
+    <message>
+        <source>Update fast-forwards the clone; after it the lists are read again.</source>
+        <translation>「更新」はクローンを早送りします。その後、一覧を読み直します。</translation>
+    </message>
+    <message>
+        <source>The bootstrap script ended: the tool is replaced.</source>
+        <translation>ブートストラップスクリプトが終わりました: ツールは置き換えられました。</translation>
+    </message>
+    <message>
+        <source>The bootstrap script failed: %1</source>
+        <translation>ブートストラップスクリプトが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The registry in %1 is at %2 (%3) on %4, following %5.</source>
+        <translation>%1 のレジストリは %4 の %2 (%3) にあり、%5 を追跡しています。</translation>
+    </message>
+    <message>
+        <source>The registry in %1 is at %2 (%3), HEAD detached.</source>
+        <translation>%1 のレジストリは %2 (%3) にあり、HEAD は切り離されています。</translation>
+    </message>
+    <message>
+        <source>The registry is at its upstream's newest commit: nothing to update.</source>
+        <translation>レジストリは上流の最新コミットにあります: 更新するものはありません。</translation>
+    </message>
+    <message>
+        <source>The registry expects vcpkg %1; the tool is %2. Run the root's bootstrap script to fetch that release.</source>
+        <translation>レジストリは vcpkg %1 を求めていますが、ツールは %2 です。ルートのブートストラップスクリプトを実行してそのリリースを取得してください。</translation>
+    </message>
+    <message>
+        <source>Updated: the registry is at %1. The lists are read again; the installed page marks what is now outdated.</source>
+        <translation>更新しました: レジストリは %1 にあります。一覧を読み直し、インストール済みページに古くなったものを示します。</translation>
+    </message>
+</context>
 </TS>
