@@ -354,8 +354,8 @@ private slots:
         for (QAction *a : menu()->actions())
             texts.append(a->text());
         QCOMPARE(texts, (QStringList{"Command Prompt", "integrate install", "integrate remove",
-                                     "change vcpkg path", "Binary caches…", "Use in CMake…", "Refresh", "Open project…",
-                                     "Close project"}));
+                                     "change vcpkg path", "Binary caches…", "Use in CMake…", "Update registry…",
+                                     "Disk usage…", "Refresh", "Open project…", "Close project"}));
         QCOMPARE(window->findChild<QToolButton *>("button_Tools")->menu(), menu());
 
         menuEntry("integrate install")->trigger();

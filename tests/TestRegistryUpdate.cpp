@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -188,6 +189,35 @@ private slots:
 
         // Once at the newest commit there is nothing to preview.
         QVERIFY(startUpdate(update, {}).upToDate);
+    }
+
+    // git runs as a command of the runner: echoed in the pane, and Stop ends it.
+    void gitIsEchoedAndStopped()
+    {
+        QStringList echoes;
+        QObject listening; // ends the connection with the test, however it ends
+        connect(VCPKGProcess::instance(), &VCPKGProcess::outputRead, &listening, [&echoes](OutputKind kind, const QString &text) {
+            if (kind == OutputKind::Echo)
+                echoes << text;
+        });
+        // A git whose fetch never ends, as over a dead network.
+        const QString slowGit = repos->filePath(QStringLiteral("slow-git"));
+        // The tool's environment is the double's: the programs by their whole paths.
+        const QByteArray sleep = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("sleep")));
+        const QByteArray realGit = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("git")));
+        write(slowGit, "#!/bin/sh\nif [ \"$1\" = fetch ]; then exec " + sleep + " 600; fi\nexec " + realGit + " \"$@\"\n");
+        QFile::setPermissions(slowGit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString before = head();
+        RegistryUpdate update(VCPKGProcess::instance(), nullptr);
+        QSignalSpy refused(&update, &RegistryUpdate::refused);
+        update.start({}, slowGit);
+        QVERIFY(QTest::qWaitFor([&] { return gitSeen.contains(QStringLiteral("fetch origin")) || !refused.isEmpty(); }, 30000));
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.isEmpty() ? QString() : refused.first().first().toString()));
+        VCPKGProcess::instance()->stop();
+        QVERIFY(refused.wait(30000));
+        QCOMPARE(refused.first().first().toString(), QStringLiteral("Stopped. Nothing was changed by the update."));
+        QVERIFY2(echoes.contains(QStringLiteral("> slow-git fetch origin")), qPrintable(echoes.join(QLatin1Char('|'))));
+        QCOMPARE(head(), before);
     }
 
     // A detached head that lags behind ends on the branch it follows.
