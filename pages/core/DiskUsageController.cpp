@@ -9,7 +9,8 @@ DiskUsageController::DiskUsageController(VCPKGProcess *runner, QObject *parent)
     , runner(runner)
 {
     connect(&counting, &QFutureWatcher<DiskReport>::finished, this, [this] {
-        if (!counting.isCanceled())
+        // A count cut short (a clean began, or another count) is no answer.
+        if (progress && !progress->cancel)
             emit counted(counting.result());
     });
     connect(&cleaning, &QFutureWatcher<RemoveResult>::finished, this, [this] {
