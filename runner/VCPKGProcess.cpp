@@ -750,6 +750,22 @@ VCPKGProcess::Timings VCPKGProcess::timings() const
     return d->timings;
 }
 
+bool VCPKGProcess::holdIfIdle()
+{
+    Locker locker(&d->requestMutex);
+    if (d->running || !d->requests.isEmpty() || d->held)
+        return false;
+    d->held = true;
+    return true;
+}
+
+void VCPKGProcess::releaseHold()
+{
+    Locker locker(&d->requestMutex);
+    d->held = false;
+    d->requestCondition.wakeAll();
+}
+
 bool VCPKGProcess::isBusy() const
 {
     Locker locker(&d->requestMutex);

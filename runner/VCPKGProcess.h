@@ -106,6 +106,11 @@ public:
     Timings timings() const;
     // A command runs or waits.
     bool isBusy() const;
+    // While the program itself works under the tool's root (a clean): nothing
+    // starts until releaseHold; what is asked meanwhile waits in the queue.
+    // False, and nothing held, when a command runs or waits.
+    bool holdIfIdle();
+    void releaseHold();
 
 signals:
     void executeResult(CommandType type, QStringList text, CommandStatus status);

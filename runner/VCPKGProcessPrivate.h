@@ -76,7 +76,8 @@ public:
     {
         return trialGeneration != 0 && request.toolGeneration == trialGeneration && request.type != Version;
     }
-    bool runnable() const { return !requests.isEmpty() && !waitsForVerdict(requests.first()); }
+    bool runnable() const { return !held && !requests.isEmpty() && !waitsForVerdict(requests.first()); }
+    bool held = false; // holdIfIdle: what is asked waits until releaseHold
     PassedBinarySources binarySources;
     bool cleanAfterBuild = false;
     bool running = false;

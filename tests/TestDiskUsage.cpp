@@ -7,6 +7,7 @@
 #include "pages/core/DiskUsageController.h"
 #include "runner/VCPKGProcess.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -209,7 +210,7 @@ private slots:
         // Ours: a command that runs.
         tool.clearLog();
         VCPKGProcess::instance()->request(Install, {QStringLiteral("zlib:x64-linux")});
-        QVERIFY(tool.waitForCommands(1));
+        QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1); // building: its Stop is heard from here on
         outcome = cleanWith(controller, packages);
         QVERIFY2(outcome.refused.startsWith(QLatin1String("A command is running")), qPrintable(outcome.refused));
         VCPKGProcess::instance()->stop();
@@ -219,6 +220,23 @@ private slots:
         outcome = cleanWith(controller, packages);
         QVERIFY2(outcome.refused.isEmpty(), qPrintable(outcome.refused));
         QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux")));
+    }
+
+    // While the program deletes, commands asked wait and run after it: the
+    // runner holds its queue only when nothing runs or waits.
+    void commandsWaitForAClean()
+    {
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        QVERIFY(runner->holdIfIdle());
+        QVERIFY(!runner->holdIfIdle()); // held once
+        runner->request(List, {});
+        QVERIFY(runner->isBusy());
+        const qint64 released = QDateTime::currentMSecsSinceEpoch();
+        runner->releaseHold();
+        QVERIFY(tool.waitForCommands(1));
+        QTRY_VERIFY(!tool.spans().isEmpty());
+        QVERIFY(tool.spans().first().begin >= released);
+        // A running command refuses a hold: aCleanWaitsForEveryVcpkg.
     }
 
     // --clean-after-build goes to what builds, and only while asked for.

@@ -15,6 +15,8 @@ DiskUsageController::DiskUsageController(VCPKGProcess *runner, QObject *parent)
     });
     connect(&cleaning, &QFutureWatcher<RemoveResult>::finished, this, [this] {
         locks.release();
+        this->runner->releaseHold();
+        holding = false;
         const RemoveResult result = cleaning.result();
         emit cleaned(result.freed, result.failed, QString());
         count();
@@ -26,7 +28,11 @@ DiskUsageController::~DiskUsageController()
     if (progress)
         progress->cancel = true;
     counting.waitForFinished();
-    cleaning.waitForFinished(); // the locks go only once nothing is deleted any more
+    cleaning.waitForFinished(); // the locks and the hold go only once nothing is deleted any more
+    if (holding) {
+        locks.release();
+        runner->releaseHold();
+    }
 }
 
 void DiskUsageController::count()
@@ -53,13 +59,15 @@ void DiskUsageController::clean(const CleanChoice &choice)
         emit cleaned(0, {}, tr("No vcpkg tool is chosen."));
         return;
     }
-    if (runner->isBusy()) {
+    // Our own commands wait meanwhile: one started now would fail on the locks.
+    if (!runner->holdIfIdle()) {
         emit cleaned(0, {}, tr("A command is running: clean once it has ended, or stop it first. Nothing was deleted."));
         return;
     }
     QString busy;
     QString error;
     if (!locks.take(toolLockFiles(toolRoot), &busy, &error)) {
+        runner->releaseHold();
         emit cleaned(0, {},
                      busy.isEmpty() ? tr("The tool's lock cannot be taken (%1). Nothing was deleted.").arg(error)
                                     : tr("Another vcpkg is running (it holds %1). Nothing was deleted: clean once it has ended.")
@@ -68,6 +76,7 @@ void DiskUsageController::clean(const CleanChoice &choice)
     }
     if (progress)
         progress->cancel = true; // a count of what is being deleted means nothing
+    holding = true;
     cleaning.setFuture(QtConcurrent::run([root = toolRoot, choice] { return cleanUnder(root, choice); }));
 }
 

@@ -40,4 +40,5 @@ private:
     QFutureWatcher<DiskReport> counting;
     QFutureWatcher<RemoveResult> cleaning;
     ToolLocks locks;
+    bool holding = false; // the runner's hold and the locks, while a clean deletes
 };
