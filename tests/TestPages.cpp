@@ -1351,14 +1351,15 @@ private slots:
     // Stop ends the export as it ends any command; the dialog says so.
     void aStoppedExportSaysSo()
     {
-        tool.setControl(QStringLiteral("export.hang=1"));
+        // Its child noted: the double hears the Stop from there on.
+        tool.setControl(QStringLiteral("export.child_lock=%1/export.lock\nexport.hang=1").arg(tool.folder()));
         UIExportDialog *dialog = exportDialogFor(QStringLiteral("tinyport:x64-linux"));
         QVERIFY(dialog);
         QTemporaryDir out;
         chooseExport(dialog, ExportFormat::Folder, out.path(), QStringLiteral("b"));
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
-        QVERIFY(tool.waitForCommands(2));
+        QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
         auto *stop = dialog->findChild<QPushButton *>("button_stop");
         QVERIFY(stop->isVisible());
         QVERIFY(!dialog->findChild<QPushButton *>("button_export")->isEnabled());
