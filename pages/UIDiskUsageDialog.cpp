@@ -1,6 +1,7 @@
 #include "pages/UIDiskUsageDialog.h"
 
 #include "app/core/Settings.h"
+#include "pages/PageForm.h"
 #include "pages/core/DiskUsageController.h"
 #include "runner/VCPKGProcess.h"
 #include "window/SignalAdapters.h"
@@ -127,15 +128,9 @@ void UIDiskUsageDialogPrivate::setupUi(QDialog *dialog)
     checkBox_keepLogs->setObjectName(QStringLiteral("checkBox_keepLogs"));
     cleanRow->addWidget(checkBox_keepLogs);
     cleanRow->addStretch(1);
-    auto button = [&](QPushButton *&b, const char *name, const QString &text) {
-        b = new QPushButton(text, dialog);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        cleanRow->addWidget(b);
-    };
-    button(button_cleanBuildtrees, "button_cleanBuildtrees", UIDiskUsageDialog::tr("Clean build trees…"));
-    button(button_cleanPackages, "button_cleanPackages", UIDiskUsageDialog::tr("Clean packages…"));
-    button(button_cleanDownloads, "button_cleanDownloads", UIDiskUsageDialog::tr("Clean downloads…"));
+    button_cleanBuildtrees = rowButton(cleanRow, dialog, "button_cleanBuildtrees", UIDiskUsageDialog::tr("Clean build trees…"));
+    button_cleanPackages = rowButton(cleanRow, dialog, "button_cleanPackages", UIDiskUsageDialog::tr("Clean packages…"));
+    button_cleanDownloads = rowButton(cleanRow, dialog, "button_cleanDownloads", UIDiskUsageDialog::tr("Clean downloads…"));
     verticalLayout->addLayout(cleanRow);
 
     checkBox_cleanAfterBuild = new QCheckBox(UIDiskUsageDialog::tr("Clean after each build (--clean-after-build)"), dialog);
@@ -143,11 +138,7 @@ void UIDiskUsageDialogPrivate::setupUi(QDialog *dialog)
     checkBox_cleanAfterBuild->setToolTip(UIDiskUsageDialog::tr("Every install and upgrade deletes a port's sources, objects and package folder once it is built; its logs stay"));
     verticalLayout->addWidget(checkBox_cleanAfterBuild);
 
-    label_outcome = new QLabel(dialog);
-    label_outcome->setObjectName(QStringLiteral("label_outcome"));
-    label_outcome->setTextFormat(Qt::PlainText);
-    label_outcome->setWordWrap(true);
-    label_outcome->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_outcome = messageLabel(dialog, "label_outcome");
     verticalLayout->addWidget(label_outcome);
     auto *note = new QLabel(UIDiskUsageDialog::tr("installed/ is never cleaned here: remove packages on the installed page."), dialog);
     note->setWordWrap(true);

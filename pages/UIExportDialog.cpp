@@ -1,5 +1,6 @@
 #include "pages/UIExportDialog.h"
 
+#include "pages/PageForm.h"
 #include "pages/core/ExportController.h"
 #include "runner/VCPKGProcess.h"
 #include "window/SignalAdapters.h"
@@ -105,26 +106,16 @@ void UIExportDialogPrivate::setupUi(QDialog *dialog)
     form->addRow(label_nugetVersion, lineEdit_nugetVersion);
     verticalLayout->addLayout(form);
 
-    label_outcome = new QLabel(dialog);
-    label_outcome->setObjectName(QStringLiteral("label_outcome"));
-    label_outcome->setTextFormat(Qt::PlainText);
-    label_outcome->setWordWrap(true);
-    label_outcome->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_outcome = messageLabel(dialog, "label_outcome");
     verticalLayout->addWidget(label_outcome);
 
     auto *buttons = new QHBoxLayout;
-    auto button = [&](QPushButton *&b, const char *name, const QString &text) {
-        b = new QPushButton(text, dialog);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    };
-    button(button_install, "button_install", UIExportDialog::tr("Install first…"));
-    button(button_openFolder, "button_openFolder", UIExportDialog::tr("Open folder"));
+    button_install = rowButton(buttons, dialog, "button_install", UIExportDialog::tr("Install first…"));
+    button_openFolder = rowButton(buttons, dialog, "button_openFolder", UIExportDialog::tr("Open folder"));
     buttons->addStretch(1);
-    button(button_stop, "button_stop", UIExportDialog::tr("Stop"));
-    button(button_export, "button_export", UIExportDialog::tr("Export"));
-    button(button_close, "button_close", UIExportDialog::tr("Close"));
+    button_stop = rowButton(buttons, dialog, "button_stop", UIExportDialog::tr("Stop"));
+    button_export = rowButton(buttons, dialog, "button_export", UIExportDialog::tr("Export"));
+    button_close = rowButton(buttons, dialog, "button_close", UIExportDialog::tr("Close"));
     button_install->hide();
     button_openFolder->hide();
     button_stop->hide();

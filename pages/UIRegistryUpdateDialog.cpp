@@ -1,5 +1,6 @@
 #include "pages/UIRegistryUpdateDialog.h"
 
+#include "pages/PageForm.h"
 #include "pages/core/RegistryUpdate.h"
 #include "runner/VCPKGProcess.h"
 #include "window/SignalAdapters.h"
@@ -36,36 +37,23 @@ void UIRegistryUpdateDialogPrivate::setupUi(QDialog *dialog)
     dialog->setWindowTitle(UIRegistryUpdateDialog::tr("Update registry"));
     dialog->resize(640, 520);
     auto *verticalLayout = new QVBoxLayout(dialog);
-    auto label = [&](QLabel *&l, const char *name) {
-        l = new QLabel(dialog);
-        l->setObjectName(QLatin1String(name));
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    };
-    label(label_registry, "label_registry");
+    label_registry = messageLabel(dialog, "label_registry");
     verticalLayout->addWidget(label_registry);
-    label(label_step, "label_step");
+    label_step = messageLabel(dialog, "label_step");
     verticalLayout->addWidget(label_step);
     treeWidget_changes = new QTreeWidget(dialog);
     treeWidget_changes->setObjectName(QStringLiteral("treeWidget_changes"));
     treeWidget_changes->setHeaderLabels({UIRegistryUpdateDialog::tr("Port"), UIRegistryUpdateDialog::tr("Now"),
                                          UIRegistryUpdateDialog::tr("After the update")});
     verticalLayout->addWidget(treeWidget_changes, 1);
-    label(label_summary, "label_summary");
+    label_summary = messageLabel(dialog, "label_summary");
     verticalLayout->addWidget(label_summary);
     auto *buttons = new QHBoxLayout;
-    auto button = [&](QPushButton *&b, const char *name, const QString &text) {
-        b = new QPushButton(text, dialog);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    };
-    button(button_bootstrap, "button_bootstrap", UIRegistryUpdateDialog::tr("Run bootstrap-vcpkg"));
+    button_bootstrap = rowButton(buttons, dialog, "button_bootstrap", UIRegistryUpdateDialog::tr("Run bootstrap-vcpkg"));
     buttons->addStretch(1);
-    button(button_stop, "button_stop", UIRegistryUpdateDialog::tr("Stop"));
-    button(button_update, "button_update", UIRegistryUpdateDialog::tr("Update"));
-    button(button_close, "button_close", UIRegistryUpdateDialog::tr("Close"));
+    button_stop = rowButton(buttons, dialog, "button_stop", UIRegistryUpdateDialog::tr("Stop"));
+    button_update = rowButton(buttons, dialog, "button_update", UIRegistryUpdateDialog::tr("Update"));
+    button_close = rowButton(buttons, dialog, "button_close", UIRegistryUpdateDialog::tr("Close"));
     button_bootstrap->hide();
     button_update->setEnabled(false);
     verticalLayout->addLayout(buttons);
