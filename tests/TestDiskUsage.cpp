@@ -255,6 +255,25 @@ private slots:
                                                "install tinyport:x64-linux"}));
     }
 
+    // The cache counted is the one builds are stored to: the user's first writable folder, else the default.
+    void theBinaryCacheInUse()
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/dev"));
+        QCOMPARE(binaryCacheFolderInUse({}, environment), QStringLiteral("/home/dev/.cache/vcpkg/archives"));
+        BinaryCacheSource shared;
+        shared.location = QStringLiteral("/mnt/team/cache/");
+        BinaryCacheSource readOnly = shared;
+        readOnly.location = QStringLiteral("/mnt/other");
+        readOnly.access = BinaryCacheSource::Read;
+        BinaryCacheSource byDefault;
+        byDefault.kind = BinaryCacheSource::DefaultFolder;
+        QCOMPARE(binaryCacheFolderInUse({readOnly, shared}, environment), QStringLiteral("/mnt/team/cache"));
+        QCOMPARE(binaryCacheFolderInUse({byDefault, shared}, environment), QStringLiteral("/home/dev/.cache/vcpkg/archives"));
+        environment.insert(QStringLiteral("VCPKG_DEFAULT_BINARY_CACHE"), QStringLiteral("/srv/archives"));
+        QCOMPARE(binaryCacheFolderInUse({byDefault}, environment), QStringLiteral("/srv/archives"));
+    }
+
     void byteTexts()
     {
         QCOMPARE(byteText(12), QStringLiteral("12 bytes"));

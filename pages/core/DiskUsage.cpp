@@ -47,6 +47,19 @@ QString defaultBinaryCacheFolder(const QProcessEnvironment &environment)
     return QDir::cleanPath(cache + QStringLiteral("/vcpkg/archives"));
 }
 
+QString binaryCacheFolderInUse(const BinaryCacheSources &saved, const QProcessEnvironment &environment)
+{
+    for (const BinaryCacheSource &source : saved) {
+        if (!source.enabled || source.access == BinaryCacheSource::Read)
+            continue;
+        if (source.kind == BinaryCacheSource::DefaultFolder)
+            break;
+        if (source.kind == BinaryCacheSource::Folder)
+            return QDir::cleanPath(source.location);
+    }
+    return defaultBinaryCacheFolder(environment);
+}
+
 QList<DiskFolder> diskFolders(const QString &root, const QString &binaryCache)
 {
     QList<DiskFolder> folders;

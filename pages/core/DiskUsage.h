@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/core/DiskTree.h"
+#include "runner/BinaryCacheSource.h"
 
 #include <QList>
 #include <QMetaType>
@@ -35,6 +36,10 @@ Q_DECLARE_METATYPE(DiskReport)
 // The folder the tool keeps its binary cache in unless told otherwise:
 // VCPKG_DEFAULT_BINARY_CACHE, else the platform's cache folder + vcpkg/archives.
 QString defaultBinaryCacheFolder(const QProcessEnvironment &environment);
+
+// The folder cache the user's list of binary caches writes to first (the
+// default one, or a shared folder); the default one without such a list.
+QString binaryCacheFolderInUse(const BinaryCacheSources &saved, const QProcessEnvironment &environment);
 
 // The folders counted for root, in the order shown.
 QList<DiskFolder> diskFolders(const QString &root, const QString &binaryCache);

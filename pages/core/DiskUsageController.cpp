@@ -1,5 +1,6 @@
 #include "pages/core/DiskUsageController.h"
 
+#include "pages/core/BinaryCacheSetup.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QtConcurrent>
@@ -46,7 +47,7 @@ void DiskUsageController::count()
         return;
     }
     progress = std::make_shared<TreeProgress>();
-    const QString cache = defaultBinaryCacheFolder(runner->toolEnvironment());
+    const QString cache = binaryCacheFolderInUse(BinaryCacheSetup::savedSources(), runner->toolEnvironment());
     counting.setFuture(QtConcurrent::run(
         [root = toolRoot, cache, shared = progress] { return countDiskUsage(root, cache, shared.get()); }));
 }
