@@ -172,7 +172,7 @@ void RegistryUpdate::update()
         return;
     }
     // Detached: the branch it follows, created there, or moved there when it only lags behind.
-    const QString branch = target.section(QLatin1Char('/'), 1);
+    const QString branch = target.section(QLatin1Char('/'), 1, -1); // "origin/release/2025" names release/2025
     git({QStringLiteral("for-each-ref"), QStringLiteral("--format=%(refname)"), QStringLiteral("refs/heads/") + branch},
         tr("Updating…"), [this, branch](const CommandResult &exists) {
             if (exists.lines.join(QString()).trimmed().isEmpty()) {
