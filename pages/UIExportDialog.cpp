@@ -293,17 +293,15 @@ UIExportDialog::UIExportDialog(VCPKGProcess *runner, const QStringList &packages
                                    : d->lastRun.outputFolder;
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     });
-    connect(d->controller, &ExportController::planReady, this, [this](const ExportOutcome &plan, bool) {
+    connect(d->controller, &ExportController::planReady, this, [this](const ExportOutcome &plan) {
         d->showPlan(plan);
         d->planUsable = plan.notBuilt.isEmpty() && !plan.packages.isEmpty();
         if (!plan.notBuilt.isEmpty())
             d->showNotInstalled(plan.notBuilt);
         d->button_export->setEnabled(d->planUsable && !d->controller->isRunning());
-        emit planShown();
     });
     connect(d->controller, &ExportController::planFailed, this, [this](const QString &reason) {
         d->label_plan->setText(tr("vcpkg could not say what goes in: %1").arg(reason));
-        emit planShown();
     });
     connect(d->controller, &ExportController::exportFinished, this,
             [this](const ExportOutcome &outcome, const CommandStatus &status, CommandReply::End end) {

@@ -23,8 +23,6 @@ public:
 signals:
     // "Install first…": what the plan said is not installed.
     void installRequested(const QStringList &packages);
-    // The plan has been shown (or said why there is none).
-    void planShown();
     // The export ended, whichever way: the outcome is shown.
     void exportEnded();
 

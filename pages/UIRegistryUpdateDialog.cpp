@@ -126,16 +126,13 @@ UIRegistryUpdateDialog::UIRegistryUpdateDialog(VCPKGProcess *runner, const QStri
         d->label_step->setText(reason);
         d->button_update->setEnabled(false);
         d->button_stop->setEnabled(false);
-        emit answerShown();
     });
     connect(d->update, &RegistryUpdate::upToDate, this, [this] {
         d->label_step->setText(tr("The registry is at its upstream's newest commit: nothing to update."));
         d->button_stop->setEnabled(false);
-        emit answerShown();
     });
     connect(d->update, &RegistryUpdate::previewReady, this, [this](const RegistryPreview &preview) {
         d->showPreview(preview);
-        emit answerShown();
     });
     connect(d->update, &RegistryUpdate::updated, this, [this](const QString &commit) {
         d->label_step->setText(tr("Updated: the registry is at %1. The lists are read again; the installed page marks "

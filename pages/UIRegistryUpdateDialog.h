@@ -19,8 +19,6 @@ public:
 signals:
     // The clone moved: what the tool lists is to be asked again.
     void registryUpdated();
-    // The preview, a refusal or "up to date" is shown.
-    void answerShown();
 
 private:
     std::unique_ptr<UIRegistryUpdateDialogPrivate> d;

@@ -210,7 +210,7 @@ private slots:
         // Ours: a command that runs.
         tool.clearLog();
         VCPKGProcess::instance()->request(Install, {QStringLiteral("zlib:x64-linux")});
-        QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1); // building: its Stop is heard from here on
+        QVERIFY(tool.waitForCommands(1));
         outcome = cleanWith(controller, packages);
         QVERIFY2(outcome.refused.startsWith(QLatin1String("A command is running")), qPrintable(outcome.refused));
         VCPKGProcess::instance()->stop();

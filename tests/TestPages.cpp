@@ -1351,15 +1351,14 @@ private slots:
     // Stop ends the export as it ends any command; the dialog says so.
     void aStoppedExportSaysSo()
     {
-        // Its child noted: the double hears the Stop from there on.
-        tool.setControl(QStringLiteral("export.child_lock=%1/export.lock\nexport.hang=1").arg(tool.folder()));
+        tool.setControl(QStringLiteral("export.hang=1"));
         UIExportDialog *dialog = exportDialogFor(QStringLiteral("tinyport:x64-linux"));
         QVERIFY(dialog);
         QTemporaryDir out;
         chooseExport(dialog, ExportFormat::Folder, out.path(), QStringLiteral("b"));
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
-        QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
+        QVERIFY(tool.waitForCommands(2)); // begun: the double hears the Stop from there on
         auto *stop = dialog->findChild<QPushButton *>("button_stop");
         QVERIFY(stop->isVisible());
         QVERIFY(!dialog->findChild<QPushButton *>("button_export")->isEnabled());

@@ -81,11 +81,6 @@ void DiskUsageController::clean(const CleanChoice &choice)
     cleaning.setFuture(QtConcurrent::run([root = toolRoot, choice] { return cleanUnder(root, choice); }));
 }
 
-bool DiskUsageController::isWorking() const
-{
-    return counting.isRunning() || cleaning.isRunning();
-}
-
 qint64 DiskUsageController::entriesSeen() const
 {
     return progress ? progress->entries.load() : 0;

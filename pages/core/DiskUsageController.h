@@ -22,11 +22,9 @@ public:
     // The tool's root and binary cache as the runner has them now.
     void count();
     void clean(const CleanChoice &choice);
-    bool isWorking() const;
     // What the count has seen so far (read from the window's timer).
     qint64 entriesSeen() const;
     qint64 bytesSeen() const;
-    QString root() const { return toolRoot; }
 
 signals:
     void counted(const DiskReport &report);

@@ -34,7 +34,7 @@ void ExportController::askPlan(const ExportChoice &choice)
                     emit planFailed(plan.error.isEmpty() ? tr("vcpkg named nothing to export.") : plan.error);
                     return;
                 }
-                emit planReady(plan, result.status.succeeded());
+                emit planReady(plan);
             });
 }
 

@@ -24,7 +24,7 @@ public:
 
 signals:
     // The dry run's answer: what goes in, or what is not installed.
-    void planReady(const ExportOutcome &plan, bool succeeded);
+    void planReady(const ExportOutcome &plan);
     // The plan could not be asked, or the tool said nothing of a plan.
     void planFailed(const QString &reason);
     void exportFinished(const ExportOutcome &outcome, const CommandStatus &status, CommandReply::End end);

@@ -579,6 +579,20 @@ int main(int argc, char **argv)
     std::string joined;
     for (const auto &a : args)
         joined += " " + a;
+    // A Stop that comes while it starts is held until it has said so: once "begin"
+    // stands in the log, a signal always ends with its "end … signal" line.
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stops, &before);
+    snprintf(signalLogPath, sizeof signalLogPath, "%s/fake-calls.log", dir.c_str());
+    snprintf(signalPid, sizeof signalPid, "%d", int(getpid()));
+    // "install-dry-run.file=..." and the like speak to a dry run alone.
+    const std::string word = (args.empty() ? "" : args[0]) + (has(args, "--dry-run") ? "-dry-run" : "");
+    const auto control = readControl(dir, word);
+    signal(SIGINT, number(control, "ignore_int") ? SIG_IGN : logSignalAndDie);
+    signal(SIGTERM, logSignalAndDie);
     appendLog(dir, "begin " + std::to_string(nowMs()) + " " + std::to_string(getpid()) + joined);
     char cwd[4096];
     appendLog(dir, "cwd " + std::to_string(getpid()) + " " + (getcwd(cwd, sizeof cwd) ? cwd : "?"));
@@ -587,14 +601,7 @@ int main(int argc, char **argv)
     appendLog(dir, "path " + std::to_string(getpid()) + " " + (pathValue ? pathValue : ""));
     const char *sourcesValue = getenv("VCPKG_BINARY_SOURCES");
     appendLog(dir, "binarysources " + std::to_string(getpid()) + " " + (sourcesValue ? sourcesValue : ""));
-    snprintf(signalLogPath, sizeof signalLogPath, "%s/fake-calls.log", dir.c_str());
-    snprintf(signalPid, sizeof signalPid, "%d", int(getpid()));
-
-    // "install-dry-run.file=..." and the like speak to a dry run alone.
-    const std::string word = (args.empty() ? "" : args[0]) + (has(args, "--dry-run") ? "-dry-run" : "");
-    const auto control = readControl(dir, word);
-    signal(SIGINT, number(control, "ignore_int") ? SIG_IGN : logSignalAndDie);
-    signal(SIGTERM, logSignalAndDie);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     pid_t child = 0;
     if (control.count("child_lock")) {
         // The child is noted once it holds the lock, as a build holds the tool's.
