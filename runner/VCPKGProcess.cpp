@@ -118,6 +118,7 @@ void VCPKGProcessPrivate::workerLoop()
         }
         const CommandRequest entry = requests.takeFirst();
         running = true;
+        ++unreported;
         runningType = entry.type;
         announced = false;
         locker.unlock();
@@ -470,6 +471,10 @@ void VCPKGProcessPrivate::drain()
         Locker locker(&resultMutex);
         batch.swap(results);
     }
+    {
+        Locker locker(&requestMutex);
+        unreported -= int(batch.size());
+    }
     draining = true;
     BatchSummary summary;
     summary.followUp = true;
@@ -769,7 +774,7 @@ void VCPKGProcess::releaseHold()
 bool VCPKGProcess::isBusy() const
 {
     Locker locker(&d->requestMutex);
-    return d->running || !d->requests.isEmpty();
+    return d->running || !d->requests.isEmpty() || d->unreported > 0;
 }
 
 void VCPKGProcess::version()

@@ -81,6 +81,7 @@ public:
     PassedBinarySources binarySources;
     bool cleanAfterBuild = false;
     bool running = false;
+    int unreported = 0; // taken by the worker, its result not yet drained: the batch goes on
     CommandType runningType = Version;
     bool closing = false; // stopForClose: no new work
     bool stopRequested = false;

@@ -204,6 +204,20 @@ private slots:
         QCOMPARE(recorder.types(), (QList<CommandType>{List, Version, Search}));
     }
 
+    // A command that has ended but whose batch is not yet reported still keeps the
+    // runner busy: a window waiting to close must not go before the batch's results.
+    void busyUntilTheBatchIsReported()
+    {
+        QObject context;
+        QList<bool> busyAt;
+        auto *runner = VCPKGProcess::instance();
+        connect(runner, &VCPKGProcess::commandFinished, &context, [&] { busyAt << runner->isBusy(); });
+        connect(runner, &VCPKGProcess::batchFinished, &context, [&] { busyAt << runner->isBusy(); });
+        VCPKGProcess::version();
+        QTRY_COMPARE(busyAt.size(), 2);
+        QCOMPARE(busyAt, (QList<bool>{true, false}));
+    }
+
     void faults_data()
     {
         QTest::addColumn<QString>("control");

@@ -453,8 +453,10 @@ private slots:
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QVERIFY(waitForSlowInstall() > 0);
         int asked = 0;
-        auto *timer = new QTimer(window.data());
-        connect(timer, &QTimer::timeout, timer, [&asked] {
+        bool queued = false;
+        QObject context; // ends the answers below with this function, even when a check fails
+        auto *timer = new QTimer(&context);
+        connect(timer, &QTimer::timeout, &context, [&asked] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || box->objectName() != QLatin1String("closeDialog"))
                 return;
@@ -463,8 +465,7 @@ private slots:
                 ->click();
         });
         timer->start(20);
-        bool queued = false;
-        connect(VCPKGProcess::instance(), &VCPKGProcess::batchFinished, window.data(), [&queued] {
+        connect(VCPKGProcess::instance(), &VCPKGProcess::batchFinished, &context, [&queued] {
             if (!queued && !VCPKGProcess::instance()->isBusy()) { // the close is on its way
                 queued = true;
                 VCPKGProcess::version();
@@ -485,8 +486,9 @@ private slots:
         startWindow();
         QVERIFY(QDir().mkpath(settingsFileName())); // not even root replaces a folder with a file
         QStringList asked;
-        auto *timer = new QTimer(window.data());
-        connect(timer, &QTimer::timeout, timer, [&asked] {
+        QObject context;
+        auto *timer = new QTimer(&context);
+        connect(timer, &QTimer::timeout, &context, [&asked] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || box->objectName() != QLatin1String("saveFailedDialog"))
                 return;
@@ -505,6 +507,7 @@ private slots:
         QVERIFY2(asked.first().contains(QFileInfo(settingsFileName()).absoluteFilePath()), qPrintable(asked.first()));
         QVERIFY(asked.first().contains(QLatin1String("directory")) || asked.first().contains(QLatin1String("folder")));
         QVERIFY(QFileInfo(settingsFileName()).isFile());
+        timer->stop();
 
         QFile::remove(settingsFileName());
         startWindow();
