@@ -259,7 +259,8 @@ private slots:
         VCPKGProcess::version();
         QVERIFY(tool.waitForCalls(1));
         bool ran = false;
-        QTimer::singleShot(0, this, [&] { ran = true; });
+        QObject context; // gone with this function, even when a check fails
+        QTimer::singleShot(0, &context, [&] { ran = true; });
         QTRY_VERIFY_WITH_TIMEOUT(ran, 1000);
         QVERIFY2(tool.spans().first().end < 0, "the tool had already ended");
         QVERIFY(recorder.waitForResults(1));
