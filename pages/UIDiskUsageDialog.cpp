@@ -121,6 +121,12 @@ void UIDiskUsageDialogPrivate::setupUi(QDialog *dialog)
     treeWidget_buildtrees->setSelectionMode(QAbstractItemView::ExtendedSelection);
     treeWidget_buildtrees->setSortingEnabled(true);
     treeWidget_buildtrees->sortByColumn(PortSize, Qt::DescendingOrder);
+    // The sizes stay beside the names they belong to, not at the far edge.
+    QHeaderView *portsHeader = treeWidget_buildtrees->header();
+    portsHeader->setStretchLastSection(false);
+    portsHeader->setSectionResizeMode(PortName, QHeaderView::Stretch);
+    portsHeader->setSectionResizeMode(PortSize, QHeaderView::ResizeToContents);
+    portsHeader->setSectionResizeMode(PortLogs, QHeaderView::ResizeToContents);
     verticalLayout->addWidget(treeWidget_buildtrees, 1);
 
     auto *cleanRow = new QHBoxLayout;
