@@ -758,7 +758,7 @@ VCPKGProcess::Timings VCPKGProcess::timings() const
 bool VCPKGProcess::holdIfIdle()
 {
     Locker locker(&d->requestMutex);
-    if (d->running || !d->requests.isEmpty() || d->held)
+    if (d->busy() || d->held)
         return false;
     d->held = true;
     return true;
@@ -774,7 +774,7 @@ void VCPKGProcess::releaseHold()
 bool VCPKGProcess::isBusy() const
 {
     Locker locker(&d->requestMutex);
-    return d->running || !d->requests.isEmpty() || d->unreported > 0;
+    return d->busy();
 }
 
 void VCPKGProcess::version()

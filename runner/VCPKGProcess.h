@@ -104,11 +104,11 @@ public:
     };
     void setTimings(const Timings &timings);
     Timings timings() const;
-    // A command runs or waits.
+    // A command runs or waits, or the batch of one that ended is not yet reported.
     bool isBusy() const;
     // While the program itself works under the tool's root (a clean): nothing
     // starts until releaseHold; what is asked meanwhile waits in the queue.
-    // False, and nothing held, when a command runs or waits.
+    // False, and nothing held, while isBusy.
     bool holdIfIdle();
     void releaseHold();
 

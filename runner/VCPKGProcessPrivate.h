@@ -76,6 +76,8 @@ public:
     {
         return trialGeneration != 0 && request.toolGeneration == trialGeneration && request.type != Version;
     }
+    // Under requestMutex: a command runs, waits, or its batch is not yet reported.
+    bool busy() const { return running || !requests.isEmpty() || unreported > 0; }
     bool runnable() const { return !held && !requests.isEmpty() && !waitsForVerdict(requests.first()); }
     bool held = false; // holdIfIdle: what is asked waits until releaseHold
     PassedBinarySources binarySources;

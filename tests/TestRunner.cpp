@@ -205,17 +205,25 @@ private slots:
     }
 
     // A command that has ended but whose batch is not yet reported still keeps the
-    // runner busy: a window waiting to close must not go before the batch's results.
+    // runner busy: a window waiting to close must not go before the batch's results,
+    // and a clean may not hold the queue the batch's follow-ups go to.
     void busyUntilTheBatchIsReported()
     {
         QObject context;
         QList<bool> busyAt;
+        bool heldBeforeTheReport = false;
         auto *runner = VCPKGProcess::instance();
-        connect(runner, &VCPKGProcess::commandFinished, &context, [&] { busyAt << runner->isBusy(); });
+        connect(runner, &VCPKGProcess::commandFinished, &context, [&] {
+            busyAt << runner->isBusy();
+            heldBeforeTheReport = runner->holdIfIdle();
+            if (heldBeforeTheReport)
+                runner->releaseHold();
+        });
         connect(runner, &VCPKGProcess::batchFinished, &context, [&] { busyAt << runner->isBusy(); });
         VCPKGProcess::version();
         QTRY_COMPARE(busyAt.size(), 2);
         QCOMPARE(busyAt, (QList<bool>{true, false}));
+        QVERIFY(!heldBeforeTheReport);
     }
 
     void faults_data()

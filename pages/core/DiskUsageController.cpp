@@ -15,9 +15,7 @@ DiskUsageController::DiskUsageController(VCPKGProcess *runner, QObject *parent)
             emit counted(counting.result());
     });
     connect(&cleaning, &QFutureWatcher<RemoveResult>::finished, this, [this] {
-        locks.release();
-        this->runner->releaseHold();
-        holding = false;
+        endHold();
         const RemoveResult result = cleaning.result();
         emit cleaned(result.freed, result.failed, QString());
         count();
@@ -30,10 +28,16 @@ DiskUsageController::~DiskUsageController()
         progress->cancel = true;
     counting.waitForFinished();
     cleaning.waitForFinished(); // the locks and the hold go only once nothing is deleted any more
-    if (holding) {
-        locks.release();
-        runner->releaseHold();
-    }
+    endHold();
+}
+
+void DiskUsageController::endHold()
+{
+    if (!holding)
+        return;
+    holding = false;
+    locks.release();
+    runner->releaseHold();
 }
 
 void DiskUsageController::count()

@@ -32,6 +32,8 @@ signals:
     void cleaned(qint64 freed, const QStringList &failed, const QString &refused);
 
 private:
+    void endHold();
+
     VCPKGProcess *runner = nullptr;
     QString toolRoot;
     std::shared_ptr<TreeProgress> progress;
