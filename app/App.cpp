@@ -1,8 +1,8 @@
 #include "app/App.h"
 
 #include "app/AppPrivate.h"
-#include "app/core/Settings.h"
-#include "pages/core/BinaryCacheSetup.h"
+#include "app/Settings.h"
+#include "caches/BinaryCacheSetup.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDir>

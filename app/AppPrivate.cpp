@@ -3,9 +3,9 @@
 #include "app/App.h"
 #include "app/AppStyle.h"
 #include "app/QuitSignals.h"
-#include "app/core/FileHelpers.h"
+#include "app/FileHelpers.h"
 #include "app/Look.h"
-#include "app/core/Translations.h"
+#include "app/Translations.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QPalette>
 #include <QString>
 
@@ -13,7 +12,3 @@ QPalette darkPalette();
 QString reloadStyleSheet();
 // A larger sheet is not applied: Qt would parse it on the GUI thread for seconds.
 constexpr qint64 styleSheetLimit = 1024 * 1024;
-// A fixed-width font by its real family: a generic "monospace" may later
-// resolve to another fixed-pitch family (the icon font is one) or fall back to
-// a proportional one, and where the system names none the font is asked by hint.
-QFont fixedWidthFont();

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/FontConfigWarmup.h"
-#include "app/core/LogHandler.h"
+#include "app/LogHandler.h"
 
 int main(int argc, char **argv)
 {

@@ -2,9 +2,9 @@
 #include "FakeTool.h"
 
 #include "app/App.h"
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "pages/UIAvailablePackages.h"
-#include "pages/UIDiskUsageDialog.h"
+#include "disk/UIDiskUsageDialog.h"
 #include "runner/OutputCollector.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"

@@ -2,7 +2,7 @@
 #include "FakeTool.h"
 
 #include "app/App.h"
-#include "app/core/LogHandler.h"
+#include "app/LogHandler.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QProcess>

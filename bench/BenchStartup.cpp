@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/FontConfigWarmup.h"
-#include "app/core/LogHandler.h"
+#include "app/LogHandler.h"
 #include "window/UIMainWindow.h"
 
 #include <QProcess>

@@ -1,28 +1,29 @@
 #include "pages/UIAvailablePackages.h"
 
 #include "app/App.h"
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
-#include "pages/PageForm.h"
-#include "pages/PlanRequest.h"
-#include "pages/parsers/InstallPlanParser.h"
-#include "pages/parsers/InstalledListParser.h"
-#include "pages/parsers/UpdateParser.h"
-#include "pages/core/DependencyTreeController.h"
-#include "pages/core/DetailsController.h"
-#include "pages/core/PortListModel.h"
-#include "pages/UIPackageDetails.h"
-#include "pages/parsers/WholeDescription.h"
+#include "common/PageForm.h"
+#include "plans/PlanRequest.h"
+#include "plans/InstallPlanParser.h"
+#include "pages/InstalledListParser.h"
+#include "pages/UpdateParser.h"
+#include "details/DependencyTreeController.h"
+#include "details/DetailsController.h"
+#include "pages/PortListModel.h"
+#include "details/UIPackageDetails.h"
+#include "details/WholeDescription.h"
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
-#include "pages/UIPlanDialog.h"
-#include "pages/parsers/PortSpecs.h"
+#include "plans/UIPlanDialog.h"
+#include "project/PortSpecs.h"
 #include "pages/UITripletList.h"
-#include "window/SignalAdapters.h"
+#include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
+#include "runner/PackageSpec.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -307,7 +308,7 @@ void UIAvailablePackagesPrivate::untickCompleted(const QStringList &lines, const
     for (const PackageOutcome &outcome : packageOutcomes(Install, lines, status)) {
         if (outcome.completed()) {
             completed.insert(outcome.package);
-            completed.insert(outcome.package.section(QLatin1Char(':'), 0, 0));
+            completed.insert(PackageSpec::parse(outcome.package).name);
         }
     }
     QSet<QString> done; // row names
@@ -317,7 +318,7 @@ void UIAvailablePackagesPrivate::untickCompleted(const QStringList &lines, const
         const PlanEntry asked = parsePlanSpec(argument);
         const QString key = asked.triplet.isEmpty() ? asked.port : asked.port + QLatin1Char(':') + asked.triplet;
         if (status.succeeded() || completed.contains(key))
-            done.insert(argument.section(QLatin1Char(':'), 0, 0));
+            done.insert(PackageSpec::parse(argument).nameWithFeatures());
     }
     ports->uncheck(done);
 }

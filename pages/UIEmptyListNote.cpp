@@ -1,7 +1,7 @@
 #include "pages/UIEmptyListNote.h"
 
 #include "app/App.h"
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "runner/VCPKGProcess.h"
 
 UIEmptyListNote::UIEmptyListNote(const QString &emptyAnswer, QWidget *parent)

@@ -1,26 +1,27 @@
 #include "pages/UIInstallPackage.h"
 
 #include "app/App.h"
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
 #include "pages/PackageTreeItem.h"
-#include "pages/parsers/InstalledListParser.h"
-#include "pages/parsers/WholeDescription.h"
-#include "pages/core/DependencyTreeController.h"
-#include "pages/core/DetailsController.h"
-#include "pages/PageForm.h"
-#include "pages/PlanRequest.h"
-#include "pages/UIPackageDetails.h"
+#include "pages/InstalledListParser.h"
+#include "details/WholeDescription.h"
+#include "details/DependencyTreeController.h"
+#include "details/DetailsController.h"
+#include "common/PageForm.h"
+#include "plans/PlanRequest.h"
+#include "details/UIPackageDetails.h"
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
-#include "pages/UIPlanDialog.h"
-#include "pages/parsers/InstallPlanParser.h"
-#include "pages/parsers/UpdateParser.h"
-#include "window/SignalAdapters.h"
+#include "plans/UIPlanDialog.h"
+#include "plans/InstallPlanParser.h"
+#include "pages/UpdateParser.h"
+#include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
+#include "runner/PackageSpec.h"
 
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -418,8 +419,7 @@ QStringList UIInstallPackage::selectedPackages() const
             item = item->parent();
         // "zlib[extra]:x64-linux" is the package zlib:x64-linux.
         const QString text = item->text(0);
-        const QString name = text.section(QLatin1Char('['), 0, 0).section(QLatin1Char(':'), 0, 0)
-                           + QLatin1Char(':') + text.section(QLatin1Char(':'), -1);
+        const QString name = PackageSpec::parse(text).nameWithTriplet();
         if (text.contains(QLatin1Char(':')) && !names.contains(name))
             names << name;
     }

@@ -1,10 +1,10 @@
 #include "pages/UITripletList.h"
 
 #include "app/App.h"
-#include "app/core/Settings.h"
-#include "pages/PageForm.h"
+#include "app/Settings.h"
+#include "common/PageForm.h"
 #include "pages/UIOutOfDateNote.h"
-#include "pages/parsers/TripletHelpParser.h"
+#include "pages/TripletHelpParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"

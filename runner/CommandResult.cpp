@@ -1,4 +1,5 @@
 #include "runner/CommandResult.h"
+#include "runner/PackageSpec.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -31,23 +32,23 @@ QString closingLine(const CommandResult &result)
     if (s.answeredByDesign)
         return QString();
     if (s.stoppedByUser && s.kind != ExitKind::Succeeded)
-        return QCoreApplication::translate("VCPKGProcess", "%1 was stopped").arg(command);
+        return QCoreApplication::translate("CommandResult", "%1 was stopped").arg(command);
     switch (s.kind) {
     case ExitKind::Succeeded:
         return QString();
     case ExitKind::Failed:
-        return QCoreApplication::translate("VCPKGProcess", "%1 failed (exit code %2)").arg(command).arg(s.code);
+        return QCoreApplication::translate("CommandResult", "%1 failed (exit code %2)").arg(command).arg(s.code);
     case ExitKind::Signalled:
-        return QCoreApplication::translate("VCPKGProcess", "%1 was stopped (signal %2)").arg(command).arg(s.code);
+        return QCoreApplication::translate("CommandResult", "%1 was stopped (signal %2)").arg(command).arg(s.code);
     case ExitKind::NotStarted:
-        return QCoreApplication::translate("VCPKGProcess", "%1 could not be started: %2").arg(command, s.reason);
+        return QCoreApplication::translate("CommandResult", "%1 could not be started: %2").arg(command, s.reason);
     }
     return QString();
 }
 
 QString failureSummary(const CommandResult &result)
 {
-    return QCoreApplication::translate("VCPKGProcess", "%1 failed").arg(wordAndArguments(result.type, result.arguments));
+    return QCoreApplication::translate("CommandResult", "%1 failed").arg(wordAndArguments(result.type, result.arguments));
 }
 
 QString batchFailureText(const QList<CommandResult> &failures)
@@ -57,7 +58,7 @@ QString batchFailureText(const QList<CommandResult> &failures)
     const QString first = failureSummary(failures.first());
     if (failures.size() == 1)
         return first;
-    return QCoreApplication::translate("VCPKGProcess", "%1 (and %n more)", nullptr, int(failures.size() - 1)).arg(first);
+    return QCoreApplication::translate("CommandResult", "%1 (and %n more)", nullptr, int(failures.size() - 1)).arg(first);
 }
 
 QString toolMessage(const QStringList &lines, const CommandStatus &status)
@@ -71,16 +72,16 @@ QString toolMessage(const QStringList &lines, const CommandStatus &status)
 namespace {
 QString portOf(const QString &package)
 {
-    return package.section(QLatin1Char(':'), 0, 0);
+    return PackageSpec::parse(package).name;
 }
 
 QString originText(PackageOutcome::Origin origin)
 {
     switch (origin) {
     case PackageOutcome::Built:
-        return QCoreApplication::translate("VCPKGProcess", ", built");
+        return QCoreApplication::translate("CommandResult", ", built");
     case PackageOutcome::Restored:
-        return QCoreApplication::translate("VCPKGProcess", ", restored from cache");
+        return QCoreApplication::translate("CommandResult", ", restored from cache");
     default:
         return QString();
     }
@@ -89,7 +90,7 @@ QString originText(PackageOutcome::Origin origin)
 // The cause alone, without the port it is said of.
 QString causeText(const FailureCause &cause)
 {
-    const QString port = cause.package.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": ");
+    const QString port = portOf(cause.package) + QStringLiteral(": ");
     const QString words = cause.summary();
     return words.startsWith(port) ? words.mid(port.size()) : words;
 }
@@ -107,7 +108,7 @@ QString namesIn(const QList<PackageOutcome> &packages, PackageOutcome::State sta
 QString batchOutcomeText(const BatchSummary &summary)
 {
     if (!summary.toolProblem.isEmpty())
-        return QCoreApplication::translate("VCPKGProcess", "vcpkg could not be started: %1").arg(summary.toolProblem);
+        return QCoreApplication::translate("CommandResult", "vcpkg could not be started: %1").arg(summary.toolProblem);
     const QList<PackageOutcome> &packages = summary.packages;
     QHash<int, int> counts;
     for (const PackageOutcome &p : packages)
@@ -121,7 +122,7 @@ QString batchOutcomeText(const BatchSummary &summary)
         const int n = counts.value(state);
         if (n == 0)
             return;
-        QString words = QCoreApplication::translate("VCPKGProcess", text, nullptr, n);
+        QString words = QCoreApplication::translate("CommandResult", text, nullptr, n);
         if (named && (state == PackageOutcome::Installed || state == PackageOutcome::Removed))
             words += QStringLiteral(" (") + namesIn(packages, state) + QLatin1Char(')');
         else if (named)
@@ -138,9 +139,9 @@ QString batchOutcomeText(const BatchSummary &summary)
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 stopped"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 removed, not reinstalled")};
-        QString single = QCoreApplication::translate("VCPKGProcess", words[p.state]).arg(p.package) + originText(p.origin);
+        QString single = QCoreApplication::translate("CommandResult", words[p.state]).arg(p.package) + originText(p.origin);
         if (p.state == PackageOutcome::Failed && summary.causes.size() == 1)
-            single = QCoreApplication::translate("VCPKGProcess", "%1 failed: %2").arg(p.package, causeText(summary.causes.first()));
+            single = QCoreApplication::translate("CommandResult", "%1 failed: %2").arg(p.package, causeText(summary.causes.first()));
         return (QStringList(single) + summary.cacheWarnings).join(QStringLiteral("; "));
     }
     // After a failure or a Stop what did get in is named too.
@@ -155,13 +156,13 @@ QString batchOutcomeText(const BatchSummary &summary)
     for (const PackageOutcome &p : packages)
         restored += p.origin == PackageOutcome::Restored;
     if (restored)
-        parts << QCoreApplication::translate("VCPKGProcess", "%n restored from cache", nullptr, restored);
+        parts << QCoreApplication::translate("CommandResult", "%n restored from cache", nullptr, restored);
     for (const FailureCause &cause : summary.causes)
         parts << cause.summary();
     parts += summary.done;
     parts += summary.cacheWarnings;
     if (summary.stopped && !partial)
-        parts.prepend(QCoreApplication::translate("VCPKGProcess", "Stopped"));
+        parts.prepend(QCoreApplication::translate("CommandResult", "Stopped"));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -184,18 +185,18 @@ QString doneText(CommandType type, const QStringList &lines, const CommandStatus
         return QString();
     switch (type) {
     case ProjectAdd:
-        return QCoreApplication::translate("VCPKGProcess", "%1 added to vcpkg.json").arg(status.arguments.value(1));
+        return QCoreApplication::translate("CommandResult", "%1 added to vcpkg.json").arg(status.arguments.value(1));
     case ProjectBaseline:
         for (const QString &line : lines) {
             // "updated registry '…': baseline '' -> '127402f…'"
             const int arrow = line.indexOf(QLatin1String("' -> '"));
             if (arrow >= 0 && line.contains(QLatin1String("baseline '")))
-                return QCoreApplication::translate("VCPKGProcess", "baseline \u2192 %1")
+                return QCoreApplication::translate("CommandResult", "baseline \u2192 %1")
                     .arg(line.mid(arrow + 6).section(QLatin1Char('\''), 0, 0));
             if (line.contains(QLatin1String("not updated")))
-                return QCoreApplication::translate("VCPKGProcess", "the baseline is already the newest: nothing changed");
+                return QCoreApplication::translate("CommandResult", "the baseline is already the newest: nothing changed");
             if (line.contains(QLatin1String("--add-initial-baseline")))
-                return QCoreApplication::translate("VCPKGProcess", "vcpkg.json has no baseline: nothing changed");
+                return QCoreApplication::translate("CommandResult", "vcpkg.json has no baseline: nothing changed");
         }
         return QString();
     case Export:
@@ -206,12 +207,12 @@ QString doneText(CommandType type, const QStringList &lines, const CommandStatus
                                   : line.startsWith(QLatin1String("Created nupkg: ")) ? line.mid(15)
                                                                                       : QString();
             if (!written.isEmpty())
-                return QCoreApplication::translate("VCPKGProcess", "exported to %1")
+                return QCoreApplication::translate("CommandResult", "exported to %1")
                     .arg(written.trimmed().remove(QLatin1Char('"')));
         }
         return QString();
     case Integrate:
-        return QCoreApplication::translate("VCPKGProcess", "vcpkg integrate %1 done").arg(status.arguments.value(0));
+        return QCoreApplication::translate("CommandResult", "vcpkg integrate %1 done").arg(status.arguments.value(0));
     default:
         return QString();
     }

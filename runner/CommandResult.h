@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runner/CommandType.h"
-#include "runner/FailureCause.h"
+#include "failures/FailureCause.h"
 #include "runner/PackageOutcome.h"
 
 #include <QList>

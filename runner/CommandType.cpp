@@ -41,3 +41,13 @@ bool isOtherProgram(CommandType type)
 {
     return type == Git || type == Bootstrap;
 }
+
+bool buildsPackages(CommandType type)
+{
+    return type == Install || type == Upgrade || type == ProjectInstall;
+}
+
+bool changesPackages(CommandType type)
+{
+    return buildsPackages(type) || type == Remove;
+}

@@ -3,7 +3,12 @@
 #include <QMetaType>
 #include <QString>
 
+// What the runner is asked to run, and the notices of its results. The tool's
+// own command words come first (Version to Log, as the tool names them);
+// InstallFinished and RemoveFinished are not commands but notices after a
+// batch; Git and Bootstrap run another program than the tool.
 enum CommandType : int {
+    // The tool's commands.
     Version = 0,
     List = 1,
     Search = 2,
@@ -12,8 +17,10 @@ enum CommandType : int {
     Help = 5,
     Integrate = 6,
     Log = 7,
+    // Notices: results only, never run.
     InstallFinished = 8,
     RemoveFinished = 9,
+    // The tool's later commands.
     // `install --dry-run`: the plan of an install; its own type, so that no
     // page takes it for an install.
     InstallPlan = 10,
@@ -40,7 +47,7 @@ enum CommandType : int {
     // `export --dry-run`: what an export takes along; `export` itself.
     ExportPlan = 22,
     Export = 23,
-    // Not the tool: git in the tool's clone, and the clone's bootstrap script.
+    // Other programs than the tool: git in a clone, and the clone's bootstrap script.
     Git = 24,
     Bootstrap = 25,
 };
@@ -51,5 +58,9 @@ extern const char *const commandWords[8];
 QString commandWord(CommandType type);
 // Git and Bootstrap: another program than the tool.
 bool isOtherProgram(CommandType type);
+// Install, Upgrade and ProjectInstall: the tool builds or restores packages.
+bool buildsPackages(CommandType type);
+// Those and Remove: the installed tree changes, package by package.
+bool changesPackages(CommandType type);
 
 Q_DECLARE_METATYPE(CommandType)

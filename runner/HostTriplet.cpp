@@ -41,11 +41,11 @@ QString tripletHostProblem(const QString &triplet, const QString &hostKernel)
     const bool visualStudio = (parts.contains(QLatin1String("windows")) || parts.contains(QLatin1String("uwp")))
                               && !parts.contains(QLatin1String("mingw"));
     if (visualStudio && !windowsHost)
-        return QCoreApplication::translate("VCPKGProcess", "Windows triplets need Visual Studio, which runs on Windows only");
+        return QCoreApplication::translate("HostTriplet", "Windows triplets need Visual Studio, which runs on Windows only");
     if ((parts.contains(QLatin1String("osx")) || parts.contains(QLatin1String("ios"))) && !appleHost)
-        return QCoreApplication::translate("VCPKGProcess", "macOS and iOS triplets need Apple's tools, which run on macOS only");
+        return QCoreApplication::translate("HostTriplet", "macOS and iOS triplets need Apple's tools, which run on macOS only");
     if (parts.contains(QLatin1String("linux")) && windowsHost)
-        return QCoreApplication::translate("VCPKGProcess", "Linux triplets build on Linux (or in WSL), not on Windows itself");
+        return QCoreApplication::translate("HostTriplet", "Linux triplets build on Linux (or in WSL), not on Windows itself");
     return QString();
 }
 

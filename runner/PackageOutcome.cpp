@@ -1,6 +1,6 @@
 #include "runner/PackageOutcome.h"
 
-#include "runner/BinaryCacheSource.h"
+#include "caches/BinaryCacheSource.h"
 #include "runner/CommandResult.h"
 #include "runner/PlanLine.h"
 #include "runner/ProgressLine.h"
@@ -10,11 +10,6 @@
 #include <QSet>
 
 namespace {
-bool installsOrRemoves(CommandType type)
-{
-    return type == Install || type == Upgrade || type == ProjectInstall || type == Remove;
-}
-
 struct Planned
 {
     QString key;
@@ -77,7 +72,7 @@ QString packageKey(const QString &package)
 QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines, const CommandStatus &status)
 {
     QList<PackageOutcome> outcomes;
-    if (!installsOrRemoves(type) || status.toolUnavailable)
+    if (!changesPackages(type) || status.toolUnavailable)
         return outcomes;
     QList<Planned> plan;
     QSet<QString> handled, failed, built;
@@ -213,11 +208,11 @@ QStringList cacheWarnings(const QStringList &lines, const CommandStatus &status)
     if (curl.isEmpty() && !notStored && upload.isEmpty())
         return {};
     const QStringList names = remoteSourceNames(status.binarySource);
-    const QString which = names.isEmpty() ? QCoreApplication::translate("VCPKGProcess", "a binary cache")
+    const QString which = names.isEmpty() ? QCoreApplication::translate("PackageOutcome", "a binary cache")
                                           : names.join(QStringLiteral(", "));
     if (!curl.isEmpty())
-        return {QCoreApplication::translate("VCPKGProcess", "warning: %1 could not be reached (%2)").arg(which, curl)};
+        return {QCoreApplication::translate("PackageOutcome", "warning: %1 could not be reached (%2)").arg(which, curl)};
     if (!upload.isEmpty())
-        return {QCoreApplication::translate("VCPKGProcess", "warning: %1 did not take the build (%2)").arg(which, upload)};
-    return {QCoreApplication::translate("VCPKGProcess", "warning: %1 did not take the build").arg(which)};
+        return {QCoreApplication::translate("PackageOutcome", "warning: %1 did not take the build (%2)").arg(which, upload)};
+    return {QCoreApplication::translate("PackageOutcome", "warning: %1 did not take the build").arg(which)};
 }

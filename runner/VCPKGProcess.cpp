@@ -151,158 +151,201 @@ void VCPKGProcessPrivate::runNotice()
     notice();
 }
 
-void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
+namespace {
+// What git reads to find its repository elsewhere than its working folder: an
+// inherited one would point it at another clone.
+const char *const gitRepositoryVariables[] = {
+    "GIT_DIR", "GIT_WORK_TREE", "GIT_IMPLICIT_WORK_TREE", "GIT_INDEX_FILE", "GIT_OBJECT_DIRECTORY",
+    "GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_COMMON_DIR", "GIT_CONFIG", "GIT_CONFIG_PARAMETERS", "GIT_CONFIG_COUNT",
+    "GIT_GRAFT_FILE", "GIT_NO_REPLACE_OBJECTS", "GIT_REPLACE_REF_BASE", "GIT_PREFIX", "GIT_INTERNAL_SUPER_PREFIX",
+    "GIT_SHALLOW_FILE", "GIT_NAMESPACE"};
+
+// The environment the request runs in: the tool's, with the caches it is given.
+QProcessEnvironment environmentFor(const CommandRequest &entry)
 {
-    const CommandType type = entry.type;
-    const QStringList &args = entry.arguments;
-    const bool followUp = entry.followUp;
-    const QString word = commandWord(type);
-    // The caches go to the tool's environment, never its command line (which every
-    // local user can read); the pane and the status bar show them masked.
+    QProcessEnvironment environment = entry.environment;
+    // Read by the tool before any --binarysource; clear; at its start replaces what the user's had.
+    if (!entry.binarySources.isEmpty())
+        environment.insert(QStringLiteral("VCPKG_BINARY_SOURCES"), entry.binarySources.value);
+    if (entry.type == Git) { // never a prompt nobody sees; words the caller reads; this clone alone
+        environment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        for (const char *variable : gitRepositoryVariables)
+            environment.remove(QLatin1String(variable));
+    }
+    return environment;
+}
+
+QString shownSourcesOf(const CommandRequest &entry)
+{
     const PassedBinarySources &sources = entry.binarySources;
-    const QString shownSources =
-        sources.isEmpty() ? QString() : QStringLiteral("VCPKG_BINARY_SOURCES=") + sources.shown + QLatin1Char(' ');
-    const QStringList &shownArgs = args;
-    SecretMask outputMask(sources.secrets);
-    SecretMask errorMask(sources.secrets);
-    auto mask = [&outputMask](const QString &text) { return outputMask.mask(text); };
-    const bool otherProgram = isOtherProgram(type);
-    const QString echo = otherProgram ? otherEchoLine(entry.program, args) : echoLine(word, shownArgs, shownSources);
-    post([this, echo] {
-        emit q->executeRead(Log, echo);
-        emit q->outputRead(OutputKind::Echo, echo);
-    });
+    return sources.isEmpty() ? QString() : QStringLiteral("VCPKG_BINARY_SOURCES=") + sources.shown + QLatin1Char(' ');
+}
+} // namespace
 
-    CommandResult result;
-    result.type = type;
-    result.arguments = args;
-    bool stoppedByUser = false;
-    QString program;
-    int runGeneration = 0;
+// One command's output on its way: forwarded to the pane as it comes, masked,
+// with the progress lines it holds; collected whole for the result.
+struct VCPKGProcessPrivate::RunningOutput
+{
+    RunningOutput(VCPKGProcessPrivate *d, ToolProcess &process, const QStringList &secrets)
+        : d(d)
+        , process(process)
+        , outputMask(secrets)
+        , errorMask(secrets)
     {
-        ToolProcess process;
-        ProcessGroup group;
-        OutputCollector output;
-        OutputCollector errors;
-        int linesSeen = 0;
-        auto forwardOutput = [&] {
-            const QByteArray bytes = process.readAllStandardOutput();
-            if (bytes.isEmpty())
-                return;
-            const QString text = outputMask.take(output.addChunk(bytes));
-            if (!text.isEmpty())
-                post([this, text] {
-                    emit q->executeRead(Log, text);
-                    emit q->outputRead(OutputKind::StandardOutput, text);
-                });
-            const QStringList &lines = output.completeLines();
-            for (; linesSeen < lines.size(); ++linesSeen) {
-                ProgressStep step;
-                if (parseProgressLine(lines.at(linesSeen), step))
-                    post([this, step] { emit q->progressChanged(step); });
-            }
-        };
-        auto forwardErrors = [&] {
-            const QByteArray bytes = process.readAllStandardError();
-            if (bytes.isEmpty())
-                return;
-            const QString text = errorMask.take(errors.addChunk(bytes));
-            if (!text.isEmpty())
-                post([this, text] { emit q->outputRead(OutputKind::StandardError, text); });
-        };
-        QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, forwardOutput);
-        QObject::connect(&process, &QProcess::readyReadStandardError, &process, forwardErrors);
+    }
 
-        const QStringList arguments = otherProgram ? args : QStringList(word) + args;
-        const QString status = otherProgram ? otherEchoLine(entry.program, args).mid(2) + QStringLiteral("... ")
-                                            : shownSources + statusLine(QStringList(word) + shownArgs);
-        // The tool it was asked of, as it was then: a tool chosen since has its own requests.
-        program = entry.program;
-        runGeneration = entry.toolGeneration;
-        process.setProgram(program);
-        QProcessEnvironment toolEnvironment = entry.environment;
-        // Read by the tool before any --binarysource; clear; at its start replaces what the user's had.
-        if (!sources.isEmpty())
-            toolEnvironment.insert(QStringLiteral("VCPKG_BINARY_SOURCES"), sources.value);
-        if (type == Git) { // never a prompt nobody sees; words the caller reads
-            toolEnvironment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
-            toolEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    void forwardOutput()
+    {
+        const QByteArray bytes = process.readAllStandardOutput();
+        if (bytes.isEmpty())
+            return;
+        const QString text = outputMask.take(output.addChunk(bytes));
+        if (!text.isEmpty())
+            d->post([q = d->q, text] {
+                emit q->executeRead(Log, text);
+                emit q->outputRead(OutputKind::StandardOutput, text);
+            });
+        const QStringList &lines = output.completeLines();
+        for (; linesSeen < lines.size(); ++linesSeen) {
+            ProgressStep step;
+            if (parseProgressLine(lines.at(linesSeen), step))
+                d->post([q = d->q, step] { emit q->progressChanged(step); });
         }
-        process.setProcessEnvironment(toolEnvironment);
-        post([this, type, args, status, followUp] {
-            if (!batchClock.isValid())
-                batchClock.start();
-            emit q->commandStarted(type, args, status, followUp);
-        });
+    }
 
-        // The tool's own folder: elsewhere a vcpkg.json around the user's
-        // folder would switch it to manifest mode.
-        process.setWorkingDirectory(entry.folder.isEmpty() ? QFileInfo(process.program()).absolutePath()
-                                                           : entry.folder);
-        process.setArguments(arguments);
-        const bool chosen = !process.program().isEmpty();
-        const QString fileProblem = chosen ? toolFileProblem(process.program()) : QString();
-        if (chosen && fileProblem.isEmpty())
-            process.start(QIODevice::ReadWrite);
-        const bool started = chosen && fileProblem.isEmpty() && process.waitForStarted(-1);
-        if (started) {
-            waitForTool(process, group);
-            forwardOutput(); // whatever was buffered after the last notice
-            forwardErrors();
-        }
-        // A last line without its line feed, held back while it might have been cut in a secret.
+    void forwardErrors()
+    {
+        const QByteArray bytes = process.readAllStandardError();
+        if (bytes.isEmpty())
+            return;
+        const QString text = errorMask.take(errors.addChunk(bytes));
+        if (!text.isEmpty())
+            d->post([q = d->q, text] { emit q->outputRead(OutputKind::StandardError, text); });
+    }
+
+    // A last line without its line feed, held back while it might have been cut in a secret.
+    void finish(CommandResult &result)
+    {
         if (const QString rest = outputMask.finish(); !rest.isEmpty())
-            post([this, rest] {
+            d->post([q = d->q, rest] {
                 emit q->executeRead(Log, rest);
                 emit q->outputRead(OutputKind::StandardOutput, rest);
             });
         if (const QString rest = errorMask.finish(); !rest.isEmpty())
-            post([this, rest] { emit q->outputRead(OutputKind::StandardError, rest); });
+            d->post([q = d->q, rest] { emit q->outputRead(OutputKind::StandardError, rest); });
         result.lines = output.finish();
-        if (!sources.secrets.isEmpty())
+        if (!outputMask.isEmpty())
             for (QString &line : result.lines)
-                line = mask(line);
-        result.status = statusOf(process, started);
-        result.status.errorText = mask(errors.finish().join(QLatin1Char('\n')));
-        if (!chosen)
-            result.status.reason = QCoreApplication::translate("VCPKGProcess", "no vcpkg tool is chosen");
-        else if (!fileProblem.isEmpty())
-            result.status.reason = fileProblem;
-        // git or a script that does not start says nothing of the tool.
-        result.status.toolUnavailable = chosen && !started && !otherProgram;
-        Locker locker(&requestMutex);
-        this->group = nullptr;
-        stoppedByUser = stopRequested && started;
-        stopRequested = false;
-        running = false;
-        // Every later command asked of this tool would fail the same way; what
-        // was asked after another tool was chosen stays.
-        if (result.status.toolUnavailable) {
-            const int failed = runGeneration;
-            const QList<CommandRequest> left =
-                takeRequests([failed](const CommandRequest &r) { return r.toolGeneration <= failed; });
-            locker.unlock();
-            answerLater(left, CommandReply::End::NotRun, result.status.reason, true);
-        }
+                line = outputMask.mask(line);
+        result.status.errorText = outputMask.mask(errors.finish().join(QLatin1Char('\n')));
     }
-    result.status.stoppedByUser = stoppedByUser;
-    result.status.arguments = args;
-    result.status.folder = entry.folder;
-    result.status.program = program;
-    result.status.binarySource = sources.shown;
-    result.status.answeredByDesign = isAnsweredByDesign(type, result.lines, result.status);
-    if ((type == Install || type == Upgrade || type == ProjectInstall) && result.status.failed()) {
-        // Off the window's thread: the build logs are read here (their last MiB at most).
-        // The tool says some refusals on standard error alone ("error: in triplet x64-windows: …").
-        result.causes = failureCauses(result.lines + result.status.errorText.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
-        for (FailureCause &cause : result.causes) {
-            readBuildLogs(cause);
-            cause.line = mask(cause.line); // a log may quote the sources too
-        }
+
+    VCPKGProcessPrivate *d;
+    ToolProcess &process;
+    SecretMask outputMask;
+    SecretMask errorMask;
+    OutputCollector output;
+    OutputCollector errors;
+    int linesSeen = 0;
+};
+
+void VCPKGProcessPrivate::announce(const CommandRequest &entry)
+{
+    const bool otherProgram = isOtherProgram(entry.type);
+    const QString word = commandWord(entry.type);
+    const QString shownSources = shownSourcesOf(entry);
+    // The caches go to the tool's environment, never its command line (which every
+    // local user can read); the pane and the status bar show them masked.
+    const QString echo = otherProgram ? otherEchoLine(entry.program, entry.arguments)
+                                      : echoLine(word, entry.arguments, shownSources);
+    post([this, echo] {
+        emit q->executeRead(Log, echo);
+        emit q->outputRead(OutputKind::Echo, echo);
+    });
+    const QString status = otherProgram ? echo.mid(2) + QStringLiteral("... ")
+                                        : shownSources + statusLine(QStringList(word) + entry.arguments);
+    post([this, type = entry.type, args = entry.arguments, status, followUp = entry.followUp] {
+        if (!batchClock.isValid())
+            batchClock.start();
+        emit q->commandStarted(type, args, status, followUp);
+    });
+}
+
+bool VCPKGProcessPrivate::runProcess(const CommandRequest &entry, CommandResult &result)
+{
+    const bool otherProgram = isOtherProgram(entry.type);
+    ToolProcess process;
+    ProcessGroup group;
+    RunningOutput output(this, process, entry.binarySources.secrets);
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&output] { output.forwardOutput(); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&output] { output.forwardErrors(); });
+
+    // The tool it was asked of, as it was then: a tool chosen since has its own requests.
+    process.setProgram(entry.program);
+    process.setProcessEnvironment(environmentFor(entry));
+    // The tool's own folder: elsewhere a vcpkg.json around the user's
+    // folder would switch it to manifest mode.
+    process.setWorkingDirectory(entry.folder.isEmpty() ? QFileInfo(process.program()).absolutePath() : entry.folder);
+    process.setArguments(otherProgram ? entry.arguments : QStringList(commandWord(entry.type)) + entry.arguments);
+    const bool chosen = !process.program().isEmpty();
+    const QString fileProblem = chosen ? toolFileProblem(process.program()) : QString();
+    if (chosen && fileProblem.isEmpty())
+        process.start(QIODevice::ReadWrite);
+    const bool started = chosen && fileProblem.isEmpty() && process.waitForStarted(-1);
+    if (started) {
+        waitForTool(process, group);
+        output.forwardOutput(); // whatever was buffered after the last notice
+        output.forwardErrors();
     }
-    result.followUp = followUp;
+    result.status = statusOf(process, started);
+    output.finish(result);
+    if (!chosen)
+        result.status.reason = QCoreApplication::translate("VCPKGProcess", "no vcpkg tool is chosen");
+    else if (!fileProblem.isEmpty())
+        result.status.reason = fileProblem;
+    // git or a script that does not start says nothing of the tool.
+    result.status.toolUnavailable = chosen && !started && !otherProgram;
+    return started;
+}
+
+bool VCPKGProcessPrivate::endRunning(const CommandRequest &entry, bool started, const CommandStatus &status)
+{
+    Locker locker(&requestMutex);
+    group = nullptr;
+    const bool stoppedByUser = stopRequested && started;
+    stopRequested = false;
+    running = false;
+    // Every later command asked of this tool would fail the same way; what
+    // was asked after another tool was chosen stays.
+    if (status.toolUnavailable) {
+        const int failed = entry.toolGeneration;
+        const QList<CommandRequest> left =
+            takeRequests([failed](const CommandRequest &r) { return r.toolGeneration <= failed; });
+        locker.unlock();
+        answerLater(left, CommandReply::End::NotRun, status.reason, true);
+    }
+    return stoppedByUser;
+}
+
+void VCPKGProcessPrivate::readFailureCauses(CommandResult &result, const QStringList &secrets)
+{
+    if (!buildsPackages(result.type) || !result.status.failed())
+        return;
+    // Off the window's thread: the build logs are read here (their last MiB at most).
+    // The tool says some refusals on standard error alone ("error: in triplet x64-windows: …").
+    SecretMask mask(secrets);
+    result.causes = failureCauses(result.lines + result.status.errorText.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    for (FailureCause &cause : result.causes) {
+        readBuildLogs(cause);
+        cause.line = mask.mask(cause.line); // a log may quote the sources too
+    }
+}
+
+void VCPKGProcessPrivate::deliver(const CommandRequest &entry, const CommandResult &result)
+{
     const CommandStatus ended = result.status;
-    post([this, type, ended] {
+    post([this, type = entry.type, ended] {
         if (ended.toolUnavailable)
             batchUnavailable = true;
         emit q->commandFinished(type, ended);
@@ -320,6 +363,24 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
     }
     Locker locker(&resultMutex);
     results.append(result);
+}
+
+void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
+{
+    announce(entry);
+    CommandResult result;
+    result.type = entry.type;
+    result.arguments = entry.arguments;
+    const bool started = runProcess(entry, result);
+    result.status.stoppedByUser = endRunning(entry, started, result.status);
+    result.status.arguments = entry.arguments;
+    result.status.folder = entry.folder;
+    result.status.program = entry.program;
+    result.status.binarySource = entry.binarySources.shown;
+    result.status.answeredByDesign = isAnsweredByDesign(entry.type, result.lines, result.status);
+    readFailureCauses(result, entry.binarySources.secrets);
+    result.followUp = entry.followUp;
+    deliver(entry, result);
 }
 
 CommandRequest VCPKGProcessPrivate::makeRequest(CommandType type, const QStringList &arguments, const QString &folder,
@@ -363,7 +424,7 @@ CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &
     if (!otherProgram.isEmpty())
         request.program = otherProgram;
     // What builds cleans up after each port when the user asked for it; shown in the echo like any argument.
-    const bool builds = (type == Install || type == Upgrade || type == ProjectInstall)
+    const bool builds = buildsPackages(type)
                      && !arguments.contains(QLatin1String("--dry-run"));
     if (cleanAfterBuild && builds && !request.arguments.contains(QLatin1String("--clean-after-build")))
         request.arguments << QStringLiteral("--clean-after-build");
@@ -495,7 +556,7 @@ void VCPKGProcessPrivate::drain()
         }
         summary.packages += packageOutcomes(result.type, result.lines, status);
         summary.causes += result.causes;
-        const bool builds = result.type == Install || result.type == Upgrade || result.type == ProjectInstall;
+        const bool builds = buildsPackages(result.type);
         for (const QString &warning : builds ? cacheWarnings(result.lines, status) : QStringList())
             if (!summary.cacheWarnings.contains(warning))
                 summary.cacheWarnings << warning;
@@ -509,7 +570,7 @@ void VCPKGProcessPrivate::drain()
     summary.stopped = batchStopped;
     batchStopped = false;
     for (const CommandRequest &entry : qAsConst(dropped)) {
-        if (entry.type != Install && entry.type != Remove && entry.type != Upgrade && entry.type != ProjectInstall)
+        if (!changesPackages(entry.type))
             continue;
         for (const QString &argument : entry.arguments) {
             if (argument.startsWith(QLatin1String("--")))
@@ -605,7 +666,7 @@ void VCPKGProcess::requestIn(const QString &folder, CommandType type, const QStr
 
 PassedBinarySources VCPKGProcess::sourcesFor(CommandType type) const
 {
-    if (type != Install && type != Upgrade && type != ProjectInstall)
+    if (!buildsPackages(type))
         return PassedBinarySources();
     Locker locker(&d->requestMutex);
     return d->binarySources;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/BinaryCacheSource.h"
+#include "caches/BinaryCacheSource.h"
 #include "runner/CommandReply.h"
 #include "runner/CommandResult.h"
 #include "runner/CommandType.h"

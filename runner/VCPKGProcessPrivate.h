@@ -3,7 +3,7 @@
 #include "runner/CommandReply.h"
 #include "runner/CommandRequest.h"
 #include "runner/CommandResult.h"
-#include "runner/BinaryCacheSource.h"
+#include "caches/BinaryCacheSource.h"
 #include "runner/CommandType.h"
 #include "runner/VCPKGProcess.h"
 
@@ -46,7 +46,16 @@ public:
                      bool toolUnavailable);
 
     void workerLoop();
+    // One command, step by step: echoed, run with its output forwarded, ended
+    // under the request lock, its failures read, its result handed over.
     void runCommand(const CommandRequest &entry);
+    struct RunningOutput;
+    void announce(const CommandRequest &entry);
+    bool runProcess(const CommandRequest &entry, CommandResult &result);
+    // Takes the request lock; whether the user stopped it.
+    bool endRunning(const CommandRequest &entry, bool started, const CommandStatus &status);
+    void readFailureCauses(CommandResult &result, const QStringList &secrets);
+    void deliver(const CommandRequest &entry, const CommandResult &result);
     void waitForTool(class ToolProcess &process, ProcessGroup &group);
     void drain();
     void notifyGui();

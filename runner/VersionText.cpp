@@ -1,6 +1,6 @@
 #include "runner/VersionText.h"
 
-#include "app/core/MatchOnce.h"
+#include "app/MatchOnce.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,12 +31,12 @@ QString toolPathProblem(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QCoreApplication::translate("UIMainCaption", "No such file");
+        return QCoreApplication::translate("VersionText", "No such file");
     if (info.isDir())
-        return QCoreApplication::translate("UIMainCaption", "This is a folder, not the vcpkg program");
+        return QCoreApplication::translate("VersionText", "This is a folder, not the vcpkg program");
     if (!info.isFile()) // a FIFO, a socket, a device
-        return QCoreApplication::translate("UIMainCaption", "This is not a program: it is not a regular file");
+        return QCoreApplication::translate("VersionText", "This is not a program: it is not a regular file");
     if (!info.isExecutable())
-        return QCoreApplication::translate("UIMainCaption", "This file cannot be run: it is not executable");
+        return QCoreApplication::translate("VersionText", "This file cannot be run: it is not executable");
     return QString();
 }

@@ -5,12 +5,12 @@
 #include "CoreTestMain.h"
 #include "FakeTool.h"
 
-#include "app/core/FileHelpers.h"
-#include "app/core/LogHandler.h"
-#include "app/core/SecretStore.h"
-#include "app/core/Settings.h"
-#include "pages/core/BinaryCacheSetup.h"
-#include "pages/core/BinaryCacheTester.h"
+#include "app/FileHelpers.h"
+#include "app/LogHandler.h"
+#include "caches/SecretStore.h"
+#include "app/Settings.h"
+#include "caches/BinaryCacheSetup.h"
+#include "caches/BinaryCacheTester.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>

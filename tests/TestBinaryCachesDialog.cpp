@@ -4,11 +4,11 @@
 #include "TestMain.h"
 
 #include "app/App.h"
-#include "app/core/FileHelpers.h"
-#include "app/core/SecretStore.h"
-#include "app/core/Settings.h"
-#include "pages/UIBinaryCachesDialog.h"
-#include "pages/core/BinaryCacheSetup.h"
+#include "app/FileHelpers.h"
+#include "caches/SecretStore.h"
+#include "app/Settings.h"
+#include "caches/UIBinaryCachesDialog.h"
+#include "caches/BinaryCacheSetup.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 

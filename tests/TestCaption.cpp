@@ -2,8 +2,8 @@
 #include "PortRows.h"
 
 #include "app/App.h"
-#include "app/core/LogHandler.h"
-#include "app/core/Settings.h"
+#include "app/LogHandler.h"
+#include "app/Settings.h"
 #include "runner/VCPKGProcess.h"
 #include "window/CommandPrompt.h"
 #include "window/Icons.h"
@@ -11,7 +11,7 @@
 #include "window/UIMainWindow.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
-#include "pages/UIPlanDialog.h"
+#include "plans/UIPlanDialog.h"
 #include "pages/UITripletList.h"
 #include "runner/VersionText.h"
 

@@ -3,10 +3,10 @@
 #include "CoreTestMain.h"
 #include "FakeTool.h"
 
-#include "app/core/FileHelpers.h"
-#include "app/core/LogHandler.h"
-#include "pages/core/DetailsController.h"
-#include "pages/core/ProjectSession.h"
+#include "app/FileHelpers.h"
+#include "app/LogHandler.h"
+#include "details/DetailsController.h"
+#include "project/ProjectSession.h"
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
 

@@ -4,10 +4,10 @@
 #include "CoreTestMain.h"
 #include "FakeTool.h"
 
-#include "pages/core/DependencyTreeController.h"
-#include "pages/core/DetailsController.h"
-#include "pages/parsers/DependencyTree.h"
-#include "pages/parsers/PlatformExpression.h"
+#include "details/DependencyTreeController.h"
+#include "details/DetailsController.h"
+#include "details/DependencyTree.h"
+#include "details/PlatformExpression.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDirIterator>

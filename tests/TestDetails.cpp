@@ -3,12 +3,12 @@
 #include "PortRows.h"
 #include "TestMain.h"
 
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
-#include "pages/UIPackageDetails.h"
-#include "pages/core/PortListModel.h"
-#include "pages/parsers/PackageInfoParser.h"
+#include "details/UIPackageDetails.h"
+#include "pages/PortListModel.h"
+#include "details/PackageInfoParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 

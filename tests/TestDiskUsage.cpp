@@ -3,8 +3,9 @@
 #include "CoreTestMain.h"
 #include "FakeTool.h"
 
-#include "pages/core/DiskUsage.h"
-#include "pages/core/DiskUsageController.h"
+#include "disk/DiskUsage.h"
+#include "disk/DiskTree.h"
+#include "disk/DiskUsageController.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDateTime>
@@ -76,6 +77,8 @@ private slots:
     {
         tool.reset();
         tool.use();
+        if (QFileInfo(root() + QStringLiteral("/buildtrees")).isSymLink())
+            QFile::remove(root() + QStringLiteral("/buildtrees"));
         QDir(root() + QStringLiteral("/buildtrees")).removeRecursively();
         QDir(root() + QStringLiteral("/packages")).removeRecursively();
     }
@@ -272,6 +275,92 @@ private slots:
         QCOMPARE(binaryCacheFolderInUse({byDefault, shared}, environment), QStringLiteral("/home/dev/.cache/vcpkg/archives"));
         environment.insert(QStringLiteral("VCPKG_DEFAULT_BINARY_CACHE"), QStringLiteral("/srv/archives"));
         QCOMPARE(binaryCacheFolderInUse({byDefault}, environment), QStringLiteral("/srv/archives"));
+    }
+
+    // Trees as users and tools leave them: a file linked into two ports, a
+    // buildtrees/ moved to another disk behind a link, a read-only folder, a
+    // folder listed but not entered, another file system mounted inside.
+    void awkwardTrees_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a hard link in two ports") << "hardlink";
+        QTest::newRow("buildtrees/ a link to elsewhere") << "linkedroot";
+        QTest::newRow("a read-only tree") << "readonly";
+        QTest::newRow("a folder listed, not entered") << "noentry";
+        QTest::newRow("a bind mount inside") << "mount";
+    }
+
+    void awkwardTrees()
+    {
+        QFETCH(QString, kind);
+        const QString trees = root() + QStringLiteral("/buildtrees");
+        QTemporaryDir elsewhere;
+        DiskUsageController controller(VCPKGProcess::instance(), nullptr);
+        if (kind == QLatin1String("hardlink")) {
+            put(trees + QStringLiteral("/a/big.o"), 100000);
+            QDir().mkpath(trees + QStringLiteral("/b"));
+            QCOMPARE(::link(QFile::encodeName(trees + QStringLiteral("/a/big.o")).constData(),
+                            QFile::encodeName(trees + QStringLiteral("/b/big.o")).constData()), 0);
+            const DiskReport report = countWith(controller);
+            QVERIFY(report.folders.first().size.bytes < 150000); // the file once
+            QCOMPARE(report.folders.first().size.bytes, measureTree(trees).bytes);
+        } else if (kind == QLatin1String("linkedroot")) {
+            QVERIFY(QDir(trees).removeRecursively());
+            QVERIFY(QFile::link(elsewhere.path(), trees));
+            put(elsewhere.filePath(QStringLiteral("zlib/src/z.c")), 50000);
+            put(elsewhere.filePath(QStringLiteral("zlib/build-x64-linux-out.log")), 600);
+            const DiskReport report = countWith(controller);
+            QVERIFY2(report.folders.first().size.bytes > 50000, qPrintable(QString::number(report.folders.first().size.bytes)));
+            QCOMPARE(report.ports.size(), 1);
+            QCOMPARE(report.ports.first().port, QStringLiteral("zlib"));
+            CleanChoice keepLogs;
+            keepLogs.keepLogs = true;
+            const Cleaned kept = cleanWith(controller, keepLogs);
+            QVERIFY2(kept.failed.isEmpty(), qPrintable(kept.failed.join(QLatin1Char('|'))));
+            QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("zlib/src"))));
+            QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("zlib/build-x64-linux-out.log"))));
+            const Cleaned all = cleanWith(controller, CleanChoice());
+            QVERIFY2(all.failed.isEmpty(), qPrintable(all.failed.join(QLatin1Char('|'))));
+            QVERIFY(QFileInfo(trees).isSymLink()); // the link stays, what it held is gone
+            QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("zlib"))));
+        } else if (kind == QLatin1String("readonly")) {
+            put(trees + QStringLiteral("/gomod/pkg/mod/cache/x.go"), 1000);
+            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/gomod/pkg/mod/cache"), QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/gomod/pkg/mod"), QFile::ReadOwner | QFile::ExeOwner));
+            countWith(controller);
+            const Cleaned cleaned = cleanWith(controller, CleanChoice());
+            QVERIFY2(cleaned.failed.isEmpty(), qPrintable(cleaned.failed.join(QLatin1Char('|'))));
+            QVERIFY(!QFileInfo::exists(trees + QStringLiteral("/gomod")));
+        } else if (kind == QLatin1String("noentry")) {
+            if (geteuid() == 0)
+                QSKIP("root enters every folder: the case needs an ordinary user");
+            put(trees + QStringLiteral("/locked/inner/file.o"), 5000);
+            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/locked"), QFile::ReadOwner | QFile::WriteOwner));
+            const TreeSize size = measureTree(trees);
+            QFile::setPermissions(trees + QStringLiteral("/locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QVERIFY2(size.unreadable.contains(trees + QStringLiteral("/locked")), qPrintable(size.unreadable.join(QLatin1Char('|'))));
+        } else {
+            put(elsewhere.filePath(QStringLiteral("precious.txt")), 100);
+            QDir().mkpath(trees + QStringLiteral("/mounted"));
+            QProcess mount;
+            mount.start(QStringLiteral("mount"), {QStringLiteral("--bind"), elsewhere.path(), trees + QStringLiteral("/mounted")});
+            if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+                QSKIP("mounting is not allowed here (the test mounts as root, as CI runs it)");
+            struct Unmount
+            {
+                QString at;
+                ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
+            } unmount{trees + QStringLiteral("/mounted")};
+            put(trees + QStringLiteral("/zlib/z.o"), 2000);
+            put(trees + QStringLiteral("/zlib/inner/z.o"), 2000);
+            const DiskReport report = countWith(controller);
+            QVERIFY(report.folders.first().size.mounts.contains(trees + QStringLiteral("/mounted")));
+            const Cleaned cleaned = cleanWith(controller, CleanChoice());
+            QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("precious.txt"))));
+            QVERIFY(!QFileInfo::exists(trees + QStringLiteral("/zlib")));
+            QVERIFY2(cleaned.failed.join(QLatin1Char('|')).contains(QLatin1String("another file system")),
+                     qPrintable(cleaned.failed.join(QLatin1Char('|'))));
+        }
     }
 
     void byteTexts()

@@ -6,10 +6,10 @@
 
 #include "app/App.h"
 #include "app/Look.h"
-#include "app/core/LogHandler.h"
+#include "app/LogHandler.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
-#include "pages/UIProjectPage.h"
+#include "project/UIProjectPage.h"
 #include "runner/VCPKGProcess.h"
 #include "pages/UITripletList.h"
 #include "window/OutputView.h"

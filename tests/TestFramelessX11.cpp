@@ -3,8 +3,8 @@
 #include "TestMain.h"
 
 #include "app/Look.h"
-#include "app/core/FileHelpers.h"
-#include "app/core/Settings.h"
+#include "app/FileHelpers.h"
+#include "app/Settings.h"
 #include "window/UIMainWindow.h"
 
 #include <QLabel>

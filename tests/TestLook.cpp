@@ -1,12 +1,13 @@
 #include "PortRows.h"
 #include "TestMain.h"
 
-#include "app/core/FileHelpers.h"
-#include "app/core/LogHandler.h"
+#include "app/FileHelpers.h"
+#include "app/LogHandler.h"
 #include "app/AppStyle.h"
 #include "app/Look.h"
-#include "app/core/Translations.h"
-#include "app/core/Settings.h"
+#include "common/FixedFont.h"
+#include "app/Translations.h"
+#include "app/Settings.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
@@ -323,8 +324,10 @@ private slots:
         QVERIFY(japanese.load(QStringLiteral(TRANSLATIONS_BUILD_DIR "/main_ja.qm")));
         QStringList missing;
         for (const auto &entry : qAsConst(recorder.asked)) {
-            if (!entry.first.startsWith(QLatin1String("UI")))
-                continue; // the toolkit's own texts
+            // The toolkit's own texts (QLineEdit, QWidgetTextControl…); the program's classes
+            // and its core's (VersionText, CommandResult…) all have entries.
+            if (entry.first.startsWith(QLatin1Char('Q')) && !entry.first.startsWith(QLatin1String("Qt")))
+                continue;
             if (japanese.translate(entry.first.toLatin1(), entry.second.toUtf8()).isEmpty())
                 missing.append(entry.first + QStringLiteral(": ") + entry.second);
         }

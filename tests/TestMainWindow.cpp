@@ -1,8 +1,8 @@
 #include "FakeTool.h"
 #include "TestMain.h"
 
-#include "app/core/FileHelpers.h"
-#include "app/core/Settings.h"
+#include "app/FileHelpers.h"
+#include "app/Settings.h"
 #include "app/Look.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"

@@ -1,4 +1,4 @@
-#include "window/core/OutputText.h"
+#include "window/OutputText.h"
 
 #include <QTest>
 

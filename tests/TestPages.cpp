@@ -1,19 +1,11 @@
-#include "FakeTool.h"
-#include "PortRows.h"
 #include "TestMain.h"
+#include "WindowFixture.h"
 
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "pages/UIAvailablePackages.h"
-#include "pages/UICMakeUsageDialog.h"
-#include "pages/UILicensesDialog.h"
-#include "pages/UIExportDialog.h"
-#include "pages/UIDiskUsageDialog.h"
-#include "pages/UIRegistryUpdateDialog.h"
-#include "pages/parsers/ExportCommand.h"
-#include "pages/parsers/CMakeUsage.h"
 #include "pages/UITripletList.h"
-#include "pages/UIPlanDialog.h"
-#include "pages/parsers/InstallPlanParser.h"
+#include "plans/UIPlanDialog.h"
+#include "plans/InstallPlanParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"
@@ -23,11 +15,9 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QHeaderView>
 #include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -44,177 +34,13 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-// Stands in for the desktop's file manager.
-class FolderOpener : public QObject
+class TestPages : public QObject, protected WindowFixture
 {
     Q_OBJECT
-public slots:
-    void open(const QUrl &url) { opened << url; }
-
-public:
-    QList<QUrl> opened;
-};
-
-class TestPages : public QObject
-{
-    Q_OBJECT
-    FakeTool tool;
-    QScopedPointer<UIMainWindow> window;
-
-    // "widget" and "widget_2" name caption parts too: find the pages by class.
-    QWidget *page(const char *name) const
-    {
-        if (qstrcmp(name, "widget") == 0)
-            return window->findChild<UIAvailablePackages *>();
-        if (qstrcmp(name, "widget_2") == 0)
-            return window->findChild<UITripletList *>();
-        return window->findChild<QWidget *>(name);
-    }
-    QTreeWidget *tree(const char *pageName) const { return page(pageName)->findChild<QTreeWidget *>("treeWidget"); }
-    QPushButton *button(const char *pageName) const { return page(pageName)->findChild<QPushButton *>("pushButton"); }
-    QComboBox *tripletBox() const { return page("widget")->findChild<QComboBox *>("combo_arche"); }
-    QLineEdit *filterEdit() const { return page("widget")->findChild<QLineEdit *>("lineEdit"); }
-
-    static void deliver(CommandType type, const QStringList &lines, const CommandStatus &status = CommandStatus())
-    {
-        emit VCPKGProcess::instance()->executeResult(type, lines, status);
-    }
-
-    // The plan dialog of the last install, once it shows.
-    UIPlanDialog *planDialog() const
-    {
-        UIPlanDialog *dialog = nullptr;
-        (void)QTest::qWaitFor([&] { return (dialog = page("widget")->findChild<UIPlanDialog *>()) && dialog->isVisible(); },
-                        10000);
-        return dialog;
-    }
-    static QStringList planRows(UIPlanDialog *dialog)
-    {
-        QStringList rows;
-        auto *tree = dialog->findChild<QTreeWidget *>("planTree");
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            rows << tree->topLevelItem(i)->text(0);
-            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
-                rows << QStringLiteral("  ") + tree->topLevelItem(i)->child(j)->text(0) + QLatin1Char(' ')
-                            + tree->topLevelItem(i)->child(j)->text(1);
-        }
-        return rows;
-    }
-    PortRows ports() const { return PortRows(page("widget")); }
-    void tick(const QString &name) { QVERIFY2(ports().setCheck(name, Qt::Checked), qPrintable(name)); }
-    void clearFilter()
-    {
-        QTest::keyClick(filterEdit(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(filterEdit(), Qt::Key_Backspace);
-    }
-
-    // Starts the window on these search rows with x64-linux chosen, ticks the
-    // rows and presses install: the plan dialog, once it shows.
-    UIPlanDialog *planFor(const QStringList &searchRows, const QStringList &ticked)
-    {
-        appSettings.archeTypes = QStringList{"x64-linux"};
-        appSettings.selectArcheType = QStringLiteral("x64-linux");
-        startWindow();
-        deliver(Search, searchRows);
-        for (const QString &name : ticked)
-            tick(name);
-        button("widget")->click();
-        return planDialog();
-    }
-
-    void startWindow()
-    {
-        window.reset(new UIMainWindow);
-        window->start();
-    }
-
-    QStringList shownNames() const { return ports().names(); }
-
-    QTreeWidgetItem *tripletRow(const QString &name, int section = -1) const
-    {
-        QTreeWidget *t = tree("widget_2");
-        for (int s = 0; s < 2; ++s) {
-            if (section >= 0 && s != section)
-                continue;
-            for (int i = 0; i < t->topLevelItem(s)->childCount(); ++i)
-                if (t->topLevelItem(s)->child(i)->text(0) == name)
-                    return t->topLevelItem(s)->child(i);
-        }
-        return nullptr;
-    }
-
-    // Results the runner handed out since the test began, and how many of them
-    // had been when it last ended a batch (after its listeners had them all).
-    int resultsDelivered = 0;
-    int resultsAtLastBatch = 0;
-
-    // Waits until the double has answered count commands and the batch is delivered.
-    bool waitForBatch(int count)
-    {
-        return tool.waitForCommands(count) && QTest::qWaitFor([&] { return resultsAtLastBatch >= count; }, 20000);
-    }
-
-    // The installed page's "Export…" with this row selected (none: everything), once its plan shows.
-    UIExportDialog *exportDialogFor(const QString &selected)
-    {
-        startWindow();
-        VCPKGProcess::list();
-        QTreeWidget *installed = tree("installPackage");
-        if (!QTest::qWaitFor([&] { return installed->topLevelItemCount() == 4; }, 10000))
-            return nullptr;
-        installed->clearSelection();
-        if (!selected.isEmpty())
-            installed->findItems(selected, Qt::MatchExactly).value(0)->setSelected(true);
-        tool.waitUntilQuiet();
-        tool.clearLog();
-        page("installPackage")->findChild<QPushButton *>("pushButton_export")->click();
-        auto *dialog = window->findChild<UIExportDialog *>();
-        if (!dialog || !QTest::qWaitFor([&] { return !dialog->findChild<QLabel *>("label_plan")->text().startsWith(QLatin1String("Asking")); }, 10000))
-            return nullptr;
-        return dialog;
-    }
-    static QStringList exportRows(UIExportDialog *dialog)
-    {
-        QStringList rows;
-        auto *plan = dialog->findChild<QTreeWidget *>("treeWidget_exportPlan");
-        for (int i = 0; i < plan->topLevelItemCount(); ++i)
-            rows << plan->topLevelItem(i)->text(0);
-        return rows;
-    }
-    static void chooseExport(UIExportDialog *dialog, ExportFormat format, const QString &folder, const QString &name)
-    {
-        auto *formats = dialog->findChild<QComboBox *>("comboBox_format");
-        formats->setCurrentIndex(formats->findData(int(format)));
-        dialog->findChild<QLineEdit *>("lineEdit_folder")->setText(folder);
-        dialog->findChild<QLineEdit *>("lineEdit_name")->setText(name);
-    }
-    static QString outcomeOf(UIExportDialog *dialog) { return dialog->findChild<QLabel *>("label_outcome")->text(); }
-
 private slots:
-    void initTestCase()
-    {
-        VCPKGProcess *runner = VCPKGProcess::instance();
-        connect(runner, &VCPKGProcess::executeResult, this, [this](CommandType type) {
-            if (type != InstallFinished && type != RemoveFinished) // said after a batch's own results
-                ++resultsDelivered;
-        });
-        connect(runner, &VCPKGProcess::batchFinished, this, [this] { resultsAtLastBatch = resultsDelivered; });
-        tool.use(App::startupPath());
-    }
-
-    void init()
-    {
-        appSettings = Settings();
-        tool.reset();
-        resultsDelivered = resultsAtLastBatch = 0;
-    }
-
-    void cleanup()
-    {
-        tool.waitUntilQuiet();
-        window.reset();
-        QTest::qWait(20);
-    }
+    void initTestCase() { setUpWindowTests(this); }
+    void init() { resetWindowTests(); }
+    void cleanup() { endWindowTest(); }
 
     void wholeProgramFillsThePagesFromOneBatch()
     {
@@ -341,94 +167,7 @@ private slots:
                                             "list", "update", "update"}));
     }
 
-    // "Use in CMake…": the toolchain of the double's root, and the selected
-    // packages' usage as the tool gives it, for the user's target.
-    void useInCMakeFromTheInstalledPage()
-    {
-        startWindow();
-        VCPKGProcess::list();
-        QTRY_COMPARE(tree("installPackage")->topLevelItemCount(), 4);
-        QTreeWidget *installed = tree("installPackage");
-        installed->clearSelection();
-        installed->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0)->setSelected(true);
-        tool.waitUntilQuiet();
-        tool.reset();
-        page("installPackage")->findChild<QPushButton *>("pushButton_cmake")->click();
-        auto *dialog = window->findChild<UICMakeUsageDialog *>();
-        QVERIFY(dialog);
-        auto *usage = dialog->findChild<QPlainTextEdit *>("plainTextEdit_usage");
-        QTRY_VERIFY(!usage->toPlainText().isEmpty());
-        QCOMPARE(tool.calls(), QStringList{"x-package-info --x-json --x-installed tinyport2:x64-linux"});
-        QCOMPARE(dialog->findChild<QLineEdit *>("lineEdit_toolchain")->text(),
-                 toolchainArgument(QFileInfo(tool.program()).absolutePath()));
-        QVERIFY(dialog->findChild<QLineEdit *>("lineEdit_triplet")->isHidden() == (hostDefaultTriplet() == "x64-linux"));
-        dialog->findChild<QLineEdit *>("lineEdit_target")->setText(QStringLiteral("app"));
-        QCOMPARE(usage->toPlainText(), QStringLiteral("find_path(TINYPORT2_INCLUDE_DIRS \"tinyport2.h\")\n"
-                                                      "target_include_directories(app PRIVATE ${TINYPORT2_INCLUDE_DIRS})\n"));
-        dialog->findChild<QPushButton *>("button_copyUsage")->click();
-        QCOMPARE(QApplication::clipboard()->text(), usage->toPlainText());
-        const QPointer<UICMakeUsageDialog> first(dialog);
-        dialog->reject();
-        QTRY_VERIFY(!first); // closed is gone
 
-        // Nothing selected: every installed package; those the tool gives no usage for are named.
-        installed->clearSelection();
-        page("installPackage")->findChild<QPushButton *>("pushButton_cmake")->click();
-        dialog = window->findChild<UICMakeUsageDialog *>();
-        QVERIFY(dialog);
-        QLabel *said = dialog->findChild<QLabel *>("label_usage");
-        QTRY_VERIFY2(said->text().startsWith(QLatin1String("vcpkg gives no usage for tinyport:x64-linux, "
-                                                           "vcpkg-cmake-config:x64-linux, vcpkg-cmake:x64-linux")),
-                     qPrintable(said->text()));
-        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_usage")->toPlainText().contains(
-            QLatin1String("# tinyport:x64-linux: vcpkg gives no usage; look in ")));
-        dialog->reject();
-    }
-
-    // "Licenses…": the installed packages' licenses from the tool's installed/
-    // tree, filtered, grouped, with the copyright text and the notices file.
-    void licensesOfTheInstalledPackages()
-    {
-        QTemporaryDir installed;
-        auto put = [&](const QString &path, const QByteArray &bytes) {
-            QDir().mkpath(QFileInfo(installed.filePath(path)).absolutePath());
-            QFile file(installed.filePath(path));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        };
-        QByteArray spdx;
-        {
-            QFile capture(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
-            QVERIFY(capture.open(QIODevice::ReadOnly));
-            spdx = capture.readAll();
-        }
-        put(QStringLiteral("x64-linux/share/tinyport2/vcpkg.spdx.json"), spdx);
-        put(QStringLiteral("x64-linux/share/tinyport2/copyright"), "tinyport2 test port. MIT License.\n");
-        put(QStringLiteral("x64-linux/share/tinyport/vcpkg.spdx.json"),
-            QByteArray(spdx).replace("(Apache-2.0 OR MIT)", "BSD-3-Clause").replace("\"tinyport2\"", "\"tinyport\""));
-        UILicensesDialog dialog(installed.path(), {"tinyport2:x64-linux", "tinyport:x64-linux", "vcpkg-cmake:x64-linux"});
-        QSignalSpy loaded(&dialog, &UILicensesDialog::loaded);
-        QVERIFY(loaded.wait(10000));
-        auto *table = dialog.findChild<QTreeWidget *>("treeWidget_licenses");
-        auto cells = [table](QTreeWidgetItem *item) { return item->text(0) + QLatin1Char('|') + item->text(2); };
-        QCOMPARE(table->topLevelItemCount(), 3);
-        QCOMPARE(cells(table->topLevelItem(0)), QStringLiteral("tinyport2:x64-linux|Apache-2.0 OR MIT"));
-        QCOMPARE(cells(table->topLevelItem(2)), QStringLiteral("vcpkg-cmake:x64-linux|not declared"));
-        QVERIFY(table->topLevelItem(2)->toolTip(2).contains(QLatin1String("is missing")));
-        table->setCurrentItem(table->topLevelItem(0));
-        QCOMPARE(dialog.findChild<QPlainTextEdit *>("plainTextEdit_copyright")->toPlainText(),
-                 QStringLiteral("tinyport2 test port. MIT License.\n"));
-        dialog.findChild<QLineEdit *>("lineEdit_filter")->setText(QStringLiteral("mit"));
-        QCOMPARE(table->topLevelItemCount(), 1);
-        dialog.findChild<QLineEdit *>("lineEdit_filter")->clear();
-        dialog.findChild<QCheckBox *>("checkBox_groupByLicense")->setChecked(true);
-        QCOMPARE(table->topLevelItemCount(), 3); // one group per license
-        QTemporaryDir out;
-        QVERIFY(dialog.exportNotices(out.filePath(QStringLiteral("NOTICES.txt"))));
-        QFile notices(out.filePath(QStringLiteral("NOTICES.txt")));
-        QVERIFY(notices.open(QIODevice::ReadOnly));
-        QVERIFY(notices.readAll().contains("tinyport2 test port. MIT License."));
-    }
 
     void columnLayoutsSurviveARestart()
     {
@@ -1217,223 +956,12 @@ private slots:
         QCOMPARE(tool.commands(), QStringList{"update"});
     }
 
-    // "Export…": the tool's plan first (nothing written), then the export of
-    // the chosen format through the queue, its outcome naming what was written.
-    void exportOfEachFormat_data()
-    {
-        QTest::addColumn<int>("format");
-        QTest::addColumn<QString>("words");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("zip") << int(ExportFormat::Zip) << "--zip --output-dir=%1 --output=tinyapp-bundle"
-                             << "tinyapp-bundle.zip";
-        QTest::newRow("7z") << int(ExportFormat::SevenZip) << "--7zip --output-dir=%1 --output=tinyapp-bundle"
-                            << "tinyapp-bundle.7z";
-        QTest::newRow("folder") << int(ExportFormat::Folder) << "--raw --output-dir=%1 --output=tinyapp-bundle"
-                                << "tinyapp-bundle";
-        // The captured tool has no mono: the package is not made, and the user hears what is missing.
-        QTest::newRow("nuget without mono")
-            << int(ExportFormat::NuGet)
-            << "--nuget --nuget-id=Tiny.App --nuget-version=2.1.0 --output-dir=%1 --output=tinyapp-bundle" << QString();
-    }
 
-    void exportOfEachFormat()
-    {
-        QFETCH(int, format);
-        QFETCH(QString, words);
-        QFETCH(QString, written);
-        UIExportDialog *dialog = exportDialogFor(QStringLiteral("tinyport2:x64-linux"));
-        QVERIFY(dialog);
-        QCOMPARE(tool.commands(), QStringList{"export tinyport2:x64-linux --dry-run"});
-        QCOMPARE(exportRows(dialog), (QStringList{"tinyapp:x64-linux", "tinyport:x64-linux (as a dependency)",
-                                                  "tinyport2:x64-linux (as a dependency)"}));
-        QVERIFY(dialog->findChild<QLabel *>("label_plan")->text().startsWith(
-            QLatin1String("3 packages go in, 2 of them only as dependencies")));
-        QTemporaryDir out;
-        chooseExport(dialog, ExportFormat(format), out.path(), QStringLiteral("tinyapp-bundle"));
-        QVERIFY(dialog->findChild<QLineEdit *>("lineEdit_nugetId")->isVisible() == (format == int(ExportFormat::NuGet)));
-        dialog->findChild<QLineEdit *>("lineEdit_nugetId")->setText(QStringLiteral("Tiny.App"));
-        dialog->findChild<QLineEdit *>("lineEdit_nugetVersion")->setText(QStringLiteral("2.1.0"));
-        QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
-        dialog->findChild<QPushButton *>("button_export")->click();
-        QVERIFY(ended.wait(20000));
-        QCOMPARE(tool.commands().value(1), QStringLiteral("export tinyport2:x64-linux ") + words.arg(out.path()));
-        auto *openFolder = dialog->findChild<QPushButton *>("button_openFolder");
-        if (written.isEmpty()) {
-            QVERIFY2(outcomeOf(dialog).contains(QLatin1String("could not make the NuGet package"))
-                         && outcomeOf(dialog).contains(QLatin1String("sudo apt install mono-complete"))
-                         && outcomeOf(dialog).contains(out.filePath(QStringLiteral("tinyapp-bundle"))),
-                     qPrintable(outcomeOf(dialog)));
-            QVERIFY(openFolder->isHidden());
-            return;
-        }
-        QVERIFY2(outcomeOf(dialog).startsWith(QStringLiteral("Exported to ") + out.filePath(written) + QLatin1Char('.')),
-                 qPrintable(outcomeOf(dialog)));
-        QVERIFY(QFileInfo::exists(out.filePath(written)));
-        // An archive leaves no folder behind; a folder export holds the toolchain file.
-        QCOMPARE(QFileInfo::exists(out.filePath(QStringLiteral("tinyapp-bundle/scripts/buildsystems/vcpkg.cmake"))),
-                 format == int(ExportFormat::Folder));
-        FolderOpener desktop;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
-        openFolder->click();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(format == int(ExportFormat::Folder)
-                                                                     ? out.filePath(QStringLiteral("tinyapp-bundle"))
-                                                                     : out.path())});
-        // The status bar's summary names it too.
-        QTRY_VERIFY2(window->findChild<QLabel *>("label_message")->text().contains(QStringLiteral("exported to ") + out.filePath(written)),
-                     qPrintable(window->findChild<QLabel *>("label_message")->text()));
-    }
 
-    // What is there is replaced only after a yes: the archive, and the folder
-    // the tool gathers the files in (it deletes both without a word).
-    void anExportAsksBeforeReplacing()
-    {
-        UIExportDialog *dialog = exportDialogFor(QString());
-        QVERIFY(dialog);
-        QCOMPARE(tool.commands(), QStringList{"export --x-all-installed --dry-run"});
-        QTemporaryDir out;
-        QVERIFY(QDir(out.path()).mkpath(QStringLiteral("tinyapp-bundle/mine")));
-        QFile kept(out.filePath(QStringLiteral("tinyapp-bundle.zip")));
-        QVERIFY(kept.open(QIODevice::WriteOnly));
-        kept.write("mine");
-        kept.close();
-        chooseExport(dialog, ExportFormat::Zip, out.path(), QStringLiteral("tinyapp-bundle"));
-        dialog->findChild<QPushButton *>("button_export")->click();
-        QMessageBox *question = nullptr;
-        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) && question->isVisible());
-        QVERIFY(question->text().contains(out.filePath(QStringLiteral("tinyapp-bundle.zip"))));
-        QVERIFY(question->text().contains(out.filePath(QStringLiteral("tinyapp-bundle")) + QLatin1Char('\n')));
-        question->button(QMessageBox::Cancel)->click();
-        QVERIFY(tool.waitForQueueMarker());
-        QCOMPARE(tool.commands(), (QStringList{"export --x-all-installed --dry-run", "version marker"}));
-        QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("tinyapp-bundle/mine"))));
 
-        QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
-        dialog->findChild<QPushButton *>("button_export")->click();
-        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) && question->isVisible());
-        question->findChild<QPushButton *>("button_replaceExport")->click();
-        QVERIFY(ended.wait(20000));
-        QCOMPARE(tool.commands().value(2),
-                 QStringLiteral("export --x-all-installed --zip --output-dir=%1 --output=tinyapp-bundle").arg(out.path()));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QVERIFY(kept.readAll().startsWith("PK"));
-    }
 
-    // The tool exports installed packages only: the plan says which are not,
-    // and offers their install (its plan first, as every install).
-    void aPackageNotInstalledOffersItsInstall()
-    {
-        tool.setControl(QStringLiteral("export-dry-run.file=export-not-installed"));
-        UIExportDialog *dialog = exportDialogFor(QStringLiteral("tinyport:x64-linux"));
-        QVERIFY(dialog);
-        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("Not installed: zlib:x64-linux.")), qPrintable(outcomeOf(dialog)));
-        QVERIFY(!dialog->findChild<QPushButton *>("button_export")->isEnabled());
-        auto *install = dialog->findChild<QPushButton *>("button_install");
-        QVERIFY(install->isVisible());
-        install->click();
-        QVERIFY(planDialog());
-        QCOMPARE(tool.commands().value(1), QStringLiteral("install --dry-run zlib:x64-linux"));
-        planDialog()->reject();
 
-        // Installed when the plan was made, gone by the export: said the same way.
-        tool.setControl(QStringLiteral("export.file=export-not-installed"));
-        dialog = exportDialogFor(QStringLiteral("tinyport:x64-linux"));
-        QVERIFY(dialog);
-        QTemporaryDir out;
-        chooseExport(dialog, ExportFormat::Zip, out.path(), QStringLiteral("b"));
-        QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
-        dialog->findChild<QPushButton *>("button_export")->click();
-        QVERIFY(ended.wait(20000));
-        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("Not installed: zlib:x64-linux.")), qPrintable(outcomeOf(dialog)));
-        QVERIFY(dialog->findChild<QPushButton *>("button_install")->isVisible());
-    }
 
-    // Stop ends the export as it ends any command; the dialog says so.
-    void aStoppedExportSaysSo()
-    {
-        tool.setControl(QStringLiteral("export.hang=1"));
-        UIExportDialog *dialog = exportDialogFor(QStringLiteral("tinyport:x64-linux"));
-        QVERIFY(dialog);
-        QTemporaryDir out;
-        chooseExport(dialog, ExportFormat::Folder, out.path(), QStringLiteral("b"));
-        QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
-        dialog->findChild<QPushButton *>("button_export")->click();
-        QVERIFY(tool.waitForCommands(2)); // begun: the double hears the Stop from there on
-        auto *stop = dialog->findChild<QPushButton *>("button_stop");
-        QVERIFY(stop->isVisible());
-        QVERIFY(!dialog->findChild<QPushButton *>("button_export")->isEnabled());
-        stop->click();
-        QVERIFY(ended.wait(20000));
-        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("The export was stopped")), qPrintable(outcomeOf(dialog)));
-        QVERIFY(stop->isHidden());
-        QVERIFY(dialog->findChild<QPushButton *>("button_export")->isEnabled());
-    }
-
-    // "Disk usage…" from the tools menu: the folders and each port's build
-    // tree, a clean that says first what it frees, and the setting for builds.
-    void diskUsageFromTheToolsMenu()
-    {
-        const QString trees = QFileInfo(tool.program()).absolutePath() + QStringLiteral("/buildtrees");
-        QDir(trees).removeRecursively();
-        for (const char *path : {"tinyport/src/main.c", "tinyport/build-x64-linux-out.log", "zlib/src/zlib.c"}) {
-            QDir().mkpath(QFileInfo(trees + QLatin1Char('/') + QLatin1String(path)).absolutePath());
-            QFile file(trees + QLatin1Char('/') + QLatin1String(path));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(qstrcmp(path, "zlib/src/zlib.c") == 0 ? 9000 : 2000, 'x'));
-        }
-        startWindow();
-        window->findChild<QAction *>(QStringLiteral("diskUsageAction"))->trigger();
-        auto *dialog = window->findChild<UIDiskUsageDialog *>();
-        QVERIFY(dialog);
-        auto *folders = dialog->findChild<QTreeWidget *>("treeWidget_folders");
-        auto *ports = dialog->findChild<QTreeWidget *>("treeWidget_buildtrees");
-        QTRY_COMPARE(ports->topLevelItemCount(), 2);
-        QCOMPARE(folders->topLevelItemCount(), 5);
-        QCOMPARE(folders->topLevelItem(0)->text(2), trees);
-        QCOMPARE(ports->topLevelItem(0)->text(0), QStringLiteral("zlib")); // largest first
-        ports->topLevelItem(1)->setSelected(true);
-        dialog->findChild<QCheckBox *>("checkBox_keepLogs")->setChecked(true);
-        dialog->findChild<QPushButton *>("button_cleanBuildtrees")->click();
-        QMessageBox *question = nullptr;
-        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("cleanQuestion")) && question->isVisible());
-        QVERIFY2(question->text().startsWith(QLatin1String("Delete the build trees of tinyport (their logs stay)? This frees about")),
-                 qPrintable(question->text()));
-        QSignalSpy ended(dialog, &UIDiskUsageDialog::cleanEnded);
-        question->findChild<QPushButton *>("button_confirmClean")->click();
-        QVERIFY(ended.wait(20000));
-        QVERIFY2(dialog->findChild<QLabel *>("label_outcome")->text().startsWith(QLatin1String("Freed ")),
-                 qPrintable(dialog->findChild<QLabel *>("label_outcome")->text()));
-        QVERIFY(!QFileInfo::exists(trees + QStringLiteral("/tinyport/src")));
-        QVERIFY(QFileInfo::exists(trees + QStringLiteral("/tinyport/build-x64-linux-out.log")));
-        QVERIFY(QFileInfo::exists(trees + QStringLiteral("/zlib/src/zlib.c")));
-
-        auto *cleanAfter = dialog->findChild<QCheckBox *>("checkBox_cleanAfterBuild");
-        QVERIFY(!cleanAfter->isChecked());
-        cleanAfter->setChecked(true);
-        QVERIFY(appSettings.cleanAfterBuild);
-        tool.waitUntilQuiet();
-        tool.clearLog();
-        VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
-        QVERIFY(tool.waitForCommands(1));
-        QCOMPARE(tool.commands().first(), QStringLiteral("install tinyport:x64-linux --clean-after-build"));
-        cleanAfter->setChecked(false);
-        dialog->reject();
-    }
-
-    // "Update registry…" from the tools menu: a tool that is no git clone is
-    // refused with the reason, before git is asked anything.
-    void updateRegistryFromTheToolsMenu()
-    {
-        startWindow();
-        tool.waitUntilQuiet();
-        window->findChild<QAction *>(QStringLiteral("updateRegistryAction"))->trigger();
-        auto *dialog = window->findChild<UIRegistryUpdateDialog *>();
-        QVERIFY(dialog);
-        QLabel *step = dialog->findChild<QLabel *>("label_step");
-        QTRY_VERIFY2(step->text().contains(QLatin1String("is not a git clone")), qPrintable(step->text()));
-        QVERIFY(!dialog->findChild<QPushButton *>("button_update")->isEnabled());
-        dialog->reject();
-    }
 };
 
 TARNWICK_TEST_MAIN(TestPages)

@@ -1,21 +1,23 @@
 #include "FakeTool.h"
 
-#include "app/core/FileHelpers.h"
-#include "pages/parsers/CMakeUsage.h"
-#include "pages/parsers/ExportCommand.h"
-#include "pages/parsers/InstalledListParser.h"
-#include "pages/parsers/PackageInfoParser.h"
-#include "pages/parsers/PackageLicenses.h"
-#include "pages/parsers/SearchOutputParser.h"
-#include "pages/parsers/TripletHelpParser.h"
-#include "pages/parsers/VersionOrder.h"
-#include "pages/parsers/WholeDescription.h"
-#include "pages/parsers/WordFilter.h"
+#include "app/FileHelpers.h"
+#include "cmake/CMakeUsage.h"
+#include "export/ExportCommand.h"
+#include "pages/InstalledListParser.h"
+#include "details/PackageInfoParser.h"
+#include "licenses/PackageLicenses.h"
+#include "pages/SearchOutputParser.h"
+#include "pages/TripletHelpParser.h"
+#include "common/VersionOrder.h"
+#include "details/WholeDescription.h"
+#include "pages/WordFilter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <QTest>
@@ -493,6 +495,49 @@ private slots:
         QCOMPARE(thirdPartyNotices(readPackageLicenses(installed.path(), packages)), notices);
     }
 
+    // Files a hostile or broken tree holds where the licenses are read: none
+    // may block the read, grow it without end or be taken whole when huge.
+    void hostileLicenseFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("copyright");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("a FIFO") << "fifo" << QString() << false;
+        QTest::newRow("a link to /dev/zero") << "zero" << QString() << false;
+        QTest::newRow("a 20 MB one-line file") << "huge" << QString(int(copyrightLimit), QLatin1Char('x')) << true;
+    }
+
+    void hostileLicenseFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, copyright);
+        QFETCH(bool, cut);
+        QTemporaryDir installed;
+        const QString share = installed.filePath(QStringLiteral("x64-linux/share/odd"));
+        QVERIFY(QDir().mkpath(share));
+        for (const QString &name : {QStringLiteral("copyright"), QStringLiteral("vcpkg.spdx.json")}) {
+            const QByteArray path = QFile::encodeName(share + QLatin1Char('/') + name);
+            if (kind == QLatin1String("fifo")) {
+                QCOMPARE(mkfifo(path.constData(), 0600), 0);
+            } else if (kind == QLatin1String("zero")) {
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(path)));
+            } else {
+                QFile file(QFile::decodeName(path));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                QVERIFY(file.resize(20 * 1000 * 1000));
+                QVERIFY(file.seek(0));
+                file.write(QByteArray(20 * 1000 * 1000, 'x'));
+            }
+        }
+        const PackageLicense license = readPackageLicense(installed.path(), QStringLiteral("odd:x64-linux"));
+        QCOMPARE(license.copyright, copyright);
+        QCOMPARE(license.copyrightCut, cut);
+        QVERIFY(license.expression.isEmpty());
+        QVERIFY2(license.problem.contains(QLatin1String("cannot be read")), qPrintable(license.problem));
+        if (cut)
+            QVERIFY(copyrightText(license).endsWith(QLatin1String("KiB; this is its start)")));
+    }
+
     void licensesAsCsv()
     {
         PackageLicense odd;
@@ -505,6 +550,14 @@ private slots:
         QCOMPARE(licensesCsv({odd, none}), QByteArray("Package,Version,License,Homepage\r\n"
                                                       "odd:x64-linux,1.0,MIT,\"https://example.com/a,b?q=\"\"x\"\"\"\r\n"
                                                       "none:x64-linux,,not declared,\r\n"));
+        // A cell a spreadsheet would take for a formula is written as text.
+        PackageLicense formula;
+        formula.package = QStringLiteral("=HYPERLINK(\"http://x\")");
+        formula.version = QStringLiteral("-1");
+        formula.expression = QStringLiteral("+MIT");
+        formula.homepage = QStringLiteral("@SUM(A1)");
+        QCOMPARE(licensesCsv({formula}), QByteArray("Package,Version,License,Homepage\r\n"
+                                                    "\"'=HYPERLINK(\"\"http://x\"\")\",'-1,'+MIT,'@SUM(A1)\r\n"));
     }
 
     // The words of each export: packages or everything installed, the format,

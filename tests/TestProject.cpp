@@ -4,20 +4,21 @@
 #include "TestMain.h"
 
 #include "app/App.h"
-#include "app/core/FileHelpers.h"
-#include "app/core/Settings.h"
+#include "app/FileHelpers.h"
+#include "app/Settings.h"
 #include "pages/UIAvailablePackages.h"
-#include "pages/UICMakePresetDialog.h"
-#include "pages/UIExportDialog.h"
-#include "pages/UILicensesDialog.h"
-#include "pages/parsers/ExportCommand.h"
-#include "pages/UICMakeUsageDialog.h"
-#include "pages/UIPlanDialog.h"
-#include "pages/UIProjectPage.h"
-#include "pages/parsers/ManifestEdit.h"
-#include "pages/parsers/ManifestParser.h"
-#include "pages/parsers/PortSpecs.h"
-#include "runner/RegistryCommit.h"
+#include "cmake/CMakePresets.h"
+#include "cmake/UICMakePresetDialog.h"
+#include "export/UIExportDialog.h"
+#include "licenses/UILicensesDialog.h"
+#include "export/ExportCommand.h"
+#include "cmake/UICMakeUsageDialog.h"
+#include "plans/UIPlanDialog.h"
+#include "project/UIProjectPage.h"
+#include "project/ManifestEdit.h"
+#include "project/ManifestParser.h"
+#include "project/PortSpecs.h"
+#include "registry/RegistryCommit.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainWindow.h"
@@ -43,6 +44,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 QJsonObject jsonOf(const QByteArray &bytes)
@@ -976,6 +979,59 @@ private slots:
             dialog.findChild<QPushButton *>("button_savePreset")->click();
             QVERIFY(QJsonDocument::fromJson(readFileBytes(folder + QStringLiteral("/CMakeUserPresets.json"))).isObject());
             QCOMPARE(readFileBytes(presets), QByteArray("{ \"version\": 3, "));
+        }
+    }
+
+    // What the presets dialog finds on disk: a name the other presets file
+    // gives already (CMake would refuse both files), an edit made while the
+    // replace question stands open, and files no editor makes.
+    void presetsAsTheDiskHasThem()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
+        const QString presets = folder + QStringLiteral("/CMakePresets.json");
+        const QString userPresets = folder + QStringLiteral("/CMakeUserPresets.json");
+        writeFile(presets, R"({"version": 3, "configurePresets": [{"name": "vcpkg", "binaryDir": "out"}]})");
+        {
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
+            dialog.findChild<QCheckBox *>("checkBox_userPresets")->setChecked(true);
+            QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("CMake refuses")));
+            dialog.findChild<QLineEdit *>("lineEdit_presetName")->setText(QStringLiteral("vcpkg-mine"));
+            dialog.findChild<QPushButton *>("button_savePreset")->click();
+            QCOMPARE(configurePresetNames(readFileBytes(userPresets)), QStringList{"vcpkg-mine"});
+        }
+        {
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
+            dialog.findChild<QPushButton *>("button_savePreset")->click();
+            QMessageBox *question = nullptr;
+            QTRY_VERIFY((question = dialog.findChild<QMessageBox *>("presetReplaceQuestion")) && question->isVisible());
+            const QByteArray edited = R"({"version": 3, "configurePresets": [{"name": "vcpkg", "binaryDir": "edited"}]})";
+            writeFile(presets, edited);
+            question->findChild<QPushButton *>("button_replacePreset")->click();
+            QCOMPARE(readFileBytes(presets), edited);
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("changed on disk")));
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        }
+        QFile::remove(presets);
+        QFile::remove(userPresets);
+        QVERIFY(mkfifo(QFile::encodeName(presets).constData(), 0600) == 0);
+        {
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString()); // a FIFO: never opened to read
+            QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("not a regular file")));
+        }
+        QFile::remove(presets);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), presets));
+        {
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
+            QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
+        }
+        QFile::remove(presets);
+        writeFile(presets, "{\"version\": 3, \"x\": \"" + QByteArray(2 * 1024 * 1024, 'x') + "\"}");
+        {
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
+            QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("larger than 1024 KiB")));
         }
     }
 

@@ -3,7 +3,7 @@
 #include "CoreTestMain.h"
 #include "FakeTool.h"
 
-#include "pages/core/RegistryUpdate.h"
+#include "registry/RegistryUpdate.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QFile>
@@ -122,6 +122,8 @@ private slots:
               baseline({{"fmt", {"10.0.0", 0}}, {"tinyport", {"1.0.0", 0}}, {"zlib", {"1.3.1", 0}}}));
         write(seed() + QStringLiteral("/ports/zlib/vcpkg.json"), "{ \"name\": \"zlib\", \"version\": \"1.3.1\" }\n");
         write(seed() + QStringLiteral("/scripts/vcpkg-tool-metadata.txt"), "VCPKG_TOOL_RELEASE_TAG=2026-07-27\n");
+        for (int i = 0; i < 30; ++i)
+            write(seed() + QStringLiteral("/ports/p%1/portfile.cmake").arg(i, 2, 10, QLatin1Char('0')), "# p\n");
         git(seed(), {"add", "-A"});
         git(seed(), {"commit", "-q", "-m", "first"}, &ok);
         QVERIFY(ok);
@@ -165,7 +167,7 @@ private slots:
         QCOMPARE(known.first().at(2).toString(), QStringLiteral("master"));
         QCOMPARE(known.first().at(3).toString(), QStringLiteral("origin/master"));
         QCOMPARE(head(), before); // nothing changed before the yes
-        QVERIFY(gitSeen.contains(QStringLiteral("fetch origin")));
+        QVERIFY(gitSeen.contains(QStringLiteral("fetch -- origin")));
 
         write(root() + QStringLiteral("/bootstrap-vcpkg.sh"), "echo Downloading vcpkg-glibc...\necho 'error: no network' >&2\nexit 1\n");
         QSignalSpy updated(&update, &RegistryUpdate::updated);
@@ -211,12 +213,12 @@ private slots:
         RegistryUpdate update(VCPKGProcess::instance(), nullptr);
         QSignalSpy refused(&update, &RegistryUpdate::refused);
         update.start({}, slowGit);
-        QVERIFY(QTest::qWaitFor([&] { return gitSeen.contains(QStringLiteral("fetch origin")) || !refused.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return gitSeen.contains(QStringLiteral("fetch -- origin")) || !refused.isEmpty(); }, 30000));
         QVERIFY2(refused.isEmpty(), qPrintable(refused.isEmpty() ? QString() : refused.first().first().toString()));
         VCPKGProcess::instance()->stop();
         QVERIFY(refused.wait(30000));
         QCOMPARE(refused.first().first().toString(), QStringLiteral("Stopped. Nothing was changed by the update."));
-        QVERIFY2(echoes.contains(QStringLiteral("> slow-git fetch origin")), qPrintable(echoes.join(QLatin1Char('|'))));
+        QVERIFY2(echoes.contains(QStringLiteral("> slow-git fetch -- origin")), qPrintable(echoes.join(QLatin1Char('|'))));
         QCOMPARE(head(), before);
     }
 
@@ -241,7 +243,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a local change") << "change" << "local changes to tracked files: versions/baseline.json.";
+        QTest::newRow("a local change") << "change" << "local changes to tracked files (1): versions/baseline.json.";
+        QTest::newRow("thirty local changes")
+            << "changes" << "local changes to tracked files (30): ports/p00/portfile.cmake, ports/p01/portfile.cmake, "
+                            "ports/p02/portfile.cmake, ports/p03/portfile.cmake, ports/p04/portfile.cmake, "
+                            "ports/p05/portfile.cmake, ports/p06/portfile.cmake, ports/p07/portfile.cmake, "
+                            "ports/p08/portfile.cmake, ports/p09/portfile.cmake and 20 more. An update could lose them";
         QTest::newRow("a diverged branch") << "diverged" << "cannot be fast-forwarded: it has a commit that origin/master does not have";
         QTest::newRow("no clone") << "plain" << "is not a git clone";
     }
@@ -254,6 +261,9 @@ private slots:
         FakeTool plain;
         if (kind == QLatin1String("change")) {
             write(file, "{ \"default\": {} }\n");
+        } else if (kind == QLatin1String("changes")) {
+            for (int i = 0; i < 30; ++i)
+                write(root() + QStringLiteral("/ports/p%1/portfile.cmake").arg(i, 2, 10, QLatin1Char('0')), "# changed\n");
         } else if (kind == QLatin1String("diverged")) {
             write(root() + QStringLiteral("/ports/mine/vcpkg.json"), "{ \"name\": \"mine\" }\n");
             git(root(), {"add", "-A", "ports"});
@@ -276,6 +286,66 @@ private slots:
         QFile after(file);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), content);
+    }
+
+    // git finds the tool's clone and its remote whatever the names and the
+    // environment: a remote with a slash in its name is fetched whole, and a
+    // GIT_DIR inherited from the user's shell does not point git elsewhere.
+    void theCloneAndItsRemoteAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<bool>("foreignGitDir");
+        QTest::newRow("a remote with a slash") << "team/fork" << false;
+        QTest::newRow("GIT_DIR of another repository") << "origin" << true;
+    }
+
+    void theCloneAndItsRemoteAsTheyAre()
+    {
+        QFETCH(QString, remote);
+        QFETCH(bool, foreignGitDir);
+        bool ok = false;
+        if (remote != QLatin1String("origin")) {
+            git(root(), {"remote", "rename", "origin", remote}, &ok);
+            QVERIFY(ok);
+        }
+        const QString before = head();
+        QTemporaryDir other;
+        struct Unset
+        {
+            FakeTool &tool;
+            ~Unset()
+            {
+                qunsetenv("GIT_DIR");
+                qunsetenv("GIT_WORK_TREE");
+                tool.use();
+            }
+        } unset{tool};
+        if (foreignGitDir) {
+            git(other.path(), {"init", "-q", "-b", "elsewhere"}, &ok);
+            write(other.filePath(QStringLiteral("versions/baseline.json")), baseline({{"other", {"9.9", 0}}}));
+            git(other.path(), {"add", "-A"});
+            git(other.path(), {"commit", "-q", "-m", "other"}, &ok);
+            QVERIFY(ok);
+            qputenv("GIT_DIR", QFile::encodeName(other.filePath(QStringLiteral(".git"))));
+            qputenv("GIT_WORK_TREE", QFile::encodeName(other.path()));
+            tool.use(); // the tool's environment as the program would find it
+        }
+        RegistryUpdate update(VCPKGProcess::instance(), nullptr);
+        QSignalSpy known(&update, &RegistryUpdate::stateKnown);
+        const Run run = startUpdate(update, {});
+        QVERIFY2(run.previewed, qPrintable(run.refused));
+        QCOMPARE(known.first().at(0).toString(), before);
+        QCOMPARE(known.first().at(3).toString(), remote + QStringLiteral("/master"));
+        QCOMPARE(run.preview.commits, 1);
+        QVERIFY2(gitSeen.contains(QStringLiteral("fetch -- ") + remote), qPrintable(gitSeen.join(QLatin1Char('|'))));
+        QSignalSpy updated(&update, &RegistryUpdate::updated);
+        update.update();
+        QVERIFY(updated.wait(30000));
+        qunsetenv("GIT_DIR");
+        qunsetenv("GIT_WORK_TREE");
+        QCOMPARE(head(), git(seed(), {"rev-parse", "HEAD"}));
+        if (foreignGitDir)
+            QCOMPARE(git(other.path(), {"log", "-1", "--format=%s"}), QStringLiteral("other"));
     }
 
     // The diff of a real registry's baseline: a changed port-version alone, a

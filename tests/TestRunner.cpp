@@ -2,7 +2,7 @@
 #include "TestMain.h"
 #include "WarningGuard.h"
 
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "runner/OutputCollector.h"
 #include "runner/ToolProgram.h"
 #include "runner/VCPKGProcess.h"

@@ -1,6 +1,6 @@
 #include "FakeTool.h"
 
-#include "app/core/LogHandler.h"
+#include "app/LogHandler.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "app/core/FileHelpers.h"
-#include "app/core/Settings.h"
-#include "app/core/WindowPlacement.h"
-#include "app/core/SettingsProbe.h"
+#include "app/FileHelpers.h"
+#include "app/Settings.h"
+#include "window/WindowPlacement.h"
+#include "app/SettingsProbe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

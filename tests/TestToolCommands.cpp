@@ -3,7 +3,7 @@
 #include "FakeTool.h"
 #include "WarningGuard.h"
 
-#include "app/core/LogHandler.h"
+#include "app/LogHandler.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 

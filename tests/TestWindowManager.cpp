@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "app/Look.h"
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "pages/UIAvailablePackages.h"
 #include "window/UIMainWindow.h"
 

@@ -1,6 +1,6 @@
 #include "window/LineGeometry.h"
 
-#include "window/core/OutputText.h"
+#include "window/OutputText.h"
 
 #include <QTextLayout>
 

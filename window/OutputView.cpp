@@ -1,6 +1,6 @@
 #include "window/OutputView.h"
 
-#include "app/Look.h"
+#include "common/FixedFont.h"
 #include "window/LineGeometry.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runner/CommandResult.h"
-#include "window/core/OutputText.h"
+#include "window/OutputText.h"
 
 #include <QAbstractScrollArea>
 #include <memory>

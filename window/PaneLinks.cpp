@@ -1,6 +1,6 @@
 #include "window/PaneLinks.h"
 
-#include "app/core/OpenPolicy.h"
+#include "common/OpenPolicy.h"
 #include "window/OutputView.h"
 
 #include <QContextMenuEvent>

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/App.h"
-#include "app/core/FileHelpers.h"
-#include "app/core/Settings.h"
-#include "window/SignalAdapters.h"
+#include "app/FileHelpers.h"
+#include "app/Settings.h"
+#include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/CommandPrompt.h"
 #include "window/FileTypeIcon.h"
@@ -16,6 +16,7 @@
 #include "window/UIMainWindow.h"
 #include "runner/VersionText.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QPushButton>
 #include <QDir>
@@ -40,6 +41,7 @@ public:
     void setupUi(QWidget *caption);
     void retranslateUi(QWidget *caption);
 
+    QPointer<UIMainWindow> mainWindow; // the window it was attached to: what its buttons act on
     QVBoxLayout *verticalLayout = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;
     QWidget *widget = nullptr;
@@ -194,13 +196,22 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     options.insert(QStringLiteral("color-active"), QStringLiteral("#FFF"));
     options.insert(QStringLiteral("scale-factor"), 0.5);
     ui->titile_min_button->setIcon(iconKit->icon(GlyphWindowMinimize, options));
-    onClicked(ui->titile_min_button, [](bool) { UIMainWindow::instance()->showMinimized(); });
+    onClicked(ui->titile_min_button, [this](bool) {
+        if (ui->mainWindow)
+            ui->mainWindow->showMinimized();
+    });
     ui->maximizeIcon = iconKit->icon(GlyphWindowMaximize, options);
     ui->restoreIcon = iconKit->icon(GlyphWindowRestore, options);
     ui->titile_max_button->setIcon(ui->maximizeIcon);
-    onClicked(ui->titile_max_button, [](bool) { UIMainWindow::instance()->toggleMaximized(); });
+    onClicked(ui->titile_max_button, [this](bool) {
+        if (ui->mainWindow)
+            ui->mainWindow->toggleMaximized();
+    });
     ui->titile_close_button->setIcon(iconKit->icon(GlyphTimes, options));
-    onClicked(ui->titile_close_button, [](bool) { UIMainWindow::instance()->close(); });
+    onClicked(ui->titile_close_button, [this](bool) {
+        if (ui->mainWindow)
+            ui->mainWindow->close();
+    });
 
 
     ui->toolsMenu = new QMenu(this);
@@ -244,7 +255,7 @@ UIMainCaption::UIMainCaption(QWidget *parent)
 
 void UIMainCaption::chooseProject()
 {
-    const QString folder = QFileDialog::getExistingDirectory(UIMainWindow::instance(), tr("Open project"),
+    const QString folder = QFileDialog::getExistingDirectory(window(), tr("Open project"),
                                                              appSettings.project);
     if (!folder.isEmpty())
         emit projectChosen(folder);
@@ -268,6 +279,7 @@ UIMainCaption::~UIMainCaption()
 
 void UIMainCaption::attachTo(UIMainWindow *window)
 {
+    ui->mainWindow = window;
     window->addCaptionWidget(ui->title_icon);
     window->addCaptionWidget(ui->title_label);
     window->addCaptionWidget(ui->widget);
@@ -280,7 +292,7 @@ void UIMainCaption::attachTo(UIMainWindow *window)
 void UIMainCaption::onStart()
 {
     // The window's own refresh action, so that the menu shows its keys.
-    if (auto *refresh = UIMainWindow::instance()->findChild<QAction *>(QStringLiteral("refreshAction")))
+    if (auto *refresh = ui->mainWindow->findChild<QAction *>(QStringLiteral("refreshAction")))
         ui->toolsMenu->addAction(refresh);
     QAction *openProject = ui->toolsMenu->addAction(tr("Open project…"));
     openProject->setObjectName(QStringLiteral("openProjectAction"));
@@ -293,7 +305,7 @@ void UIMainCaption::onStart()
     ui->button_Tools->setMenu(ui->toolsMenu);
     onClicked(ui->button_Tools, [this](bool) {
         const QPoint local = ui->button_Tools->pos() + ui->widget_4->pos() + QPoint(0, ui->button_Tools->height());
-        ui->toolsMenu->popup(UIMainWindow::instance()->mapToGlobal(local));
+        ui->toolsMenu->popup(window()->mapToGlobal(local));
     });
     // A tool that cannot be started any more: the row that takes it comes back, saying why.
     connect(VCPKGProcess::instance(), &VCPKGProcess::toolUnavailable, this, [this](const QString &reason) {
@@ -330,7 +342,7 @@ void UIMainCaption::onStart()
     });
     connect(ui->button_browse, &QPushButton::clicked, this, [this, edit, accept] {
         const QString start = edit->text().isEmpty() ? QDir::homePath() : QFileInfo(edit->text()).absolutePath();
-        const QString chosen = QFileDialog::getOpenFileName(UIMainWindow::instance(), tr("Choose the vcpkg program"), start);
+        const QString chosen = QFileDialog::getOpenFileName(window(), tr("Choose the vcpkg program"), start);
         if (chosen.isEmpty())
             return;
         edit->setText(chosen);

@@ -81,11 +81,6 @@ QString outcomeLine(const PackageOutcome &p)
 
 const char *const spinnerFrames[4] = {"|", "/", "-", "\\"};
 const char failureStyle[] = "color: #ff6b6b; font-weight: bold;";
-
-bool showsProgressFor(CommandType type)
-{
-    return type == Install || type == Remove || type == Upgrade || type == ProjectInstall;
-}
 } // namespace
 
 QString elapsedText(qint64 ms)
@@ -181,10 +176,10 @@ void UIMainStatusBarPrivate::start(CommandType type, const QString &text)
 {
     // With a progress bar the package at work and "i of n" say it: the command, its
     // packages and the caches it gets would crowd them out, and go to the bar's tooltip.
-    message = showsProgressFor(type) ? statusLine(QStringList(commandWord(type))) : text;
+    message = changesPackages(type) ? statusLine(QStringList(commandWord(type))) : text;
     label_status->setText(message);
     label_status->setToolTip(text);
-    label_status->setVisible(!showsProgressFor(type));
+    label_status->setVisible(!changesPackages(type));
     progressBar->setToolTip(text);
     timer->setInterval(200);
     running = 1;
@@ -228,7 +223,7 @@ void UIMainStatusBarPrivate::commandStarted(CommandType type, bool followUp)
         }
         button_stop->setEnabled(true);
     }
-    showsProgress = showsProgressFor(type);
+    showsProgress = changesPackages(type);
     progressBar->setVisible(showsProgress);
     label_package->setVisible(showsProgress);
     progressBar->setRange(0, 0); // busy until the tool names its first step

@@ -1,34 +1,35 @@
 #include "window/UIMainWindow.h"
 
 #include "app/App.h"
-#include "app/core/FileHelpers.h"
-#include "app/core/Settings.h"
-#include "app/core/SettingsProbe.h"
-#include "app/core/WindowPlacement.h"
+#include "app/FileHelpers.h"
+#include "app/Settings.h"
+#include "app/SettingsProbe.h"
+#include "window/WindowPlacement.h"
 #include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
-#include "pages/UIBinaryCachesDialog.h"
-#include "pages/UICMakePresetDialog.h"
+#include "caches/UIBinaryCachesDialog.h"
+#include "cmake/UICMakePresetDialog.h"
 #include "runner/HostTriplet.h"
-#include "pages/UICMakeUsageDialog.h"
-#include "pages/UILicensesDialog.h"
-#include "pages/UIExportDialog.h"
-#include "pages/UIDiskUsageDialog.h"
-#include "pages/UIRegistryUpdateDialog.h"
-#include "pages/UIFailureDialog.h"
-#include "pages/UIFindBar.h"
-#include "pages/UILogViewer.h"
+#include "cmake/UICMakeUsageDialog.h"
+#include "licenses/UILicensesDialog.h"
+#include "export/UIExportDialog.h"
+#include "disk/UIDiskUsageDialog.h"
+#include "registry/UIRegistryUpdateDialog.h"
+#include "failures/UIFailureDialog.h"
+#include "common/UIFindBar.h"
+#include "failures/UILogViewer.h"
 #include "pages/UIInstallPackage.h"
-#include "pages/UIProjectPage.h"
+#include "project/UIProjectPage.h"
 #include "pages/UITripletList.h"
-#include "window/SignalAdapters.h"
+#include "runner/SignalAdapters.h"
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"
 #include "window/PaneLinks.h"
-#include "window/ProjectOpener.h"
+#include "project/ProjectOpener.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
+#include "runner/PackageSpec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -335,8 +336,8 @@ void UIMainWindow::start()
         // The packages' own triplet when they share one, else the one chosen for installs.
         QStringList triplets;
         for (const QString &package : packages)
-            if (!triplets.contains(package.section(QLatin1Char(':'), 1)))
-                triplets << package.section(QLatin1Char(':'), 1);
+            if (const QString triplet = PackageSpec::parse(package).triplet; !triplets.contains(triplet))
+                triplets << triplet;
         const QString triplet = triplets.size() == 1 ? triplets.first() : ui->widget->currentTriplet();
         auto *dialog = new UICMakeUsageDialog(VCPKGProcess::instance(), packages, triplet, this, projectFolder);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -369,16 +370,17 @@ void UIMainWindow::start()
     connect(ui->main_caption, &UIMainCaption::updateRegistryRequested, this, [this] {
         QStringList ports;
         for (const QString &package : ui->installPackage->installedPackages())
-            if (!ports.contains(package.section(QLatin1Char(':'), 0, 0)))
-                ports << package.section(QLatin1Char(':'), 0, 0);
+            if (const QString port = PackageSpec::parse(package).name; !ports.contains(port))
+                ports << port;
         auto *dialog = new UIRegistryUpdateDialog(VCPKGProcess::instance(), ports, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UIRegistryUpdateDialog::registryUpdated, this, [this] { refresh(); });
         dialog->show(); // not modal: git's output is in the pane, and the window's Stop ends it
     });
-    connect(ui->main_caption, &UIMainCaption::diskUsageRequested, this, [this] {
+    connect(ui->main_caption, &UIMainCaption::diskUsageRequested, this, [this, bar] {
         auto *dialog = new UIDiskUsageDialog(VCPKGProcess::instance(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &UIDiskUsageDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->show(); // not modal: a count of a large tree takes a while
     });
     connect(ui->projectPage, &UIProjectPage::cmakeUsageRequested, this,

@@ -141,10 +141,6 @@
         <translation>vcpkg プログラムを選択</translation>
     </message>
     <message>
-        <source>This is not a program: it is not a regular file</source>
-        <translation>これはプログラムではありません: 通常のファイルではありません</translation>
-    </message>
-    <message>
         <source>Binary caches…</source>
         <translation>バイナリキャッシュ…</translation>
     </message>
@@ -199,18 +195,6 @@
     <message>
         <source>Maximize</source>
         <translation>最大化</translation>
-    </message>
-    <message>
-        <source>No such file</source>
-        <translation>そのファイルはありません</translation>
-    </message>
-    <message>
-        <source>This is a folder, not the vcpkg program</source>
-        <translation>これはフォルダーで、vcpkg プログラムではありません</translation>
-    </message>
-    <message>
-        <source>This file cannot be run: it is not executable</source>
-        <translation>このファイルは実行できません: 実行権限がありません</translation>
     </message>
     <message>
         <source>This is not a vcpkg tool: its answer to &quot;version&quot; names no vcpkg version</source>
@@ -586,18 +570,6 @@
         <translation>プログラムを終了しています</translation>
     </message>
     <message>
-        <source>Windows triplets need Visual Studio, which runs on Windows only</source>
-        <translation>Windows 用トリプレットには Visual Studio が必要で、Windows でのみ動作します</translation>
-    </message>
-    <message>
-        <source>macOS and iOS triplets need Apple&apos;s tools, which run on macOS only</source>
-        <translation>macOS と iOS 用トリプレットには Apple のツールが必要で、macOS でのみ動作します</translation>
-    </message>
-    <message>
-        <source>Linux triplets build on Linux (or in WSL), not on Windows itself</source>
-        <translation>Linux 用トリプレットは Linux（または WSL）でビルドします。Windows 上では直接ビルドできません</translation>
-    </message>
-    <message>
         <source>dropped by Stop before it ran</source>
         <translation>実行前に停止で取り消されました</translation>
     </message>
@@ -624,64 +596,6 @@
     <message>
         <source>%1: the source could not be downloaded (no network?)</source>
         <translation>%1: ソースをダウンロードできませんでした（ネットワークなし？）</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2</source>
-        <translation>%1 が失敗しました: %2</translation>
-    </message>
-    <message>
-        <source>warning: %1 did not take the build</source>
-        <translation>警告: %1 はビルドを保存しませんでした</translation>
-    </message>
-    <message>
-        <source>warning: %1 did not take the build (%2)</source>
-        <translation>警告: %1 はビルドを保存しませんでした（%2）</translation>
-    </message>
-    <message>
-        <source>warning: %1 could not be reached (%2)</source>
-        <translation>警告: %1 に接続できませんでした (%2)</translation>
-    </message>
-    <message>
-        <source>a binary cache</source>
-        <translation>バイナリキャッシュ</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n restored from cache</source>
-        <translation>
-            <numerusform>%n 件をキャッシュから復元</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, restored from cache</source>
-        <translation>、キャッシュから復元</translation>
-    </message>
-    <message>
-        <source>, built</source>
-        <translation>、ビルド</translation>
-    </message>
-    <message>
-        <source>vcpkg integrate %1 done</source>
-        <translation>vcpkg integrate %1 が完了しました</translation>
-    </message>
-    <message>
-        <source>vcpkg.json has no baseline: nothing changed</source>
-        <translation>vcpkg.json にベースラインがありません: 変更はありません</translation>
-    </message>
-    <message>
-        <source>the baseline is already the newest: nothing changed</source>
-        <translation>ベースラインはすでに最新です: 変更はありません</translation>
-    </message>
-    <message>
-        <source>baseline → %1</source>
-        <translation>ベースライン → %1</translation>
-    </message>
-    <message>
-        <source>%1 added to vcpkg.json</source>
-        <translation>%1 を vcpkg.json に追加しました</translation>
-    </message>
-    <message>
-        <source>Stopped</source>
-        <translation>停止しました</translation>
     </message>
     <message>
         <source>%1 not reached</source>
@@ -746,14 +660,6 @@
         </translation>
     </message>
     <message>
-        <source>vcpkg could not be started: %1</source>
-        <translation>vcpkg を起動できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>%1 was stopped</source>
-        <translation>%1 は停止されました</translation>
-    </message>
-    <message>
         <source>%1 is not executable</source>
         <translation>%1 は実行可能ではありません</translation>
     </message>
@@ -762,38 +668,12 @@
         <translation>ファイル %1 はもう存在しません</translation>
     </message>
     <message>
-        <source>%1 failed (exit code %2)</source>
-        <translation>%1 は失敗しました (終了コード %2)</translation>
-    </message>
-    <message>
-        <source>%1 was stopped (signal %2)</source>
-        <translation>%1 は停止されました (シグナル %2)</translation>
-    </message>
-    <message>
-        <source>%1 could not be started: %2</source>
-        <translation>%1 を開始できませんでした: %2</translation>
-    </message>
-    <message>
         <source>%1 stopped</source>
         <translation>%1 は停止されました</translation>
     </message>
     <message>
-        <source>%1 failed</source>
-        <translation>%1 は失敗しました</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 (and %n more)</source>
-        <translation>
-            <numerusform>%1 (ほか %n 件)</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>no vcpkg tool is chosen</source>
         <translation>vcpkg ツールが選ばれていません</translation>
-    </message>
-    <message>
-        <source>exported to %1</source>
-        <translation>%1 に書き出しました</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1125,14 @@
 </context>
 <context>
     <name>UICMakePresetDialog</name>
+    <message>
+        <source>%1 has a configure preset named %2 already, and CMake refuses a name that both presets files give: choose another name.</source>
+        <translation>%1 にはすでに %2 という構成プリセットがあり、CMake は両方のプリセット ファイルにある同じ名前を拒否します: 別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>%1 KiB を超えています</translation>
+    </message>
     <message>
         <source>Add CMake preset</source>
         <translation>CMake プリセットを追加</translation>
@@ -1933,6 +1821,14 @@
 <context>
     <name>UIExportDialog</name>
     <message>
+        <source>The unfinished %1 was removed.</source>
+        <translation>未完成の %1 を削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 (a link to %2: the link is replaced, not what it points to)</source>
+        <translation>%1 (%2 へのリンク: 置き換えるのはリンクで、リンク先ではありません)</translation>
+    </message>
+    <message>
         <source>Export</source>
         <translation>書き出し</translation>
     </message>
@@ -2082,26 +1978,6 @@
         <source>Asking vcpkg what goes in…</source>
         <translation>何が入るかを vcpkg に問い合わせ中…</translation>
     </message>
-    <message>
-        <source>Choose the folder to export to.</source>
-        <translation>書き出し先のフォルダーを選んでください。</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 はフォルダーではありません。</translation>
-    </message>
-    <message>
-        <source>The name is one file name: no slashes, not starting with a dash.</source>
-        <translation>名前は 1 つのファイル名です: スラッシュを含まず、ダッシュで始まらないもの。</translation>
-    </message>
-    <message>
-        <source>A NuGet id has letters, digits, dots, dashes and underscores only.</source>
-        <translation>NuGet ID には英字、数字、ドット、ダッシュ、アンダースコアだけが使えます。</translation>
-    </message>
-    <message>
-        <source>A NuGet version reads like 1.0.0 or 2.1.0-beta.</source>
-        <translation>NuGet バージョンは 1.0.0 や 2.1.0-beta のような形です。</translation>
-    </message>
 </context>
 <context>
     <name>DiskUsageController</name>
@@ -2125,12 +2001,20 @@
 <context>
     <name>UIDiskUsageDialog</name>
     <message>
-        <source>1 byte</source>
-        <translation>1 バイト</translation>
+        <source>Disk clean goes on; its end is said here.</source>
+        <translation>ディスクの削除を続けています。終わるとここに表示します。</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 バイト</translation>
+        <source>Disk clean: %1</source>
+        <translation>ディスクの削除: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more (App.log names them all).</source>
+        <translation>ほか %1 件 (すべて App.log にあります)。</translation>
+    </message>
+    <message>
+        <source>Another file system is mounted at %1: it is neither counted nor cleaned.</source>
+        <translation>%1 には別のファイル システムがマウントされています: 数えず、削除もしません。</translation>
     </message>
     <message>
         <source>Build trees</source>
@@ -2288,6 +2172,16 @@
 <context>
     <name>RegistryUpdate</name>
     <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>The clone has local changes to tracked files (%n): %1. An update could lose them: commit or undo them first (git status in %2 shows them). Nothing was changed.</source>
+        <translation>
+            <numerusform>クローンの追跡ファイルにローカルの変更があります (%n 個): %1。更新で失われるおそれがあります: 先にコミットするか元に戻してください (%2 で git status を実行すると表示されます)。何も変えていません。</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Comparing with %1…</source>
         <translation>%1 と比べています…</translation>
     </message>
@@ -2370,10 +2264,6 @@
     <message>
         <source>The branch %1 has commits that %2 does not have: it cannot be fast-forwarded. Nothing was changed.</source>
         <translation>ブランチ %1 には %2 にないコミットがあります: 早送りできません。何も変えていません。</translation>
-    </message>
-    <message>
-        <source>The clone has local changes to tracked files: %1. An update could lose them: commit or undo them first (git status in %2 shows them). Nothing was changed.</source>
-        <translation>クローンの追跡ファイルにローカルの変更があります: %1。更新で失われるおそれがあります: 先にコミットするか元に戻してください (%2 で git status を実行すると表示されます)。何も変えていません。</translation>
     </message>
 </context>
 <context>
@@ -2481,6 +2371,190 @@
     <message>
         <source>Updated: the registry is at %1. The lists are read again; the installed page marks what is now outdated.</source>
         <translation>更新しました: レジストリは %1 にあります。一覧を読み直し、インストール済みページに古くなったものを示します。</translation>
+    </message>
+</context>
+<context>
+    <name>DiskUsage</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 バイト</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Choose the folder to export to.</source>
+        <translation>書き出し先のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The name is one file name: no slashes, not starting with a dash.</source>
+        <translation>名前は 1 つのファイル名です: スラッシュを含まず、ダッシュで始まらないもの。</translation>
+    </message>
+    <message>
+        <source>A NuGet id has letters, digits, dots, dashes and underscores only.</source>
+        <translation>NuGet ID には英字、数字、ドット、ダッシュ、アンダースコアだけが使えます。</translation>
+    </message>
+    <message>
+        <source>A NuGet version reads like 1.0.0 or 2.1.0-beta.</source>
+        <translation>NuGet バージョンは 1.0.0 や 2.1.0-beta のような形です。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandResult</name>
+    <message>
+        <source>baseline → %1</source>
+        <translation>ベースライン → %1</translation>
+    </message>
+    <message>
+        <source>%1 was stopped</source>
+        <translation>%1 は停止されました</translation>
+    </message>
+    <message>
+        <source>%1 failed (exit code %2)</source>
+        <translation>%1 は失敗しました (終了コード %2)</translation>
+    </message>
+    <message>
+        <source>%1 was stopped (signal %2)</source>
+        <translation>%1 は停止されました (シグナル %2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 を開始できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 は失敗しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (and %n more)</source>
+        <translation>
+            <numerusform>%1 (ほか %n 件)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, built</source>
+        <translation>、ビルド</translation>
+    </message>
+    <message>
+        <source>, restored from cache</source>
+        <translation>、キャッシュから復元</translation>
+    </message>
+    <message>
+        <source>vcpkg could not be started: %1</source>
+        <translation>vcpkg を起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 が失敗しました: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n restored from cache</source>
+        <translation>
+            <numerusform>%n 件をキャッシュから復元</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>%1 added to vcpkg.json</source>
+        <translation>%1 を vcpkg.json に追加しました</translation>
+    </message>
+    <message>
+        <source>the baseline is already the newest: nothing changed</source>
+        <translation>ベースラインはすでに最新です: 変更はありません</translation>
+    </message>
+    <message>
+        <source>vcpkg.json has no baseline: nothing changed</source>
+        <translation>vcpkg.json にベースラインがありません: 変更はありません</translation>
+    </message>
+    <message>
+        <source>exported to %1</source>
+        <translation>%1 に書き出しました</translation>
+    </message>
+    <message>
+        <source>vcpkg integrate %1 done</source>
+        <translation>vcpkg integrate %1 が完了しました</translation>
+    </message>
+</context>
+<context>
+    <name>HostTriplet</name>
+    <message>
+        <source>Windows triplets need Visual Studio, which runs on Windows only</source>
+        <translation>Windows 用トリプレットには Visual Studio が必要で、Windows でのみ動作します</translation>
+    </message>
+    <message>
+        <source>macOS and iOS triplets need Apple&apos;s tools, which run on macOS only</source>
+        <translation>macOS と iOS 用トリプレットには Apple のツールが必要で、macOS でのみ動作します</translation>
+    </message>
+    <message>
+        <source>Linux triplets build on Linux (or in WSL), not on Windows itself</source>
+        <translation>Linux 用トリプレットは Linux（または WSL）でビルドします。Windows 上では直接ビルドできません</translation>
+    </message>
+</context>
+<context>
+    <name>PackageOutcome</name>
+    <message>
+        <source>a binary cache</source>
+        <translation>バイナリキャッシュ</translation>
+    </message>
+    <message>
+        <source>warning: %1 could not be reached (%2)</source>
+        <translation>警告: %1 に接続できませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>warning: %1 did not take the build (%2)</source>
+        <translation>警告: %1 はビルドを保存しませんでした（%2）</translation>
+    </message>
+    <message>
+        <source>warning: %1 did not take the build</source>
+        <translation>警告: %1 はビルドを保存しませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>VersionText</name>
+    <message>
+        <source>No such file</source>
+        <translation>そのファイルはありません</translation>
+    </message>
+    <message>
+        <source>This is a folder, not the vcpkg program</source>
+        <translation>これはフォルダーで、vcpkg プログラムではありません</translation>
+    </message>
+    <message>
+        <source>This is not a program: it is not a regular file</source>
+        <translation>これはプログラムではありません: 通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>This file cannot be run: it is not executable</source>
+        <translation>このファイルは実行できません: 実行権限がありません</translation>
+    </message>
+</context>
+<context>
+    <name>FileHelpers</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>PackageLicenses</name>
+    <message>
+        <source>(cut: the copyright file is larger than %1 KiB; this is its start)</source>
+        <translation>(省略: 著作権ファイルが %1 KiB を超えています。これは先頭部分です)</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
     </message>
 </context>
 </TS>

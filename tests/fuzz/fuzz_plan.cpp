@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
-#include "pages/parsers/InstallPlanParser.h"
-#include "pages/parsers/UpdateParser.h"
+#include "plans/InstallPlanParser.h"
+#include "pages/UpdateParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 // The program's fixed-width font as this process's fontconfig gives it:
 // prints its family and the advances of "i" and "W".
-#include "app/Look.h"
+#include "common/FixedFont.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
 // Raises messages the way the program does, from the main thread and a pool
 // thread at once, so tests can read App.log and standard error.
-#include "app/core/LogHandler.h"
+#include "app/LogHandler.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent>

@@ -1,7 +1,7 @@
 // Another copy of the program in the same folder: reads the settings, changes
 // one key ("archeTypes=a,b" or "vcpkgPath=/x") and saves as the program does at exit.
 // The first argument is the application name the settings file is named after.
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // Placed beside an installed tarnwick: loads the catalogues as the program does
 // and prints the tab titles and one text of Qt's own catalogue.
 #include "app/App.h"
-#include "app/core/Translations.h"
+#include "app/Translations.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
 

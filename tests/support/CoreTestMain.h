@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/LogHandler.h"
-#include "app/core/SecretStore.h"
+#include "app/LogHandler.h"
+#include "caches/SecretStore.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>

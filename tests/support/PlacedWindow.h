@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Settings.h"
+#include "app/Settings.h"
 #include "window/UIMainWindow.h"
 
 #include <QScopedPointer>

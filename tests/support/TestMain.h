@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/core/LogHandler.h"
-#include "app/core/SecretStore.h"
+#include "app/LogHandler.h"
+#include "caches/SecretStore.h"
 #include "window/Icons.h"
 
 #include <QDir>

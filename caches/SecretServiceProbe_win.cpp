@@ -1,0 +1,6 @@
+#include "caches/SecretServiceProbe.h"
+
+bool secretServiceAnswers()
+{
+    return true; // the credential store is part of the system
+}

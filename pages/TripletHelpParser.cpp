@@ -1,0 +1,46 @@
+#include "pages/TripletHelpParser.h"
+
+#include <QRegularExpression>
+
+namespace {
+enum class State { Before, BuiltIn, Community };
+
+bool isBuiltInHeading(const QString &s)
+{
+    return s.contains(QLatin1String("VCPKG built-in triplets")) || s == QLatin1String("Built-in Triplets:");
+}
+
+bool isCommunityHeading(const QString &s)
+{
+    return s.contains(QLatin1String("VCPKG community triplets:")) || s == QLatin1String("Community Triplets:")
+        || (s.startsWith(QLatin1String("Overlay Triplets from ")) && s.endsWith(QLatin1Char(':')));
+}
+} // namespace
+
+QVector<TripletRow> parseTripletHelp(const QStringList &lines)
+{
+    static const QRegularExpression tripletName(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_.\\-]*$"));
+    QVector<TripletRow> rows;
+    State state = State::Before;
+    for (const QString &line : lines) {
+        const QString s = line.simplified();
+        if (s.isEmpty())
+            continue;
+        if (state == State::Before) {
+            if (isBuiltInHeading(s))
+                state = State::BuiltIn;
+            continue;
+        }
+        if (isBuiltInHeading(s))
+            continue;
+        if (isCommunityHeading(s)) {
+            state = State::Community;
+            continue;
+        }
+        // Only a line that holds one name is a triplet; prose such as the closing "See ..." is not.
+        if (!tripletName.match(s).hasMatch())
+            continue;
+        rows.append({state == State::BuiltIn ? TripletSection::BuiltIn : TripletSection::Community, s});
+    }
+    return rows;
+}
