@@ -167,8 +167,9 @@ RemoveResult cleanUnder(const QString &root, const CleanChoice &choice)
 QStringList toolLockFiles(const QString &root)
 {
     const QDir dir(root);
+    // .vcpkg-root: what tools before the 2026 lock change lock in manifest mode.
     return {dir.filePath(QStringLiteral("installed/vcpkg/") + lockName), dir.filePath(QStringLiteral("buildtrees/") + lockName),
-            dir.filePath(QStringLiteral("packages/") + lockName)};
+            dir.filePath(QStringLiteral("packages/") + lockName), dir.filePath(QStringLiteral(".vcpkg-root"))};
 }
 
 QString byteText(qint64 bytes)

@@ -1,6 +1,7 @@
 #include "disk/DiskUsageController.h"
 
 #include "caches/BinaryCacheSetup.h"
+#include "disk/ToolProcesses.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QtConcurrent>
@@ -67,6 +68,15 @@ void DiskUsageController::clean(const CleanChoice &choice)
     // Our own commands wait meanwhile: one started now would fail on the locks.
     if (!runner->holdIfIdle()) {
         emit cleaned(0, {}, tr("A command is running: clean once it has ended, or stop it first. Nothing was deleted."));
+        return;
+    }
+    // A tool before the 2026 lock change holds no lock in classic mode: one that runs is seen by its process.
+    if (const QList<qint64> running = runningToolProcesses(runner->toolProgram()); !running.isEmpty()) {
+        runner->releaseHold();
+        emit cleaned(0, {},
+                     tr("vcpkg is running (process %1): a tool released before 2026 takes no lock that a clean could "
+                        "wait for, so nothing was deleted. Clean once it has ended.")
+                         .arg(running.first()));
         return;
     }
     QString busy;

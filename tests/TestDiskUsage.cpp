@@ -6,6 +6,7 @@
 #include "disk/DiskUsage.h"
 #include "disk/DiskTree.h"
 #include "disk/DiskUsageController.h"
+#include "disk/ToolProcesses.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDateTime>
@@ -209,6 +210,21 @@ private slots:
         ::kill(pid_t(tool.notes(QStringLiteral("child")).first().toLongLong()), SIGKILL);
         other.kill();
         QVERIFY(other.waitForFinished());
+
+        // A tool from before the 2026 lock change, started elsewhere (not a child
+        // of ours), takes no lock: its process alone says that it runs.
+        tool.setControl(QStringLiteral("list.hang=1"));
+        QProcess::execute(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"), QStringLiteral("'%1' list >/dev/null 2>&1 &").arg(tool.program())});
+        QList<qint64> running;
+        QTRY_VERIFY(!(running = runningToolProcesses(tool.program())).isEmpty());
+        outcome = cleanWith(controller, packages);
+        QVERIFY2(outcome.refused.startsWith(QStringLiteral("vcpkg is running (process %1)").arg(running.first())),
+                 qPrintable(outcome.refused));
+        QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
+        ::kill(pid_t(running.first()), SIGKILL);
+        QTRY_VERIFY(runningToolProcesses(tool.program()).isEmpty());
+        tool.setControl(QStringLiteral("install.child_lock=%1\ninstall.hang=1").arg(lock));
 
         // Ours: a command that runs.
         tool.clearLog();

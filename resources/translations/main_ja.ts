@@ -1982,6 +1982,10 @@
 <context>
     <name>DiskUsageController</name>
     <message>
+        <source>vcpkg is running (process %1): a tool released before 2026 takes no lock that a clean could wait for, so nothing was deleted. Clean once it has ended.</source>
+        <translation>vcpkg が実行中です (プロセス %1): 2026 年より前のツールは削除が待てるロックを取らないため、何も削除していません。終わってから削除してください。</translation>
+    </message>
+    <message>
         <source>No vcpkg tool is chosen.</source>
         <translation>vcpkg ツールが選ばれていません。</translation>
     </message>
