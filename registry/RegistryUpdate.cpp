@@ -5,6 +5,7 @@
 #include "runner/VCPKGProcess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,7 +36,10 @@ void RegistryUpdate::git(const QStringList &arguments, const QString &doing, Nex
                 if (asked != generation)
                     return;
                 if (end == CommandReply::End::Stopped) {
-                    emit refused(tr("Stopped. Nothing was changed by the update."));
+                    if (updating)
+                        afterStoppedUpdate(); // git may have moved HEAD or written half the files
+                    else
+                        emit refused(tr("Stopped. Nothing was changed by the update."));
                     return;
                 }
                 if (end == CommandReply::End::NotRun || result.status.kind == ExitKind::NotStarted) {
@@ -189,6 +193,8 @@ void RegistryUpdate::update()
 {
     if (target.isEmpty())
         return;
+    updating = true;
+    headBefore = state.commit;
     if (!state.branch.isEmpty()) {
         git({QStringLiteral("pull"), QStringLiteral("--ff-only")}, tr("Updating…"),
             [this](const CommandResult &) { finishUpdate(); });
@@ -221,10 +227,81 @@ void RegistryUpdate::update()
 
 void RegistryUpdate::finishUpdate()
 {
-    git({QStringLiteral("rev-parse"), QStringLiteral("HEAD")}, tr("Updating…"), [this](const CommandResult &result) {
-        emit updated(result.lines.value(0).trimmed());
-        checkToolRelease();
-    });
+    updating = false;
+    git({QStringLiteral("log"), QStringLiteral("-1"), QStringLiteral("--format=%H %cs")}, tr("Updating…"),
+        [this](const CommandResult &result) {
+            const QString line = result.lines.value(0).trimmed();
+            const QString commit = line.section(QLatin1Char(' '), 0, 0);
+            // The header shows where the clone stands now.
+            const QString branch = state.branch.isEmpty() ? target.section(QLatin1Char('/'), 1, -1) : state.branch;
+            emit stateKnown(commit, line.section(QLatin1Char(' '), 1), branch, state.upstream.isEmpty() ? target : state.upstream);
+            emit updated(commit);
+            checkToolRelease();
+        });
+}
+
+void RegistryUpdate::afterStoppedUpdate()
+{
+    updating = false;
+    // The git that was stopped held the index's lock; left behind, it would refuse every git after it.
+    QFile::remove(QDir(toolRoot).filePath(QStringLiteral(".git/index.lock")));
+    git({QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("--branch"),
+         QStringLiteral("--untracked-files=no")},
+        tr("Looking at what the stopped update left…"), [this](const CommandResult &result) {
+            const GitBranchState left = parseGitStatus(result.lines);
+            const bool moved = left.commit != headBefore;
+            if (left.changed.isEmpty()) {
+                if (!moved) {
+                    emit refused(tr("Stopped. Nothing was changed by the update."));
+                    return;
+                }
+                emit progress(tr("Stopped, but git had already moved the clone to %1: the update is complete.")
+                                  .arg(left.commit.left(10)));
+                finishUpdate();
+                return;
+            }
+            constexpr int named = 5;
+            QString files = left.changed.mid(0, named).join(QStringLiteral(", "));
+            if (left.changed.size() > named)
+                files = tr("%1 and %2 more").arg(files).arg(left.changed.size() - named);
+            if (moved)
+                emit interrupted(tr("Stopped while git updated the files: HEAD moved from %1 to %2, and %3 tracked "
+                                    "files still differ from it (%4). Repair writes HEAD's files (git checkout HEAD -- .), "
+                                    "which completes the update.")
+                                     .arg(headBefore.left(10), left.commit.left(10))
+                                     .arg(left.changed.size())
+                                     .arg(files));
+            else
+                emit interrupted(tr("Stopped while git updated the files: HEAD is still at %1, but %2 tracked files "
+                                    "were changed (%3). Repair writes HEAD's files back (git checkout HEAD -- .): the "
+                                    "clone is then as it was before the update.")
+                                     .arg(headBefore.left(10))
+                                     .arg(left.changed.size())
+                                     .arg(files));
+        });
+}
+
+void RegistryUpdate::repair()
+{
+    git({QStringLiteral("checkout"), QStringLiteral("HEAD"), QStringLiteral("--"), QStringLiteral(".")}, tr("Repairing…"),
+        [this](const CommandResult &) {
+            git({QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("--branch"),
+                 QStringLiteral("--untracked-files=no")},
+                tr("Repairing…"), [this](const CommandResult &result) {
+                    const GitBranchState now = parseGitStatus(result.lines);
+                    if (!now.changed.isEmpty()) {
+                        emit interrupted(tr("Repair left %1 tracked files changed: look at git status in %2.")
+                                             .arg(now.changed.size())
+                                             .arg(QDir::toNativeSeparators(toolRoot)));
+                        return;
+                    }
+                    if (now.commit != headBefore) {
+                        finishUpdate();
+                        return;
+                    }
+                    emit refused(tr("Repaired: the clone is as it was before the update. Nothing was changed."));
+                });
+        });
 }
 
 void RegistryUpdate::checkToolRelease()

@@ -24,6 +24,8 @@ public:
     void update();
     // The root's bootstrap script, for a tool older than the registry expects.
     void bootstrap();
+    // After an update stopped half way (interrupted): HEAD's files written back, the clone whole again.
+    void repair();
     QString root() const { return toolRoot; }
 
 signals:
@@ -41,6 +43,8 @@ signals:
     // The registry expects a newer tool release than the tool reports.
     void toolOutdated(const QString &expected, const QString &have);
     void bootstrapEnded(bool succeeded, const QString &message);
+    // An update was stopped while git changed the clone: what it left, and that repair() mends it.
+    void interrupted(const QString &whatWasLeft);
 
 private:
     using Next = std::function<void(const CommandResult &)>;
@@ -54,6 +58,7 @@ private:
     void preview(int commits);
     void checkToolRelease();
     void finishUpdate();
+    void afterStoppedUpdate();
 
     VCPKGProcess *runner = nullptr;
     QString toolRoot;
@@ -63,4 +68,6 @@ private:
     QString remote;
     QString target;
     int generation = 0;
+    bool updating = false; // between Update and its end: a stop then is looked into
+    QString headBefore;
 };

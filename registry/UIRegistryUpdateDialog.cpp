@@ -28,6 +28,7 @@ public:
     QPushButton *button_bootstrap = nullptr;
     QPushButton *button_stop = nullptr;
     QPushButton *button_update = nullptr;
+    QPushButton *button_repair = nullptr;
     QPushButton *button_close = nullptr;
 };
 
@@ -53,6 +54,8 @@ void UIRegistryUpdateDialogPrivate::setupUi(QDialog *dialog)
     buttons->addStretch(1);
     button_stop = rowButton(buttons, dialog, "button_stop", UIRegistryUpdateDialog::tr("Stop"));
     button_update = rowButton(buttons, dialog, "button_update", UIRegistryUpdateDialog::tr("Update"));
+    button_repair = rowButton(buttons, dialog, "button_repair", UIRegistryUpdateDialog::tr("Repair"));
+    button_repair->hide();
     button_close = rowButton(buttons, dialog, "button_close", UIRegistryUpdateDialog::tr("Close"));
     button_bootstrap->hide();
     button_update->setEnabled(false);
@@ -127,6 +130,13 @@ UIRegistryUpdateDialog::UIRegistryUpdateDialog(VCPKGProcess *runner, const QStri
         d->button_update->setEnabled(false);
         d->button_stop->setEnabled(false);
     });
+    connect(d->update, &RegistryUpdate::interrupted, this, [this](const QString &whatWasLeft) {
+        d->label_step->setText(whatWasLeft);
+        d->button_update->setEnabled(false);
+        d->button_stop->setEnabled(false);
+        d->button_repair->show();
+        d->button_repair->setEnabled(true);
+    });
     connect(d->update, &RegistryUpdate::upToDate, this, [this] {
         d->label_step->setText(tr("The registry is at its upstream's newest commit: nothing to update."));
         d->button_stop->setEnabled(false);
@@ -140,6 +150,7 @@ UIRegistryUpdateDialog::UIRegistryUpdateDialog(VCPKGProcess *runner, const QStri
                                    .arg(commit.left(10)));
         d->button_update->setEnabled(false);
         d->button_stop->setEnabled(false);
+        d->button_repair->hide();
         emit registryUpdated();
     });
     connect(d->update, &RegistryUpdate::toolOutdated, this, [this](const QString &expected, const QString &have) {
@@ -160,6 +171,10 @@ UIRegistryUpdateDialog::UIRegistryUpdateDialog(VCPKGProcess *runner, const QStri
         d->update->update();
     });
     onClicked(d->button_bootstrap, [this](bool) { d->update->bootstrap(); });
+    onClicked(d->button_repair, [this](bool) {
+        d->button_repair->setEnabled(false);
+        d->update->repair();
+    });
     onClicked(d->button_stop, [runner](bool) { runner->stop(); });
     onClicked(d->button_close, [this](bool) { reject(); });
     d->update->start(installedPorts);

@@ -222,6 +222,79 @@ private slots:
         QCOMPARE(head(), before);
     }
 
+    // Stopped during the pull: what git left is said, and Repair makes the
+    // clone whole again (back as it was, or on at the new commit).
+    void aStoppedPullSaysWhatItLeft_data()
+    {
+        QTest::addColumn<QByteArray>("onPull"); // what the git stopped had done
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("files half written, HEAD where it was")
+            << QByteArray("echo broken > versions/baseline.json") << "HEAD is still at" << false;
+        QTest::newRow("HEAD moved, files half written")
+            << QByteArray("$git pull -q --ff-only && echo broken > versions/baseline.json") << "HEAD moved from" << true;
+        QTest::newRow("HEAD moved, files whole") << QByteArray("$git pull -q --ff-only") << QString() << true;
+    }
+
+    void aStoppedPullSaysWhatItLeft()
+    {
+        QFETCH(QByteArray, onPull);
+        QFETCH(QString, said);
+        QFETCH(bool, moved);
+        const QString stoppingGit = repos->filePath(QStringLiteral("stopping-git"));
+        const QByteArray sleep = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("sleep")));
+        const QByteArray realGit = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("git")));
+        const QByteArray touch = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("touch")));
+        // The tool's environment is the double's: the programs by their whole paths.
+        write(stoppingGit, "#!/bin/sh\ngit=" + realGit + "\nif [ \"$1\" = pull ]; then " + onPull + "; " + touch + " pulled; exec "
+                               + sleep + " 600; fi\nexec $git \"$@\"\n");
+        QFile::setPermissions(stoppingGit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(root() + QStringLiteral("/pulled"));
+        const QString before = head();
+        const QString upstream = git(seed(), {"rev-parse", "HEAD"});
+        QFile baseline(root() + QStringLiteral("/versions/baseline.json"));
+        QVERIFY(baseline.open(QIODevice::ReadOnly));
+        const QByteArray original = baseline.readAll();
+        baseline.close();
+
+        RegistryUpdate update(VCPKGProcess::instance(), nullptr);
+        QSignalSpy refused(&update, &RegistryUpdate::refused);
+        QSignalSpy previewed(&update, &RegistryUpdate::previewReady);
+        QSignalSpy interrupted(&update, &RegistryUpdate::interrupted);
+        QSignalSpy updated(&update, &RegistryUpdate::updated);
+        update.start({}, stoppingGit);
+        QVERIFY(previewed.wait(30000));
+        update.update();
+        const bool pulled = QTest::qWaitFor([&] { return QFileInfo::exists(root() + QStringLiteral("/pulled")); }, 30000);
+        VCPKGProcess::instance()->stop(); // whatever happened: nothing may stay running for the next test
+        QVERIFY2(pulled, qPrintable(gitSeen.join(QLatin1Char('|'))));
+        QTRY_VERIFY_WITH_TIMEOUT(!interrupted.isEmpty() || !updated.isEmpty() || !refused.isEmpty(), 30000);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.value(0).value(0).toString()));
+        if (said.isEmpty()) { // nothing to repair: the update had ended but for git's own exit
+            QVERIFY(interrupted.isEmpty());
+            QCOMPARE(head(), upstream);
+            return;
+        }
+        QVERIFY(updated.isEmpty());
+        const QString words = interrupted.first().first().toString();
+        QVERIFY2(words.contains(said) && words.contains(QLatin1String("(versions/baseline.json)")), qPrintable(words));
+        QCOMPARE(head(), moved ? upstream : before);
+
+        update.repair();
+        QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty() || !refused.isEmpty() || interrupted.size() > 1, 30000);
+        QCOMPARE(git(root(), {"status", "--porcelain", "--untracked-files=no"}), QString());
+        if (moved) {
+            QCOMPARE(updated.size(), 1);
+            QCOMPARE(head(), upstream);
+        } else {
+            QVERIFY2(refused.first().first().toString().startsWith(QLatin1String("Repaired: the clone is as it was")),
+                     qPrintable(refused.first().first().toString()));
+            QCOMPARE(head(), before);
+            QVERIFY(baseline.open(QIODevice::ReadOnly));
+            QCOMPARE(baseline.readAll(), original);
+        }
+    }
+
     // A detached head that lags behind ends on the branch it follows.
     void aDetachedHeadEndsOnItsBranch()
     {

@@ -2176,6 +2176,34 @@
 <context>
     <name>RegistryUpdate</name>
     <message>
+        <source>Repaired: the clone is as it was before the update. Nothing was changed.</source>
+        <translation>修復しました: クローンは更新前の状態です。何も変えていません。</translation>
+    </message>
+    <message>
+        <source>Repair left %1 tracked files changed: look at git status in %2.</source>
+        <translation>修復後も追跡ファイル %1 個が変更されたままです: %2 で git status を確認してください。</translation>
+    </message>
+    <message>
+        <source>Repairing…</source>
+        <translation>修復しています…</translation>
+    </message>
+    <message>
+        <source>Stopped while git updated the files: HEAD is still at %1, but %2 tracked files were changed (%3). Repair writes HEAD's files back (git checkout HEAD -- .): the clone is then as it was before the update.</source>
+        <translation>git がファイルを更新している途中で停止しました: HEAD は %1 のままですが、追跡ファイル %2 個が変更されました (%3)。修復で HEAD のファイルを書き戻します (git checkout HEAD -- .): クローンは更新前の状態に戻ります。</translation>
+    </message>
+    <message>
+        <source>Stopped while git updated the files: HEAD moved from %1 to %2, and %3 tracked files still differ from it (%4). Repair writes HEAD's files (git checkout HEAD -- .), which completes the update.</source>
+        <translation>git がファイルを更新している途中で停止しました: HEAD は %1 から %2 に移りましたが、追跡ファイル %3 個がまだ異なります (%4)。修復で HEAD のファイルを書き込み (git checkout HEAD -- .)、更新を完了します。</translation>
+    </message>
+    <message>
+        <source>Stopped, but git had already moved the clone to %1: the update is complete.</source>
+        <translation>停止しましたが、git はすでにクローンを %1 に移していました: 更新は完了しています。</translation>
+    </message>
+    <message>
+        <source>Looking at what the stopped update left…</source>
+        <translation>停止した更新が残したものを確認しています…</translation>
+    </message>
+    <message>
         <source>%1 and %2 more</source>
         <translation>%1 ほか %2 個</translation>
     </message>
@@ -2272,6 +2300,10 @@
 </context>
 <context>
     <name>UIRegistryUpdateDialog</name>
+    <message>
+        <source>Repair</source>
+        <translation>修復</translation>
+    </message>
     <message>
         <source>%1 baselines change</source>
         <translation>%1 個のベースラインが変わります</translation>
