@@ -68,6 +68,10 @@ QString reloadStyleSheet()
     const QString sheet = userSheet.contains(QLatin1String("QToolTip"))
                               ? userSheet
                               : QString::fromLatin1(toolTipRule) + QLatin1Char('\n') + userSheet;
+    if (userSheet.isEmpty()) { // the built-in rule alone: nothing to parse for the user
+        qApp->setStyleSheet(sheet);
+        return problem;
+    }
     QStringList warnings;
     parseWarnings = &warnings;
     previousHandler = qInstallMessageHandler(catchParseWarnings);

@@ -15,7 +15,8 @@
 // buildtrees/ moved to another disk): it is followed when followTop says so.
 struct TreeSize
 {
-    qint64 bytes = 0;
+    qint64 bytes = 0;     // apparent sizes, as du -sb adds them
+    qint64 allocated = 0; // what the entries take on disk (a sparse file little, a small file a block)
     qint64 entries = 0;
     QStringList unreadable; // folders whose entries could not be read
     QStringList mounts;     // folders of another file system inside the tree: neither counted nor cleaned
@@ -39,7 +40,7 @@ TreeSize measureTree(const QString &path, TreeProgress *progress = nullptr, Coun
 
 struct RemoveResult
 {
-    qint64 freed = 0;
+    qint64 freed = 0; // on disk: the blocks the removed entries held
     QStringList failed; // "path: reason"
 };
 
@@ -50,7 +51,8 @@ RemoveResult removeInside(const QString &folder, const QStringList &keep = QStri
                           bool followTop = false);
 
 // The size of the entry alone (a folder without what it holds), as lstat gives it (stat with followTop).
-qint64 entrySize(const QString &path, bool followTop = false);
+// onDisk: the blocks it takes instead.
+qint64 entrySize(const QString &path, bool followTop = false, bool onDisk = false);
 
 // Whether another file system is mounted at path, a folder in parent (links followed for parent only).
 bool isMountedHere(const QString &path, const QString &parent);

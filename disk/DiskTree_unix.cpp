@@ -41,6 +41,7 @@ struct Walker
             linked->insert({quint64(st.st_dev), quint64(st.st_ino)});
         }
         size.bytes += st.st_size;
+        size.allocated += qint64(st.st_blocks) * 512;
         ++size.entries;
         if (progress) {
             progress->bytes += st.st_size;
@@ -121,13 +122,13 @@ struct Remover
             }
             emptyFolder(fd, path, {}, false);
             if (unlinkat(dirFd, name, AT_REMOVEDIR) == 0)
-                result.freed += st.st_size;
+                result.freed += qint64(st.st_blocks) * 512;
             else if (errno != ENOTEMPTY) // what could not go inside was said already
                 result.failed << QFile::decodeName(path) + QStringLiteral(": ") + reason(errno);
             return;
         }
         if (unlinkat(dirFd, name, 0) == 0)
-            result.freed += st.st_nlink > 1 ? 0 : st.st_size; // another name keeps a linked file
+            result.freed += st.st_nlink > 1 ? 0 : qint64(st.st_blocks) * 512; // another name keeps a linked file
         else
             result.failed << QFile::decodeName(path) + QStringLiteral(": ") + reason(errno);
     }
@@ -203,11 +204,13 @@ RemoveResult removeInside(const QString &folder, const QStringList &keep, bool k
     return remover.result;
 }
 
-qint64 entrySize(const QString &path, bool followTop)
+qint64 entrySize(const QString &path, bool followTop, bool onDisk)
 {
     struct stat st;
     const QByteArray name = QFile::encodeName(path);
-    return (followTop ? stat(name.constData(), &st) : lstat(name.constData(), &st)) == 0 ? qint64(st.st_size) : 0;
+    if ((followTop ? stat(name.constData(), &st) : lstat(name.constData(), &st)) != 0)
+        return 0;
+    return onDisk ? qint64(st.st_blocks) * 512 : qint64(st.st_size);
 }
 
 bool isMountedHere(const QString &path, const QString &parent)

@@ -58,6 +58,7 @@ TreeSize measureTree(const QString &path, TreeProgress *progress, CountedInodes 
         if (fs::is_symlink(status))
             it.disable_recursion_pending();
         count(size, progress, fs::is_regular_file(status) ? qint64(it->file_size(error)) : 0);
+        size.allocated = size.bytes; // allocation is not asked there
     }
     return size;
 }
@@ -87,7 +88,7 @@ RemoveResult removeInside(const QString &folder, const QStringList &keep, bool k
     return result;
 }
 
-qint64 entrySize(const QString &path, bool followTop)
+qint64 entrySize(const QString &path, bool followTop, bool)
 {
     std::error_code error;
     const fs::path p = pathOf(path);

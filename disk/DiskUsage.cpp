@@ -96,6 +96,7 @@ DiskReport countDiskUsage(const QString &root, const QString &binaryCache, TreeP
             continue;
         }
         folder.size.bytes = entrySize(folder.path, true);
+        folder.size.allocated = entrySize(folder.path, true, true);
         folder.size.entries = 1;
         CountedInodes counted; // a file linked into two ports' trees counts once
         for (const QString &name : entriesOf(folder.path)) {
@@ -106,6 +107,7 @@ DiskReport countDiskUsage(const QString &root, const QString &binaryCache, TreeP
             }
             const TreeSize part = measureTree(path, progress, &counted);
             folder.size.bytes += part.bytes;
+            folder.size.allocated += part.allocated;
             folder.size.entries += part.entries;
             folder.size.unreadable += part.unreadable;
             folder.size.mounts += part.mounts;
@@ -115,10 +117,13 @@ DiskReport countDiskUsage(const QString &root, const QString &binaryCache, TreeP
             PortBuildTree port;
             port.port = name;
             port.bytes = part.bytes;
+            port.allocated = part.allocated;
             const QDir portDir(path);
             for (const QFileInfo &file : portDir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-                if (!file.isSymLink())
+                if (!file.isSymLink()) {
                     port.logBytes += file.size();
+                    port.logAllocated += entrySize(file.filePath(), false, true);
+                }
             report.ports << port;
         }
     }
@@ -147,12 +152,12 @@ RemoveResult cleanUnder(const QString &root, const CleanChoice &choice)
         } else if (info.isDir() && !info.isSymLink()) {
             part = removeInside(path, {}, choice.keepLogs);
             if (!choice.keepLogs && part.failed.isEmpty()) { // the port's folder goes too
-                const qint64 own = entrySize(path);
+                const qint64 own = entrySize(path, false, true);
                 if (QDir(folder).rmdir(port))
                     part.freed += own;
             }
         } else if (info.exists() || info.isSymLink()) {
-            const qint64 own = entrySize(path);
+            const qint64 own = entrySize(path, false, true);
             if (QFile::remove(path))
                 part.freed += own;
             else

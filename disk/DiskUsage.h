@@ -24,6 +24,8 @@ struct PortBuildTree
     QString port;
     qint64 bytes = 0;
     qint64 logBytes = 0;
+    qint64 allocated = 0;    // on disk, the whole tree
+    qint64 logAllocated = 0; // on disk, the logs
 };
 
 struct DiskReport

@@ -168,6 +168,7 @@ void UIDiskUsageDialogPrivate::show(const DiskReport &shown)
         auto *item = new QTreeWidgetItem(treeWidget_folders, {folderTitle(folder.kind), byteText(folder.size.bytes),
                                                               QDir::toNativeSeparators(folder.path)});
         item->setData(FolderSize, BytesRole, folder.size.bytes);
+        item->setToolTip(FolderSize, UIDiskUsageDialog::tr("%1 on disk").arg(byteText(folder.size.allocated)));
         item->setTextAlignment(FolderSize, Qt::AlignRight | Qt::AlignVCenter);
         if (folder.size.entries == 0)
             item->setText(FolderSize, UIDiskUsageDialog::tr("not there"));
@@ -180,6 +181,7 @@ void UIDiskUsageDialogPrivate::show(const DiskReport &shown)
     for (const PortBuildTree &port : shown.ports) {
         auto *item = new SizeItem(treeWidget_buildtrees, QStringList{port.port, byteText(port.bytes), byteText(port.logBytes)});
         item->setData(PortSize, BytesRole, port.bytes);
+        item->setToolTip(PortSize, UIDiskUsageDialog::tr("%1 on disk").arg(byteText(port.allocated)));
         item->setData(PortLogs, BytesRole, port.logBytes);
         item->setTextAlignment(PortSize, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(PortLogs, Qt::AlignRight | Qt::AlignVCenter);
@@ -226,6 +228,7 @@ void UIDiskUsageDialogPrivate::askToClean(DiskFolderKind what)
     CleanChoice choice;
     choice.what = what;
     qint64 bytes = 0;
+    qint64 onDisk = 0;
     QString which;
     if (what == DiskFolderKind::BuildTrees) {
         choice.keepLogs = checkBox_keepLogs->isChecked();
@@ -236,22 +239,30 @@ void UIDiskUsageDialogPrivate::askToClean(DiskFolderKind what)
             names << item->text(PortName);
         }
         for (const PortBuildTree &port : qAsConst(report.ports))
-            if (choice.ports.isEmpty() || choice.ports.contains(port.port))
+            if (choice.ports.isEmpty() || choice.ports.contains(port.port)) {
                 bytes += choice.keepLogs ? port.bytes - port.logBytes : port.bytes;
+                onDisk += choice.keepLogs ? port.allocated - port.logAllocated : port.allocated;
+            }
         which = names.isEmpty() ? UIDiskUsageDialog::tr("every port's build tree")
                                 : UIDiskUsageDialog::tr("the build trees of %1").arg(names.join(QStringLiteral(", ")));
         if (choice.keepLogs)
             which += UIDiskUsageDialog::tr(" (their logs stay)");
     } else {
         for (const DiskFolder &folder : qAsConst(report.folders))
-            if (folder.kind == what)
+            if (folder.kind == what) {
                 bytes = qMax<qint64>(0, folder.size.bytes - entrySize(folder.path, true));
+                onDisk = qMax<qint64>(0, folder.size.allocated - entrySize(folder.path, true, true));
+            }
         which = what == DiskFolderKind::Packages ? UIDiskUsageDialog::tr("everything in packages/")
                                                  : UIDiskUsageDialog::tr("everything in downloads/ (vcpkg fetches it again when it needs it)");
     }
-    auto *question = new QMessageBox(QMessageBox::Question, UIDiskUsageDialog::tr("Clean?"),
-                                     UIDiskUsageDialog::tr("Delete %1? This frees about %2.").arg(which, byteText(bytes)),
-                                     QMessageBox::Cancel, q);
+    // What the disk gets back; the files' own sizes beside it where they say otherwise
+    // (a sparse file, a file linked from elsewhere, thousands of small files).
+    QString frees = UIDiskUsageDialog::tr("Delete %1? This frees about %2.").arg(which, byteText(onDisk));
+    if (byteText(onDisk) != byteText(bytes))
+        frees = UIDiskUsageDialog::tr("Delete %1? This frees about %2 on disk (the files' sizes add up to %3).")
+                    .arg(which, byteText(onDisk), byteText(bytes));
+    auto *question = new QMessageBox(QMessageBox::Question, UIDiskUsageDialog::tr("Clean?"), frees, QMessageBox::Cancel, q);
     question->setObjectName(QStringLiteral("cleanQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *yes = question->addButton(UIDiskUsageDialog::tr("Delete"), QMessageBox::DestructiveRole);

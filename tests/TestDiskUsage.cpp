@@ -304,6 +304,7 @@ private slots:
         QTest::newRow("a read-only tree") << "readonly";
         QTest::newRow("a folder listed, not entered") << "noentry";
         QTest::newRow("a bind mount inside") << "mount";
+        QTest::newRow("a 5 GB sparse file") << "sparse";
     }
 
     void awkwardTrees()
@@ -339,6 +340,21 @@ private slots:
             QVERIFY2(all.failed.isEmpty(), qPrintable(all.failed.join(QLatin1Char('|'))));
             QVERIFY(QFileInfo(trees).isSymLink()); // the link stays, what it held is gone
             QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("zlib"))));
+        } else if (kind == QLatin1String("sparse")) {
+            QDir().mkpath(trees + QStringLiteral("/big"));
+            QFile sparse(trees + QStringLiteral("/big/image.bin"));
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            QVERIFY(sparse.resize(qint64(5) * 1000 * 1000 * 1000));
+            sparse.close();
+            const DiskReport report = countWith(controller);
+            QVERIFY(report.folders.first().size.bytes > qint64(5) * 1000 * 1000 * 1000);
+            QVERIFY2(report.folders.first().size.allocated < 1024 * 1024,
+                     qPrintable(QString::number(report.folders.first().size.allocated)));
+            QCOMPARE(report.ports.first().allocated, report.folders.first().size.allocated
+                                                         - entrySize(trees, true, true));
+            const Cleaned cleaned = cleanWith(controller, CleanChoice());
+            QVERIFY2(cleaned.freed < 1024 * 1024, qPrintable(QString::number(cleaned.freed)));
+            QVERIFY(!QFileInfo::exists(trees + QStringLiteral("/big")));
         } else if (kind == QLatin1String("readonly")) {
             put(trees + QStringLiteral("/gomod/pkg/mod/cache/x.go"), 1000);
             QVERIFY(QFile::setPermissions(trees + QStringLiteral("/gomod/pkg/mod/cache"), QFile::ReadOwner | QFile::ExeOwner));

@@ -434,8 +434,14 @@ private slots:
         const QPoint first = pane.positionRect(found.start).center();
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, first);
         QCOMPARE(pane.selection().start, found.start);
-        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, pane.positionRect({1, found.end.column - 1}).center());
+        // The character under the pointer: a click on the left of the last one ends the
+        // selection before it, one on its right after it, however wide the font draws it.
+        const QRect last = pane.positionRect({1, found.end.column - 1});
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, QPoint(last.left() + last.width() / 4, last.center().y()));
         QCOMPARE(pane.selectedText(), QStringLiteral("needl"));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
+                          QPoint(last.left() + last.width() * 3 / 4 + 1, last.center().y()));
+        QCOMPARE(pane.selectedText(), QStringLiteral("needle"));
     }
 
     // Ctrl and the wheel zoom the text; a drag that rests below the pane

@@ -23,6 +23,9 @@
 #include "window/UIMainCaption.h"
 #include "window/UIMainWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +38,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -735,8 +739,17 @@ private slots:
         auto *error = projectPage()->findChild<QLabel *>("label_error");
         QVERIFY(error->text().startsWith(QLatin1String("Failed to load manifest from directory")));
         QVERIFY(error->text().contains(QLatin1String("vcpkg.json:3:32")));
-        // Its caret line lines up: the message is drawn fixed-width.
-        QVERIFY(QFontInfo(error->font()).fixedPitch());
+        // Its caret line lines up with the text it points into, as the label draws them
+        // (measured: some fixed-width fonts do not call themselves fixed-pitch).
+        const QStringList lines = error->text().split(QLatin1Char('\n'));
+        const int caretLine = int(std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+                                      return line.trimmed() == QLatin1String("^");
+                                  }) - lines.begin());
+        QVERIFY2(caretLine > 0 && caretLine < lines.size(), qPrintable(error->text()));
+        const int column = int(lines.at(caretLine).indexOf(QLatin1Char('^')));
+        const QFontMetricsF metrics(error->font());
+        QVERIFY(std::abs(metrics.horizontalAdvance(lines.at(caretLine).left(column))
+                         - metrics.horizontalAdvance(lines.at(caretLine - 1).left(column))) < 0.5);
         dialog->close();
         tool.waitUntilQuiet();
         QVERIFY(!callsIn(folder).contains(QStringLiteral("install")));

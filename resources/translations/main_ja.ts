@@ -2005,6 +2005,14 @@
 <context>
     <name>UIDiskUsageDialog</name>
     <message>
+        <source>%1 on disk</source>
+        <translation>ディスク上 %1</translation>
+    </message>
+    <message>
+        <source>Delete %1? This frees about %2 on disk (the files' sizes add up to %3).</source>
+        <translation>%1 を削除しますか? ディスク上で約 %2 空きます (ファイルのサイズの合計は %3)。</translation>
+    </message>
+    <message>
         <source>Disk clean goes on; its end is said here.</source>
         <translation>ディスクの削除を続けています。終わるとここに表示します。</translation>
     </message>
