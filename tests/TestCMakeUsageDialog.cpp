@@ -5,9 +5,11 @@
 #include "cmake/UICMakeUsageDialog.h"
 #include "runner/HostTriplet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>

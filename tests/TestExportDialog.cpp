@@ -4,9 +4,11 @@
 #include "export/ExportCommand.h"
 #include "export/UIExportDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>

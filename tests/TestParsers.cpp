@@ -11,6 +11,7 @@
 #include "common/VersionOrder.h"
 #include "details/WholeDescription.h"
 #include "pages/WordFilter.h"
+#include "runner/PackageSpec.h"
 
 #include <QDir>
 #include <QFile>
@@ -436,8 +437,8 @@ private slots:
         QString spdx = QString::fromUtf8(readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json"))));
         QVERIFY(spdx.contains(QLatin1String("(Apache-2.0 OR MIT)")));
         auto put = [&](const QString &package, const QString &file, const QByteArray &bytes) {
-            const QString folder = installed.filePath(QStringLiteral("%1/share/%2").arg(package.section(QLatin1Char(':'), 1),
-                                                                                      package.section(QLatin1Char(':'), 0, 0)));
+            const QString folder = installed.filePath(QStringLiteral("%1/share/%2").arg(PackageSpec::parse(package).triplet,
+                                                                                      PackageSpec::parse(package).name));
             QDir().mkpath(folder);
             QFile out(folder + QLatin1Char('/') + file);
             QVERIFY(out.open(QIODevice::WriteOnly));
@@ -446,7 +447,7 @@ private slots:
         auto port = [&](const QString &package, const QString &license, const QByteArray &copyright) {
             QString json = spdx;
             json.replace(QLatin1String("(Apache-2.0 OR MIT)"), license).replace(QLatin1String("\"tinyport2\""),
-                                                                             QStringLiteral("\"%1\"").arg(package.section(QLatin1Char(':'), 0, 0)));
+                                                                             QStringLiteral("\"%1\"").arg(PackageSpec::parse(package).name));
             put(package, QStringLiteral("vcpkg.spdx.json"), json.toUtf8());
             put(package, QStringLiteral("copyright"), copyright);
         };
@@ -536,6 +537,36 @@ private slots:
         QVERIFY2(license.problem.contains(QLatin1String("cannot be read")), qPrintable(license.problem));
         if (cut)
             QVERIFY(copyrightText(license).endsWith(QLatin1String("KiB; this is its start)")));
+    }
+
+    // Specs as the tool writes them, parsed and printed back.
+    void packageSpecs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("features");
+        QTest::addColumn<QString>("triplet");
+        QTest::newRow("name") << "zlib" << "zlib" << QStringList() << QString();
+        QTest::newRow("triplet") << "zlib:x64-linux" << "zlib" << QStringList() << "x64-linux";
+        QTest::newRow("features and triplet") << "zlib[core,extra]:x64-linux" << "zlib" << QStringList{"core", "extra"}
+                                              << "x64-linux";
+        QTest::newRow("a feature row") << "tinyport2[extra]" << "tinyport2" << QStringList{"extra"} << QString();
+        QTest::newRow("a triplet with dashes") << "qt5-base:x64-linux-dynamic" << "qt5-base" << QStringList()
+                                               << "x64-linux-dynamic";
+    }
+
+    void packageSpecs()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QStringList, features);
+        QFETCH(QString, triplet);
+        const PackageSpec spec = PackageSpec::parse(text);
+        QCOMPARE(spec.name, name);
+        QCOMPARE(spec.features, features);
+        QCOMPARE(spec.triplet, triplet);
+        QCOMPARE(spec.toString(), text);
+        QCOMPARE(spec.nameWithTriplet(), triplet.isEmpty() ? name : name + QLatin1Char(':') + triplet);
     }
 
     void licensesAsCsv()
