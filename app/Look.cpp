@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QToolTip>
 #include <QWidget>
 
 const char *const toolTipRule =
@@ -63,15 +64,21 @@ QString reloadStyleSheet()
     } else {
         userSheet = readTextFile(path, 1);
     }
-    // The built-in tooltip rule stays unless the user's sheet styles tooltips itself:
-    // the palette alone gives no readable tooltip under every style.
+    // Tooltips in the rule's colours without any sheet: an application style sheet,
+    // even the one rule, sends every widget through Qt's style-sheet style at start.
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::All, QPalette::ToolTipBase, QColor(0x2a, 0x82, 0xda));
+    tips.setColor(QPalette::All, QPalette::ToolTipText, Qt::white);
+    QToolTip::setPalette(tips);
+    if (userSheet.isEmpty()) {
+        qApp->setStyleSheet(QString());
+        return problem;
+    }
+    // Under a sheet of the user's, the built-in tooltip rule stays unless the sheet styles tooltips
+    // itself: a sheet takes tooltips out of the palette's hands.
     const QString sheet = userSheet.contains(QLatin1String("QToolTip"))
                               ? userSheet
                               : QString::fromLatin1(toolTipRule) + QLatin1Char('\n') + userSheet;
-    if (userSheet.isEmpty()) { // the built-in rule alone: nothing to parse for the user
-        qApp->setStyleSheet(sheet);
-        return problem;
-    }
     QStringList warnings;
     parseWarnings = &warnings;
     previousHandler = qInstallMessageHandler(catchParseWarnings);

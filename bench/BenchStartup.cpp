@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     }
     figure("tarnwick: process start to window shown (median)", median(programShown), "ms");
     figure("bare Qt window: process start to window shown (median)", median(bareShown), "ms");
-    figure("ratio (aim <= 1.2)", median(programShown) / median(bareShown), "");
+    figure("ratio (aim <= 1.15)", median(programShown) / median(bareShown), "");
     // As earlier runs counted it: up to the process's end, closing and saving included.
     figure("tarnwick: process start to its end after the first loop turn (median)", median(programExited), "ms");
     figure("bare Qt window: process start to its end (median)", median(bareExited), "ms");

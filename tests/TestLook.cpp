@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 
 // Remembers every text the program asks to translate.
@@ -174,9 +175,12 @@ private slots:
             const auto styles = qApp->findChildren<AppStyle *>();
             QCOMPARE(styles.size(), 1);
             QCOMPARE(styles.first()->baseStyle()->objectName().toLower(), QStringLiteral("fusion"));
-            QCOMPARE(qApp->styleSheet(), rule);
+            // No sheet: none at all (every widget would pass Qt's style-sheet style), the tooltips' palette instead.
+            QCOMPARE(qApp->styleSheet(), QString());
+            QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0x2a, 0x82, 0xda));
+            QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor(Qt::white));
             pressF5(window);
-            QCOMPARE(qApp->styleSheet(), rule);
+            QCOMPARE(qApp->styleSheet(), QString());
             writeFile(qss, "#tabWidget { background: #123456; }\n");
             pressF5(window);
             QCOMPARE(qApp->styleSheet(), rule + QStringLiteral("#tabWidget { background: #123456; }\n"));
@@ -194,14 +198,14 @@ private slots:
             writeFile(qss, "/*" + QByteArray(int(styleSheetLimit), 'x') + "*/");
             pressF5(window);
             QCOMPARE(message->text(), QStringLiteral("style.qss is larger than 1 MiB: it is not applied"));
-            QCOMPARE(qApp->styleSheet(), rule);
+            QCOMPARE(qApp->styleSheet(), QString());
             QFile::remove(qss);
             QVERIFY(QDir().mkdir(qss));
             pressF5(window);
             QCOMPARE(message->text(), QStringLiteral("style.qss is not a regular file: it is not applied"));
             QDir().rmdir(qss);
             pressF5(window);
-            QCOMPARE(qApp->styleSheet(), rule);
+            QCOMPARE(qApp->styleSheet(), QString());
         });
         QCOMPARE(code, 0);
     }
