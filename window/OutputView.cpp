@@ -389,14 +389,46 @@ TextPosition OutputView::positionAt(const QPoint &viewportPos) const
     const int row = viewportPos.y() >= 0 ? viewportPos.y() / d->metrics().lineHeight : -1;
     const int n = std::clamp(d->firstLine() + row, 0, d->text.lineCount() - 1);
     const LaidLine laid = d->layOut(n);
-    const int column = laid.layout->lineAt(0).xToCursor(viewportPos.x() - laid.x);
-    return {n, std::clamp(column, 0, laid.size) + laid.offset};
+    const QTextLine line = laid.layout->lineAt(0);
+    const qreal x = viewportPos.x() - laid.x;
+    int column = std::clamp(line.xToCursor(x), 0, laid.size);
+    // Qt 5's xToCursor strays after many explicit tab stops on a font whose advance
+    // falls between two 1/64 px (Noto Sans Mono): in text that runs left to right
+    // alone, the column is found from where the characters are drawn (cursorToX),
+    // which is what the pointer points at.
+    const QString shown = laid.layout->text();
+    const bool leftToRight = std::none_of(shown.begin(), shown.end(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN
+               || direction == QChar::DirRLE || direction == QChar::DirRLO || direction == QChar::DirRLI;
+    });
+    if (leftToRight) {
+        int low = 0, high = laid.size;
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (line.cursorToX(mid) <= x)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        column = low;
+        if (column < laid.size) {
+            const int next = laid.layout->nextCursorPosition(column);
+            if (line.cursorToX(next) - x < x - line.cursorToX(column))
+                column = next;
+        }
+    }
+    return {n, column + laid.offset};
 }
 
 QRect OutputView::positionRect(TextPosition at) const
 {
     at = std::min(at, d->text.end());
-    const LaidLine laid = d->layOutAround(at);
+    // Where it is drawn now when it is in the part on screen (a click there finds it
+    // there, whatever the font's advances); else where the part around it puts it.
+    LaidLine laid = d->layOut(at.line);
+    if (at.column < laid.offset || at.column > laid.offset + laid.size)
+        laid = d->layOutAround(at);
     const QTextLine line = laid.layout->lineAt(0);
     const int column = std::clamp(at.column - laid.offset, 0, laid.size);
     const qreal x = line.cursorToX(column);
