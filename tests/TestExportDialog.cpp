@@ -243,16 +243,24 @@ private slots:
         UIExportDialog *dialog = exportDialogFor(QStringLiteral("tinyport:x64-linux"));
         QVERIFY(dialog);
         QTemporaryDir out;
-        chooseExport(dialog, ExportFormat::Folder, out.path(), QStringLiteral("b"));
+        chooseExport(dialog, ExportFormat::Zip, out.path(), QStringLiteral("b"));
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
         QVERIFY(tool.waitForCommands(2)); // begun: the double hears the Stop from there on
+        // What the tool had written of its archive when it was stopped.
+        QFile partial(out.filePath(QStringLiteral("b.zip")));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write("PK\x03\x04 cut short");
+        partial.close();
         auto *stop = dialog->findChild<QPushButton *>("button_stop");
         QVERIFY(stop->isVisible());
         QVERIFY(!dialog->findChild<QPushButton *>("button_export")->isEnabled());
         stop->click();
         QVERIFY(ended.wait(20000));
         QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("The export was stopped")), qPrintable(outcomeOf(dialog)));
+        QVERIFY2(outcomeOf(dialog).contains(QStringLiteral("The unfinished %1 was removed.").arg(out.filePath(QStringLiteral("b.zip")))),
+                 qPrintable(outcomeOf(dialog)));
+        QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("b.zip"))));
         QVERIFY(stop->isHidden());
         QVERIFY(dialog->findChild<QPushButton *>("button_export")->isEnabled());
     }

@@ -18,7 +18,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 // The licenses view over an installed/ tree made by the test.
 class TestLicensesDialog : public QObject, protected WindowFixture
@@ -72,6 +77,36 @@ private slots:
         QFile notices(out.filePath(QStringLiteral("NOTICES.txt")));
         QVERIFY(notices.open(QIODevice::ReadOnly));
         QVERIFY(notices.readAll().contains("tinyport2 test port. MIT License."));
+    }
+
+    // Closed while it reads the files of thousands of packages (a FIFO among
+    // them): the window is back in its event loop at once, nothing waits.
+    void closingWhileReadingWaitsForNothing()
+    {
+        QTemporaryDir installed;
+        QStringList packages;
+        for (int i = 0; i < 3000; ++i) {
+            const QString share = installed.filePath(QStringLiteral("x64-linux/share/p%1").arg(i));
+            QVERIFY(QDir().mkpath(share));
+            QFile copyright(share + QStringLiteral("/copyright"));
+            QVERIFY(copyright.open(QIODevice::WriteOnly));
+            copyright.write(QByteArray(2000, 'c'));
+            packages << QStringLiteral("p%1:x64-linux").arg(i);
+        }
+        QVERIFY(mkfifo(QFile::encodeName(installed.filePath(QStringLiteral("x64-linux/share/p0/vcpkg.spdx.json"))).constData(),
+                       0600) == 0);
+        auto *dialog = new UILicensesDialog(installed.path(), packages);
+        QSignalSpy loaded(dialog, &UILicensesDialog::loaded);
+        QElapsedTimer clock;
+        clock.start();
+        delete dialog;
+        qint64 backInTheLoop = -1;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] { backInTheLoop = clock.elapsed(); });
+        QTRY_VERIFY(backInTheLoop >= 0);
+        QVERIFY2(backInTheLoop < 100, qPrintable(QString::number(backInTheLoop)));
+        QVERIFY(loaded.isEmpty());
+        QThreadPool::globalInstance()->waitForDone(); // the read ends by itself; the folder goes after it
     }
 };
 

@@ -178,6 +178,8 @@ private slots:
         QCOMPARE(updated.first().first().toString(), upstream);
         QCOMPARE(head(), upstream);
         QVERIFY(gitSeen.contains(QStringLiteral("pull --ff-only")));
+        QCOMPARE(known.size(), 2); // the header follows the clone to its new commit
+        QCOMPARE(known.last().at(0).toString(), upstream);
         QVERIFY(outdated.wait(30000));
         QCOMPARE(outdated.first().at(0).toString(), QStringLiteral("2026-09-01"));
         QCOMPARE(outdated.first().at(1).toString(), QStringLiteral("2026-07-27"));
