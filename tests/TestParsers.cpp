@@ -5,6 +5,7 @@
 #include "export/ExportCommand.h"
 #include "pages/InstalledListParser.h"
 #include "details/PackageInfoParser.h"
+#include "licenses/LicensePolicy.h"
 #include "licenses/PackageLicenses.h"
 #include "pages/SearchOutputParser.h"
 #include "pages/TripletHelpParser.h"
@@ -567,6 +568,74 @@ private slots:
         QCOMPARE(spec.triplet, triplet);
         QCOMPARE(spec.toString(), text);
         QCOMPARE(spec.nameWithTriplet(), triplet.isEmpty() ? name : name + QLatin1Char(':') + triplet);
+    }
+
+    // Expressions as SPDX reads them, against a policy that allows MIT, Apache-2.0,
+    // BSL-1.0 and one exception of the GPL, and denies the GPL and LGPL.
+    void licensePolicyVerdicts_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("reason");
+        const int allowed = LicenseVerdict::Allowed, warned = LicenseVerdict::Warned, denied = LicenseVerdict::Denied;
+        QTest::newRow("allowed") << "MIT" << allowed << "allowed: MIT";
+        QTest::newRow("OR with one allowed") << "MIT OR GPL-3.0-only" << allowed << "allowed: MIT";
+        QTest::newRow("AND with one denied") << "MIT AND GPL-3.0-only" << denied << "denied: GPL-3.0-only";
+        QTest::newRow("OR with both denied") << "GPL-3.0-only OR LGPL-2.1-only" << denied
+                                             << "denied: GPL-3.0-only, LGPL-2.1-only";
+        QTest::newRow("AND before OR") << "GPL-3.0-only AND MIT OR Apache-2.0" << allowed << "allowed: Apache-2.0";
+        QTest::newRow("parentheses first") << "GPL-3.0-only AND (MIT OR Apache-2.0)" << denied << "denied: GPL-3.0-only";
+        QTest::newRow("outer parentheses, any case") << "(Apache-2.0 or MIT)" << allowed << "allowed: Apache-2.0, MIT";
+        QTest::newRow("WITH the allowed exception")
+            << "GPL-2.0-only WITH Classpath-exception-2.0" << allowed << "allowed: GPL-2.0-only WITH Classpath-exception-2.0";
+        QTest::newRow("WITH another exception") << "GPL-3.0-only WITH GCC-exception-3.1" << denied
+                                                << "denied: GPL-3.0-only WITH GCC-exception-3.1";
+        QTest::newRow("+ is kept: not the license named") << "LGPL-2.1+" << warned << "the policy does not decide LGPL-2.1+";
+        QTest::newRow("LicenseRef") << "LicenseRef-vendor" << allowed << "allowed: LicenseRef-vendor";
+        QTest::newRow("an unknown identifier") << "Zlib" << warned << "the policy does not decide Zlib";
+        QTest::newRow("undecided beside allowed in AND") << "MIT AND Zlib" << warned << "the policy does not decide Zlib";
+        QTest::newRow("not declared") << "" << denied << "no license is declared";
+        QTest::newRow("not an expression") << "MIT AND (BSD" << warned << "MIT AND (BSD is not an SPDX expression this program can read";
+    }
+
+    void licensePolicyVerdicts()
+    {
+        QFETCH(QString, expression);
+        QFETCH(int, verdict);
+        QFETCH(QString, reason);
+        QString problem;
+        const LicensePolicy policy = parseLicensePolicy(
+            R"({"allowed": ["MIT", "Apache-2.0", "BSL-1.0", "GPL-2.0-only WITH Classpath-exception-2.0", "LicenseRef-vendor"],
+                "denied": ["GPL-2.0-only", "GPL-3.0-only", "LGPL-2.1-only"], "undecided": "warn", "not-declared": "deny"})",
+            &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const LicenseVerdict judged = judgeLicense(expression, policy);
+        QCOMPARE(judged.reason, reason);
+        QCOMPARE(int(judged.kind), verdict);
+    }
+
+    // A policy file that cannot be read as one is named, never taken as permissive.
+    void licensePolicyFiles_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("not JSON") << QByteArray("{\"allowed\": [\"MIT\",]") << "";
+        QTest::newRow("a license with a blank") << QByteArray(R"({"denied": ["GPL 3"]})")
+                                                << "\"GPL 3\" is not an SPDX license identifier or LicenseRef-…";
+        QTest::newRow("an unknown member") << QByteArray(R"({"allow": ["MIT"]})") << "unknown member \"allow\"";
+        QTest::newRow("a list that is not one") << QByteArray(R"({"allowed": "MIT"})") << "\"allowed\" is a list of licenses";
+        QTest::newRow("an action of its own") << QByteArray(R"({"undecided": "ignore"})") << "\"undecided\" is \"warn\" or \"deny\"";
+    }
+
+    void licensePolicyFiles()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, problem);
+        QString said;
+        parseLicensePolicy(json, &said);
+        QVERIFY(!said.isEmpty());
+        if (!problem.isEmpty())
+            QCOMPARE(said, problem);
     }
 
     void licensesAsCsv()

@@ -2601,4 +2601,47 @@
         <translation>大きすぎます</translation>
     </message>
 </context>
+<context>
+    <name>LicensePolicy</name>
+    <message>
+        <source>the policy does not decide %1</source>
+        <translation>ポリシーは %1 を決めていません</translation>
+    </message>
+    <message>
+        <source>denied: %1</source>
+        <translation>拒否: %1</translation>
+    </message>
+    <message>
+        <source>allowed: %1</source>
+        <translation>許可: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an SPDX expression this program can read</source>
+        <translation>%1 はこのプログラムが読める SPDX 式ではありません</translation>
+    </message>
+    <message>
+        <source>no license is declared</source>
+        <translation>ライセンスが宣言されていません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an SPDX license identifier or LicenseRef-…</source>
+        <translation>&quot;%1&quot; は SPDX ライセンス識別子でも LicenseRef-… でもありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a list of licenses</source>
+        <translation>&quot;%1&quot; はライセンスのリストです</translation>
+    </message>
+    <message>
+        <source>unknown member &quot;%1&quot;</source>
+        <translation>不明なメンバー &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is &quot;warn&quot; or &quot;deny&quot;</source>
+        <translation>&quot;%1&quot; は &quot;warn&quot; か &quot;deny&quot; です</translation>
+    </message>
+</context>
 </TS>
