@@ -26,7 +26,9 @@ public:
     QString otherFileName() const;
     // The file as it is on disk now; problem: why it is not to be edited.
     QByteArray readPresets(const QString &file, QString *problem) const;
-    // Reads the file and shows it as it will be.
+    // Reads both presets files as they are now (on opening, and when the file or the disk changes).
+    void reload();
+    // Shows the file as it will be with the name typed: no file is read for a keystroke.
     void preview();
     void save();
     void write();
@@ -46,6 +48,7 @@ public:
     QByteArray read; // the file as the preview was made from it
     QString readProblem;
     QByteArray other; // the other presets file, whose names this one must not repeat
+    QStringList otherNames;
     PresetsEdit edit;
 };
 
@@ -108,15 +111,20 @@ QByteArray UICMakePresetDialogPrivate::readPresets(const QString &file, QString 
     return read.ok() && !read.cut ? read.bytes : QByteArray();
 }
 
-void UICMakePresetDialogPrivate::preview()
+void UICMakePresetDialogPrivate::reload()
 {
     readProblem.clear();
     read = readPresets(fileName(), &readProblem);
     QString otherProblem;
     other = readPresets(otherFileName(), &otherProblem);
+    otherNames = configurePresetNames(other);
+}
+
+void UICMakePresetDialogPrivate::preview()
+{
     const QString name = lineEdit_presetName->text().trimmed();
     edit = readProblem.isEmpty() ? withConfigurePreset(read, name, toolchain, triplet) : PresetsEdit{{}, readProblem, false};
-    const bool clash = configurePresetNames(other).contains(name);
+    const bool clash = otherNames.contains(name);
     plainTextEdit_preview->setPlainText(QString::fromUtf8(edit.json));
     const QString shown = QDir::toNativeSeparators(path());
     if (!edit.error.isEmpty())
@@ -141,6 +149,7 @@ bool UICMakePresetDialogPrivate::unchangedOnDisk()
         && readPresets(otherFileName(), &otherProblem) == other)
         return true;
     // Changed since it was shown (an editor, git): shown again, not written over.
+    reload();
     preview();
     label_presetFile->setText(UICMakePresetDialog::tr("%1 changed on disk and is shown again: look at it and save again.")
                                   .arg(QDir::toNativeSeparators(path())));
@@ -191,9 +200,13 @@ UICMakePresetDialog::UICMakePresetDialog(const QString &projectFolder, const QSt
     d->triplet = triplet;
     d->setupUi(this);
     connect(d->lineEdit_presetName, &QLineEdit::textChanged, this, [this] { d->preview(); });
-    connect(d->checkBox_userPresets, &QCheckBox::toggled, this, [this] { d->preview(); });
+    connect(d->checkBox_userPresets, &QCheckBox::toggled, this, [this] {
+        d->reload();
+        d->preview();
+    });
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(d->button_savePreset, &QPushButton::clicked, this, [this] { d->save(); });
+    d->reload();
     d->preview();
 }
 

@@ -12,7 +12,7 @@ QString text(const char *source)
     return QCoreApplication::translate("LicensePolicy", source);
 }
 
-// An SPDX license or exception identifier as the specification spells them (idstring), or LicenseRef-….
+// An SPDX license or exception identifier (letters, digits, dots and dashes, "+" at the end), or LicenseRef-….
 bool isLicenseId(const QString &id)
 {
     static const QRegularExpression form(QStringLiteral("^(LicenseRef-)?[A-Za-z0-9.\\-]+\\+?$"));
@@ -145,7 +145,7 @@ QStringList tokensOf(const QString &expression)
     QString spaced = expression;
     spaced.replace(QLatin1Char('('), QStringLiteral(" ( ")).replace(QLatin1Char(')'), QStringLiteral(" ) "));
     QStringList tokens = spaced.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (QString &token : tokens) // the operators in any case, as the specification allows
+    for (QString &token : tokens) // the operators in any case, as SPDX allows
         if (token.compare(QLatin1String("and"), Qt::CaseInsensitive) == 0 || token.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0
             || token.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0)
             token = token.toUpper();

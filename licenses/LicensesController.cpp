@@ -11,7 +11,6 @@ public:
     QList<PackageLicense> licenses;
     // Never waited for: its destructor lets the read finish on its own.
     QFutureWatcher<QList<PackageLicense>> reading;
-    bool busy = false;
 };
 
 LicensesController::LicensesController(QObject *parent)
@@ -20,7 +19,6 @@ LicensesController::LicensesController(QObject *parent)
 {
     connect(&d->reading, &QFutureWatcher<QList<PackageLicense>>::finished, this, [this] {
         d->licenses = d->reading.result();
-        d->busy = false;
         emit loaded();
     });
 }
@@ -29,14 +27,8 @@ LicensesController::~LicensesController() = default;
 
 void LicensesController::read(const QString &installedRoot, const QStringList &packages)
 {
-    d->busy = true;
     // Hundreds of packages are hundreds of files: read beside the window.
     d->reading.setFuture(QtConcurrent::run([installedRoot, packages] { return readPackageLicenses(installedRoot, packages); }));
-}
-
-bool LicensesController::isReading() const
-{
-    return d->busy;
 }
 
 const QList<PackageLicense> &LicensesController::licenses() const

@@ -20,7 +20,6 @@ public:
 
     // installedRoot: the tool's installed/ folder (a project's vcpkg_installed/); packages: "zlib:x64-linux".
     void read(const QString &installedRoot, const QStringList &packages);
-    bool isReading() const;
     const QList<PackageLicense> &licenses() const;
 
     // The table as CSV, and the third-party notices; replaced whole or not at all. error: why not.

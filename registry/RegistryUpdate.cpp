@@ -20,6 +20,15 @@ QString lastLines(const CommandResult &result)
 }
 } // namespace
 
+namespace {
+// Where the clone stands and which tracked files differ from HEAD.
+QStringList statusArguments()
+{
+    return {QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("--branch"),
+            QStringLiteral("--untracked-files=no")};
+}
+} // namespace
+
 RegistryUpdate::RegistryUpdate(VCPKGProcess *runner, QObject *parent)
     : QObject(parent)
     , runner(runner)
@@ -74,8 +83,7 @@ void RegistryUpdate::start(const QStringList &installedPorts, const QString &git
         emit refused(tr("git is not installed (or not on PATH): install git to update the registry."));
         return;
     }
-    git({QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("--branch"),
-         QStringLiteral("--untracked-files=no")},
+    git(statusArguments(),
         tr("Looking at the clone…"), [this](const CommandResult &result) { afterStatus(parseGitStatus(result.lines)); });
 }
 
@@ -245,8 +253,7 @@ void RegistryUpdate::afterStoppedUpdate()
     updating = false;
     // The git that was stopped held the index's lock; left behind, it would refuse every git after it.
     QFile::remove(QDir(toolRoot).filePath(QStringLiteral(".git/index.lock")));
-    git({QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("--branch"),
-         QStringLiteral("--untracked-files=no")},
+    git(statusArguments(),
         tr("Looking at what the stopped update left…"), [this](const CommandResult &result) {
             const GitBranchState left = parseGitStatus(result.lines);
             const bool moved = left.commit != headBefore;
@@ -285,8 +292,7 @@ void RegistryUpdate::repair()
 {
     git({QStringLiteral("checkout"), QStringLiteral("HEAD"), QStringLiteral("--"), QStringLiteral(".")}, tr("Repairing…"),
         [this](const CommandResult &) {
-            git({QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("--branch"),
-                 QStringLiteral("--untracked-files=no")},
+            git(statusArguments(),
                 tr("Repairing…"), [this](const CommandResult &result) {
                     const GitBranchState now = parseGitStatus(result.lines);
                     if (!now.changed.isEmpty()) {

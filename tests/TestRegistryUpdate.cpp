@@ -49,6 +49,18 @@ class TestRegistryUpdate : public QObject
         return json + "  }\n}\n";
     }
     QString root() const { return tool.folder(); }
+    // A program's whole path: the tool's environment, the double's, has no PATH of the user's.
+    static QByteArray programPath(const char *name) { return QFile::encodeName(QStandardPaths::findExecutable(QLatin1String(name))); }
+    // A git that does what onSubcommand says for one subcommand and is the real git for the others
+    // (there, $git). Its path.
+    QString wrappedGit(const char *name, const char *subcommand, const QByteArray &onSubcommand) const
+    {
+        const QString path = repos->filePath(QLatin1String(name));
+        write(path, "#!/bin/sh\ngit=" + programPath("git") + "\nif [ \"$1\" = " + subcommand + " ]; then " + onSubcommand
+                        + "; fi\nexec $git \"$@\"\n");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
     QString seed() const { return repos->filePath(QStringLiteral("seed")); }
     QString head() const { return git(root(), {"rev-parse", "HEAD"}); }
 
@@ -205,12 +217,7 @@ private slots:
                 echoes << text;
         });
         // A git whose fetch never ends, as over a dead network.
-        const QString slowGit = repos->filePath(QStringLiteral("slow-git"));
-        // The tool's environment is the double's: the programs by their whole paths.
-        const QByteArray sleep = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("sleep")));
-        const QByteArray realGit = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("git")));
-        write(slowGit, "#!/bin/sh\nif [ \"$1\" = fetch ]; then exec " + sleep + " 600; fi\nexec " + realGit + " \"$@\"\n");
-        QFile::setPermissions(slowGit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString slowGit = wrappedGit("slow-git", "fetch", "exec " + programPath("sleep") + " 600");
         const QString before = head();
         RegistryUpdate update(VCPKGProcess::instance(), nullptr);
         QSignalSpy refused(&update, &RegistryUpdate::refused);
@@ -243,14 +250,8 @@ private slots:
         QFETCH(QByteArray, onPull);
         QFETCH(QString, said);
         QFETCH(bool, moved);
-        const QString stoppingGit = repos->filePath(QStringLiteral("stopping-git"));
-        const QByteArray sleep = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("sleep")));
-        const QByteArray realGit = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("git")));
-        const QByteArray touch = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("touch")));
-        // The tool's environment is the double's: the programs by their whole paths.
-        write(stoppingGit, "#!/bin/sh\ngit=" + realGit + "\nif [ \"$1\" = pull ]; then " + onPull + "; " + touch + " pulled; exec "
-                               + sleep + " 600; fi\nexec $git \"$@\"\n");
-        QFile::setPermissions(stoppingGit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString stoppingGit = wrappedGit("stopping-git", "pull",
+                                               onPull + "; " + programPath("touch") + " pulled; exec " + programPath("sleep") + " 600");
         QFile::remove(root() + QStringLiteral("/pulled"));
         const QString before = head();
         const QString upstream = git(seed(), {"rev-parse", "HEAD"});

@@ -392,10 +392,17 @@ TextPosition OutputView::positionAt(const QPoint &viewportPos) const
     const QTextLine line = laid.layout->lineAt(0);
     const qreal x = viewportPos.x() - laid.x;
     int column = std::clamp(line.xToCursor(x), 0, laid.size);
+    // The nearest edge as the characters are drawn (cursorToX) is what the pointer points at.
+    const qreal at = line.cursorToX(column);
+    const bool nearest =
+        (column == 0 || x >= (line.cursorToX(laid.layout->previousCursorPosition(column)) + at) / 2)
+        && (column == laid.size || x <= (at + line.cursorToX(laid.layout->nextCursorPosition(column))) / 2);
+    if (nearest)
+        return {n, column + laid.offset};
     // Qt 5's xToCursor strays after many explicit tab stops on a font whose advance
     // falls between two 1/64 px (Noto Sans Mono): in text that runs left to right
-    // alone, the column is found from where the characters are drawn (cursorToX),
-    // which is what the pointer points at.
+    // alone, the column is found from where the characters are drawn instead. (In a
+    // right-to-left run the edges do not grow with the column: xToCursor stands there.)
     const QString shown = laid.layout->text();
     const bool leftToRight = std::none_of(shown.begin(), shown.end(), [](QChar c) {
         const QChar::Direction direction = c.direction();
