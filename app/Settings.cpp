@@ -72,6 +72,7 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.project = object.value(QStringLiteral("project")).toString();
     settings.binaryCaches = object.value(QStringLiteral("binaryCaches")).toArray();
     settings.cleanAfterBuild = object.value(QStringLiteral("cleanAfterBuild")).toBool(false);
+    settings.licensePolicy = object.value(QStringLiteral("licensePolicy")).toObject();
     if (settings.archeTypes.isEmpty())
         settings.archeTypes.append(QStringLiteral("x86-windows"));
 }
@@ -91,6 +92,7 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("project"), settings.project);
     object.insert(QStringLiteral("binaryCaches"), settings.binaryCaches);
     object.insert(QStringLiteral("cleanAfterBuild"), settings.cleanAfterBuild);
+    object.insert(QStringLiteral("licensePolicy"), settings.licensePolicy);
 }
 
 QString settingsFileName()
@@ -120,6 +122,8 @@ QJsonValue::Type expectedType(const QString &key)
         return QJsonValue::Array;
     if (key == QLatin1String("cleanAfterBuild"))
         return QJsonValue::Bool;
+    if (key == QLatin1String("licensePolicy"))
+        return QJsonValue::Object;
     return QJsonValue::String;
 }
 
@@ -132,6 +136,8 @@ QString typeName(QJsonValue::Type type)
         return text("a list");
     case QJsonValue::Bool:
         return text("true or false");
+    case QJsonValue::Object:
+        return text("an object");
     default:
         return text("a text");
     }

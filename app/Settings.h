@@ -26,6 +26,8 @@ struct Settings
     // The binary caches set up by the user, in order; empty: the tool's defaults.
     // An HTTP header is named by its id in the secret store, never stored here.
     QJsonArray binaryCaches;
+    // The license policy of classic mode (a project's is a file of its own); empty: none.
+    QJsonObject licensePolicy;
     // Whether every command that builds gets --clean-after-build.
     bool cleanAfterBuild = false;
     // Not stored: whether pos and size came from the file (a first start has none).

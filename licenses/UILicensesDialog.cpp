@@ -1,7 +1,9 @@
 #include "licenses/UILicensesDialog.h"
 
 #include "common/FixedFont.h"
+#include "app/Settings.h"
 #include "licenses/LicensesController.h"
+#include "licenses/UILicensePolicyDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -39,7 +42,7 @@ QString shortLines(const QString &text)
 }
 
 constexpr int IndexRole = Qt::UserRole + 1; // the row's place in the licenses read; -1 on a group
-enum Column { PackageColumn, VersionColumn, LicenseColumn, HomepageColumn };
+enum Column { PackageColumn, VersionColumn, LicenseColumn, HomepageColumn, PolicyColumn };
 } // namespace
 
 class UILicensesDialogPrivate
@@ -56,11 +59,20 @@ public:
     QLineEdit *lineEdit_filter = nullptr;
     QCheckBox *checkBox_groupByLicense = nullptr;
     QLabel *label_licenses = nullptr;
+    QLabel *label_policy = nullptr;
     QTreeWidget *treeWidget_licenses = nullptr;
     QPlainTextEdit *plainTextEdit_copyright = nullptr;
     QPushButton *button_exportCsv = nullptr;
     QPushButton *button_exportNotices = nullptr;
+    QPushButton *button_exportSbom = nullptr;
+    QPushButton *button_licensePolicy = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+
+    QString installedRoot;
+    QStringList packages;
+    QString projectFolder;
+    void read();
+    void showPolicy();
 
     LicensesController *controller = nullptr;
     const QList<PackageLicense> &licenses() const { return controller->licenses(); }
@@ -87,12 +99,18 @@ void UILicensesDialogPrivate::setupUi(QDialog *dialog)
     label_licenses->setTextFormat(Qt::PlainText);
     label_licenses->setWordWrap(true);
     verticalLayout->addWidget(label_licenses);
+    label_policy = new QLabel(dialog);
+    label_policy->setObjectName(QStringLiteral("label_policy"));
+    label_policy->setTextFormat(Qt::PlainText);
+    label_policy->setWordWrap(true);
+    verticalLayout->addWidget(label_policy);
     auto *splitter = new QSplitter(Qt::Vertical, dialog);
     splitter->setObjectName(QStringLiteral("splitter_licenses"));
     treeWidget_licenses = new QTreeWidget(splitter);
     treeWidget_licenses->setObjectName(QStringLiteral("treeWidget_licenses"));
     treeWidget_licenses->setHeaderLabels({UILicensesDialog::tr("Package"), UILicensesDialog::tr("Version"),
-                                          UILicensesDialog::tr("License"), UILicensesDialog::tr("Homepage")});
+                                          UILicensesDialog::tr("License"), UILicensesDialog::tr("Homepage"),
+                                          UILicensesDialog::tr("Policy")});
     treeWidget_licenses->setSortingEnabled(true);
     treeWidget_licenses->sortByColumn(PackageColumn, Qt::AscendingOrder);
     treeWidget_licenses->setRootIsDecorated(false);
@@ -110,6 +128,11 @@ void UILicensesDialogPrivate::setupUi(QDialog *dialog)
     button_exportNotices = buttonBox->addButton(UILicensesDialog::tr("Export notices…"), QDialogButtonBox::ActionRole);
     button_exportNotices->setObjectName(QStringLiteral("button_exportNotices"));
     button_exportNotices->setToolTip(UILicensesDialog::tr("One text file with each package's license and copyright text"));
+    button_exportSbom = buttonBox->addButton(UILicensesDialog::tr("Export SBOM…"), QDialogButtonBox::ActionRole);
+    button_exportSbom->setObjectName(QStringLiteral("button_exportSbom"));
+    button_exportSbom->setToolTip(UILicensesDialog::tr("One SPDX 2.3 document: each package with its license, files and dependencies"));
+    button_licensePolicy = buttonBox->addButton(UILicensesDialog::tr("License policy…"), QDialogButtonBox::ActionRole);
+    button_licensePolicy->setObjectName(QStringLiteral("button_licensePolicy"));
     verticalLayout->addWidget(buttonBox);
 }
 
@@ -155,12 +178,52 @@ void UILicensesDialogPrivate::showRows()
         item->setData(PackageColumn, IndexRole, i);
         if (!license.problem.isEmpty())
             item->setToolTip(LicenseColumn, license.problem);
+        const LicensePolicyInForce &policy = controller->policy();
+        if (policy.state == LicensePolicyInForce::Applied) {
+            const LicenseVerdict verdict = judgeLicense(license.expression, policy.policy);
+            item->setText(PolicyColumn, verdict.kind == LicenseVerdict::Denied   ? UILicensesDialog::tr("denied")
+                                        : verdict.kind == LicenseVerdict::Warned ? UILicensesDialog::tr("warning")
+                                                                                 : UILicensesDialog::tr("allowed"));
+            item->setToolTip(PolicyColumn, verdict.reason);
+            if (verdict.kind != LicenseVerdict::Allowed)
+                item->setIcon(PolicyColumn, q->style()->standardIcon(verdict.kind == LicenseVerdict::Denied
+                                                                         ? QStyle::SP_MessageBoxCritical
+                                                                         : QStyle::SP_MessageBoxWarning));
+        }
     }
     for (QTreeWidgetItem *group : qAsConst(groups))
         group->setExpanded(true);
     treeWidget_licenses->setSortingEnabled(true);
     label_licenses->setText(UILicensesDialog::tr("%1 of %2 packages, %3 licenses").arg(shown).arg(licenses.size()).arg(kinds.size()));
     showCopyright();
+}
+
+void UILicensesDialogPrivate::read()
+{
+    controller->read(installedRoot, packages, projectFolder, appSettings.licensePolicy);
+}
+
+void UILicensesDialogPrivate::showPolicy()
+{
+    const LicensePolicyInForce &policy = controller->policy();
+    const QString where = policy.path.isEmpty() ? UILicensesDialog::tr("the settings") : QDir::toNativeSeparators(policy.path);
+    treeWidget_licenses->setColumnHidden(PolicyColumn, policy.state != LicensePolicyInForce::Applied);
+    if (policy.state == LicensePolicyInForce::None) {
+        label_policy->setText(UILicensesDialog::tr("No license policy: License policy… sets one up."));
+        return;
+    }
+    if (policy.state == LicensePolicyInForce::Broken) {
+        label_policy->setText(UILicensesDialog::tr("The license policy in %1 cannot be applied: %2. Nothing is marked by it.")
+                                  .arg(where, policy.problem));
+        return;
+    }
+    int denied = 0, warned = 0;
+    for (const PackageLicense &license : licenses()) {
+        const LicenseVerdict verdict = judgeLicense(license.expression, policy.policy);
+        denied += verdict.kind == LicenseVerdict::Denied ? 1 : 0;
+        warned += verdict.kind == LicenseVerdict::Warned ? 1 : 0;
+    }
+    label_policy->setText(UILicensesDialog::tr("The license policy in %1: %2 denied, %3 with a warning.").arg(where).arg(denied).arg(warned));
 }
 
 void UILicensesDialogPrivate::showCopyright()
@@ -191,16 +254,21 @@ QString UILicensesDialogPrivate::askPath(const QString &title, const QString &na
     return QFileDialog::getSaveFileName(q, title, name, filter);
 }
 
-UILicensesDialog::UILicensesDialog(const QString &installedRoot, const QStringList &packages, QWidget *parent)
+UILicensesDialog::UILicensesDialog(const QString &installedRoot, const QStringList &packages, const QString &projectFolder,
+                                   QWidget *parent)
     : QDialog(parent)
     , d(new UILicensesDialogPrivate)
 {
     d->q = this;
+    d->installedRoot = installedRoot;
+    d->packages = packages;
+    d->projectFolder = projectFolder;
     d->controller = new LicensesController(this);
     d->setupUi(this);
     d->label_licenses->setText(tr("Reading the licenses of %n packages…", nullptr, int(packages.size())));
     d->button_exportCsv->setEnabled(false);
     d->button_exportNotices->setEnabled(false);
+    d->button_exportSbom->setEnabled(false);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(d->lineEdit_filter, &QLineEdit::textChanged, this, [this] { d->showRows(); });
     connect(d->checkBox_groupByLicense, &QCheckBox::toggled, this, [this] { d->showRows(); });
@@ -216,13 +284,38 @@ UILicensesDialog::UILicensesDialog(const QString &installedRoot, const QStringLi
         if (!path.isEmpty())
             exportNotices(path);
     });
+    connect(d->button_exportSbom, &QPushButton::clicked, this, [this] {
+        const QString path = d->askPath(tr("Export SBOM"), QStringLiteral("sbom.spdx.json"), tr("SPDX JSON files (*.spdx.json *.json)"));
+        if (!path.isEmpty())
+            exportSbom(path);
+    });
+    connect(d->button_licensePolicy, &QPushButton::clicked, this, [this] {
+        auto *policy = new UILicensePolicyDialog(d->projectFolder, this);
+        policy->setAttribute(Qt::WA_DeleteOnClose);
+        connect(policy, &UILicensePolicyDialog::policyChanged, this, [this] { d->read(); });
+        policy->open();
+    });
     connect(d->controller, &LicensesController::loaded, this, [this] {
         d->button_exportCsv->setEnabled(true);
         d->button_exportNotices->setEnabled(true);
+        d->button_exportSbom->setEnabled(true);
         d->showRows();
+        d->showPolicy();
         emit loaded();
     });
-    d->controller->read(installedRoot, packages);
+    connect(d->controller, &LicensesController::sbomExported, this,
+            [this](const QString &path, int packages, const QStringList &notes, const QString &error) {
+                d->button_exportSbom->setEnabled(true);
+                if (!error.isEmpty())
+                    emit statusMessage(tr("The SBOM could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
+                else if (notes.isEmpty())
+                    emit statusMessage(tr("The SBOM of %n packages written to %1", nullptr, packages).arg(QDir::toNativeSeparators(path)));
+                else
+                    emit statusMessage(tr("The SBOM of %n packages written to %1; not as the tool recorded: %2", nullptr, packages)
+                                           .arg(QDir::toNativeSeparators(path), notes.join(QStringLiteral("; "))));
+                emit sbomExported(path, packages, error);
+            });
+    d->read();
 }
 
 UILicensesDialog::~UILicensesDialog() = default;
@@ -233,6 +326,12 @@ bool UILicensesDialog::exportCsv(const QString &path)
     const bool written = d->controller->exportCsv(path, &error);
     d->said(written, path, error, tr("The licenses table"));
     return written;
+}
+
+void UILicensesDialog::exportSbom(const QString &path)
+{
+    d->button_exportSbom->setEnabled(false);
+    d->controller->exportSbom(path);
 }
 
 bool UILicensesDialog::exportNotices(const QString &path)

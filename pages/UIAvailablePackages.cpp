@@ -25,6 +25,7 @@
 #include "window/UIMainWindow.h"
 #include "runner/PackageSpec.h"
 
+#include <QDir>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -399,6 +400,11 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
                 + UIAvailablePackages::tr("Rebuilding changes installed packages: vcpkg is run with --recurse for them.");
     auto *dialog = new UIPlanDialog(q);
     dialog->setPlan(plan, note);
+    LicensePlace place;
+    place.toolRoot = VCPKGProcess::instance()->toolRoot();
+    place.installedRoot = QDir(place.toolRoot).filePath(QStringLiteral("installed"));
+    place.classicPolicy = appSettings.licensePolicy;
+    dialog->checkLicenses(plan, place);
     // The one command the plan was made for: the same packages, and --recurse
     // exactly when the plan rebuilds something.
     const QStringList command = rebuilt.isEmpty() ? packages : QStringList(QStringLiteral("--recurse")) + packages;

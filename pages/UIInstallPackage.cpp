@@ -23,6 +23,7 @@
 #include "window/UIMainWindow.h"
 #include "runner/PackageSpec.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QHash>
@@ -365,6 +366,11 @@ void UIInstallPackagePrivate::showUpgradePlan(const QStringList &lines, const Co
     auto *dialog = new UIPlanDialog(q);
     dialog->setConfirmText(UIInstallPackage::tr("Upgrade"));
     dialog->setPlan(plan, QString());
+    LicensePlace place;
+    place.toolRoot = VCPKGProcess::instance()->toolRoot();
+    place.installedRoot = QDir(place.toolRoot).filePath(QStringLiteral("installed"));
+    place.classicPolicy = appSettings.licensePolicy;
+    dialog->checkLicenses(plan, place);
     QObject::connect(dialog, &QDialog::accepted, q,
                      [] { VCPKGProcess::instance()->request(Upgrade, {QStringLiteral("--no-dry-run")}); });
     dialog->open();

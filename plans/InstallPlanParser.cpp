@@ -43,6 +43,7 @@ PackagePlan parseInstallPlan(const QStringList &lines)
                 continue;
             PlanEntry entry = parsePlanSpec(package);
             entry.dependency = dependency;
+            entry.source = planLineSource(line);
             section->append(entry);
         } else {
             section = nullptr;

@@ -15,6 +15,7 @@ struct PlanEntry
     QString version;
     QString previousVersion; // what is installed now, when the plan replaces it (an upgrade)
     bool dependency = false; // marked "*": it only comes along
+    QString source;          // its port's folder or "git+<repository>@<tree>"; empty: the registry's own
 };
 
 // What `install --dry-run` (or `upgrade`) says it will do.

@@ -1,12 +1,20 @@
 #include "plans/UIPlanDialog.h"
 
+#include "app/Settings.h"
 #include "common/FixedFont.h"
+#include "licenses/PlanLicenseCheck.h"
+#include "licenses/UILicensePolicyDialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,10 +25,23 @@ public:
 
     QVBoxLayout *verticalLayout = nullptr;
     QLabel *label_summary = nullptr;
+    QLabel *label_licenses = nullptr;
     QTreeWidget *planTree = nullptr;
     QPlainTextEdit *text_message = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+    QPushButton *button_licensePolicy = nullptr;
+
+    // The rows of what goes in, by "name:triplet", for the licenses' marks.
+    QHash<QString, QTreeWidgetItem *> rows;
+    PlanLicenseCheck *licenseCheck = nullptr;
+    PackagePlan checkedPlan;
+    LicensePlace licensePlace;
+    bool blocked = false; // by the policy, until it or the plan changes
 };
+
+namespace {
+enum Column { PackageColumn, VersionColumn, LicenseColumn };
+}
 
 void UIPlanDialogForm::setupUi(QDialog *dialog)
 {
@@ -37,8 +58,15 @@ void UIPlanDialogForm::setupUi(QDialog *dialog)
     planTree->setObjectName(QStringLiteral("planTree"));
     planTree->setColumnCount(2);
     planTree->setHeaderLabels({UIPlanDialog::tr("Package"), UIPlanDialog::tr("Version")});
+    label_licenses = new QLabel(dialog);
+    label_licenses->setObjectName(QStringLiteral("label_licenses"));
+    label_licenses->setWordWrap(true);
+    label_licenses->setTextFormat(Qt::PlainText);
+    label_licenses->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_licenses->hide();
     planTree->setRootIsDecorated(true);
     verticalLayout->addWidget(planTree);
+    verticalLayout->addWidget(label_licenses);
     text_message = new QPlainTextEdit(dialog);
     text_message->setObjectName(QStringLiteral("text_message"));
     text_message->setReadOnly(true);
@@ -49,7 +77,13 @@ void UIPlanDialogForm::setupUi(QDialog *dialog)
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     buttonBox->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("button_confirm"));
     buttonBox->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("button_cancel"));
-    verticalLayout->addWidget(buttonBox);
+    button_licensePolicy = new QPushButton(UIPlanDialog::tr("License policy…"), dialog);
+    button_licensePolicy->setObjectName(QStringLiteral("button_licensePolicy"));
+    button_licensePolicy->hide();
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(button_licensePolicy);
+    buttons->addWidget(buttonBox, 1);
+    verticalLayout->addLayout(buttons);
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }
@@ -77,7 +111,8 @@ void UIPlanDialog::setConfirmText(const QString &text)
 void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
 {
     ui->planTree->clear();
-    auto section = [this](const QString &title, const QList<PlanEntry> &entries, const QString &starred) {
+    ui->rows.clear();
+    auto section = [this, &plan](const QString &title, const QList<PlanEntry> &entries, const QString &starred) {
         if (entries.isEmpty())
             return;
         auto *heading = new QTreeWidgetItem(ui->planTree, {title.arg(entries.size())});
@@ -97,6 +132,8 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
                                         : entry.previousVersion + QStringLiteral(" \u2192 ") + entry.version;
             auto *item = new QTreeWidgetItem(heading, {name, version});
             item->setToolTip(0, entry.spec);
+            if (&entries != &plan.removed)
+                ui->rows.insert(entry.port + QLatin1Char(':') + entry.triplet, item);
         }
         heading->setExpanded(true);
     };
@@ -140,6 +177,104 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
         ui->buttonBox->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("button_cancel"));
         ui->buttonBox->button(QDialogButtonBox::Close)->setDefault(true);
     }
+}
+
+void UIPlanDialog::accept()
+{
+    // However it is asked (a key, a script): a plan the policy holds back does not run.
+    if (!ui->blocked)
+        QDialog::accept();
+}
+
+void UIPlanDialog::checkLicenses(const PackagePlan &plan, const LicensePlace &place)
+{
+    if (!ui->licenseCheck) {
+        ui->licenseCheck = new PlanLicenseCheck(this);
+        connect(ui->licenseCheck, &PlanLicenseCheck::checked, this, [this](const PlanLicenseReport &report) {
+            showLicenses(report);
+            emit licensesChecked();
+        });
+        ui->button_licensePolicy->show();
+        connect(ui->button_licensePolicy, &QPushButton::clicked, this, [this] {
+            auto *policy = new UILicensePolicyDialog(ui->licensePlace.projectFolder, this);
+            policy->setAttribute(Qt::WA_DeleteOnClose);
+            connect(policy, &UILicensePolicyDialog::policyChanged, this, [this] {
+                ui->licensePlace.classicPolicy = appSettings.licensePolicy;
+                checkLicenses(ui->checkedPlan, ui->licensePlace);
+            });
+            policy->open();
+        });
+    }
+    ui->checkedPlan = plan;
+    ui->licensePlace = place;
+    // Without a policy there is nothing to wait for; with one, nothing runs unchecked.
+    const bool policy = place.projectFolder.isEmpty()
+                            ? !place.classicPolicy.isEmpty()
+                            : QFileInfo::exists(QDir(place.projectFolder).filePath(licensePolicyFileName()));
+    if (!policy) {
+        showLicenses(PlanLicenseReport());
+        return;
+    }
+    ui->blocked = true;
+    if (QPushButton *confirm = ui->buttonBox->button(QDialogButtonBox::Ok))
+        confirm->setEnabled(false);
+    ui->label_licenses->setText(tr("Checking the licenses against the policy…"));
+    ui->label_licenses->show();
+    ui->licenseCheck->check(plan, place);
+}
+
+void UIPlanDialog::showLicenses(const PlanLicenseReport &report)
+{
+    ui->planTree->setColumnCount(report.policy.state == LicensePolicyInForce::Applied ? 3 : 2);
+    ui->planTree->setHeaderLabels({tr("Package"), tr("Version"), tr("License")});
+    QStringList said;
+    const QString where = report.policy.path.isEmpty() ? tr("the settings") : QDir::toNativeSeparators(report.policy.path);
+    switch (report.policy.state) {
+    case LicensePolicyInForce::None:
+        ui->label_licenses->hide();
+        break;
+    case LicensePolicyInForce::Broken:
+        said << tr("The license policy in %1 cannot be applied: %2. Nothing was checked against it.").arg(where, report.policy.problem);
+        break;
+    case LicensePolicyInForce::Applied: {
+        QStringList denied, warned;
+        for (const PlanLicenseMark &mark : report.marks) {
+            QTreeWidgetItem *item = ui->rows.value(mark.package);
+            const QString license = mark.expression.isEmpty() ? tr("not declared") : mark.expression;
+            const QString line = tr("%1 (%2): %3; %4").arg(mark.package, license, mark.verdict.reason, chainText(mark.chain));
+            if (mark.verdict.kind == LicenseVerdict::Denied)
+                denied << line;
+            else if (mark.verdict.kind == LicenseVerdict::Warned)
+                warned << line;
+            if (!item)
+                continue;
+            item->setText(LicenseColumn, mark.verdict.kind == LicenseVerdict::Denied   ? tr("%1 (denied)").arg(license)
+                                         : mark.verdict.kind == LicenseVerdict::Warned ? tr("%1 (warning)").arg(license)
+                                                                                       : license);
+            item->setToolTip(LicenseColumn, QStringLiteral("%1\n%2\n%3").arg(mark.verdict.reason, chainText(mark.chain), mark.source));
+            if (mark.verdict.kind != LicenseVerdict::Allowed)
+                item->setIcon(LicenseColumn, style()->standardIcon(mark.verdict.kind == LicenseVerdict::Denied
+                                                                        ? QStyle::SP_MessageBoxCritical
+                                                                        : QStyle::SP_MessageBoxWarning));
+        }
+        if (!denied.isEmpty())
+            said << tr("The license policy in %1 denies what this plan installs: nothing runs until the policy or the plan changes.").arg(where)
+                 << denied;
+        if (!warned.isEmpty())
+            said << tr("The license policy warns about:") << warned;
+        if (denied.isEmpty() && warned.isEmpty())
+            said << tr("Every license in this plan is allowed by the policy in %1.").arg(where);
+        ui->planTree->resizeColumnToContents(LicenseColumn);
+        break;
+    }
+    }
+    if (!said.isEmpty()) {
+        ui->label_licenses->setText(said.join(QLatin1Char('\n')));
+        ui->label_licenses->show();
+    }
+    ui->blocked = report.blocked();
+    if (QPushButton *confirm = ui->buttonBox->button(QDialogButtonBox::Ok))
+        confirm->setEnabled(!ui->blocked);
 }
 
 void UIPlanDialog::openFailure(QWidget *parent, const QString &message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "licenses/PlanLicenses.h"
 #include "plans/InstallPlanParser.h"
 
 #include <QDialog>
@@ -19,11 +20,20 @@ public:
 
     void setPlan(const PackagePlan &plan, const QString &note);
     void setConfirmText(const QString &text);
+    // Judges the plan's licenses by the policy in force there; a package the policy
+    // denies keeps the plan from running until the policy (License policy…) or the plan changes.
+    void checkLicenses(const PackagePlan &plan, const LicensePlace &place);
+    void accept() override;
     // A dialog of its own over parent that shows the tool's message and confirms nothing.
     static void openFailure(QWidget *parent, const QString &message);
 
+signals:
+    // The licenses have been judged and are shown.
+    void licensesChecked();
+
 private:
     void setFailure(const QString &message);
+    void showLicenses(const PlanLicenseReport &report);
 
     std::unique_ptr<UIPlanDialogForm> ui;
 };

@@ -325,6 +325,11 @@ void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan
     dialog->setPlan(plan, UIProjectPage::tr("The project's dependencies go into %1.")
                               .arg(QDir::toNativeSeparators(QDir(planFolder).filePath(QStringLiteral("vcpkg_installed")))));
     dialog->setConfirmText(UIProjectPage::tr("Install project"));
+    LicensePlace place;
+    place.toolRoot = VCPKGProcess::instance()->toolRoot();
+    place.installedRoot = QDir(planFolder).filePath(QStringLiteral("vcpkg_installed"));
+    place.projectFolder = planFolder;
+    dialog->checkLicenses(plan, place);
     QObject::connect(dialog, &QDialog::accepted, session, [this, planFolder] { session->install(planFolder); });
     dialog->open();
 }
@@ -378,7 +383,7 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     connect(d->action_projectExport, &QAction::triggered, this, [this] { emit exportRequested(folder()); });
     // The project's packages live in its own installed tree, where the tool's manifest mode puts them.
     connect(d->action_projectLicenses, &QAction::triggered, this, [this] {
-        emit licensesRequested(QDir(folder()).filePath(QStringLiteral("vcpkg_installed")), d->session->installedPackages());
+        emit licensesRequested(QDir(folder()).filePath(QStringLiteral("vcpkg_installed")), d->session->installedPackages(), folder());
     });
     connect(d->action_projectUsage, &QAction::triggered, this,
             [this] { emit cmakeUsageRequested(folder(), d->session->installedDependencies()); });

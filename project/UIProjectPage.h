@@ -41,7 +41,7 @@ signals:
     // "Export…": what the project installed, for a machine without vcpkg.
     void exportRequested(const QString &folder);
     // "Licenses…": the licenses of what the project installed, from its installed tree.
-    void licensesRequested(const QString &installedRoot, const QStringList &packages);
+    void licensesRequested(const QString &installedRoot, const QStringList &packages, const QString &projectFolder);
     // "Use in CMake…": the project's dependencies as installed for it.
     void cmakeUsageRequested(const QString &folder, const QStringList &packages);
 

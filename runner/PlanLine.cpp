@@ -12,6 +12,12 @@ QString planLinePackage(const QString &line, bool &dependency)
     return package.contains(QLatin1Char(' ')) ? QString() : package;
 }
 
+QString planLineSource(const QString &line)
+{
+    const int path = line.indexOf(QLatin1String(" -- "));
+    return path < 0 ? QString() : line.mid(path + 4).trimmed();
+}
+
 bool isBuildPlanHeading(const QString &line)
 {
     return line.startsWith(QLatin1String("The following packages will be built and installed:"))

@@ -345,15 +345,15 @@ void UIMainWindow::start()
     };
     auto installedUsage = [this, useInCMake] { useInCMake(ui->installPackage->selectedOrAllPackages(), QString()); };
     connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, installedUsage);
-    auto licenses = [this, bar](const QString &installedRoot, const QStringList &packages) {
-        auto *dialog = new UILicensesDialog(installedRoot, packages, this);
+    auto licenses = [this, bar](const QString &installedRoot, const QStringList &packages, const QString &projectFolder) {
+        auto *dialog = new UILicensesDialog(installedRoot, packages, projectFolder, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UILicensesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->open();
     };
     connect(ui->installPackage, &UIInstallPackage::licensesRequested, this, [this, licenses] {
         licenses(QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")),
-                 ui->installPackage->installedPackages());
+                 ui->installPackage->installedPackages(), QString());
     });
     connect(ui->projectPage, &UIProjectPage::licensesRequested, this, licenses);
     auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {

@@ -1,0 +1,152 @@
+#include "licenses/PlanLicenses.h"
+
+#include "app/FileHelpers.h"
+#include "details/PortJson.h"
+#include "licenses/PackageLicenses.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QJsonDocument>
+#include <QQueue>
+
+namespace {
+QString text(const char *source)
+{
+    return QCoreApplication::translate("PlanLicenses", source);
+}
+
+constexpr qint64 manifestLimit = 4 * 1024 * 1024;
+
+QString keyOf(const PlanEntry &entry)
+{
+    return entry.port + QLatin1Char(':') + entry.triplet;
+}
+
+// The shortest way from what was asked to each package, over the ports' own dependencies.
+QHash<QString, QStringList> chains(const QList<const PlanEntry *> &entries, const QHash<QString, QStringList> &dependencies)
+{
+    QHash<QString, QStringList> found;
+    QHash<QString, QString> byName; // a dependency names a port; the plan's triplet for it
+    QQueue<QString> queue;
+    for (const PlanEntry *entry : entries) {
+        byName.insert(entry->port, keyOf(*entry));
+        if (!entry->dependency) {
+            found.insert(keyOf(*entry), {entry->port});
+            queue.enqueue(keyOf(*entry));
+        }
+    }
+    while (!queue.isEmpty()) {
+        const QString key = queue.dequeue();
+        for (const QString &name : dependencies.value(key)) {
+            const QString next = byName.value(name);
+            if (next.isEmpty() || found.contains(next))
+                continue;
+            found.insert(next, found.value(key) + QStringList(name));
+            queue.enqueue(next);
+        }
+    }
+    return found;
+}
+} // namespace
+
+bool PlanLicenseReport::blocked() const
+{
+    for (const PlanLicenseMark &mark : marks)
+        if (mark.verdict.kind == LicenseVerdict::Denied)
+            return true;
+    return false;
+}
+
+DeclaredLicense readDeclaredLicense(const QString &portFolder)
+{
+    DeclaredLicense declared;
+    const QString path = QDir(portFolder).filePath(QStringLiteral("vcpkg.json"));
+    const FileRead read = readRegularFile(path, manifestLimit);
+    if (!read.ok() || read.cut) {
+        declared.problem = text("%1 cannot be read: %2")
+                               .arg(QDir::toNativeSeparators(path), read.cut ? text("it is too large") : read.problem);
+        return declared;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        declared.problem = text("%1 cannot be read: %2")
+                               .arg(QDir::toNativeSeparators(path),
+                                    error.error != QJsonParseError::NoError ? error.errorString() : text("not a JSON object"));
+        return declared;
+    }
+    const QJsonObject manifest = document.object();
+    for (const DependencyInfo &dependency : dependenciesOf(manifest.value(QStringLiteral("dependencies"))))
+        declared.dependencies << dependency.name;
+    const QJsonValue license = manifest.value(QStringLiteral("license"));
+    if (license.isUndefined())
+        declared.problem = text("its vcpkg.json has no \"license\"");
+    else if (license.isNull())
+        declared.problem = text("its vcpkg.json says \"license\": null (no license)");
+    else if (!license.isString() || license.toString().trimmed().isEmpty())
+        declared.problem = text("its vcpkg.json's \"license\" is not an SPDX expression");
+    else
+        declared.expression = license.toString().trimmed();
+    return declared;
+}
+
+PlanLicenseReport checkPlanLicenses(const PackagePlan &plan, const LicensePlace &place)
+{
+    PlanLicenseReport report;
+    report.policy = place.projectFolder.isEmpty() ? classicLicensePolicy(place.classicPolicy)
+                                                  : readProjectLicensePolicy(place.projectFolder);
+    if (report.policy.state != LicensePolicyInForce::Applied)
+        return report;
+    QList<const PlanEntry *> entries;
+    for (const QList<PlanEntry> *section : {&plan.build, &plan.rebuild, &plan.installed})
+        for (const PlanEntry &entry : *section)
+            entries << &entry;
+    QHash<QString, QStringList> dependencies;
+    const int building = int(plan.build.size() + plan.rebuild.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        const PlanEntry *entry = entries.at(i);
+        PlanLicenseMark mark;
+        mark.package = keyOf(*entry);
+        const bool installed = i >= building;
+        QString portFolder = entry->source;
+        if (portFolder.isEmpty())
+            portFolder = QDir(place.toolRoot).filePath(QStringLiteral("ports/") + entry->port);
+        const bool fromGit = portFolder.startsWith(QLatin1String("git+"));
+        DeclaredLicense declared;
+        if (!fromGit && isPortName(entry->port))
+            declared = readDeclaredLicense(portFolder);
+        dependencies.insert(mark.package, declared.dependencies);
+        if (installed) {
+            const PackageLicense license = readPackageLicense(place.installedRoot, mark.package);
+            mark.expression = license.expression;
+            mark.source = license.problem.isEmpty() ? text("its installed vcpkg.spdx.json") : license.problem;
+        } else if (fromGit) {
+            mark.source = text("its port is in a git registry (%1): its license is read once it is installed").arg(portFolder.mid(4));
+        } else {
+            mark.expression = declared.expression;
+            mark.source = declared.problem.isEmpty()
+                              ? QDir::toNativeSeparators(QDir(portFolder).filePath(QStringLiteral("vcpkg.json")))
+                              : declared.problem;
+        }
+        mark.verdict = judgeLicense(mark.expression, report.policy.policy);
+        if (fromGit && !installed) // not known yet, which is not "declares none"
+            mark.verdict = {report.policy.policy.undecided == LicensePolicy::Action::Deny ? LicenseVerdict::Denied
+                                                                                           : LicenseVerdict::Warned,
+                            mark.source};
+        report.marks << mark;
+    }
+    const QHash<QString, QStringList> found = chains(entries, dependencies);
+    for (PlanLicenseMark &mark : report.marks)
+        mark.chain = found.value(mark.package);
+    return report;
+}
+
+QString chainText(const QStringList &chain)
+{
+    if (chain.size() == 1)
+        return text("asked for");
+    if (chain.isEmpty())
+        return text("pulled in by what was asked");
+    return chain.join(QStringLiteral(" \u2192 "));
+}
