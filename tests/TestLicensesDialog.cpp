@@ -1,6 +1,10 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
+#include "app/FileHelpers.h"
+#include "licenses/LicensePolicyFile.h"
+#include "licenses/ProjectSbom.h"
+#include "licenses/UILicensePolicyDialog.h"
 #include "licenses/UILicensesDialog.h"
 
 #include <QAction>
@@ -10,6 +14,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -107,6 +114,116 @@ private slots:
         QVERIFY2(backInTheLoop < 100, qPrintable(QString::number(backInTheLoop)));
         QVERIFY(loaded.isEmpty());
         QThreadPool::globalInstance()->waitForDone(); // the read ends by itself; the folder goes after it
+    }
+
+    // A plan whose dependency the policy denies: marked, with the chain that pulls
+    // it in, and not run; allowed through License policy…, the same plan runs.
+    void aDeniedDependencyHoldsThePlanBack()
+    {
+        QTemporaryDir root;
+        auto put = [&](const QString &path, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(root.filePath(path)).absolutePath());
+            QFile file(root.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put("overlay-ports/tinyapp/vcpkg.json", R"({"name": "tinyapp", "license": "MIT", "dependencies": ["tinyport", "tinyport2"]})");
+        put("overlay-ports/tinyport/vcpkg.json", R"({"name": "tinyport", "license": "BSD-3-Clause"})");
+        put("overlay-ports/tinyport2/vcpkg.json", R"({"name": "tinyport2", "license": "GPL-3.0-only"})");
+        // The captured plan, its overlay ports moved to where the test put them.
+        put("fixtures/install-dry-run.txt",
+            readFileBytes(fixturePath(QStringLiteral("install-dry-run.txt"))).replace("/home/dev/overlay-ports", QFile::encodeName(root.filePath("overlay-ports"))));
+        tool.setControl(QStringLiteral("install-dry-run.fixtures=%1\n").arg(root.filePath("fixtures")));
+        appSettings.licensePolicy = QJsonDocument::fromJson(R"({"allowed": ["MIT", "BSD-3-Clause"], "denied": ["GPL-3.0-only"]})").object();
+        startWindow();
+        window->findChild<UIAvailablePackages *>()->installAfterPlan({QStringLiteral("tinyapp:x64-linux")});
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        auto *confirm = dialog->findChild<QPushButton *>("button_confirm");
+        auto *said = dialog->findChild<QLabel *>("label_licenses");
+        QTRY_VERIFY2(said->text().contains(QLatin1String("denies")), qPrintable(said->text() + QLatin1Char(' ') + tool.calls().join(QLatin1Char('|'))));
+        QVERIFY(!confirm->isEnabled());
+        QVERIFY2(said->text().contains(QStringLiteral("tinyport2:x64-linux (GPL-3.0-only): denied: GPL-3.0-only; tinyapp \u2192 tinyport2")),
+                 qPrintable(said->text()));
+        QTreeWidgetItem *row = dialog->findChild<QTreeWidget *>("planTree")->findItems(QStringLiteral("tinyport2[core,extra]:x64-linux"), Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+        QVERIFY(row);
+        QCOMPARE(row->text(2), QStringLiteral("GPL-3.0-only (denied)"));
+        dialog->accept(); // as a script or a key would: refused
+        QVERIFY(dialog->isVisible());
+
+        dialog->findChild<QPushButton *>("button_licensePolicy")->click();
+        UILicensePolicyDialog *policy = nullptr;
+        QTRY_VERIFY((policy = dialog->findChild<UILicensePolicyDialog *>()) && policy->isVisible());
+        auto *denied = policy->findChild<QPlainTextEdit *>("plainTextEdit_denied");
+        auto *allowed = policy->findChild<QPlainTextEdit *>("plainTextEdit_allowed");
+        QCOMPARE(denied->toPlainText(), QStringLiteral("GPL-3.0-only"));
+        allowed->setPlainText(QStringLiteral("not a license!"));
+        QVERIFY(!policy->save()); // named, nothing written
+        QVERIFY(policy->findChild<QLabel *>("label_problem")->text().contains(QLatin1String("Not saved: \"not a license!\" is not an SPDX license identifier")));
+        QCOMPARE(appSettings.licensePolicy.value("allowed").toArray(), (QJsonArray{"MIT", "BSD-3-Clause"}));
+        allowed->setPlainText(QStringLiteral("MIT\nBSD-3-Clause\nGPL-3.0-only"));
+        denied->clear();
+        QSignalSpy rechecked(dialog, &UIPlanDialog::licensesChecked);
+        policy->findChild<QPushButton *>("button_save")->click();
+        QVERIFY(rechecked.wait(10000));
+        QVERIFY(confirm->isEnabled());
+        QCOMPARE(row->text(2), QStringLiteral("GPL-3.0-only"));
+        QVERIFY(said->text().startsWith(QLatin1String("Every license in this plan is allowed")));
+        confirm->click();
+        QVERIFY(tool.waitForCommands(2));
+        QCOMPARE(tool.commands().mid(0, 2), (QStringList{"install --dry-run tinyapp:x64-linux", "install tinyapp:x64-linux"}));
+        // Kept where classic mode keeps it, and written to the settings file.
+        QCOMPARE(appSettings.licensePolicy.value("allowed").toArray(), (QJsonArray{"MIT", "BSD-3-Clause", "GPL-3.0-only"}));
+    }
+
+    // A project's licenses view: the marks of the project's policy file, and Export SBOM…
+    // writing one document that reads back with every package.
+    void projectPolicyMarksAndSbom()
+    {
+        QTemporaryDir project;
+        auto put = [&](const QString &path, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(project.filePath(path)).absolutePath());
+            QFile file(project.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        const QByteArray spdx = readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
+        put("vcpkg.json", R"({"name": "my-app", "version": "2.0", "dependencies": ["tinyapp"]})");
+        put(licensePolicyFileName(), R"({"allowed": ["MIT"], "denied": ["Apache-2.0"], "not-declared": "deny"})");
+        put("vcpkg_installed/x64-linux/share/tinyapp/vcpkg.spdx.json", QByteArray(spdx).replace("tinyport2", "tinyapp").replace("(Apache-2.0 OR MIT)", "MIT"));
+        put("vcpkg_installed/x64-linux/share/tinyport2/vcpkg.spdx.json", spdx);
+        put("vcpkg_installed/x64-linux/share/tinyport/vcpkg.spdx.json", "{\"packages\": [");
+        put("vcpkg_installed/vcpkg/status",
+            "Package: tinyapp\nVersion: 1.2.0\nDepends: tinyport, tinyport2\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+            "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+            "Package: tinyport2\nVersion: 2.1.0\nArchitecture: x64-linux\nStatus: install ok installed\n");
+        UILicensesDialog dialog(project.filePath("vcpkg_installed"), {"tinyapp:x64-linux", "tinyport:x64-linux", "tinyport2:x64-linux"},
+                                project.path());
+        QSignalSpy loaded(&dialog, &UILicensesDialog::loaded);
+        QVERIFY(loaded.wait(10000));
+        auto *tree = dialog.findChild<QTreeWidget *>("treeWidget_licenses");
+        QStringList marks;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            marks << tree->topLevelItem(i)->text(0) + QLatin1Char(' ') + tree->topLevelItem(i)->text(4);
+        QCOMPARE(marks, (QStringList{"tinyapp:x64-linux allowed", "tinyport2:x64-linux allowed", "tinyport:x64-linux denied"}));
+        QVERIFY(!tree->isColumnHidden(4));
+        QCOMPARE(dialog.findChild<QLabel *>("label_policy")->text(),
+                 QStringLiteral("The license policy in %1: 1 denied, 0 with a warning.")
+                     .arg(QDir::toNativeSeparators(project.filePath(licensePolicyFileName()))));
+
+        QSignalSpy exported(&dialog, &UILicensesDialog::sbomExported);
+        QSignalSpy status(&dialog, &UILicensesDialog::statusMessage);
+        const QString path = project.filePath(QStringLiteral("release/sbom.spdx.json"));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        dialog.exportSbom(path);
+        QVERIFY(exported.wait(10000));
+        QCOMPARE(exported.at(0).at(1).toInt(), 3);
+        QVERIFY(exported.at(0).at(2).toString().isEmpty());
+        QVERIFY2(status.last().at(0).toString().contains(QLatin1String("tinyport:x64-linux: ")), qPrintable(status.last().at(0).toString()));
+        const SbomContents back = readSbom(readFileBytes(path));
+        QCOMPARE(back.root, QStringLiteral("my-app"));
+        QCOMPARE(back.packages.at(0).dependsOn, QStringList{"tinyapp"});
+        QCOMPARE(back.packages.at(1).dependsOn, (QStringList{"tinyport", "tinyport2"}));
     }
 };
 
