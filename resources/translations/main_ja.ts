@@ -770,6 +770,54 @@
         <source>vcpkg could not make a plan: nothing will be installed.</source>
         <translation>vcpkg は計画を作れませんでした: 何もインストールされません。</translation>
     </message>
+    <message>
+        <source>License policy…</source>
+        <translation>ライセンスポリシー…</translation>
+    </message>
+    <message>
+        <source>Checking the licenses against the policy…</source>
+        <translation>ライセンスをポリシーと照合しています…</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The license policy in %1 cannot be applied: %2. Nothing was checked against it.</source>
+        <translation>%1 のライセンスポリシーを適用できません: %2。何も照合されていません。</translation>
+    </message>
+    <message>
+        <source>not declared</source>
+        <translation>宣言なし</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3; %4</source>
+        <translation>%1 (%2): %3; %4</translation>
+    </message>
+    <message>
+        <source>%1 (denied)</source>
+        <translation>%1 (拒否)</translation>
+    </message>
+    <message>
+        <source>%1 (warning)</source>
+        <translation>%1 (警告)</translation>
+    </message>
+    <message>
+        <source>The license policy in %1 denies what this plan installs: nothing runs until the policy or the plan changes.</source>
+        <translation>%1 のライセンスポリシーは、この計画がインストールするものを拒否しています: ポリシーか計画が変わるまで何も実行されません。</translation>
+    </message>
+    <message>
+        <source>The license policy warns about:</source>
+        <translation>ライセンスポリシーの警告:</translation>
+    </message>
+    <message>
+        <source>Every license in this plan is allowed by the policy in %1.</source>
+        <translation>この計画のすべてのライセンスは %1 のポリシーで許可されています。</translation>
+    </message>
 </context>
 <context>
     <name>UIPackageDetails</name>
@@ -1306,6 +1354,74 @@
             <numerusform>%n 個のパッケージのライセンスを読み取り中…</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Policy</source>
+        <translation>ポリシー</translation>
+    </message>
+    <message>
+        <source>Export SBOM…</source>
+        <translation>SBOM を書き出す…</translation>
+    </message>
+    <message>
+        <source>One SPDX 2.3 document: each package with its license, files and dependencies</source>
+        <translation>SPDX 2.3 の文書 1 つ: 各パッケージとそのライセンス、ファイル、依存関係</translation>
+    </message>
+    <message>
+        <source>License policy…</source>
+        <translation>ライセンスポリシー…</translation>
+    </message>
+    <message>
+        <source>denied</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>No license policy: License policy… sets one up.</source>
+        <translation>ライセンスポリシーはありません: 「ライセンスポリシー…」で設定できます。</translation>
+    </message>
+    <message>
+        <source>The license policy in %1 cannot be applied: %2. Nothing is marked by it.</source>
+        <translation>%1 のライセンスポリシーを適用できません: %2。何も印が付けられていません。</translation>
+    </message>
+    <message>
+        <source>The license policy in %1: %2 denied, %3 with a warning.</source>
+        <translation>%1 のライセンスポリシー: 拒否 %2 件、警告 %3 件。</translation>
+    </message>
+    <message>
+        <source>Export SBOM</source>
+        <translation>SBOM を書き出す</translation>
+    </message>
+    <message>
+        <source>SPDX JSON files (*.spdx.json *.json)</source>
+        <translation>SPDX JSON ファイル (*.spdx.json *.json)</translation>
+    </message>
+    <message>
+        <source>The SBOM could not be written to %1: %2</source>
+        <translation>SBOM を %1 に書き出せませんでした: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The SBOM of %n packages written to %1</source>
+        <translation>
+            <numerusform>%n 個のパッケージの SBOM を %1 に書き出しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The SBOM of %n packages written to %1; not as the tool recorded: %2</source>
+        <translation>
+            <numerusform>%n 個のパッケージの SBOM を %1 に書き出しました。ツールの記録どおりでないもの: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UICMakeUsageDialog</name>
@@ -1790,6 +1906,10 @@
     <message>
         <source>true or false</source>
         <translation>true か false</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>オブジェクト</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2762,188 @@
     <message>
         <source>&quot;%1&quot; is &quot;warn&quot; or &quot;deny&quot;</source>
         <translation>&quot;%1&quot; は &quot;warn&quot; か &quot;deny&quot; です</translation>
+    </message>
+</context>
+<context>
+    <name>LicensePolicyFile</name>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read: open the policy again</source>
+        <translation>%1 は読み込んだ後にディスク上で変更されました: ポリシーを開き直してください</translation>
+    </message>
+</context>
+<context>
+    <name>PlanLicenses</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>its vcpkg.json has no &quot;license&quot;</source>
+        <translation>vcpkg.json に &quot;license&quot; がありません</translation>
+    </message>
+    <message>
+        <source>its vcpkg.json says &quot;license&quot;: null (no license)</source>
+        <translation>vcpkg.json が &quot;license&quot;: null (ライセンスなし) としています</translation>
+    </message>
+    <message>
+        <source>its vcpkg.json&apos;s &quot;license&quot; is not an SPDX expression</source>
+        <translation>vcpkg.json の &quot;license&quot; が SPDX 式ではありません</translation>
+    </message>
+    <message>
+        <source>its installed vcpkg.spdx.json</source>
+        <translation>インストール済みの vcpkg.spdx.json</translation>
+    </message>
+    <message>
+        <source>its port is in a git registry (%1): its license is read once it is installed</source>
+        <translation>ポートは git レジストリ (%1) にあります: ライセンスはインストール後に読み込まれます</translation>
+    </message>
+    <message>
+        <source>asked for</source>
+        <translation>指定されたもの</translation>
+    </message>
+    <message>
+        <source>pulled in by what was asked</source>
+        <translation>指定されたものの依存関係</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledStatus</name>
+    <message>
+        <source>a line that is no field: %1</source>
+        <translation>フィールドではない行: %1</translation>
+    </message>
+    <message>
+        <source>a paragraph without Package, Architecture or Status (%1)</source>
+        <translation>Package、Architecture、Status のない段落 (%1)</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>名前なし</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSbom</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>%1 names no port</source>
+        <translation>%1 にポートの記載がありません</translation>
+    </message>
+    <message>
+        <source>vcpkg package %1</source>
+        <translation>vcpkg パッケージ %1</translation>
+    </message>
+    <message>
+        <source>Its license is not declared here: %1</source>
+        <translation>ここではライセンスが宣言されていません: %1</translation>
+    </message>
+    <message>
+        <source>%1 depends on %2, which is not installed</source>
+        <translation>%1 は %2 に依存していますが、%2 はインストールされていません</translation>
+    </message>
+    <message>
+        <source>not an SPDX 2.3 document</source>
+        <translation>SPDX 2.3 の文書ではありません</translation>
+    </message>
+    <message>
+        <source>the document describes no package</source>
+        <translation>文書がどのパッケージも記述していません</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesController</name>
+    <message>
+        <source>the written document cannot be read back: %1</source>
+        <translation>書き出した文書を読み戻せません: %1</translation>
+    </message>
+    <message>
+        <source>installed packages</source>
+        <translation>インストール済みパッケージ</translation>
+    </message>
+</context>
+<context>
+    <name>UILicensePolicyDialog</name>
+    <message>
+        <source>Warn</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>License policy</source>
+        <translation>ライセンスポリシー</translation>
+    </message>
+    <message>
+        <source>One a line: MIT, Apache-2.0, LicenseRef-…</source>
+        <translation>1 行に 1 つ: MIT、Apache-2.0、LicenseRef-…</translation>
+    </message>
+    <message>
+        <source>Allowed:</source>
+        <translation>許可:</translation>
+    </message>
+    <message>
+        <source>One a line: GPL-3.0-only, AGPL-3.0-only, …</source>
+        <translation>1 行に 1 つ: GPL-3.0-only、AGPL-3.0-only、…</translation>
+    </message>
+    <message>
+        <source>Denied:</source>
+        <translation>拒否:</translation>
+    </message>
+    <message>
+        <source>A license the lists do not decide:</source>
+        <translation>一覧で決まらないライセンス:</translation>
+    </message>
+    <message>
+        <source>A package that declares no license:</source>
+        <translation>ライセンスを宣言していないパッケージ:</translation>
+    </message>
+    <message>
+        <source>Kept in the settings; it holds for installs outside a project.</source>
+        <translation>設定に保存されます。プロジェクト外のインストールに適用されます。</translation>
+    </message>
+    <message>
+        <source>Kept in %1, to be committed with the project.</source>
+        <translation>%1 に保存されます。プロジェクトと一緒にコミットしてください。</translation>
+    </message>
+    <message>
+        <source>The policy cannot be read: %1. Saving replaces it with what is shown here.</source>
+        <translation>ポリシーを読み込めません: %1。保存すると、ここに表示されている内容で置き換えます。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存されていません: %1</translation>
     </message>
 </context>
 </TS>
