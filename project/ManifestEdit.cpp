@@ -475,6 +475,61 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
     return checked(result, expected);
 }
 
+ManifestEdit addOverlayTriplets(const QByteArray &json, const QString &folder, bool inManifest)
+{
+    ManifestEdit edit;
+    QJsonObject expected;
+    if (!readObject(json, &expected, &edit))
+        return edit;
+    QList<Member> top;
+    if (!membersOf(json, 0, top)) {
+        edit.error = QStringLiteral("the file could not be read");
+        return edit;
+    }
+    const QString configurationKey = QStringLiteral("vcpkg-configuration");
+    QJsonObject configuration = inManifest ? expected.value(configurationKey).toObject() : expected;
+    QJsonArray folders = configuration.value(QStringLiteral("overlay-triplets")).toArray();
+    if (folders.contains(folder)) {
+        edit.ok = true;
+        return edit;
+    }
+    folders.append(folder);
+    configuration.insert(QStringLiteral("overlay-triplets"), folders);
+    if (inManifest)
+        expected.insert(configurationKey, configuration);
+    else
+        expected = configuration;
+    // Where the configuration's members are: the file's own, or the manifest member's object.
+    QList<Member> members = top;
+    int open = 0;
+    if (inManifest) {
+        const Member *member = memberNamed(top, "vcpkg-configuration");
+        if (!member) {
+            const QByteArray text = "\"vcpkg-configuration\": {\n    \"overlay-triplets\": [ " + jsonString(folder) + " ]\n  }";
+            const int at = top.isEmpty() ? 1 : top.last().whole.second;
+            return checked(json.left(at) + appended(json, wholeSpans(top), 0, text) + json.mid(at), expected);
+        }
+        open = member->value.first;
+        members.clear();
+        if (json.at(open) != '{' || !membersOf(json, open, members)) {
+            edit.error = QStringLiteral("\"vcpkg-configuration\" is not an object");
+            return edit;
+        }
+    }
+    if (const Member *member = memberNamed(members, "overlay-triplets")) {
+        QList<Span> elements;
+        if (json.at(member->value.first) != '[' || !elementsOf(json, member->value.first, elements)) {
+            edit.error = QStringLiteral("\"overlay-triplets\" is not a list");
+            return edit;
+        }
+        const int at = elements.isEmpty() ? member->value.first + 1 : elements.last().second;
+        return checked(json.left(at) + appended(json, elements, member->value.first, jsonString(folder)) + json.mid(at), expected);
+    }
+    const QByteArray text = "\"overlay-triplets\": [ " + jsonString(folder) + " ]";
+    const int at = members.isEmpty() ? open + 1 : members.last().whole.second;
+    return checked(json.left(at) + appended(json, wholeSpans(members), open, text) + json.mid(at), expected);
+}
+
 QByteArray newManifestJson(const QString &name, const QString &baseline)
 {
     // Written by hand: the members in the order the tool's own formatter keeps.

@@ -27,6 +27,12 @@ ManifestEdit requireManifestVersion(const QByteArray &json, int position, const 
 // The port's override and its dependency's "version>=" taken away.
 ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port);
 
+// folder added to "overlay-triplets" of a configuration: vcpkg-configuration.json's
+// own object, or (inManifest) the manifest's "vcpkg-configuration" member; the
+// member made when there is none. Nothing changes when the folder is there already
+// (ok, json empty).
+ManifestEdit addOverlayTriplets(const QByteArray &json, const QString &folder, bool inManifest);
+
 // A new project's manifest: the name, no dependencies and, when known, the
 // baseline that pins the registry to the tool's own checkout.
 QByteArray newManifestJson(const QString &name, const QString &baseline);
