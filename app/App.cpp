@@ -28,6 +28,7 @@ App::App(int &argc, char **argv)
     QString readProblem;
     d->process.setBinarySources(BinaryCacheSetup::savedArgument(&readProblem));
     d->process.setCleanAfterBuild(appSettings.cleanAfterBuild);
+    d->process.setOverlayTriplets(appSettings.overlayTriplets);
     if (!readProblem.isEmpty())
         qWarning("A binary cache's secret cannot be read: %s", qPrintable(readProblem));
 }

@@ -73,6 +73,7 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.binaryCaches = object.value(QStringLiteral("binaryCaches")).toArray();
     settings.cleanAfterBuild = object.value(QStringLiteral("cleanAfterBuild")).toBool(false);
     settings.licensePolicy = object.value(QStringLiteral("licensePolicy")).toObject();
+    settings.overlayTriplets = object.value(QStringLiteral("overlayTriplets")).toString();
     if (settings.archeTypes.isEmpty())
         settings.archeTypes.append(QStringLiteral("x86-windows"));
 }
@@ -93,6 +94,7 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("binaryCaches"), settings.binaryCaches);
     object.insert(QStringLiteral("cleanAfterBuild"), settings.cleanAfterBuild);
     object.insert(QStringLiteral("licensePolicy"), settings.licensePolicy);
+    object.insert(QStringLiteral("overlayTriplets"), settings.overlayTriplets);
 }
 
 QString settingsFileName()

@@ -28,6 +28,8 @@ struct Settings
     QJsonArray binaryCaches;
     // The license policy of classic mode (a project's is a file of its own); empty: none.
     QJsonObject licensePolicy;
+    // The folder of the user's own triplets outside a project (--overlay-triplets); empty: none.
+    QString overlayTriplets;
     // Whether every command that builds gets --clean-after-build.
     bool cleanAfterBuild = false;
     // Not stored: whether pos and size came from the file (a first start has none).

@@ -3,13 +3,14 @@
 #include <QStringList>
 #include <QVector>
 
-enum class TripletSection { BuiltIn, Community };
+enum class TripletSection { BuiltIn, Community, Overlay };
 
 struct TripletRow
 {
     TripletSection section;
     QString name;
-    bool operator==(const TripletRow &o) const { return section == o.section && name == o.name; }
+    QString folder = QString(); // Overlay: the folder the tool names
+    bool operator==(const TripletRow &o) const { return section == o.section && name == o.name && folder == o.folder; }
 };
 
 // Triplets of `help triplet` under their headings, in output order. Both the

@@ -7,13 +7,24 @@
 #include "pages/TripletHelpParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
+#include "triplets/OverlayTriplets.h"
+#include "triplets/TripletDraft.h"
+#include "triplets/UITripletDialog.h"
 #include "window/UIMainWindow.h"
 
+#include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int OwnFolderRole = Qt::UserRole + 1; // an own triplet's folder; empty on the tool's
+}
 
 class UITripletListPrivate
 {
@@ -24,11 +35,19 @@ public:
     void parseHelp(const QStringList &text);
     void toggled(QTreeWidgetItem *item);
     void showHostWarning();
+    void updateTripletButtons();
+    void openTripletDialog(const QString &editing);
+    void removeOwnTriplet();
+    QString installedRoot() const;
 
     QVBoxLayout *verticalLayout = nullptr;
     QLabel *label_hostWarning = nullptr;
     QTreeWidget *treeWidget = nullptr;
+    QPushButton *pushButton_newTriplet = nullptr;
+    QPushButton *pushButton_editTriplet = nullptr;
+    QPushButton *pushButton_removeTriplet = nullptr;
     UITripletList *q = nullptr;
+    QStringList lastHelp; // the tool's last answer: the list is drawn again from it when an own triplet changes
 };
 
 void UITripletListPrivate::setupUi(QWidget *page)
@@ -47,6 +66,18 @@ void UITripletListPrivate::setupUi(QWidget *page)
     verticalLayout->addWidget(label_hostWarning);
     treeWidget = packageTree(page);
     verticalLayout->addWidget(treeWidget);
+    auto *buttons = new QHBoxLayout;
+    pushButton_newTriplet = new QPushButton(page);
+    pushButton_newTriplet->setObjectName(QStringLiteral("pushButton_newTriplet"));
+    pushButton_editTriplet = new QPushButton(page);
+    pushButton_editTriplet->setObjectName(QStringLiteral("pushButton_editTriplet"));
+    pushButton_removeTriplet = new QPushButton(page);
+    pushButton_removeTriplet->setObjectName(QStringLiteral("pushButton_removeTriplet"));
+    buttons->addWidget(pushButton_newTriplet);
+    buttons->addWidget(pushButton_editTriplet);
+    buttons->addWidget(pushButton_removeTriplet);
+    buttons->addStretch(1);
+    verticalLayout->addLayout(buttons);
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
 }
@@ -55,12 +86,25 @@ void UITripletListPrivate::retranslateUi(QWidget *page)
 {
     page->setWindowTitle(UITripletList::tr("Form"));
     treeWidget->headerItem()->setText(0, UITripletList::tr("Name"));
+    pushButton_newTriplet->setText(UITripletList::tr("New triplet…"));
+    pushButton_newTriplet->setToolTip(UITripletList::tr("A triplet of your own: release only, static or dynamic, settings for some ports"));
+    pushButton_editTriplet->setText(UITripletList::tr("Edit…"));
+    pushButton_removeTriplet->setText(UITripletList::tr("Remove…"));
+    pushButton_removeTriplet->setToolTip(UITripletList::tr("Refused while something is installed for it"));
 }
 
 void UITripletListPrivate::start()
 {
     QObject::connect(treeWidget, &QTreeWidget::itemChanged, treeWidget,
                      [this](QTreeWidgetItem *item, int) { toggled(item); });
+    QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, treeWidget, [this] { updateTripletButtons(); });
+    QObject::connect(pushButton_newTriplet, &QPushButton::clicked, pushButton_newTriplet, [this] { openTripletDialog(QString()); });
+    QObject::connect(pushButton_editTriplet, &QPushButton::clicked, pushButton_editTriplet, [this] {
+        if (const QTreeWidgetItem *item = treeWidget->currentItem())
+            openTripletDialog(item->text(0));
+    });
+    QObject::connect(pushButton_removeTriplet, &QPushButton::clicked, pushButton_removeTriplet, [this] { removeOwnTriplet(); });
+    updateTripletButtons();
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         if (type == Help && status.succeeded())
             parseHelp(text);
@@ -69,6 +113,7 @@ void UITripletListPrivate::start()
 
 void UITripletListPrivate::parseHelp(const QStringList &text)
 {
+    lastHelp = text;
     treeWidget->clear();
     auto *builtIn = new QTreeWidgetItem;
     builtIn->setText(0, UITripletList::tr("VCPKG built-in triplets"));
@@ -88,6 +133,31 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
         w->blockSignals(false);
 
     QVector<TripletRow> triplets = parseTripletHelp(text);
+    // The user's own: the folders the tool names, the open project's and the one kept in the settings.
+    QStringList ownNames;
+    for (const TripletRow &row : qAsConst(triplets))
+        if (row.section == TripletSection::Overlay)
+            ownNames << row.name;
+    const QString projectFolder = appSettings.project.isEmpty() ? QString() : projectTripletsFolder(appSettings.project);
+    for (const QString &folder : {projectFolder, appSettings.overlayTriplets}) {
+        if (folder.isEmpty())
+            continue;
+        const QMap<QString, QString> files = tripletFilesIn(folder);
+        for (auto it = files.begin(); it != files.end(); ++it)
+            if (!ownNames.contains(it.key())) {
+                triplets.append({TripletSection::Overlay, it.key(), folder});
+                ownNames << it.key();
+            }
+    }
+    QTreeWidgetItem *own = nullptr;
+    if (!ownNames.isEmpty()) {
+        own = new QTreeWidgetItem;
+        own->setText(0, UITripletList::tr("Your own triplets"));
+        QFont font = own->font(0);
+        font.setWeight(QFont::Bold);
+        own->setFont(0, font);
+        treeWidget->addTopLevelItem(own);
+    }
     // The tool lists them in no order: by name under each heading.
     std::stable_sort(triplets.begin(), triplets.end(),
                      [](const TripletRow &a, const TripletRow &b) { return a.name < b.name; });
@@ -101,12 +171,21 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
         const QString problem = tripletHostProblem(row.name);
         if (!problem.isEmpty())
             item->setToolTip(0, UITripletList::tr("Cannot be built on this machine: %1").arg(problem));
-        (row.section == TripletSection::BuiltIn ? builtIn : community)->addChild(item);
+        if (row.section == TripletSection::Overlay) {
+            item->setData(0, OwnFolderRole, row.folder);
+            item->setToolTip(0, QDir::toNativeSeparators(QDir(row.folder).filePath(row.name + QStringLiteral(".cmake"))));
+            own->addChild(item);
+        } else {
+            (row.section == TripletSection::BuiltIn ? builtIn : community)->addChild(item);
+        }
         if (!preferred && row.name == firstChoice)
             preferred = item;
     }
     builtIn->setExpanded(true);
     community->setExpanded(true);
+    if (own)
+        own->setExpanded(true);
+    updateTripletButtons();
     if (preferred)
         preferred->setCheckState(0, Qt::Checked); // as the user's own tick: remembered and offered
     showHostWarning();
@@ -122,6 +201,65 @@ void UITripletListPrivate::showHostWarning()
     }
     label_hostWarning->setText(lines.join(QLatin1Char('\n')));
     label_hostWarning->setVisible(!lines.isEmpty());
+}
+
+void UITripletListPrivate::updateTripletButtons()
+{
+    const QTreeWidgetItem *item = treeWidget->currentItem();
+    // Only in the folder this program writes to: another overlay folder is someone else's.
+    const QString writable = appSettings.project.isEmpty() ? appSettings.overlayTriplets : projectTripletsFolder(appSettings.project);
+    const bool own = item && !writable.isEmpty()
+                     && QDir::cleanPath(item->data(0, OwnFolderRole).toString()) == QDir::cleanPath(writable);
+    pushButton_newTriplet->setEnabled(!VCPKGProcess::instance()->toolRoot().isEmpty());
+    pushButton_editTriplet->setEnabled(own);
+    pushButton_removeTriplet->setEnabled(own);
+}
+
+QString UITripletListPrivate::installedRoot() const
+{
+    return appSettings.project.isEmpty() ? QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed"))
+                                         : QDir(appSettings.project).filePath(QStringLiteral("vcpkg_installed"));
+}
+
+void UITripletListPrivate::openTripletDialog(const QString &editing)
+{
+    auto *dialog = new UITripletDialog(VCPKGProcess::instance()->toolRoot(), installedRoot(), appSettings.project, editing, q);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &UITripletDialog::statusMessage, q, &UITripletList::statusMessage);
+    QObject::connect(dialog, &UITripletDialog::tripletSaved, q, [this](const QString &name) {
+        // Ticked, as a triplet one makes is one to install for.
+        if (!appSettings.archeTypes.contains(name))
+            appSettings.archeTypes.append(name);
+        parseHelp(lastHelp);
+        emit q->archeTypeChanged();
+        VCPKGProcess::help(QStringLiteral("triplet"));
+    });
+    dialog->open();
+}
+
+void UITripletListPrivate::removeOwnTriplet()
+{
+    const QTreeWidgetItem *item = treeWidget->currentItem();
+    if (!item || item->data(0, OwnFolderRole).toString().isEmpty())
+        return;
+    const QString name = item->text(0);
+    auto *ask = new QMessageBox(QMessageBox::Question, UITripletList::tr("Remove triplet"),
+                                UITripletList::tr("Remove the triplet %1 and its file?").arg(name), QMessageBox::Yes | QMessageBox::Cancel, q);
+    ask->setObjectName(QStringLiteral("messageBox_removeTriplet"));
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(ask, &QMessageBox::accepted, q, [this, name] {
+        TripletDraft draft(VCPKGProcess::instance()->toolRoot(), installedRoot(), appSettings.project, appSettings.overlayTriplets, name);
+        QString error;
+        if (!draft.remove(name, &error)) {
+            emit q->statusMessage(error);
+            return;
+        }
+        appSettings.archeTypes.removeAll(name);
+        parseHelp(lastHelp);
+        emit q->archeTypeChanged();
+        emit q->statusMessage(UITripletList::tr("%1 removed").arg(name));
+    });
+    ask->open();
 }
 
 void UITripletListPrivate::toggled(QTreeWidgetItem *item)

@@ -5,7 +5,8 @@
 
 class UITripletListPrivate;
 
-// The triplets of `help triplet`; ticked ones are kept in archeTypes.
+// The triplets of `help triplet`, and the user's own (New triplet…, Edit…,
+// Remove…); ticked ones are kept in archeTypes.
 class UITripletList : public QWidget
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
 
 signals:
     void archeTypeChanged();
+    void statusMessage(const QString &text);
 
 private:
     std::unique_ptr<UITripletListPrivate> d;

@@ -218,11 +218,15 @@ void ProjectSessionPrivate::commandEnded(CommandType type, const QStringList &li
                                         : QString();
         // After the runner has handed out the whole batch: a dialog may open on it.
         const QString planFolder = status.folder;
+        QString triplet;
+        for (const QString &argument : status.arguments)
+            if (argument.startsWith(QLatin1String("--triplet=")))
+                triplet = argument.mid(10);
         QMetaObject::invokeMethod(
             q,
-            [this, planFolder, plan, planFailure] {
+            [this, planFolder, plan, planFailure, triplet] {
                 if (planFolder == folder) // not closed or changed meanwhile
-                    emit q->planReady(planFolder, plan, planFailure);
+                    emit q->planReady(planFolder, plan, planFailure, triplet);
             },
             Qt::QueuedConnection);
         break;
@@ -373,17 +377,20 @@ void ProjectSession::addPorts(const QStringList &specs)
     }
 }
 
-void ProjectSession::askPlan()
+void ProjectSession::askPlan(const QString &triplet)
 {
+    QStringList arguments{QStringLiteral("--dry-run")};
+    if (!triplet.isEmpty())
+        arguments << QStringLiteral("--triplet=") + triplet;
     if (!d->folder.isEmpty())
-        d->ask(d->folder, ProjectInstallPlan, {QStringLiteral("--dry-run")});
+        d->ask(d->folder, ProjectInstallPlan, arguments);
 }
 
-void ProjectSession::install(const QString &planFolder)
+void ProjectSession::install(const QString &planFolder, const QString &triplet)
 {
     // Manifest mode takes no package arguments: the file says what to install.
     if (!planFolder.isEmpty() && planFolder == d->folder)
-        d->ask(planFolder, ProjectInstall, {});
+        d->ask(planFolder, ProjectInstall, triplet.isEmpty() ? QStringList() : QStringList{QStringLiteral("--triplet=") + triplet});
 }
 
 ProjectSession::EditResult ProjectSession::removeDependencies(const QSet<int> &positions)

@@ -47,10 +47,11 @@ public:
 
     // `vcpkg add port SPEC` in the project's folder, one per spec.
     void addPorts(const QStringList &specs);
-    // Asks for the plan of `vcpkg install` in the project's folder; planReady answers.
-    void askPlan();
-    // The install itself, for the plan shown of planFolder; nothing when another project is open now.
-    void install(const QString &planFolder);
+    // Asks for the plan of `vcpkg install` in the project's folder (for this triplet, empty: the
+    // tool's default); planReady answers.
+    void askPlan(const QString &triplet = QString());
+    // The install itself, for the plan shown of planFolder and its triplet; nothing when another project is open now.
+    void install(const QString &planFolder, const QString &triplet = QString());
     enum class EditResult { Done, ChangedOnDisk, Refused, NothingToDo };
     // Takes the dependencies at these positions out of the file, then asks the
     // tool to format it. Says the outcome through statusMessage too.
@@ -81,8 +82,8 @@ signals:
     void manifestChanged();
     void installedChanged();
     void failureChanged();
-    // The plan of an install asked by askPlan; failure is set when the tool gave none.
-    void planReady(const QString &planFolder, const PackagePlan &plan, const QString &failure);
+    // The plan of an install asked by askPlan, with the triplet it was asked for; failure is set when the tool gave none.
+    void planReady(const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet);
     void statusMessage(const QString &text);
     // The file has no builtin-baseline: updating one needs the user's yes to add it.
     void baselineMissing();

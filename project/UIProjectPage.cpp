@@ -3,12 +3,14 @@
 #include "app/App.h"
 #include "common/FixedFont.h"
 #include "common/PageForm.h"
+#include "app/Settings.h"
 #include "plans/UIPlanDialog.h"
 #include "project/ProjectSession.h"
 #include "runner/VCPKGProcess.h"
 #include "runner/SignalAdapters.h"
 
 #include <algorithm>
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +33,7 @@ public:
     void showInstalled();
     void showError();
     void updateButtons();
-    void showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure);
+    void showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet);
     QSet<int> untickedPositions() const;
     void showVersionMenu(const QPoint &pos);
 
@@ -40,6 +42,7 @@ public:
     QLabel *label_project = nullptr;
     QPushButton *pushButton_updateBaseline = nullptr;
     QPushButton *pushButton_removeDependencies = nullptr;
+    QComboBox *comboBox_triplet = nullptr; // what Install project builds for
     QPushButton *pushButton_installProject = nullptr;
     // One button for the CMake actions: the row keeps the window as narrow as it was.
     QPushButton *pushButton_cmake = nullptr;
@@ -96,6 +99,9 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     };
     button(pushButton_updateBaseline, "pushButton_updateBaseline");
     button(pushButton_removeDependencies, "pushButton_removeDependencies");
+    comboBox_triplet = new QComboBox(page);
+    comboBox_triplet->setObjectName(QStringLiteral("comboBox_triplet"));
+    horizontalLayout->addWidget(comboBox_triplet);
     button(pushButton_installProject, "pushButton_installProject");
     button(pushButton_cmake, "pushButton_cmake");
     auto *cmakeMenu = new QMenu(pushButton_cmake);
@@ -137,6 +143,7 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     pushButton_removeDependencies->setToolTip(UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
     pushButton_installProject->setText(UIProjectPage::tr("Install project"));
     pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
+    comboBox_triplet->setToolTip(UIProjectPage::tr("The triplet Install project builds for: vcpkg's default, or one ticked on the Architecture page"));
     pushButton_cmake->setText(UIProjectPage::tr("Use and export"));
     pushButton_cmake->setToolTip(UIProjectPage::tr("Use the dependencies in CMake, or export them for a machine without vcpkg"));
     action_projectUsage->setText(UIProjectPage::tr("Use in CMake…"));
@@ -315,7 +322,8 @@ void UIProjectPagePrivate::updateButtons()
     pushButton_removeDependencies->setEnabled(usable && !untickedPositions().isEmpty());
 }
 
-void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure)
+void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure,
+                                    const QString &triplet)
 {
     if (!failure.isEmpty()) {
         UIPlanDialog::openFailure(q, failure);
@@ -330,7 +338,7 @@ void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan
     place.installedRoot = QDir(planFolder).filePath(QStringLiteral("vcpkg_installed"));
     place.projectFolder = planFolder;
     dialog->checkLicenses(plan, place);
-    QObject::connect(dialog, &QDialog::accepted, session, [this, planFolder] { session->install(planFolder); });
+    QObject::connect(dialog, &QDialog::accepted, session, [this, planFolder, triplet] { session->install(planFolder, triplet); });
     dialog->open();
 }
 
@@ -346,8 +354,8 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     connect(d->session, &ProjectSession::installedChanged, this, [this] { d->showInstalled(); });
     connect(d->session, &ProjectSession::failureChanged, this, [this] { d->showError(); });
     connect(d->session, &ProjectSession::planReady, this,
-            [this](const QString &planFolder, const PackagePlan &plan, const QString &failure) {
-                d->showPlan(planFolder, plan, failure);
+            [this](const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet) {
+                d->showPlan(planFolder, plan, failure, triplet);
             });
     connect(d->session, &ProjectSession::statusMessage, this, &UIProjectPage::statusMessage);
     connect(d->session, &ProjectSession::projectChanged, this, &UIProjectPage::projectChanged);
@@ -421,7 +429,17 @@ void UIProjectPage::addPorts(const QStringList &specs)
 
 void UIProjectPage::installProject()
 {
-    d->session->askPlan();
+    d->session->askPlan(d->comboBox_triplet->currentData().toString());
+}
+
+void UIProjectPage::refillTriplets()
+{
+    const QString chosen = d->comboBox_triplet->currentData().toString();
+    d->comboBox_triplet->clear();
+    d->comboBox_triplet->addItem(tr("Default triplet"), QString());
+    for (const QString &triplet : qAsConst(appSettings.archeTypes))
+        d->comboBox_triplet->addItem(triplet, triplet);
+    d->comboBox_triplet->setCurrentIndex(qMax(0, d->comboBox_triplet->findData(chosen)));
 }
 
 void UIProjectPage::removeUnticked()

@@ -27,6 +27,8 @@ public:
     void addPorts(const QStringList &specs);
     // The plan of `vcpkg install` in the project's folder, then the install itself.
     void installProject();
+    // The triplets Install project offers: the tool's default and those ticked on the Architecture page.
+    void refillTriplets();
     // Takes the unticked dependencies out of vcpkg.json; a file changed on disk
     // since it was read is read again instead, and left as it is.
     void removeUnticked();

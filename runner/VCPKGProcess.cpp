@@ -428,6 +428,10 @@ CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &
                      && !arguments.contains(QLatin1String("--dry-run"));
     if (cleanAfterBuild && builds && !request.arguments.contains(QLatin1String("--clean-after-build")))
         request.arguments << QStringLiteral("--clean-after-build");
+    // A project's own configuration names its triplets; `version` answers before any is needed.
+    if (!overlayTriplets.isEmpty() && folder.isEmpty() && otherProgram.isEmpty() && !isOtherProgram(type) && type != Version
+        && type != Log && type != Integrate && QFileInfo(overlayTriplets).isDir())
+        request.arguments << QStringLiteral("--overlay-triplets=") + overlayTriplets;
     if (reply) {
         request.replyId = ++lastReplyId;
         replies.insert(request.replyId, reply);
@@ -692,6 +696,12 @@ void VCPKGProcess::setCleanAfterBuild(bool clean)
 {
     Locker locker(&d->requestMutex);
     d->cleanAfterBuild = clean;
+}
+
+void VCPKGProcess::setOverlayTriplets(const QString &folder)
+{
+    Locker locker(&d->requestMutex);
+    d->overlayTriplets = folder;
 }
 
 void VCPKGProcess::setBinarySources(const PassedBinarySources &sources)

@@ -65,6 +65,9 @@ public:
                              const QStringList &arguments);
     // Whether every command that builds gets --clean-after-build.
     void setCleanAfterBuild(bool clean);
+    // A folder of the user's own triplets, passed to every command of the tool's
+    // outside a project as --overlay-triplets (while the folder is there); empty: none.
+    void setOverlayTriplets(const QString &folder);
 
     // The tool every later command runs: the file itself, in its own folder,
     // with this environment.

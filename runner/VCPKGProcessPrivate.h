@@ -91,6 +91,7 @@ public:
     bool held = false; // holdIfIdle: what is asked waits until releaseHold
     PassedBinarySources binarySources;
     bool cleanAfterBuild = false;
+    QString overlayTriplets;
     bool running = false;
     int unreported = 0; // taken by the worker, its result not yet drained: the batch goes on
     CommandType runningType = Version;

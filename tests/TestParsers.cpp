@@ -214,10 +214,10 @@ private slots:
             << QStringList{"Built-in Triplets:\r", "  x64-windows\r", "\r", "Community Triplets:\r", "  x64-mingw\r",
                            "See https://learn.microsoft.com/vcpkg/users/triplets for more information.\r", ""}
             << QStringList{"x64-windows"} << QStringList{"x64-mingw"};
-        QTest::newRow("overlay triplets go with the community ones")
+        QTest::newRow("overlay triplets under their own heading, with their folder")
             << QStringList{"Built-in Triplets:", "  x64-linux", "Community Triplets:", "  x64-osx",
-                           "Overlay Triplets from \"/home/dev/overlay-triplets\":", "  my-triplet"}
-            << QStringList{"x64-linux"} << QStringList{"x64-osx", "my-triplet"};
+                           "Overlay Triplets from \"/home/dev/overlay triplets\":", "  my-triplet"}
+            << QStringList{"x64-linux"} << QStringList{"x64-osx", "/home/dev/overlay triplets: my-triplet"};
         QTest::newRow("listed in both") << QStringList{"Built-in Triplets:", "  x", "Community Triplets:", "  x"}
                                         << QStringList{"x"} << QStringList{"x"};
         QTest::newRow("no heading") << QStringList{"  x64-linux"} << QStringList{} << QStringList{};
@@ -229,7 +229,8 @@ private slots:
         QFETCH(QStringList, lines);
         QStringList builtIn, community;
         for (const TripletRow &r : parseTripletHelp(lines))
-            (r.section == TripletSection::BuiltIn ? builtIn : community).append(r.name);
+            (r.section == TripletSection::BuiltIn ? builtIn : community)
+                .append(r.section == TripletSection::Overlay ? r.folder + QStringLiteral(": ") + r.name : r.name);
         QTEST(builtIn, "builtIn");
         QTEST(community, "community");
     }

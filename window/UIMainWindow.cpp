@@ -322,6 +322,9 @@ void UIMainWindow::start()
     connect(opener, &ProjectOpener::statusMessage, bar, &UIMainStatusBar::showMessage);
     connect(ui->projectPage, &UIProjectPage::statusMessage, bar, &UIMainStatusBar::showMessage);
     connect(ui->widget, &UIAvailablePackages::statusMessage, bar, &UIMainStatusBar::showMessage);
+    connect(ui->widget_2, &UITripletList::statusMessage, bar, &UIMainStatusBar::showMessage);
+    connect(ui->widget_2, &UITripletList::archeTypeChanged, ui->projectPage, &UIProjectPage::refillTriplets);
+    ui->projectPage->refillTriplets();
     connect(ui->main_caption, &UIMainCaption::statusMessage, bar, &UIMainStatusBar::showMessage);
     connect(ui->main_caption, &UIMainCaption::projectChosen, opener, &ProjectOpener::open);
     connect(ui->main_caption, &UIMainCaption::closeProjectRequested, ui->projectPage, &UIProjectPage::close);
