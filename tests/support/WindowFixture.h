@@ -100,7 +100,7 @@ protected:
     QTreeWidgetItem *tripletRow(const QString &name, int section = -1) const
     {
         QTreeWidget *t = tree("widget_2");
-        for (int s = 0; s < 2; ++s) {
+        for (int s = 0; s < t->topLevelItemCount(); ++s) {
             if (section >= 0 && s != section)
                 continue;
             for (int i = 0; i < t->topLevelItem(s)->childCount(); ++i)
