@@ -84,7 +84,7 @@ void UITripletDialogPrivate::setupUi(QDialog *dialog)
     form->addRow(QString(), plainTextEdit_base);
     lineEdit_name = new QLineEdit(dialog);
     lineEdit_name->setObjectName(QStringLiteral("lineEdit_name"));
-    lineEdit_name->setPlaceholderText(UITripletDialog::tr("x64-linux-release"));
+    lineEdit_name->setPlaceholderText(QStringLiteral("x64-linux-relonly"));
     form->addRow(UITripletDialog::tr("Name:"), lineEdit_name);
     lineEdit_folder = new QLineEdit(dialog);
     lineEdit_folder->setObjectName(QStringLiteral("lineEdit_folder"));

@@ -542,6 +542,42 @@
         <source>VCPKG community triplets:</source>
         <translation>VCPKG コミュニティ トリプレット:</translation>
     </message>
+    <message>
+        <source>New triplet…</source>
+        <translation>新しいトリプレット…</translation>
+    </message>
+    <message>
+        <source>A triplet of your own: release only, static or dynamic, settings for some ports</source>
+        <translation>自分のトリプレット: リリースのみ、静的または動的、一部のポートの設定</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>編集…</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Refused while something is installed for it</source>
+        <translation>このトリプレット用に何かインストールされている間はできません</translation>
+    </message>
+    <message>
+        <source>Your own triplets</source>
+        <translation>自分のトリプレット</translation>
+    </message>
+    <message>
+        <source>Remove triplet</source>
+        <translation>トリプレットの削除</translation>
+    </message>
+    <message>
+        <source>Remove the triplet %1 and its file?</source>
+        <translation>トリプレット %1 とそのファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 を削除しました</translation>
+    </message>
 </context>
 <context>
     <name>VCPKGProcess</name>
@@ -1162,6 +1198,14 @@
     <message>
         <source>The license of each package the project installed, and the notices to ship</source>
         <translation>プロジェクトがインストールした各パッケージのライセンスと、同梱する通知</translation>
+    </message>
+    <message>
+        <source>The triplet Install project builds for: vcpkg&apos;s default, or one ticked on the Architecture page</source>
+        <translation>「プロジェクトをインストール」でビルドするトリプレット: vcpkg の既定、または Architecture ページでチェックしたもの</translation>
+    </message>
+    <message>
+        <source>Default triplet</source>
+        <translation>既定のトリプレット</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +2988,222 @@
     <message>
         <source>Not saved: %1</source>
         <translation>保存されていません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TripletFile</name>
+    <message>
+        <source>a triplet needs a name</source>
+        <translation>トリプレットには名前が必要です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name vcpkg takes for a triplet: lower case letters and digits, separated by single dashes</source>
+        <translation>&quot;%1&quot; は vcpkg がトリプレット名として受け付けない名前です: 小文字と数字を 1 つのダッシュで区切ってください</translation>
+    </message>
+    <message>
+        <source>vcpkg has a triplet called %1 already</source>
+        <translation>vcpkg には %1 というトリプレットが既にあります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port&apos;s name</source>
+        <translation>&quot;%1&quot; はポート名ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayTriplets</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 was not changed: %2</source>
+        <translation>%1 は変更されていません: %2</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk meanwhile: nothing was written</source>
+        <translation>%1 はその間にディスク上で変更されました: 何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>%1 exists already</source>
+        <translation>%1 は既に存在します</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read: nothing was written</source>
+        <translation>%1 は読み込んだ後にディスク上で変更されました: 何も書き込まれていません</translation>
+    </message>
+</context>
+<context>
+    <name>TripletDraft</name>
+    <message>
+        <source>vcpkg has no triplet called %1</source>
+        <translation>vcpkg に %1 というトリプレットはありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>the base triplet %1 cannot be read</source>
+        <translation>元のトリプレット %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>choose a folder for your triplets</source>
+        <translation>自分のトリプレットのフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>%1 is vcpkg&apos;s own triplets folder: choose another</source>
+        <translation>%1 は vcpkg 自身のトリプレットフォルダーです: 別のフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>an edited triplet keeps its name</source>
+        <translation>編集するトリプレットの名前は変えられません</translation>
+    </message>
+    <message>
+        <source>%1 was changed by hand since this program wrote it: it is shown, not written over</source>
+        <translation>%1 はこのプログラムが書いた後に手で変更されています: 表示のみで、上書きしません</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the project&apos;s configuration was not: %2</source>
+        <translation>%1 は書き込みましたが、プロジェクトの構成は書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not removed: these are installed for it: %2</source>
+        <translation>%1 は削除されません: このトリプレット用にインストールされているもの: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 を削除できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>UITripletDialog</name>
+    <message>
+        <source>As the base has it</source>
+        <translation>元のまま</translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation>静的</translation>
+    </message>
+    <message>
+        <source>dynamic</source>
+        <translation>動的</translation>
+    </message>
+    <message>
+        <source>Start from:</source>
+        <translation>元にするもの:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>Release only: no debug build (VCPKG_BUILD_TYPE release)</source>
+        <translation>リリースのみ: デバッグビルドなし (VCPKG_BUILD_TYPE release)</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>ビルド:</translation>
+    </message>
+    <message>
+        <source>Libraries:</source>
+        <translation>ライブラリ:</translation>
+    </message>
+    <message>
+        <source>C runtime (Windows):</source>
+        <translation>C ランタイム (Windows):</translation>
+    </message>
+    <message>
+        <source>Exceptions for some ports:</source>
+        <translation>一部のポートの例外:</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>Release only</source>
+        <translation>リリースのみ</translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation>例外を追加</translation>
+    </message>
+    <message>
+        <source>Remove exception</source>
+        <translation>例外を削除</translation>
+    </message>
+    <message>
+        <source>The file as it will be written:</source>
+        <translation>書き込まれるファイル:</translation>
+    </message>
+    <message>
+        <source>As the triplet has it</source>
+        <translation>トリプレットのまま</translation>
+    </message>
+    <message>
+        <source>As the base has it (%1)</source>
+        <translation>元のまま (%1)</translation>
+    </message>
+    <message>
+        <source>Nothing is installed for this triplet: a change rebuilds nothing yet.</source>
+        <translation>このトリプレット用にインストールされているものはありません: 変更しても再ビルドはまだ起きません。</translation>
+    </message>
+    <message>
+        <source>A change rebuilds every package installed for this triplet: %1 (%2).</source>
+        <translation>変更すると、このトリプレット用にインストールされたすべてのパッケージが再ビルドされます: %1 個 (%2)。</translation>
+    </message>
+    <message>
+        <source>This file was changed by hand (or not written by this program): it is shown, not written over.</source>
+        <translation>このファイルは手で変更されています (またはこのプログラムが書いたものではありません): 表示のみで、上書きしません。</translation>
+    </message>
+    <message>
+        <source>New triplet</source>
+        <translation>新しいトリプレット</translation>
+    </message>
+    <message>
+        <source>Edit triplet %1</source>
+        <translation>トリプレット %1 を編集</translation>
+    </message>
+    <message>
+        <source>A new triplet rebuilds nothing that is installed: what is installed for it is built anew.</source>
+        <translation>新しいトリプレットはインストール済みのものを再ビルドしません: このトリプレット用のものは新しくビルドされます。</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>書き込まれていません: %1</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>%1 を %2 に書き込みました</translation>
+    </message>
+    <message>
+        <source>%1 written to %2; %3 names the folder</source>
+        <translation>%1 を %2 に書き込みました。%3 にそのフォルダーを記載しました</translation>
     </message>
 </context>
 </TS>
