@@ -143,7 +143,8 @@ bool LicensesController::exportNotices(const QString &path, QString *error) cons
 void LicensesController::exportSbom(const QString &path)
 {
     SbomRequest request;
-    request.rootName = text("installed packages");
+    // A name scanners match on: the same in every language.
+    request.rootName = QStringLiteral("vcpkg-installed-packages");
     request.installedRoot = d->installedRoot;
     request.creator = QStringLiteral("tarnwick-") + QStringLiteral(TARNWICK_VERSION);
     request.created = QDateTime::currentDateTimeUtc();

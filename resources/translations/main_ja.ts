@@ -1201,7 +1201,7 @@
     </message>
     <message>
         <source>The triplet Install project builds for: vcpkg&apos;s default, or one ticked on the Architecture page</source>
-        <translation>「プロジェクトをインストール」でビルドするトリプレット: vcpkg の既定、または Architecture ページでチェックしたもの</translation>
+        <translation>「プロジェクトをインストール」でビルドするトリプレット: vcpkg の既定、または「アーキテクチャ」ページでチェックしたもの</translation>
     </message>
     <message>
         <source>Default triplet</source>
@@ -2929,10 +2929,6 @@
     <message>
         <source>the written document cannot be read back: %1</source>
         <translation>書き出した文書を読み戻せません: %1</translation>
-    </message>
-    <message>
-        <source>installed packages</source>
-        <translation>インストール済みパッケージ</translation>
     </message>
 </context>
 <context>
