@@ -199,6 +199,10 @@ private slots:
         QCOMPARE(rows.last(), (TripletRow{TripletSection::Community, "riscv64-linux"}));
         for (const TripletRow &r : rows)
             QVERIFY2(!r.name.isEmpty() && !r.name.contains(QLatin1Char(' ')), qPrintable(r.name));
+        // With --overlay-triplets the tool names the folder, its triplets last.
+        const Triplets overlay = parseTripletHelp(fixtureLines(QStringLiteral("help-triplet-overlay.txt")));
+        QCOMPARE(overlay.size(), rows.size() + 1);
+        QCOMPARE(overlay.last(), (TripletRow{TripletSection::Overlay, "x64-linux-release", "/home/dev/demo/triplets"}));
     }
 
     void tripletEdgeCases_data()
