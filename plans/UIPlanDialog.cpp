@@ -225,8 +225,11 @@ void UIPlanDialog::checkLicenses(const PackagePlan &plan, const LicensePlace &pl
 
 void UIPlanDialog::showLicenses(const PlanLicenseReport &report)
 {
-    ui->planTree->setColumnCount(report.policy.state == LicensePolicyInForce::Applied ? 3 : 2);
-    ui->planTree->setHeaderLabels({tr("Package"), tr("Version"), tr("License")});
+    // A License column only where a policy judged the licenses.
+    if (report.policy.state == LicensePolicyInForce::Applied)
+        ui->planTree->setHeaderLabels({tr("Package"), tr("Version"), tr("License")});
+    else
+        ui->planTree->setHeaderLabels({tr("Package"), tr("Version")});
     QStringList said;
     const QString where = report.policy.path.isEmpty() ? tr("the settings") : QDir::toNativeSeparators(report.policy.path);
     switch (report.policy.state) {

@@ -42,6 +42,7 @@ public:
     QLabel *label_project = nullptr;
     QPushButton *pushButton_updateBaseline = nullptr;
     QPushButton *pushButton_removeDependencies = nullptr;
+    QLabel *label_triplet = nullptr;
     QComboBox *comboBox_triplet = nullptr; // what Install project builds for
     QPushButton *pushButton_installProject = nullptr;
     // One button for the CMake actions: the row keeps the window as narrow as it was.
@@ -99,9 +100,6 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     };
     button(pushButton_updateBaseline, "pushButton_updateBaseline");
     button(pushButton_removeDependencies, "pushButton_removeDependencies");
-    comboBox_triplet = new QComboBox(page);
-    comboBox_triplet->setObjectName(QStringLiteral("comboBox_triplet"));
-    horizontalLayout->addWidget(comboBox_triplet);
     button(pushButton_installProject, "pushButton_installProject");
     button(pushButton_cmake, "pushButton_cmake");
     auto *cmakeMenu = new QMenu(pushButton_cmake);
@@ -117,6 +115,17 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     action_projectLicenses->setObjectName(QStringLiteral("action_projectLicenses"));
     pushButton_cmake->setMenu(cmakeMenu);
     verticalLayout->addLayout(horizontalLayout);
+    // A row of its own: the buttons' row keeps the window as narrow as it was.
+    auto *tripletRow = new QHBoxLayout;
+    label_triplet = new QLabel(page);
+    label_triplet->setObjectName(QStringLiteral("label_triplet"));
+    comboBox_triplet = new QComboBox(page);
+    comboBox_triplet->setObjectName(QStringLiteral("comboBox_triplet"));
+    label_triplet->setBuddy(comboBox_triplet);
+    tripletRow->addWidget(label_triplet);
+    tripletRow->addWidget(comboBox_triplet);
+    tripletRow->addStretch(1);
+    verticalLayout->addLayout(tripletRow);
     label_error = new QLabel(page);
     label_error->setObjectName(QStringLiteral("label_error"));
     label_error->setTextFormat(Qt::PlainText);
@@ -143,6 +152,7 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
     pushButton_removeDependencies->setToolTip(UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
     pushButton_installProject->setText(UIProjectPage::tr("Install project"));
     pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
+    label_triplet->setText(UIProjectPage::tr("Install for:"));
     comboBox_triplet->setToolTip(UIProjectPage::tr("The triplet Install project builds for: vcpkg's default, or one ticked on the Architecture page"));
     pushButton_cmake->setText(UIProjectPage::tr("Use and export"));
     pushButton_cmake->setToolTip(UIProjectPage::tr("Use the dependencies in CMake, or export them for a machine without vcpkg"));

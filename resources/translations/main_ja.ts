@@ -1207,6 +1207,10 @@
         <source>Default triplet</source>
         <translation>既定のトリプレット</translation>
     </message>
+    <message>
+        <source>Install for:</source>
+        <translation>インストール先のトリプレット:</translation>
+    </message>
 </context>
 <context>
     <name>UIOutOfDateNote</name>
