@@ -95,7 +95,12 @@ InstalledStatus parseInstalledStatus(const QList<QByteArray> &files)
                 if (spec.triplet.isEmpty())
                     spec.triplet = package.triplet;
                 const QString dependency = spec.name + QLatin1Char(':') + spec.triplet;
-                if (dependency != package.key() && !package.depends.contains(dependency))
+                if (dependency == package.key())
+                    continue;
+                QStringList &byFeature = package.dependsByFeature[it.key().isEmpty() ? QStringLiteral("core") : it.key()];
+                if (!byFeature.contains(dependency))
+                    byFeature << dependency;
+                if (!package.depends.contains(dependency))
                     package.depends << dependency;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@ struct InstalledPackage
     QString version; // "1.3.1#2"
     QStringList features;  // installed beyond core
     QStringList depends;   // "zlib:x64-linux", its features' dependencies included
+    QMap<QString, QStringList> dependsByFeature; // the same by the paragraph that names them: "core" or a feature
     QString key() const { return name + QLatin1Char(':') + triplet; }
 };
 
