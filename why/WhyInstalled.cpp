@@ -5,14 +5,16 @@
 #include <QQueue>
 #include <QSet>
 
+#include <functional>
+
 namespace {
 QString text(const char *source)
 {
     return QCoreApplication::translate("WhyInstalled", source);
 }
 
-// Expansions of partial chains before the answer says it was cut: a dense graph has very many.
-constexpr int expansionLimit = 200000;
+// Steps walked before the answer says it was cut: a dense graph has very many chains.
+constexpr int expansionLimit = 100000;
 } // namespace
 
 WhyAnswer whyInstalled(const InstalledStatus &status, const QString &package, const QStringList &asked, bool topsToo, int most)
@@ -36,55 +38,71 @@ WhyAnswer whyInstalled(const InstalledStatus &status, const QString &package, co
             if (!dependents.contains(p.key()) && !roots.contains(p.key()))
                 roots << p.key();
     answer.asked = asked.contains(package);
-    // Only what leads to the package is worth walking.
-    QSet<QString> leadsThere{package};
+    // How far each package is from the package, over the dependents: what cannot reach it is never walked.
+    QHash<QString, int> distance{{package, 0}};
     QQueue<QString> back;
     back.enqueue(package);
-    while (!back.isEmpty())
-        for (const QString &dependent : dependents.value(back.dequeue()))
-            if (!leadsThere.contains(dependent)) {
-                leadsThere.insert(dependent);
+    while (!back.isEmpty()) {
+        const QString at = back.dequeue();
+        for (const QString &dependent : dependents.value(at))
+            if (!distance.contains(dependent)) {
+                distance.insert(dependent, distance.value(at) + 1);
                 back.enqueue(dependent);
             }
-    // Breadth first over partial chains: shorter ones come out first.
-    struct Partial
-    {
-        QString at;
-        QList<WhyEdge> edges;
-    };
-    QQueue<Partial> queue;
+    }
+    QStringList starts;
+    int shortest = -1;
     for (const QString &root : qAsConst(roots))
-        if (root != package && leadsThere.contains(root) && byKey.contains(root))
-            queue.enqueue({root, {}});
-    int expansions = 0;
-    while (!queue.isEmpty()) {
-        if (answer.chains.size() >= most || ++expansions > expansionLimit) {
-            answer.cut = true;
-            break;
+        if (root != package && distance.contains(root) && byKey.contains(root)) {
+            starts << root;
+            shortest = shortest < 0 ? distance.value(root) : qMin(shortest, distance.value(root));
         }
-        const Partial partial = queue.dequeue();
-        const InstalledPackage *from = byKey.value(partial.at);
+    // Chains of each length in turn, shortest first: a depth-first walk that leaves every
+    // step from which the package is further than the length allows.
+    QList<WhyEdge> path;
+    QSet<QString> onPath;
+    int expansions = 0;
+    std::function<void(const QString &, int)> walk = [&](const QString &at, int length) {
+        const InstalledPackage *from = byKey.value(at);
         for (auto it = from->dependsByFeature.begin(); it != from->dependsByFeature.end(); ++it)
             for (const QString &to : it.value()) {
-                if (!leadsThere.contains(to))
+                if (answer.cut)
+                    return;
+                const auto found = distance.constFind(to);
+                if (found == distance.constEnd())
                     continue;
-                bool seen = to == partial.edges.value(0).from;
-                for (const WhyEdge &edge : partial.edges)
-                    seen = seen || edge.to == to;
-                if (seen)
-                    continue; // a cycle: never twice through a package
-                Partial next{to, partial.edges};
-                next.edges.append({partial.at, it.key(), to});
+                const int steps = int(path.size()) + 1;
                 if (to == package) {
-                    if (answer.chains.size() < most)
-                        answer.chains << next.edges;
-                    else
+                    if (steps != length)
+                        continue;
+                    if (answer.chains.size() >= most) {
                         answer.cut = true;
-                } else {
-                    queue.enqueue(next);
+                        return;
+                    }
+                    answer.chains << path;
+                    answer.chains.last().append({at, it.key(), to});
+                    continue;
                 }
+                if (steps + found.value() > length || onPath.contains(to))
+                    continue; // too far, or a cycle: never twice through a package
+                if (++expansions > expansionLimit) {
+                    answer.cut = true;
+                    return;
+                }
+                path.append({at, it.key(), to});
+                onPath.insert(to);
+                walk(to, length);
+                onPath.remove(to);
+                path.removeLast();
             }
-    }
+    };
+    for (int length = shortest; length > 0 && length <= distance.size() && !answer.cut; ++length)
+        for (const QString &start : qAsConst(starts)) {
+            if (distance.value(start) > length || answer.cut)
+                continue;
+            onPath = {start};
+            walk(start, length);
+        }
     answer.leftover = !answer.asked && answer.chains.isEmpty() && !dependents.contains(package);
     return answer;
 }
