@@ -23,7 +23,9 @@
 #include "window/UIMainWindow.h"
 #include "runner/PackageSpec.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QHash>
@@ -153,6 +155,23 @@ void UIInstallPackagePrivate::start()
     onClicked(pushButton_cmake, [this](bool) { emit q->useInCMakeRequested(); });
     onClicked(pushButton_licenses, [this](bool) { emit q->licensesRequested(); });
     onClicked(pushButton_export, [this](bool) { emit q->exportRequested(); });
+    // A row's menu: why the package is there.
+    treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(treeWidget, &QTreeWidget::customContextMenuRequested, q, [this](const QPoint &pos) {
+        const QTreeWidgetItem *item = treeWidget->itemAt(pos);
+        while (item && item->parent())
+            item = item->parent();
+        if (!item || !item->text(0).contains(QLatin1Char(':')))
+            return;
+        const QString package = PackageSpec::parse(item->text(0)).nameWithTriplet();
+        auto *menu = new QMenu(treeWidget);
+        menu->setObjectName(QStringLiteral("menu_installed"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *why = menu->addAction(UIInstallPackage::tr("Why is it here?"));
+        why->setObjectName(QStringLiteral("action_why"));
+        QObject::connect(why, &QAction::triggered, q, [this, package] { emit q->whyRequested(package); });
+        menu->popup(treeWidget->viewport()->mapToGlobal(pos));
+    });
     onClicked(button_upgrade, [this](bool) {
         askForPlan(q, UpgradePlan, {}, [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
     });

@@ -27,6 +27,8 @@ signals:
     void licensesRequested();
     // "Export…"
     void exportRequested();
+    // "Why is it here?" on an installed package ("zlib:x64-linux").
+    void whyRequested(const QString &package);
 
 private:
     std::unique_ptr<UIInstallPackagePrivate> d;

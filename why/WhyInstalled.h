@@ -3,6 +3,7 @@
 #include "common/InstalledStatus.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,7 @@ struct WhyAnswer
     bool cut = false;           // more chains than were listed
     QString problem;            // it is not installed
 };
+Q_DECLARE_METATYPE(WhyAnswer)
 
 // asked: what the user asked for by name ("zlib:x64-linux"): a project's dependencies, or in
 // classic mode what was installed through this program. Chains start there and, with

@@ -12,6 +12,7 @@
 #include "runner/HostTriplet.h"
 #include "cmake/UICMakeUsageDialog.h"
 #include "licenses/UILicensesDialog.h"
+#include "why/UIWhyDialog.h"
 #include "export/UIExportDialog.h"
 #include "disk/UIDiskUsageDialog.h"
 #include "registry/UIRegistryUpdateDialog.h"
@@ -359,6 +360,13 @@ void UIMainWindow::start()
                  ui->installPackage->installedPackages(), QString());
     });
     connect(ui->projectPage, &UIProjectPage::licensesRequested, this, licenses);
+    // Outside a project nothing is asked for by name: chains start at what nothing depends on.
+    connect(ui->installPackage, &UIInstallPackage::whyRequested, this, [this](const QString &package) {
+        auto *dialog = new UIWhyDialog(QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")), package,
+                                       QStringList(), true, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
     auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {
         auto *dialog = new UIExportDialog(VCPKGProcess::instance(), packages, projectFolder, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -440,6 +440,14 @@
         <source>The selected packages (else all) with their dependencies, for a machine without vcpkg</source>
         <translation>選択したパッケージ (なければすべて) を依存関係とともに、vcpkg のないマシン向けに</translation>
     </message>
+    <message>
+        <source>Why is it here?</source>
+        <translation>これがある理由</translation>
+    </message>
+    <message>
+        <source>Remove (%1)</source>
+        <translation>削除 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UIAvailablePackages</name>
@@ -3204,6 +3212,68 @@
     <message>
         <source>%1 written to %2; %3 names the folder</source>
         <translation>%1 を %2 に書き込みました。%3 にそのフォルダーを記載しました</translation>
+    </message>
+</context>
+<context>
+    <name>WhyInstalled</name>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 はインストールされていません</translation>
+    </message>
+</context>
+<context>
+    <name>UIWhyDialog</name>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>Because of</source>
+        <translation>理由</translation>
+    </message>
+    <message>
+        <source>Nothing depends on %1 and it was not asked for by a project: installed by hand or left over.</source>
+        <translation>%1 に依存するものはなく、プロジェクトからも求められていません: 手動でインストールされたか、残ったものです。</translation>
+    </message>
+    <message>
+        <source>%1 was asked for by name, and nothing else pulls it in.</source>
+        <translation>%1 は名前で指定されたもので、ほかに引き込むものはありません。</translation>
+    </message>
+    <message>
+        <source>%1 was asked for by name, and is pulled in as well:</source>
+        <translation>%1 は名前で指定されたもので、次からも引き込まれています:</translation>
+    </message>
+    <message>
+        <source>No chain from what was asked leads to %1.</source>
+        <translation>指定されたものから %1 に至る経路はありません。</translation>
+    </message>
+    <message>
+        <source>%1 is here because of what depends on it, shortest chain first:</source>
+        <translation>%1 は依存しているものがあるためにインストールされています (短い経路から):</translation>
+    </message>
+    <message>
+        <source>Only the first %1 chains are shown.</source>
+        <translation>最初の %1 件の経路だけを表示しています。</translation>
+    </message>
+    <message>
+        <source>Not all of the installed database could be read: %1</source>
+        <translation>インストール済みデータベースの一部を読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>a dependency of %1</source>
+        <translation>%1 の依存関係</translation>
+    </message>
+    <message>
+        <source>its feature %1</source>
+        <translation>その機能 %1</translation>
+    </message>
+    <message>
+        <source>Why is %1 installed?</source>
+        <translation>%1 がインストールされている理由</translation>
+    </message>
+    <message>
+        <source>Reading what is installed…</source>
+        <translation>インストール済みのものを読み込んでいます…</translation>
     </message>
 </context>
 </TS>

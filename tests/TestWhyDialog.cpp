@@ -1,0 +1,74 @@
+#include "TestMain.h"
+#include "WindowFixture.h"
+
+#include "pages/UIInstallPackage.h"
+#include "why/UIWhyDialog.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+
+// "Why is it here?" on the installed page, over a status database in the tool double's installed/.
+class TestWhyDialog : public QObject, protected WindowFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpWindowTests(this); }
+    void init() { resetWindowTests(); }
+    void cleanup() { endWindowTest(); }
+
+    void whyOnAnInstalledPackage_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("chains");
+        QTest::newRow("pulled in by a feature") << "tinyport:x64-linux"
+                                                << "tinyport:x64-linux is here because of what depends on it, shortest chain first:"
+                                                << QStringList{"tinyport2:x64-linux[extra] \u2192 tinyport:x64-linux"};
+        QTest::newRow("installed by hand") << "tinyport2:x64-linux"
+                                           << "Nothing depends on tinyport2:x64-linux and it was not asked for by a project: "
+                                              "installed by hand or left over."
+                                           << QStringList();
+    }
+
+    void whyOnAnInstalledPackage()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, said);
+        QFETCH(QStringList, chains);
+        const QString status = tool.folder() + QStringLiteral("/installed/vcpkg/status");
+        QDir().mkpath(QFileInfo(status).absolutePath());
+        QFile file(status);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Package: tinyport2\nVersion: 0.2.0\nPort-Version: 1\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+                   "Package: tinyport2\nFeature: extra\nDepends: tinyport\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+                   "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n");
+        file.close();
+        startWindow();
+        deliver(List, fixtureLines("list-installed.txt"));
+        QTreeWidget *installed = window->findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
+        QTreeWidgetItem *item = installed->findItems(row, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        emit installed->customContextMenuRequested(installed->visualItemRect(item).center());
+        QMenu *menu = installed->findChild<QMenu *>("menu_installed");
+        QVERIFY(menu);
+        menu->findChild<QAction *>("action_why")->trigger();
+        menu->close();
+        UIWhyDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<UIWhyDialog *>()) && dialog->isVisible());
+        QTRY_COMPARE(dialog->findChild<QLabel *>("label_why")->text(), said);
+        QTreeWidget *shown = dialog->findChild<QTreeWidget *>("treeWidget_chains");
+        QStringList rows;
+        for (int i = 0; i < shown->topLevelItemCount(); ++i)
+            rows << shown->topLevelItem(i)->text(0);
+        QCOMPARE(rows, chains);
+        if (!chains.isEmpty())
+            QCOMPARE(shown->topLevelItem(0)->child(0)->text(1), QStringLiteral("its feature extra"));
+        dialog->reject();
+    }
+};
+
+TARNWICK_TEST_MAIN(TestWhyDialog)
+#include "TestWhyDialog.moc"

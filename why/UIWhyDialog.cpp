@@ -1,0 +1,93 @@
+#include "why/UIWhyDialog.h"
+
+#include "why/WhyController.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+class UIWhyDialogPrivate
+{
+public:
+    void setupUi(QDialog *dialog);
+    void show(const WhyAnswer &answer, const QStringList &problems);
+
+    QLabel *label_why = nullptr;
+    QTreeWidget *treeWidget_chains = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+};
+
+void UIWhyDialogPrivate::setupUi(QDialog *dialog)
+{
+    dialog->setObjectName(QStringLiteral("UIWhyDialog"));
+    dialog->resize(620, 400);
+    auto *verticalLayout = new QVBoxLayout(dialog);
+    label_why = new QLabel(dialog);
+    label_why->setObjectName(QStringLiteral("label_why"));
+    label_why->setTextFormat(Qt::PlainText);
+    label_why->setWordWrap(true);
+    label_why->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verticalLayout->addWidget(label_why);
+    treeWidget_chains = new QTreeWidget(dialog);
+    treeWidget_chains->setObjectName(QStringLiteral("treeWidget_chains"));
+    treeWidget_chains->setHeaderLabels({UIWhyDialog::tr("Package"), UIWhyDialog::tr("Because of")});
+    treeWidget_chains->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalLayout->addWidget(treeWidget_chains, 1);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    verticalLayout->addWidget(buttonBox);
+}
+
+void UIWhyDialogPrivate::show(const WhyAnswer &answer, const QStringList &problems)
+{
+    treeWidget_chains->clear();
+    QStringList said;
+    if (!answer.problem.isEmpty())
+        said << answer.problem;
+    else if (answer.leftover)
+        said << UIWhyDialog::tr("Nothing depends on %1 and it was not asked for by a project: installed by hand or left over.")
+                    .arg(answer.package);
+    else if (answer.asked && answer.chains.isEmpty())
+        said << UIWhyDialog::tr("%1 was asked for by name, and nothing else pulls it in.").arg(answer.package);
+    else if (answer.asked)
+        said << UIWhyDialog::tr("%1 was asked for by name, and is pulled in as well:").arg(answer.package);
+    else if (answer.chains.isEmpty())
+        said << UIWhyDialog::tr("No chain from what was asked leads to %1.").arg(answer.package);
+    else
+        said << UIWhyDialog::tr("%1 is here because of what depends on it, shortest chain first:").arg(answer.package);
+    if (answer.cut)
+        said << UIWhyDialog::tr("Only the first %1 chains are shown.").arg(answer.chains.size());
+    if (!problems.isEmpty())
+        said << UIWhyDialog::tr("Not all of the installed database could be read: %1").arg(problems.join(QStringLiteral("; ")));
+    label_why->setText(said.join(QLatin1Char('\n')));
+    // A chain a row, its steps beneath: what was asked first, the package last.
+    for (const QList<WhyEdge> &chain : answer.chains) {
+        auto *row = new QTreeWidgetItem(treeWidget_chains, {whyChainText(chain)});
+        row->setFirstColumnSpanned(true);
+        for (const WhyEdge &edge : chain)
+            new QTreeWidgetItem(row, {edge.from + QStringLiteral(" \u2192 ") + edge.to,
+                                      edge.feature == QLatin1String("core") ? UIWhyDialog::tr("a dependency of %1").arg(edge.from)
+                                                                          : UIWhyDialog::tr("its feature %1").arg(edge.feature)});
+    }
+}
+
+UIWhyDialog::UIWhyDialog(const QString &installedRoot, const QString &package, const QStringList &asked, bool topsToo,
+                         QWidget *parent)
+    : QDialog(parent)
+    , d(new UIWhyDialogPrivate)
+{
+    d->setupUi(this);
+    setWindowTitle(tr("Why is %1 installed?").arg(package));
+    d->label_why->setText(tr("Reading what is installed…"));
+    auto *controller = new WhyController(this);
+    connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(controller, &WhyController::answered, this, [this](const WhyAnswer &answer, const QStringList &problems) {
+        d->show(answer, problems);
+        emit answered();
+    });
+    controller->ask(installedRoot, package, asked, topsToo);
+}
+
+UIWhyDialog::~UIWhyDialog() = default;

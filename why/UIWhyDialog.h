@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class UIWhyDialogPrivate;
+
+// Why an installed package is there: every chain from what was asked down to
+// it, shortest first, each step with the feature that pulled the next; or that
+// nothing asked for it and nothing depends on it.
+class UIWhyDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // installedRoot: installed/ or a project's vcpkg_installed/; asked: what was asked for by name
+    // (a project's dependencies); topsToo: classic mode, where chains start at what nothing depends on.
+    UIWhyDialog(const QString &installedRoot, const QString &package, const QStringList &asked, bool topsToo,
+                QWidget *parent = nullptr);
+    ~UIWhyDialog() override;
+
+signals:
+    void answered();
+
+private:
+    std::unique_ptr<UIWhyDialogPrivate> d;
+};

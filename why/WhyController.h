@@ -1,0 +1,28 @@
+#pragma once
+
+#include "why/WhyInstalled.h"
+
+#include <QObject>
+#include <memory>
+
+class WhyControllerPrivate;
+
+// Answers "why is it installed?" off the window's thread: the status database
+// read, the chains walked; a later question replaces an earlier one.
+class WhyController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WhyController(QObject *parent = nullptr);
+    ~WhyController() override;
+
+    // installedRoot: installed/ or a project's vcpkg_installed/; asked and topsToo as whyInstalled takes them.
+    void ask(const QString &installedRoot, const QString &package, const QStringList &asked, bool topsToo);
+
+signals:
+    // problems: what in the database could not be read (the answer stands without it).
+    void answered(const WhyAnswer &answer, const QStringList &problems);
+
+private:
+    std::unique_ptr<WhyControllerPrivate> d;
+};
