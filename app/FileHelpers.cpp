@@ -1,5 +1,7 @@
 #include "app/FileHelpers.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -85,4 +87,22 @@ QString projectFolderOf(const QString &droppedPath)
     if (info.isDir())
         return info.absoluteFilePath();
     return info.fileName() == QLatin1String("vcpkg.json") ? info.absolutePath() : QString();
+}
+
+QJsonObject readJsonObject(const QString &path, qint64 limit, QString *problem)
+{
+    auto cannot = [&](const QString &why) {
+        *problem = QCoreApplication::translate("FileHelpers", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why);
+        return QJsonObject();
+    };
+    problem->clear();
+    const FileRead read = readRegularFile(path, limit);
+    if (!read.ok() || read.cut)
+        return cannot(read.cut ? QCoreApplication::translate("FileHelpers", "it is too large") : read.problem);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return cannot(error.error != QJsonParseError::NoError ? error.errorString()
+                                                               : QCoreApplication::translate("FileHelpers", "not a JSON object"));
+    return document.object();
 }

@@ -22,6 +22,9 @@ FileRead readRegularFile(const QString &path, qint64 limit);
 // A file read whole, when it is a regular file of fileBytesLimit or less; else empty.
 constexpr qint64 fileBytesLimit = 64 * 1024 * 1024;
 QByteArray readFileBytes(const QString &path);
+// A regular file of limit bytes or less read as one JSON object; problem: why not
+// ("<path> cannot be read: <why>"), else empty.
+QJsonObject readJsonObject(const QString &path, qint64 limit, QString *problem);
 // encoding 1 or 2 reads UTF-8; anything else the locale's encoding.
 QString readTextFile(const QString &path, int encoding);
 bool readJsonFile(const QString &path, const std::function<void(const QJsonObject &)> &reader);

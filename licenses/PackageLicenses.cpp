@@ -65,22 +65,11 @@ PackageLicense readPackageLicense(const QString &installedRoot, const QString &p
         license.problem = text("%1 is missing").arg(QDir::toNativeSeparators(spdxPath));
         return license;
     }
-    const FileRead spdx = readRegularFile(spdxPath, fileBytesLimit);
-    if (!spdx.ok() || spdx.cut) {
-        license.problem = text("%1 cannot be read: %2")
-                              .arg(QDir::toNativeSeparators(spdxPath), spdx.cut ? text("it is too large") : spdx.problem);
+    const QJsonObject document = readJsonObject(spdxPath, fileBytesLimit, &license.problem);
+    if (!license.problem.isEmpty())
         return license;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(spdx.bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        license.problem = text("%1 cannot be read: %2")
-                              .arg(QDir::toNativeSeparators(spdxPath),
-                                   error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a JSON object"));
-        return license;
-    }
     // The port's own entry; the binary's says the same of the build.
-    for (const QJsonValue &value : document.object().value(QStringLiteral("packages")).toArray()) {
+    for (const QJsonValue &value : document.value(QStringLiteral("packages")).toArray()) {
         const QJsonObject entry = value.toObject();
         if (entry.value(QStringLiteral("SPDXID")).toString() != QLatin1String("SPDXRef-port"))
             continue;

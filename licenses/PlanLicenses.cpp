@@ -62,21 +62,9 @@ DeclaredLicense readDeclaredLicense(const QString &portFolder)
 {
     DeclaredLicense declared;
     const QString path = QDir(portFolder).filePath(QStringLiteral("vcpkg.json"));
-    const FileRead read = readRegularFile(path, manifestLimit);
-    if (!read.ok() || read.cut) {
-        declared.problem = text("%1 cannot be read: %2")
-                               .arg(QDir::toNativeSeparators(path), read.cut ? text("it is too large") : read.problem);
+    const QJsonObject manifest = readJsonObject(path, manifestLimit, &declared.problem);
+    if (!declared.problem.isEmpty())
         return declared;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        declared.problem = text("%1 cannot be read: %2")
-                               .arg(QDir::toNativeSeparators(path),
-                                    error.error != QJsonParseError::NoError ? error.errorString() : text("not a JSON object"));
-        return declared;
-    }
-    const QJsonObject manifest = document.object();
     for (const DependencyInfo &dependency : dependenciesOf(manifest.value(QStringLiteral("dependencies"))))
         declared.dependencies << dependency.name;
     const QJsonValue license = manifest.value(QStringLiteral("license"));

@@ -62,27 +62,17 @@ ToolDocument readToolDocument(const QString &installedRoot, const InstalledPacka
 {
     ToolDocument document;
     const QString path = QDir(installedRoot).filePath(QStringLiteral("%1/share/%2/vcpkg.spdx.json").arg(package.triplet, package.name));
-    const FileRead read = readRegularFile(path, fileBytesLimit);
-    if (!read.ok() || read.cut) {
-        document.problem = text("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), read.cut ? text("it is too large") : read.problem);
+    const QJsonObject json = readJsonObject(path, fileBytesLimit, &document.problem);
+    if (!document.problem.isEmpty())
         return document;
-    }
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(read.bytes, &error);
-    if (error.error != QJsonParseError::NoError || !json.isObject()) {
-        document.problem = text("%1 cannot be read: %2")
-                               .arg(QDir::toNativeSeparators(path),
-                                    error.error != QJsonParseError::NoError ? error.errorString() : text("not a JSON object"));
-        return document;
-    }
-    for (const QJsonValue &value : json.object().value(QStringLiteral("packages")).toArray())
+    for (const QJsonValue &value : json.value(QStringLiteral("packages")).toArray())
         if (value.toObject().value(QStringLiteral("SPDXID")).toString() == QLatin1String("SPDXRef-port"))
             document.port = value.toObject();
     if (document.port.isEmpty()) {
         document.problem = text("%1 names no port").arg(QDir::toNativeSeparators(path));
         return document;
     }
-    for (const QJsonValue &value : json.object().value(QStringLiteral("files")).toArray())
+    for (const QJsonValue &value : json.value(QStringLiteral("files")).toArray())
         if (value.isObject() && value.toObject().value(QStringLiteral("checksums")).isArray())
             document.files << value.toObject();
     return document;

@@ -294,6 +294,18 @@ bool readObject(const QByteArray &json, QJsonObject *object, ManifestEdit *edit)
     return true;
 }
 
+// The file as JSON (what an edit must come back to) and where its top members are.
+bool readTop(const QByteArray &json, QJsonObject *expected, QList<Member> *top, ManifestEdit *edit)
+{
+    if (!readObject(json, expected, edit))
+        return false;
+    if (!membersOf(json, 0, *top)) {
+        edit->error = QStringLiteral("the file could not be read");
+        return false;
+    }
+    return true;
+}
+
 QJsonObject overrideOf(const QString &port, const PortVersion &version)
 {
     QJsonObject o{{QStringLiteral("name"), port}, {QStringLiteral("version"), version.version}};
@@ -320,13 +332,9 @@ ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, con
 {
     ManifestEdit edit;
     QJsonObject expected;
-    if (!readObject(json, &expected, &edit))
-        return edit;
     QList<Member> top;
-    if (!membersOf(json, 0, top)) {
-        edit.error = QStringLiteral("vcpkg.json could not be read");
+    if (!readTop(json, &expected, &top, &edit))
         return edit;
-    }
     QJsonArray overrides = expected.value(QStringLiteral("overrides")).toArray();
     int found = -1;
     for (int i = 0; i < overrides.size(); ++i)
@@ -406,13 +414,9 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
 {
     ManifestEdit edit;
     QJsonObject expected;
-    if (!readObject(json, &expected, &edit))
-        return edit;
     QList<Member> top;
-    if (!membersOf(json, 0, top)) {
-        edit.error = QStringLiteral("vcpkg.json could not be read");
+    if (!readTop(json, &expected, &top, &edit))
         return edit;
-    }
     struct Cut
     {
         Span span;
@@ -479,13 +483,9 @@ ManifestEdit addOverlayTriplets(const QByteArray &json, const QString &folder, b
 {
     ManifestEdit edit;
     QJsonObject expected;
-    if (!readObject(json, &expected, &edit))
-        return edit;
     QList<Member> top;
-    if (!membersOf(json, 0, top)) {
-        edit.error = QStringLiteral("the file could not be read");
+    if (!readTop(json, &expected, &top, &edit))
         return edit;
-    }
     const QString configurationKey = QStringLiteral("vcpkg-configuration");
     QJsonObject configuration = inManifest ? expected.value(configurationKey).toObject() : expected;
     QJsonArray folders = configuration.value(QStringLiteral("overlay-triplets")).toArray();

@@ -523,6 +523,10 @@
         <source>Description</source>
         <translation>説明</translation>
     </message>
+    <message>
+        <source>install (%1)</source>
+        <translation>インストール (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UITripletList</name>
@@ -2765,6 +2769,18 @@
         <source>%1 is not a regular file</source>
         <translation>%1 は通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
 </context>
 <context>
     <name>PackageLicenses</name>
@@ -2775,6 +2791,26 @@
     <message>
         <source>it is too large</source>
         <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>the port declares no license: its copyright file says</source>
+        <translation>ポートはライセンスを宣言していません: 著作権ファイルを参照してください</translation>
+    </message>
+    <message>
+        <source>%1 names no port</source>
+        <translation>%1 にはポートの記載がありません</translation>
+    </message>
+    <message>
+        <source>not declared</source>
+        <translation>宣言なし</translation>
+    </message>
+    <message>
+        <source>(no copyright file)</source>
+        <translation>(著作権ファイルなし)</translation>
     </message>
 </context>
 <context>
@@ -2834,18 +2870,6 @@
 <context>
     <name>PlanLicenses</name>
     <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 を読み込めません: %2</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>大きすぎます</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>JSON オブジェクトではありません</translation>
-    </message>
-    <message>
         <source>its vcpkg.json has no &quot;license&quot;</source>
         <translation>vcpkg.json に &quot;license&quot; がありません</translation>
     </message>
@@ -2899,14 +2923,6 @@
 </context>
 <context>
     <name>ProjectSbom</name>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 を読み込めません: %2</translation>
-    </message>
-    <message>
-        <source>it is too large</source>
-        <translation>大きすぎます</translation>
-    </message>
     <message>
         <source>not a JSON object</source>
         <translation>JSON オブジェクトではありません</translation>
@@ -3274,6 +3290,285 @@
     <message>
         <source>Reading what is installed…</source>
         <translation>インストール済みのものを読み込んでいます…</translation>
+    </message>
+</context>
+<context>
+    <name>BinaryCacheTester</name>
+    <message>
+        <source>no folder given</source>
+        <translation>フォルダーが指定されていません</translation>
+    </message>
+    <message>
+        <source>the folder must be given as an absolute path</source>
+        <translation>フォルダーは絶対パスで指定してください</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>this is a file, not a folder</source>
+        <translation>フォルダーではなくファイルです</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>フォルダーを読み取れません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to: %1</source>
+        <translation>フォルダーに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>the tool&apos;s own folder: it makes it when needed</source>
+        <translation>ツール自身のフォルダー。必要なときに作成されます</translation>
+    </message>
+    <message>
+        <source>checked by the tool when the list is saved</source>
+        <translation>一覧の保存時にツールが確認します</translation>
+    </message>
+    <message>
+        <source>the folder is usable</source>
+        <translation>フォルダーは使えます</translation>
+    </message>
+    <message>
+        <source>not an http:// or https:// address</source>
+        <translation>http:// または https:// のアドレスではありません</translation>
+    </message>
+    <message>
+        <source>cannot be checked: the HTTP module did not load (%1)</source>
+        <translation>確認できません: HTTP モジュールを読み込めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>could not be reached: %1</source>
+        <translation>接続できません: %1</translation>
+    </message>
+    <message>
+        <source>the server answers (HTTP %1)</source>
+        <translation>サーバーが応答しました (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>the server redirects to %1</source>
+        <translation>サーバーは %1 へリダイレクトします</translation>
+    </message>
+    <message>
+        <source>an address it does not give</source>
+        <translation>示されていないアドレス</translation>
+    </message>
+    <message>
+        <source>the server refuses access (HTTP %1): check the header</source>
+        <translation>サーバーがアクセスを拒否しました (HTTP %1)。ヘッダーを確認してください</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>サーバーの応答: HTTP %1</translation>
+    </message>
+</context>
+<context>
+    <name>SecretFile</name>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation>%1 は通常のファイルではありません。そのままにしてあります</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); it is left as it is</source>
+        <translation>%1 を読み取れません (%2)。そのままにしてあります</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2); it is left as it is</source>
+        <translation>%1 は壊れています (%2)。そのままにしてあります</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made private: %2</source>
+        <translation>%1 を本人専用にできません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PackageInfoParser</name>
+    <message>
+        <source>host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>only on %1</source>
+        <translation>%1 のみ</translation>
+    </message>
+    <message>
+        <source>Installed version</source>
+        <translation>インストール済みバージョン</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>Supports</source>
+        <translation>対応</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Dependencies</source>
+        <translation>依存関係</translation>
+    </message>
+    <message>
+        <source>Default features</source>
+        <translation>既定の機能</translation>
+    </message>
+    <message>
+        <source>supports %1</source>
+        <translation>対応: %1</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>Required by</source>
+        <translation>必要としているパッケージ</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>使い方</translation>
+    </message>
+</context>
+<context>
+    <name>FailureCause</name>
+    <message>
+        <source>%1: the source could not be downloaded (no network?)</source>
+        <translation>%1: ソースをダウンロードできませんでした（ネットワークなし？）</translation>
+    </message>
+    <message>
+        <source>%1: %2 is needed and was not found</source>
+        <translation>%1: %2 が必要ですが見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1: the build failed</source>
+        <translation>%1: ビルドに失敗しました</translation>
+    </message>
+    <message>
+        <source>vcpkg could not reach the network to fetch the source (%1).</source>
+        <translation>vcpkg はソースを取得するためにネットワークに接続できませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>Behind a proxy, set %1 (as http://address:port) in the environment the program starts with.</source>
+        <translation>プロキシを使う場合は、プログラムを起動する環境で %1 を（http://アドレス:ポート の形で）設定してください。</translation>
+    </message>
+    <message>
+        <source>Install %1 with the system&apos;s package manager, then try again.</source>
+        <translation>システムのパッケージマネージャーで %1 をインストールしてから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>Windows triplets (x64-windows and the like) build only on Windows: choose a Linux triplet such as x64-linux, or a triplet file that names a toolchain for this host.</source>
+        <translation>Windows 用トリプレット（x64-windows など）は Windows でのみビルドできます。x64-linux などの Linux 用トリプレットか、このホスト用のツールチェーンを指定したトリプレットファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there</source>
+        <translation>%1 はもうありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSession</name>
+    <message>
+        <source>vcpkg.json changed on disk and was read again: check it and choose again</source>
+        <translation>vcpkg.json がディスク上で変更されたため再読み込みしました。確認してもう一度選んでください</translation>
+    </message>
+    <message>
+        <source>vcpkg %1 will rewrite %2</source>
+        <translation>vcpkg %1 は %2 を書き換えます</translation>
+    </message>
+    <message>
+        <source>vcpkg %1 changed no file</source>
+        <translation>vcpkg %1 はどのファイルも変更しませんでした</translation>
+    </message>
+    <message>
+        <source>vcpkg %1 changed %2</source>
+        <translation>vcpkg %1 が %2 を変更しました</translation>
+    </message>
+    <message>
+        <source>; %1 as it was</source>
+        <translation>; %1 は変更なし</translation>
+    </message>
+    <message>
+        <source>vcpkg.json was left as it is: %1</source>
+        <translation>vcpkg.json は変更していません: %1</translation>
+    </message>
+    <message>
+        <source>vcpkg.json could not be written</source>
+        <translation>vcpkg.json を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>This vcpkg.json cannot be read: %1</source>
+        <translation>この vcpkg.json を読めません: %1</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>未インストール</translation>
+    </message>
+    <message>
+        <source>%1 is already in vcpkg.json</source>
+        <translation>%1 はすでに vcpkg.json にあります</translation>
+    </message>
+    <message>
+        <source>%1 removed from vcpkg.json</source>
+        <translation>%1 を vcpkg.json から削除しました</translation>
+    </message>
+    <message>
+        <source>%1 removed from vcpkg.json, with the pinned version of %2</source>
+        <translation>%1 を vcpkg.json から削除しました（%2 の固定バージョンも削除）</translation>
+    </message>
+    <message>
+        <source>vcpkg.json changed on disk and was read again: check it and press Remove again</source>
+        <translation>vcpkg.json がディスク上で変更されたため読み直しました: 確認してもう一度「削除」を押してください</translation>
+    </message>
+    <message>
+        <source>%1 now requires at least %2</source>
+        <translation>%1 は %2 以上を必要とします</translation>
+    </message>
+    <message>
+        <source>%1 pinned to %2</source>
+        <translation>%1 を %2 に固定しました</translation>
+    </message>
+    <message>
+        <source>%1 is no longer pinned</source>
+        <translation>%1 の固定を解除しました</translation>
     </message>
 </context>
 </TS>
