@@ -1,6 +1,9 @@
 #include "CoreTestMain.h"
 
+#include "why/FeatureReasons.h"
 #include "why/WhyInstalled.h"
+
+#include <QHash>
 
 #include <QTest>
 
@@ -75,6 +78,52 @@ private slots:
         QCOMPARE(answer.asked, said == QLatin1String("asked"));
         QCOMPARE(answer.leftover, said == QLatin1String("leftover"));
         QVERIFY(answer.problem.isEmpty());
+    }
+
+    // Who turned each installed feature of tinyport2 on: the manifests of its dependents and the project.
+    void featureReasons_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QStringList>("manifests"); // "name=json"; "" names the project's
+        QTest::addColumn<QStringList>("reasons");
+        const QByteArray tinyport2 = paragraph("tinyport2") + paragraph("tinyport2", "", "extra");
+        const QByteArray withDefault = R"(={"name": "tinyport2", "default-features": ["extra"], "features": {"extra": {"description": "x"}}})";
+        QTest::newRow("a dependent asks for it")
+            << (paragraph("app", "tinyport2") + tinyport2)
+            << QStringList{"app={\n  \"name\": \"app\",\n  \"dependencies\": [\n    { \"name\": \"tinyport2\", \"features\": [\"extra\"] }\n  ]\n}"}
+            << QStringList{"extra: app:x64-linux asks for it (its vcpkg.json, line 4)"};
+        QTest::newRow("default features from the project")
+            << tinyport2 << QStringList{"tinyport2" + withDefault, R"(={"dependencies": ["tinyport2"]})"}
+            << QStringList{"extra: a default feature of tinyport2: the project does not say \"default-features\": false (its vcpkg.json, line 1)"};
+        QTest::newRow("off at the top, on by a dependent")
+            << (paragraph("app", "tinyport2") + tinyport2)
+            << QStringList{"tinyport2" + withDefault, R"(app={"dependencies": ["tinyport2"]})",
+                           R"(={"dependencies": [{"name": "tinyport2", "default-features": false}, "app"]})"}
+            << QStringList{"extra: a default feature of tinyport2: app:x64-linux does not say \"default-features\": false (its vcpkg.json, line 1)"};
+        QTest::newRow("through a feature of the dependent")
+            << (paragraph("app", "") + paragraph("app", "tinyport2", "gui") + tinyport2)
+            << QStringList{R"(app={"features": {"gui": {"dependencies": [{"name": "tinyport2", "features": ["extra"]}]}}})"}
+            << QStringList{"extra: app:x64-linux asks for it (its vcpkg.json, line 1)"};
+        QTest::newRow("a dependent's manifest not found")
+            << (paragraph("app", "tinyport2") + tinyport2) << QStringList()
+            << QStringList{"extra: app:x64-linux depends on it; its vcpkg.json was not found"};
+    }
+
+    void featureReasons()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QStringList, manifests);
+        QFETCH(QStringList, reasons);
+        QHash<QString, QByteArray> byName;
+        for (const QString &manifest : manifests)
+            byName.insert(manifest.section(QLatin1Char('='), 0, 0), manifest.section(QLatin1Char('='), 1).toUtf8());
+        const QList<FeatureReason> found = ::featureReasons(parseInstalledStatus({status}), QStringLiteral("tinyport2:x64-linux"),
+                                                            [&byName](const QString &port) { return byName.value(port); }, true);
+        QStringList shown;
+        for (const FeatureReason &reason : found)
+            for (const QString &why : reason.reasons)
+                shown << reason.feature + QStringLiteral(": ") + why;
+        QCOMPARE(shown, reasons);
     }
 
     // Many ways down: the answer is cut at the limit and says so.

@@ -24,13 +24,15 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("said");
         QTest::addColumn<QStringList>("chains");
+        QTest::addColumn<QStringList>("features");
         QTest::newRow("pulled in by a feature") << "tinyport:x64-linux"
                                                 << "tinyport:x64-linux is here because of what depends on it, shortest chain first:"
-                                                << QStringList{"tinyport2:x64-linux[extra] \u2192 tinyport:x64-linux"};
-        QTest::newRow("installed by hand") << "tinyport2:x64-linux"
+                                                << QStringList{"tinyport2:x64-linux[extra] \u2192 tinyport:x64-linux"} << QStringList();
+        QTest::newRow("installed by hand, with a feature") << "tinyport2:x64-linux"
                                            << "Nothing depends on tinyport2:x64-linux and it was not asked for by a project: "
                                               "installed by hand or left over."
-                                           << QStringList();
+                                           << QStringList()
+                                           << QStringList{"extra: asked for by name when it was installed, as far as the manifests tell"};
     }
 
     void whyOnAnInstalledPackage()
@@ -38,6 +40,7 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, said);
         QFETCH(QStringList, chains);
+        QFETCH(QStringList, features);
         const QString status = tool.folder() + QStringLiteral("/installed/vcpkg/status");
         QDir().mkpath(QFileInfo(status).absolutePath());
         QFile file(status);
@@ -66,6 +69,12 @@ private slots:
         QCOMPARE(rows, chains);
         if (!chains.isEmpty())
             QCOMPARE(shown->topLevelItem(0)->child(0)->text(1), QStringLiteral("its feature extra"));
+        QTreeWidget *turnedOn = dialog->findChild<QTreeWidget *>("treeWidget_features");
+        QStringList reasons;
+        for (int i = 0; i < turnedOn->topLevelItemCount(); ++i)
+            reasons << turnedOn->topLevelItem(i)->text(0) + QStringLiteral(": ") + turnedOn->topLevelItem(i)->text(1);
+        QCOMPARE(reasons, features);
+        QCOMPARE(turnedOn->isHidden(), features.isEmpty());
         dialog->reject();
     }
 };

@@ -13,9 +13,11 @@ class UIWhyDialogPrivate
 public:
     void setupUi(QDialog *dialog);
     void show(const WhyAnswer &answer, const QStringList &problems);
+    void showFeatures(const QList<FeatureReason> &features);
 
     QLabel *label_why = nullptr;
     QTreeWidget *treeWidget_chains = nullptr;
+    QTreeWidget *treeWidget_features = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
 };
 
@@ -34,7 +36,14 @@ void UIWhyDialogPrivate::setupUi(QDialog *dialog)
     treeWidget_chains->setObjectName(QStringLiteral("treeWidget_chains"));
     treeWidget_chains->setHeaderLabels({UIWhyDialog::tr("Package"), UIWhyDialog::tr("Because of")});
     treeWidget_chains->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    verticalLayout->addWidget(treeWidget_chains, 1);
+    verticalLayout->addWidget(treeWidget_chains, 2);
+    treeWidget_features = new QTreeWidget(dialog);
+    treeWidget_features->setObjectName(QStringLiteral("treeWidget_features"));
+    treeWidget_features->setHeaderLabels({UIWhyDialog::tr("Feature"), UIWhyDialog::tr("Turned on by")});
+    treeWidget_features->setRootIsDecorated(false);
+    treeWidget_features->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    treeWidget_features->hide();
+    verticalLayout->addWidget(treeWidget_features, 1);
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     verticalLayout->addWidget(buttonBox);
@@ -73,8 +82,17 @@ void UIWhyDialogPrivate::show(const WhyAnswer &answer, const QStringList &proble
     }
 }
 
-UIWhyDialog::UIWhyDialog(const QString &installedRoot, const QString &package, const QStringList &asked, bool topsToo,
-                         QWidget *parent)
+void UIWhyDialogPrivate::showFeatures(const QList<FeatureReason> &features)
+{
+    treeWidget_features->clear();
+    for (const FeatureReason &feature : features)
+        for (const QString &reason : feature.reasons)
+            new QTreeWidgetItem(treeWidget_features, {feature.feature, reason});
+    treeWidget_features->setVisible(!features.isEmpty());
+}
+
+UIWhyDialog::UIWhyDialog(const QString &installedRoot, const QString &toolRoot, const QString &projectFolder,
+                         const QString &package, const QStringList &asked, bool topsToo, QWidget *parent)
     : QDialog(parent)
     , d(new UIWhyDialogPrivate)
 {
@@ -83,11 +101,13 @@ UIWhyDialog::UIWhyDialog(const QString &installedRoot, const QString &package, c
     d->label_why->setText(tr("Reading what is installed…"));
     auto *controller = new WhyController(this);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(controller, &WhyController::answered, this, [this](const WhyAnswer &answer, const QStringList &problems) {
-        d->show(answer, problems);
-        emit answered();
-    });
-    controller->ask(installedRoot, package, asked, topsToo);
+    connect(controller, &WhyController::answered, this,
+            [this](const WhyAnswer &answer, const QList<FeatureReason> &features, const QStringList &problems) {
+                d->show(answer, problems);
+                d->showFeatures(features);
+                emit answered();
+            });
+    controller->ask(installedRoot, toolRoot, projectFolder, package, asked, topsToo);
 }
 
 UIWhyDialog::~UIWhyDialog() = default;

@@ -362,7 +362,8 @@ void UIMainWindow::start()
     connect(ui->projectPage, &UIProjectPage::licensesRequested, this, licenses);
     // Outside a project nothing is asked for by name: chains start at what nothing depends on.
     connect(ui->installPackage, &UIInstallPackage::whyRequested, this, [this](const QString &package) {
-        auto *dialog = new UIWhyDialog(QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")), package,
+        const QString toolRoot = VCPKGProcess::instance()->toolRoot();
+        auto *dialog = new UIWhyDialog(QDir(toolRoot).filePath(QStringLiteral("installed")), toolRoot, QString(), package,
                                        QStringList(), true, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();

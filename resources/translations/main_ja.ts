@@ -3291,6 +3291,14 @@
         <source>Reading what is installed…</source>
         <translation>インストール済みのものを読み込んでいます…</translation>
     </message>
+    <message>
+        <source>Feature</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Turned on by</source>
+        <translation>有効にしたもの</translation>
+    </message>
 </context>
 <context>
     <name>BinaryCacheTester</name>
@@ -3569,6 +3577,29 @@
     <message>
         <source>%1 is no longer pinned</source>
         <translation>%1 の固定を解除しました</translation>
+    </message>
+</context>
+<context>
+    <name>FeatureReasons</name>
+    <message>
+        <source>the project</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>%1 asks for it (its vcpkg.json, line %2)</source>
+        <translation>%1 が求めています (その vcpkg.json の %2 行目)</translation>
+    </message>
+    <message>
+        <source>a default feature of %1: %2 does not say &quot;default-features&quot;: false (its vcpkg.json, line %3)</source>
+        <translation>%1 の既定の機能: %2 が &quot;default-features&quot;: false としていません (その vcpkg.json の %3 行目)</translation>
+    </message>
+    <message>
+        <source>%1 depends on it; its vcpkg.json was not found</source>
+        <translation>%1 が依存していますが、その vcpkg.json が見つかりません</translation>
+    </message>
+    <message>
+        <source>asked for by name when it was installed, as far as the manifests tell</source>
+        <translation>マニフェストからわかる限り、インストール時に名前で指定されたもの</translation>
     </message>
 </context>
 </TS>
