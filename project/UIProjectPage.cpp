@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "plans/UIPlanDialog.h"
 #include "project/ProjectSession.h"
+#include "runner/PackageSpec.h"
 #include "runner/VCPKGProcess.h"
 #include "runner/SignalAdapters.h"
 
@@ -218,6 +219,20 @@ void UIProjectPagePrivate::showVersionMenu(const QPoint &pos)
     unpin->setEnabled(session->manifest().overrides.contains(name) || !dependency->minimumVersion.isEmpty());
     QObject::connect(unpin, &QAction::triggered, session,
                      [this, position] { session->editVersion(ProjectSession::VersionEdit::Unpin, position); });
+    // Why it is installed as it is: its features above all, since the project asked for it.
+    menu->addSeparator();
+    QAction *why = menu->addAction(UIProjectPage::tr("Why is it here?"));
+    why->setObjectName(QStringLiteral("action_why"));
+    QStringList installed;
+    for (const QString &spec : session->installedDependencies())
+        if (PackageSpec::parse(spec).name == name)
+            installed << spec;
+    why->setEnabled(!installed.isEmpty());
+    if (installed.isEmpty())
+        why->setToolTip(UIProjectPage::tr("%1 is not installed for the project").arg(name));
+    QObject::connect(why, &QAction::triggered, q, [this, installed] {
+        emit q->whyRequested(session->folder(), installed.first(), session->installedDependencies());
+    });
     menu->popup(treeWidget->viewport()->mapToGlobal(pos));
 }
 

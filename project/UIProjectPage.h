@@ -44,6 +44,9 @@ signals:
     void exportRequested(const QString &folder);
     // "Licenses…": the licenses of what the project installed, from its installed tree.
     void licensesRequested(const QString &installedRoot, const QStringList &packages, const QString &projectFolder);
+    // "Why is it here?" on a dependency: package ("zlib:x64-linux") as installed for the project,
+    // asked: the project's dependencies as installed.
+    void whyRequested(const QString &projectFolder, const QString &package, const QStringList &asked);
     // "Use in CMake…": the project's dependencies as installed for it.
     void cmakeUsageRequested(const QString &folder, const QStringList &packages);
 

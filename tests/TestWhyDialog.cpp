@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "pages/UIInstallPackage.h"
+#include "project/UIProjectPage.h"
 #include "why/UIWhyDialog.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 // "Why is it here?" on the installed page, over a status database in the tool double's installed/.
 class TestWhyDialog : public QObject, protected WindowFixture
@@ -75,6 +77,52 @@ private slots:
             reasons << turnedOn->topLevelItem(i)->text(0) + QStringLiteral(": ") + turnedOn->topLevelItem(i)->text(1);
         QCOMPARE(reasons, features);
         QCOMPARE(turnedOn->isHidden(), features.isEmpty());
+        dialog->reject();
+    }
+
+    // The question asked again and again: why is a feature on when the project did not ask for it?
+    // On the project's dependency: a default feature, left on by the project's own entry.
+    void whyOnAProjectDependency()
+    {
+        QTemporaryDir project;
+        auto put = [](const QString &path, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put(project.filePath("vcpkg.json"), "{\n  \"name\": \"app\",\n  \"dependencies\": [\n    \"tinyport2\"\n  ]\n}\n");
+        put(project.filePath("vcpkg_installed/vcpkg/status"),
+            "Package: tinyport2\nVersion: 2.1.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+            "Package: tinyport2\nFeature: extra\nArchitecture: x64-linux\nStatus: install ok installed\n");
+        put(tool.folder() + "/ports/tinyport2/vcpkg.json",
+            R"({"name": "tinyport2", "version": "2.1.0", "default-features": ["extra"], "features": {"extra": {"description": "x"}}})");
+        appSettings.project = project.path();
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        auto *page = window->findChild<UIProjectPage *>();
+        QTreeWidget *dependencies = page->findChild<QTreeWidget *>("treeWidget");
+        QTreeWidgetItem *row = nullptr;
+        QTRY_VERIFY((row = dependencies->findItems(QStringLiteral("tinyport2"), Qt::MatchExactly).value(0)));
+        // The project's own list has answered: what is installed for it is known.
+        QTRY_VERIFY(tool.callsIn(project.path()).contains(QStringLiteral("list")));
+        tool.waitUntilQuiet();
+        QVERIFY(tool.waitForQueueMarker());
+        emit dependencies->customContextMenuRequested(dependencies->visualItemRect(row).center());
+        QMenu *menu = dependencies->findChild<QMenu *>("menu_versions");
+        QVERIFY(menu);
+        QAction *why = menu->findChild<QAction *>("action_why");
+        QVERIFY(why && why->isEnabled());
+        why->trigger();
+        menu->close();
+        UIWhyDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<UIWhyDialog *>()) && dialog->isVisible());
+        QTreeWidget *turnedOn = dialog->findChild<QTreeWidget *>("treeWidget_features");
+        QTRY_COMPARE(turnedOn->topLevelItemCount(), 1);
+        QCOMPARE(turnedOn->topLevelItem(0)->text(1),
+                 QStringLiteral("a default feature of tinyport2: the project does not say \"default-features\": false (its vcpkg.json, line 4)"));
+        QCOMPARE(dialog->findChild<QLabel *>("label_why")->text(),
+                 QStringLiteral("tinyport2:x64-linux was asked for by name, and nothing else pulls it in."));
         dialog->reject();
     }
 };

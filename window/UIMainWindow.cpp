@@ -368,6 +368,13 @@ void UIMainWindow::start()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });
+    connect(ui->projectPage, &UIProjectPage::whyRequested, this,
+            [this](const QString &projectFolder, const QString &package, const QStringList &asked) {
+                auto *dialog = new UIWhyDialog(QDir(projectFolder).filePath(QStringLiteral("vcpkg_installed")),
+                                               VCPKGProcess::instance()->toolRoot(), projectFolder, package, asked, false, this);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->open();
+            });
     auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {
         auto *dialog = new UIExportDialog(VCPKGProcess::instance(), packages, projectFolder, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -1223,6 +1223,14 @@
         <source>Install for:</source>
         <translation>インストール先のトリプレット:</translation>
     </message>
+    <message>
+        <source>Why is it here?</source>
+        <translation>これがある理由</translation>
+    </message>
+    <message>
+        <source>%1 is not installed for the project</source>
+        <translation>%1 はプロジェクト用にインストールされていません</translation>
+    </message>
 </context>
 <context>
     <name>UIOutOfDateNote</name>
