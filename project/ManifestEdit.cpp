@@ -367,7 +367,9 @@ ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, con
     return checked(result, expected);
 }
 
-ManifestEdit requireManifestVersion(const QByteArray &json, int position, const PortVersion &version)
+namespace {
+// One member of the dependency at this position set (an object made of a bare name), every other byte kept.
+ManifestEdit setDependencyMember(const QByteArray &json, int position, const char *key, const QJsonValue &value)
 {
     ManifestEdit edit;
     QJsonObject expected;
@@ -381,33 +383,44 @@ ManifestEdit requireManifestVersion(const QByteArray &json, int position, const 
         edit.error = QStringLiteral("vcpkg.json has no such dependency");
         return edit;
     }
-    const QString minimum = version.text(); // "version>=" takes the port version after '#'.
     const QJsonValue before = dependencies.at(position);
     QJsonObject after = before.isObject() ? before.toObject() : QJsonObject{{QStringLiteral("name"), before.toString()}};
-    after.insert(QStringLiteral("version>="), minimum);
+    after.insert(QLatin1String(key), value);
     dependencies.replace(position, after);
     expected.insert(QStringLiteral("dependencies"), dependencies);
+    QByteArray valueText = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    valueText = valueText.mid(1, valueText.size() - 2);
+    const QByteArray member = '"' + QByteArray(key) + "\": " + valueText;
     const Span element = elements.at(position);
     QByteArray result;
     if (before.isString()) {
-        result = replaced(json, element,
-                          "{ \"name\": " + jsonString(before.toString()) + ", \"version>=\": " + jsonString(minimum) + " }");
+        result = replaced(json, element, "{ \"name\": " + jsonString(before.toString()) + ", " + member + " }");
     } else {
         QList<Member> members;
         if (!membersOf(json, element.first, members)) {
             edit.error = QStringLiteral("vcpkg.json could not be read");
             return edit;
         }
-        if (const Member *existing = memberNamed(members, "version>=")) {
-            result = replaced(json, existing->value, jsonString(minimum));
+        if (const Member *existing = memberNamed(members, key)) {
+            result = replaced(json, existing->value, valueText);
         } else {
             const int at = members.isEmpty() ? element.first + 1 : members.last().whole.second;
-            result = json.left(at)
-                     + appended(json, wholeSpans(members), element.first, "\"version>=\": " + jsonString(minimum))
-                     + json.mid(at);
+            result = json.left(at) + appended(json, wholeSpans(members), element.first, member) + json.mid(at);
         }
     }
     return checked(result, expected);
+}
+} // namespace
+
+ManifestEdit requireManifestVersion(const QByteArray &json, int position, const PortVersion &version)
+{
+    // "version>=" takes the port version after '#'.
+    return setDependencyMember(json, position, "version>=", version.text());
+}
+
+ManifestEdit turnDefaultFeaturesOff(const QByteArray &json, int position)
+{
+    return setDependencyMember(json, position, "default-features", false);
 }
 
 ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)

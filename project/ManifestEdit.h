@@ -24,6 +24,8 @@ ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> 
 ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, const PortVersion &version);
 // "version>=" on the dependency at this position of "dependencies".
 ManifestEdit requireManifestVersion(const QByteArray &json, int position, const PortVersion &version);
+// "default-features": false on the dependency at this position of "dependencies" (the features it names stay).
+ManifestEdit turnDefaultFeaturesOff(const QByteArray &json, int position);
 // The port's override and its dependency's "version>=" taken away.
 ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port);
 

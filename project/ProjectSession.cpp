@@ -468,6 +468,23 @@ ProjectSession::EditResult ProjectSession::editVersion(VersionEdit kind, int pos
     return EditResult::NothingToDo;
 }
 
+ProjectSession::EditResult ProjectSession::turnDefaultFeaturesOff(const QString &port)
+{
+    const ManifestDependency *found = nullptr;
+    for (const ManifestDependency &dependency : d->manifest.dependencies)
+        if (dependency.name == port && !found)
+            found = &dependency;
+    if (d->folder.isEmpty() || !found)
+        return EditResult::NothingToDo;
+    const int position = found->position;
+    const EditResult result = d->edit([&](const QByteArray &bytes) { return ::turnDefaultFeaturesOff(bytes, position); },
+                                      text("%1's default features are off in vcpkg.json").arg(port), chooseAgain());
+    // What it changes is the plan's to show, before anything is installed.
+    if (result == EditResult::Done)
+        askPlan();
+    return result;
+}
+
 ProjectSession::EditResult ProjectSession::unpin(const QString &port)
 {
     if (d->folder.isEmpty())

@@ -53,6 +53,8 @@ public:
     // The install itself, for the plan shown of planFolder and its triplet; nothing when another project is open now.
     void install(const QString &planFolder, const QString &triplet = QString());
     enum class EditResult { Done, ChangedOnDisk, Refused, NothingToDo };
+    // "default-features": false on the project's dependency on port, then the plan that results (planReady).
+    EditResult turnDefaultFeaturesOff(const QString &port);
     // Takes the dependencies at these positions out of the file, then asks the
     // tool to format it. Says the outcome through statusMessage too.
     EditResult removeDependencies(const QSet<int> &positions);

@@ -457,6 +457,11 @@ void UIProjectPage::installProject()
     d->session->askPlan(d->comboBox_triplet->currentData().toString());
 }
 
+void UIProjectPage::turnDefaultFeaturesOff(const QString &port)
+{
+    d->session->turnDefaultFeaturesOff(port);
+}
+
 void UIProjectPage::refillTriplets()
 {
     const QString chosen = d->comboBox_triplet->currentData().toString();

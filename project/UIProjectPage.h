@@ -29,6 +29,8 @@ public:
     void installProject();
     // The triplets Install project offers: the tool's default and those ticked on the Architecture page.
     void refillTriplets();
+    // "default-features": false on the dependency on port, then the plan that results.
+    void turnDefaultFeaturesOff(const QString &port);
     // Takes the unticked dependencies out of vcpkg.json; a file changed on disk
     // since it was read is read again instead, and left as it is.
     void removeUnticked();

@@ -99,7 +99,9 @@ private slots:
             << (paragraph("app", "tinyport2") + tinyport2)
             << QStringList{"tinyport2" + withDefault, R"(app={"dependencies": ["tinyport2"]})",
                            R"(={"dependencies": [{"name": "tinyport2", "default-features": false}, "app"]})"}
-            << QStringList{"extra: a default feature of tinyport2: app:x64-linux does not say \"default-features\": false (its vcpkg.json, line 1)"};
+            << QStringList{"extra: a default feature of tinyport2: app:x64-linux does not say \"default-features\": false (its vcpkg.json, "
+                           "line 1); only a change to that port (an overlay of it) or an override to a version of it that does can "
+                           "turn it off"};
         QTest::newRow("through a feature of the dependent")
             << (paragraph("app", "") + paragraph("app", "tinyport2", "gui") + tinyport2)
             << QStringList{R"(app={"features": {"gui": {"dependencies": [{"name": "tinyport2", "features": ["extra"]}]}}})"}

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
+#include "app/FileHelpers.h"
 #include "pages/UIInstallPackage.h"
 #include "project/UIProjectPage.h"
 #include "why/UIWhyDialog.h"
@@ -123,7 +124,19 @@ private slots:
                  QStringLiteral("a default feature of tinyport2: the project does not say \"default-features\": false (its vcpkg.json, line 4)"));
         QCOMPARE(dialog->findChild<QLabel *>("label_why")->text(),
                  QStringLiteral("tinyport2:x64-linux was asked for by name, and nothing else pulls it in."));
-        dialog->reject();
+
+        // The fix: written into vcpkg.json with the rest kept, and the plan shown before anything installs.
+        auto *fix = dialog->findChild<QPushButton *>("button_defaultFeaturesOff");
+        QVERIFY(fix->isVisible());
+        tool.clearLog();
+        fix->click();
+        UIPlanDialog *plan = nullptr;
+        QTRY_VERIFY((plan = page->findChild<UIPlanDialog *>()) && plan->isVisible());
+        QCOMPARE(readFileBytes(project.filePath("vcpkg.json")),
+                 QByteArray("{\n  \"name\": \"app\",\n  \"dependencies\": [\n    { \"name\": \"tinyport2\", \"default-features\": false }\n  ]\n}\n"));
+        QVERIFY(tool.callsIn(project.path()).contains(QStringLiteral("install --dry-run")));
+        QVERIFY(!tool.callsIn(project.path()).contains(QStringLiteral("install")));
+        plan->reject();
     }
 };
 

@@ -47,6 +47,7 @@ QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString
         defaults << (value.isObject() ? value.toObject().value(QStringLiteral("name")).toString() : value.toString());
 
     QList<Asking> asking;
+    const QString projectName = text("the project");
     auto entriesOn = [&name](const QJsonObject &manifest, const QStringList &features) {
         QList<DependencyInfo> entries;
         QList<QJsonValue> lists{manifest.value(QStringLiteral("dependencies"))};
@@ -68,7 +69,7 @@ QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString
         const QByteArray bytes = manifests(QString());
         const QList<DependencyInfo> entries = entriesOn(QJsonDocument::fromJson(bytes).object(), {});
         if (!entries.isEmpty())
-            asking.append({text("the project"), bytes, entries});
+            asking.append({projectName, bytes, entries});
     }
 
     for (const QString &feature : target->features) {
@@ -78,8 +79,15 @@ QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString
             for (const DependencyInfo &entry : a.entries) {
                 if (entry.features.contains(feature))
                     reason.reasons << text("%1 asks for it (its vcpkg.json, line %2)").arg(a.who).arg(line);
-                else if (entry.defaultFeatures && defaults.contains(feature))
+                else if (entry.defaultFeatures && defaults.contains(feature) && a.who == projectName) {
                     reason.reasons << text("a default feature of %1: %2 does not say \"default-features\": false (its vcpkg.json, line %3)")
+                                          .arg(name, a.who)
+                                          .arg(line);
+                    reason.projectDefaults = true;
+                } else if (entry.defaultFeatures && defaults.contains(feature))
+                    reason.reasons << text("a default feature of %1: %2 does not say \"default-features\": false (its vcpkg.json, line %3); "
+                                           "only a change to that port (an overlay of it) or an override to a version of it that "
+                                           "does can turn it off")
                                           .arg(name, a.who)
                                           .arg(line);
             }

@@ -13,6 +13,9 @@ struct FeatureReason
 {
     QString feature;
     QStringList reasons; // "tinyapp:x64-linux asks for it (its vcpkg.json, line 7)", …
+    // On as a default feature because the project's own entry does not say "default-features": false:
+    // the one reason the project can take away itself.
+    bool projectDefaults = false;
 };
 
 // A manifest's bytes by port name (empty: not to be found); the project's own under "".

@@ -1,10 +1,12 @@
 #include "why/UIWhyDialog.h"
 
+#include "runner/PackageSpec.h"
 #include "why/WhyController.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +21,8 @@ public:
     QTreeWidget *treeWidget_chains = nullptr;
     QTreeWidget *treeWidget_features = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+    QPushButton *button_defaultFeaturesOff = nullptr;
+    QString port;
 };
 
 void UIWhyDialogPrivate::setupUi(QDialog *dialog)
@@ -46,6 +50,11 @@ void UIWhyDialogPrivate::setupUi(QDialog *dialog)
     verticalLayout->addWidget(treeWidget_features, 1);
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    button_defaultFeaturesOff = buttonBox->addButton(UIWhyDialog::tr("Turn default features off…"), QDialogButtonBox::ActionRole);
+    button_defaultFeaturesOff->setObjectName(QStringLiteral("button_defaultFeaturesOff"));
+    button_defaultFeaturesOff->setToolTip(
+        UIWhyDialog::tr("Writes \"default-features\": false on the project's dependency, then shows the plan that results"));
+    button_defaultFeaturesOff->hide();
     verticalLayout->addWidget(buttonBox);
 }
 
@@ -85,10 +94,14 @@ void UIWhyDialogPrivate::show(const WhyAnswer &answer, const QStringList &proble
 void UIWhyDialogPrivate::showFeatures(const QList<FeatureReason> &features)
 {
     treeWidget_features->clear();
-    for (const FeatureReason &feature : features)
+    bool projectDefaults = false;
+    for (const FeatureReason &feature : features) {
         for (const QString &reason : feature.reasons)
             new QTreeWidgetItem(treeWidget_features, {feature.feature, reason});
+        projectDefaults = projectDefaults || feature.projectDefaults;
+    }
     treeWidget_features->setVisible(!features.isEmpty());
+    button_defaultFeaturesOff->setVisible(projectDefaults);
 }
 
 UIWhyDialog::UIWhyDialog(const QString &installedRoot, const QString &toolRoot, const QString &projectFolder,
@@ -97,7 +110,12 @@ UIWhyDialog::UIWhyDialog(const QString &installedRoot, const QString &toolRoot, 
     , d(new UIWhyDialogPrivate)
 {
     d->setupUi(this);
+    d->port = PackageSpec::parse(package).name;
     setWindowTitle(tr("Why is %1 installed?").arg(package));
+    connect(d->button_defaultFeaturesOff, &QPushButton::clicked, this, [this] {
+        emit defaultFeaturesOffRequested(d->port);
+        accept();
+    });
     d->label_why->setText(tr("Reading what is installed…"));
     auto *controller = new WhyController(this);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -22,6 +22,8 @@ public:
 
 signals:
     void answered();
+    // "Turn default features off": the project's entry on port is to say "default-features": false.
+    void defaultFeaturesOffRequested(const QString &port);
 
 private:
     std::unique_ptr<UIWhyDialogPrivate> d;

@@ -373,6 +373,11 @@ void UIMainWindow::start()
                 auto *dialog = new UIWhyDialog(QDir(projectFolder).filePath(QStringLiteral("vcpkg_installed")),
                                                VCPKGProcess::instance()->toolRoot(), projectFolder, package, asked, false, this);
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
+                // For the project it was asked of, not one opened since.
+                connect(dialog, &UIWhyDialog::defaultFeaturesOffRequested, ui->projectPage, [this, projectFolder](const QString &port) {
+                    if (ui->projectPage->folder() == projectFolder)
+                        ui->projectPage->turnDefaultFeaturesOff(port);
+                });
                 dialog->open();
             });
     auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {

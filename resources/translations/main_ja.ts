@@ -3307,6 +3307,14 @@
         <source>Turned on by</source>
         <translation>有効にしたもの</translation>
     </message>
+    <message>
+        <source>Turn default features off…</source>
+        <translation>既定の機能をオフにする…</translation>
+    </message>
+    <message>
+        <source>Writes &quot;default-features&quot;: false on the project&apos;s dependency, then shows the plan that results</source>
+        <translation>プロジェクトの依存関係に &quot;default-features&quot;: false を書き込み、その結果の計画を表示します</translation>
+    </message>
 </context>
 <context>
     <name>BinaryCacheTester</name>
@@ -3586,6 +3594,10 @@
         <source>%1 is no longer pinned</source>
         <translation>%1 の固定を解除しました</translation>
     </message>
+    <message>
+        <source>%1&apos;s default features are off in vcpkg.json</source>
+        <translation>vcpkg.json で %1 の既定の機能をオフにしました</translation>
+    </message>
 </context>
 <context>
     <name>FeatureReasons</name>
@@ -3608,6 +3620,10 @@
     <message>
         <source>asked for by name when it was installed, as far as the manifests tell</source>
         <translation>マニフェストからわかる限り、インストール時に名前で指定されたもの</translation>
+    </message>
+    <message>
+        <source>a default feature of %1: %2 does not say &quot;default-features&quot;: false (its vcpkg.json, line %3); only a change to that port (an overlay of it) or an override to a version of it that does can turn it off</source>
+        <translation>%1 の既定の機能: %2 が &quot;default-features&quot;: false としていません (その vcpkg.json の %3 行目)。そのポートの変更 (オーバーレイ) か、そうしているバージョンへのオーバーライドでしかオフにできません</translation>
     </message>
 </context>
 </TS>
