@@ -3,12 +3,12 @@
 #include "app/FileHelpers.h"
 #include "details/PortJson.h"
 #include "licenses/PackageLicenses.h"
+#include "plans/PlanChains.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QJsonDocument>
-#include <QQueue>
 
 namespace {
 QString text(const char *source)
@@ -23,31 +23,6 @@ QString keyOf(const PlanEntry &entry)
     return entry.port + QLatin1Char(':') + entry.triplet;
 }
 
-// The shortest way from what was asked to each package, over the ports' own dependencies.
-QHash<QString, QStringList> chains(const QList<const PlanEntry *> &entries, const QHash<QString, QStringList> &dependencies)
-{
-    QHash<QString, QStringList> found;
-    QHash<QString, QString> byName; // a dependency names a port; the plan's triplet for it
-    QQueue<QString> queue;
-    for (const PlanEntry *entry : entries) {
-        byName.insert(entry->port, keyOf(*entry));
-        if (!entry->dependency) {
-            found.insert(keyOf(*entry), {entry->port});
-            queue.enqueue(keyOf(*entry));
-        }
-    }
-    while (!queue.isEmpty()) {
-        const QString key = queue.dequeue();
-        for (const QString &name : dependencies.value(key)) {
-            const QString next = byName.value(name);
-            if (next.isEmpty() || found.contains(next))
-                continue;
-            found.insert(next, found.value(key) + QStringList(name));
-            queue.enqueue(next);
-        }
-    }
-    return found;
-}
 } // namespace
 
 bool PlanLicenseReport::blocked() const
@@ -97,12 +72,10 @@ PlanLicenseReport checkPlanLicenses(const PackagePlan &plan, const LicensePlace 
         PlanLicenseMark mark;
         mark.package = keyOf(*entry);
         const bool installed = i >= building;
-        QString portFolder = entry->source;
-        if (portFolder.isEmpty())
-            portFolder = QDir(place.toolRoot).filePath(QStringLiteral("ports/") + entry->port);
-        const bool fromGit = portFolder.startsWith(QLatin1String("git+"));
+        const QString portFolder = planPortFolder(*entry, place.toolRoot);
+        const bool fromGit = entry->source.startsWith(QLatin1String("git+"));
         DeclaredLicense declared;
-        if (!fromGit && isPortName(entry->port))
+        if (!portFolder.isEmpty())
             declared = readDeclaredLicense(portFolder);
         dependencies.insert(mark.package, declared.dependencies);
         if (installed) {
@@ -110,7 +83,7 @@ PlanLicenseReport checkPlanLicenses(const PackagePlan &plan, const LicensePlace 
             mark.expression = license.expression;
             mark.source = license.problem.isEmpty() ? text("its installed vcpkg.spdx.json") : license.problem;
         } else if (fromGit) {
-            mark.source = text("its port is in a git registry (%1): its license is read once it is installed").arg(portFolder.mid(4));
+            mark.source = text("its port is in a git registry (%1): its license is read once it is installed").arg(entry->source.mid(4));
         } else {
             mark.expression = declared.expression;
             mark.source = declared.problem.isEmpty()
@@ -124,7 +97,7 @@ PlanLicenseReport checkPlanLicenses(const PackagePlan &plan, const LicensePlace 
                             mark.source};
         report.marks << mark;
     }
-    const QHash<QString, QStringList> found = chains(entries, dependencies);
+    const QHash<QString, QStringList> found = planChains(plan, dependencies);
     for (PlanLicenseMark &mark : report.marks)
         mark.chain = found.value(mark.package);
     return report;
