@@ -4,6 +4,7 @@
 #include "common/FixedFont.h"
 #include "licenses/PlanLicenseCheck.h"
 #include "licenses/UILicensePolicyDialog.h"
+#include "plans/PlanChains.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,7 +12,10 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QMenu>
+#include <QtConcurrent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -26,6 +30,7 @@ public:
     QVBoxLayout *verticalLayout = nullptr;
     QLabel *label_summary = nullptr;
     QLabel *label_licenses = nullptr;
+    QLabel *label_why = nullptr;
     QTreeWidget *planTree = nullptr;
     QPlainTextEdit *text_message = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
@@ -37,6 +42,7 @@ public:
     PackagePlan checkedPlan;
     LicensePlace licensePlace;
     bool blocked = false; // by the policy, until it or the plan changes
+    QFutureWatcher<QStringList> *why = nullptr; // the chain of the row asked about
 };
 
 namespace {
@@ -64,8 +70,15 @@ void UIPlanDialogForm::setupUi(QDialog *dialog)
     label_licenses->setTextFormat(Qt::PlainText);
     label_licenses->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_licenses->hide();
+    label_why = new QLabel(dialog);
+    label_why->setObjectName(QStringLiteral("label_why"));
+    label_why->setWordWrap(true);
+    label_why->setTextFormat(Qt::PlainText);
+    label_why->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_why->hide();
     planTree->setRootIsDecorated(true);
     verticalLayout->addWidget(planTree);
+    verticalLayout->addWidget(label_why);
     verticalLayout->addWidget(label_licenses);
     text_message = new QPlainTextEdit(dialog);
     text_message->setObjectName(QStringLiteral("text_message"));
@@ -207,6 +220,37 @@ void UIPlanDialog::checkLicenses(const PackagePlan &plan, const LicensePlace &pl
     }
     ui->checkedPlan = plan;
     ui->licensePlace = place;
+    if (!ui->why) {
+        ui->why = new QFutureWatcher<QStringList>(this);
+        connect(ui->why, &QFutureWatcher<QStringList>::finished, this, [this] {
+            const QStringList answer = ui->why->result(); // the package, then its chain
+            ui->label_why->setText(answer.size() < 2 ? tr("Nothing asked for %1 leads to it through the ports' manifests.").arg(answer.value(0))
+                                   : answer.size() == 2 ? tr("%1 is in this plan because it was asked for.").arg(answer.first())
+                                                        : tr("%1 is in this plan because of %2.").arg(answer.first(), answer.mid(1).join(QStringLiteral(" \u2192 "))));
+            ui->label_why->show();
+        });
+        ui->planTree->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(ui->planTree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+            const QTreeWidgetItem *item = ui->planTree->itemAt(pos);
+            const QString key = item ? ui->rows.key(const_cast<QTreeWidgetItem *>(item)) : QString();
+            if (key.isEmpty())
+                return;
+            auto *menu = new QMenu(ui->planTree);
+            menu->setObjectName(QStringLiteral("menu_plan"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            QAction *why = menu->addAction(tr("Why is it in this plan?"));
+            why->setObjectName(QStringLiteral("action_whyInPlan"));
+            connect(why, &QAction::triggered, this, [this, key] {
+                const PackagePlan plan = ui->checkedPlan;
+                const QString toolRoot = ui->licensePlace.toolRoot;
+                // The ports' manifests are files: read beside the window.
+                ui->why->setFuture(QtConcurrent::run([plan, toolRoot, key] {
+                    return QStringList(key) + planChains(plan, planPortDependencies(plan, toolRoot)).value(key);
+                }));
+            });
+            menu->popup(ui->planTree->viewport()->mapToGlobal(pos));
+        });
+    }
     // Without a policy there is nothing to wait for; with one, nothing runs unchecked.
     const bool policy = place.projectFolder.isEmpty()
                             ? !place.classicPolicy.isEmpty()

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -148,6 +149,15 @@ private slots:
         QTreeWidgetItem *row = dialog->findChild<QTreeWidget *>("planTree")->findItems(QStringLiteral("tinyport2[core,extra]:x64-linux"), Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
         QVERIFY(row);
         QCOMPARE(row->text(2), QStringLiteral("GPL-3.0-only (denied)"));
+        // Why is it in this plan? on its row, whatever the policy.
+        QTreeWidget *planTree = dialog->findChild<QTreeWidget *>("planTree");
+        emit planTree->customContextMenuRequested(planTree->visualItemRect(row).center());
+        QMenu *menu = planTree->findChild<QMenu *>("menu_plan");
+        QVERIFY(menu);
+        menu->findChild<QAction *>("action_whyInPlan")->trigger();
+        menu->close();
+        QTRY_COMPARE(dialog->findChild<QLabel *>("label_why")->text(),
+                     QStringLiteral("tinyport2:x64-linux is in this plan because of tinyapp \u2192 tinyport2."));
         dialog->accept(); // as a script or a key would: refused
         QVERIFY(dialog->isVisible());
 

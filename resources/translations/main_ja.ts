@@ -866,6 +866,22 @@
         <source>Every license in this plan is allowed by the policy in %1.</source>
         <translation>この計画のすべてのライセンスは %1 のポリシーで許可されています。</translation>
     </message>
+    <message>
+        <source>Nothing asked for %1 leads to it through the ports&apos; manifests.</source>
+        <translation>ポートのマニフェストからは、指定されたものから %1 に至る経路が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 is in this plan because it was asked for.</source>
+        <translation>%1 は指定されたため、この計画に含まれています。</translation>
+    </message>
+    <message>
+        <source>%1 is in this plan because of %2.</source>
+        <translation>%1 は %2 のため、この計画に含まれています。</translation>
+    </message>
+    <message>
+        <source>Why is it in this plan?</source>
+        <translation>これが計画にある理由</translation>
+    </message>
 </context>
 <context>
     <name>UIPackageDetails</name>
