@@ -103,12 +103,13 @@ private slots:
         App::setVcpkgPath(tool.program());
         auto *page = window->findChild<UIProjectPage *>();
         QTreeWidget *dependencies = page->findChild<QTreeWidget *>("treeWidget");
-        QTreeWidgetItem *row = nullptr;
-        QTRY_VERIFY((row = dependencies->findItems(QStringLiteral("tinyport2"), Qt::MatchExactly).value(0)));
         // The project's own list has answered: what is installed for it is known.
         QTRY_VERIFY(tool.callsIn(project.path()).contains(QStringLiteral("list")));
         tool.waitUntilQuiet();
         QVERIFY(tool.waitForQueueMarker());
+        // Found once the answers are in: each of them draws the rows anew.
+        QTreeWidgetItem *row = dependencies->findItems(QStringLiteral("tinyport2"), Qt::MatchExactly).value(0);
+        QVERIFY(row);
         emit dependencies->customContextMenuRequested(dependencies->visualItemRect(row).center());
         QMenu *menu = dependencies->findChild<QMenu *>("menu_versions");
         QVERIFY(menu);
