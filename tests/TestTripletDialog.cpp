@@ -129,7 +129,8 @@ private slots:
         if (UIPlanDialog *plan = planDialog())
             plan->reject();
 
-        // Changed by hand since: shown, not written over.
+        // Changed by hand since: shown, not written over. The list's answers are all in first: each draws it anew.
+        QVERIFY(tool.waitForQueueMarker());
         put(file, readFileBytes(file) + "set(VCPKG_C_FLAGS -O3)\n");
         QTreeWidget *triplets = tree("widget_2");
         triplets->setCurrentItem(tripletRow(QStringLiteral("x64-linux-dll")));
@@ -148,6 +149,7 @@ private slots:
         put(tool.folder() + "/installed/vcpkg/status",
             "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux-dll\nStatus: install ok installed\n");
         QSignalSpy said(qobject_cast<UITripletList *>(page("widget_2")), &UITripletList::statusMessage);
+        triplets->setCurrentItem(tripletRow(QStringLiteral("x64-linux-dll")));
         page("widget_2")->findChild<QPushButton *>("pushButton_removeTriplet")->click();
         QMessageBox *ask = nullptr;
         QTRY_VERIFY((ask = page("widget_2")->findChild<QMessageBox *>("messageBox_removeTriplet")) && ask->isVisible());
