@@ -25,8 +25,3 @@ void PlanLicenseCheck::check(const PackagePlan &plan, const LicensePlace &place)
     // A watcher given a new future no longer reports the old one.
     d->checking.setFuture(QtConcurrent::run(checkPlanLicenses, plan, place));
 }
-
-bool PlanLicenseCheck::isChecking() const
-{
-    return d->checking.isRunning();
-}

@@ -17,7 +17,6 @@ public:
     ~PlanLicenseCheck() override;
 
     void check(const PackagePlan &plan, const LicensePlace &place);
-    bool isChecking() const;
 
 signals:
     void checked(const PlanLicenseReport &report);
