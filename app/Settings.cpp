@@ -74,6 +74,7 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.cleanAfterBuild = object.value(QStringLiteral("cleanAfterBuild")).toBool(false);
     settings.licensePolicy = object.value(QStringLiteral("licensePolicy")).toObject();
     settings.overlayTriplets = object.value(QStringLiteral("overlayTriplets")).toString();
+    settings.installedByName = stringListFromJson(object.value(QStringLiteral("installedByName")));
     if (settings.archeTypes.isEmpty())
         settings.archeTypes.append(QStringLiteral("x86-windows"));
 }
@@ -95,6 +96,7 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("cleanAfterBuild"), settings.cleanAfterBuild);
     object.insert(QStringLiteral("licensePolicy"), settings.licensePolicy);
     object.insert(QStringLiteral("overlayTriplets"), settings.overlayTriplets);
+    object.insert(QStringLiteral("installedByName"), QJsonArray::fromStringList(settings.installedByName));
 }
 
 QString settingsFileName()

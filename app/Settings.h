@@ -30,6 +30,9 @@ struct Settings
     QJsonObject licensePolicy;
     // The folder of the user's own triplets outside a project (--overlay-triplets); empty: none.
     QString overlayTriplets;
+    // What the user installed by name through this program ("zlib:x64-linux"), outside a project:
+    // never offered for removal as left over.
+    QStringList installedByName;
     // Whether every command that builds gets --clean-after-build.
     bool cleanAfterBuild = false;
     // Not stored: whether pos and size came from the file (a first start has none).

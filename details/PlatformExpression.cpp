@@ -118,3 +118,11 @@ bool platformMatches(const QString &expression, const QString &triplet, const QS
     bool value = true;
     return Reader(expression, ids).read(&value) ? value : true;
 }
+
+bool platformExpressionReadable(const QString &expression)
+{
+    if (expression.trimmed().isEmpty())
+        return true;
+    bool value = true;
+    return Reader(expression, QSet<QString>()).read(&value);
+}

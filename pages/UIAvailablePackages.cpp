@@ -23,6 +23,7 @@
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
+#include "why/Leftovers.h"
 #include "runner/PackageSpec.h"
 
 #include <QDir>
@@ -408,8 +409,13 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     // The one command the plan was made for: the same packages, and --recurse
     // exactly when the plan rebuilds something.
     const QStringList command = rebuilt.isEmpty() ? packages : QStringList(QStringLiteral("--recurse")) + packages;
-    QObject::connect(dialog, &QDialog::accepted, q,
-                     [command] { VCPKGProcess::instance()->request(Install, command); });
+    const QStringList asked = askedInPlan(packages, plan);
+    QObject::connect(dialog, &QDialog::accepted, q, [command, asked] {
+        // Remembered: what was installed by name is never offered for removal as left over.
+        appSettings.installedByName = rememberAsked(appSettings.installedByName, asked);
+        saveSettings();
+        VCPKGProcess::instance()->request(Install, command);
+    });
     dialog->open();
 }
 

@@ -7,6 +7,7 @@
 #include "pages/PackageTreeItem.h"
 #include "pages/InstalledListParser.h"
 #include "details/WholeDescription.h"
+#include "why/Leftovers.h"
 #include "details/DependencyTreeController.h"
 #include "details/DetailsController.h"
 #include "common/PageForm.h"
@@ -170,6 +171,9 @@ void UIInstallPackagePrivate::start()
         QAction *why = menu->addAction(UIInstallPackage::tr("Why is it here?"));
         why->setObjectName(QStringLiteral("action_why"));
         QObject::connect(why, &QAction::triggered, q, [this, package] { emit q->whyRequested(package); });
+        QAction *leftovers = menu->addAction(UIInstallPackage::tr("Leftovers…"));
+        leftovers->setObjectName(QStringLiteral("action_leftovers"));
+        QObject::connect(leftovers, &QAction::triggered, q, [this] { emit q->leftoversRequested(); });
         menu->popup(treeWidget->viewport()->mapToGlobal(pos));
     });
     onClicked(button_upgrade, [this](bool) {
@@ -185,12 +189,22 @@ void UIInstallPackagePrivate::start()
             markOutdated();
         } else if (type == Remove) {
             // What went is forgotten; what did not stays unticked for another try.
+            QStringList gone;
             for (const PackageOutcome &outcome : packageOutcomes(Remove, text, status))
                 if (outcome.completed())
-                    unticked.remove(outcome.package);
+                    gone << outcome.package;
             if (status.succeeded())
                 for (const QString &argument : status.arguments)
-                    unticked.remove(argument);
+                    if (!argument.startsWith(QLatin1String("--")))
+                        gone << argument;
+            for (const QString &package : qAsConst(gone))
+                unticked.remove(package);
+            // Removed: no longer what the user asked for, should it come back as a dependency.
+            const QStringList remembered = forgetAsked(appSettings.installedByName, gone);
+            if (remembered != appSettings.installedByName) {
+                appSettings.installedByName = remembered;
+                saveSettings();
+            }
         } else if (type == InstallFinished || type == RemoveFinished || type == Upgrade) {
             VCPKGProcess::list();
         }
@@ -325,12 +339,17 @@ void UIInstallPackagePrivate::removeUnchecked()
         if (item->checkState(0) == Qt::Unchecked)
             removing << item->text(0);
     }
+    q->removeAfterPlan(removing);
+}
+
+void UIInstallPackage::removeAfterPlan(const QStringList &removing)
+{
     if (removing.isEmpty())
         return;
     // The plan first: a package others depend on takes them along, or is not removed at all.
     // The plan's own request names what it was made for, whatever was unticked since.
-    askForPlan(q, RemovePlan, QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")} + removing,
-               [this, removing](const CommandResult &plan) { showRemovePlan(removing, plan.lines, plan.status); });
+    askForPlan(this, RemovePlan, QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")} + removing,
+               [d = d.get(), removing](const CommandResult &plan) { d->showRemovePlan(removing, plan.lines, plan.status); });
 }
 
 void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const QStringList &lines,

@@ -20,6 +20,9 @@ public:
     // The packages of the selected rows alone.
     QStringList selectedPackages() const;
 
+    // The removal plan of these packages ("zlib:x64-linux") first, then their removal once confirmed.
+    void removeAfterPlan(const QStringList &packages);
+
 signals:
     // "Use in CMake…"
     void useInCMakeRequested();
@@ -29,6 +32,8 @@ signals:
     void exportRequested();
     // "Why is it here?" on an installed package ("zlib:x64-linux").
     void whyRequested(const QString &package);
+    // "Leftovers…": what nothing installed depends on.
+    void leftoversRequested();
 
 private:
     std::unique_ptr<UIInstallPackagePrivate> d;

@@ -20,7 +20,43 @@ QStringList overlayPortsOf(const QJsonObject &configuration)
             folders << folder.toString();
     return folders;
 }
+QList<ManifestRegistry> registriesOf(const QJsonObject &configuration)
+{
+    QList<ManifestRegistry> registries;
+    for (const QJsonValue &value : configuration.value(QStringLiteral("registries")).toArray()) {
+        const QJsonObject o = value.toObject();
+        ManifestRegistry registry{o.value(QStringLiteral("kind")).toString(),
+                                  o.value(o.contains(QStringLiteral("repository")) ? QStringLiteral("repository")
+                                                                                   : QStringLiteral("path"))
+                                      .toString(),
+                                  o.value(QStringLiteral("baseline")).toString(),
+                                  {}};
+        for (const QJsonValue &pattern : o.value(QStringLiteral("packages")).toArray())
+            if (pattern.isString())
+                registry.packages << pattern.toString();
+        registries << registry;
+    }
+    return registries;
+}
 } // namespace
+
+const ManifestRegistry *Manifest::registryFor(const QString &port) const
+{
+    const ManifestRegistry *best = nullptr;
+    int bestLength = -1;
+    for (const ManifestRegistry &registry : registries)
+        for (const QString &pattern : registry.packages) {
+            const bool exact = pattern == port;
+            const bool prefix = pattern.endsWith(QLatin1Char('*')) && port.startsWith(pattern.chopped(1));
+            // An exact name outranks every pattern.
+            const int length = exact ? int(port.size()) + 1 : prefix ? int(pattern.size()) - 1 : -1;
+            if (length > bestLength) {
+                best = &registry;
+                bestLength = length;
+            }
+        }
+    return best;
+}
 
 Manifest parseManifest(const QByteArray &json, const QByteArray &configurationJson)
 {
@@ -32,6 +68,7 @@ Manifest parseManifest(const QByteArray &json, const QByteArray &configurationJs
         return manifest;
     const QJsonObject configuration = QJsonDocument::fromJson(configurationJson).object();
     manifest.overlayPorts = overlayPortsOf(configuration);
+    manifest.registries = registriesOf(configuration);
     if (!manifest.baseline.isEmpty())
         return manifest;
     manifest.baseline = defaultRegistryBaseline(configuration);
@@ -63,6 +100,7 @@ Manifest parseManifest(const QByteArray &json)
             manifest.baselineSource = Manifest::BaselineFromEmbeddedConfiguration;
     }
     manifest.overlayPorts = overlayPortsOf(o.value(QStringLiteral("vcpkg-configuration")).toObject());
+    manifest.registries = registriesOf(o.value(QStringLiteral("vcpkg-configuration")).toObject());
     for (const QJsonValue &v : o.value(QStringLiteral("overrides")).toArray()) {
         const QJsonObject entry = v.toObject();
         const PortVersion pinned{versionOf(entry), entry.value(QStringLiteral("port-version")).toInt()};

@@ -43,6 +43,7 @@ public:
     Manifest manifest;
     QString toolFailure; // the tool's own words when it could not load the manifest
     QHash<QString, QString> installed; // port name -> "version (triplet)"
+    QHash<QString, QString> installedVersions; // port name -> "version"
     QHash<QString, QStringList> installedSpecs; // port name -> "port:triplet", one per triplet
     bool installedKnown = false;       // the project's list has answered
     // The registry's versions of a port, read once until the project is read again.
@@ -183,12 +184,14 @@ void ProjectSessionPrivate::rereadIfChanged()
 void ProjectSessionPrivate::showInstalled(const QStringList &lines)
 {
     installed.clear();
+    installedVersions.clear();
     installedSpecs.clear();
     installedKnown = true;
     for (const PackageRow &row : parseInstalledList(lines)) {
         const PackageSpec spec = PackageSpec::parse(row.name);
         const QString port = spec.nameWithFeatures();
         installed.insert(port, QStringLiteral("%1 (%2)").arg(row.version, spec.triplet));
+        installedVersions.insert(port, row.version);
         if (!port.contains(QLatin1Char('[')))
             installedSpecs[port] << row.name;
     }
@@ -296,6 +299,7 @@ void ProjectSession::close()
     d->manifest = Manifest();
     d->toolFailure.clear();
     d->installed.clear();
+    d->installedVersions.clear();
     d->installedKnown = false;
     appSettings.project.clear();
     emit manifestChanged();
@@ -339,6 +343,11 @@ QString ProjectSession::failureText() const
 QString ProjectSession::installedText(const QString &port) const
 {
     return d->installed.value(port, d->installedKnown ? text("not installed") : QString());
+}
+
+QString ProjectSession::installedVersion(const QString &port) const
+{
+    return d->installedVersions.value(port);
 }
 
 QStringList ProjectSession::installedDependencies() const

@@ -40,6 +40,8 @@ public:
     QString failureText() const;
     // "version (triplet)", "not installed", or empty before the project's list answered.
     QString installedText(const QString &port) const;
+    // The version installed for the project ("1.3.1#2"), or empty.
+    QString installedVersion(const QString &port) const;
     // The project's dependencies as installed for it ("zlib:x64-linux").
     QStringList installedDependencies() const;
     // Everything the tool lists as installed for the project, dependencies of dependencies too.

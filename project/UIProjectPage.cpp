@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "plans/UIPlanDialog.h"
 #include "project/ProjectSession.h"
+#include "why/VersionError.h"
 #include "runner/PackageSpec.h"
 #include "runner/VCPKGProcess.h"
 #include "runner/SignalAdapters.h"
@@ -36,6 +37,7 @@ public:
     void updateButtons();
     void showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet);
     QSet<int> untickedPositions() const;
+    QStringList installedPortNames() const;
     void showVersionMenu(const QPoint &pos);
 
     QVBoxLayout *verticalLayout = nullptr;
@@ -233,6 +235,12 @@ void UIProjectPagePrivate::showVersionMenu(const QPoint &pos)
     QObject::connect(why, &QAction::triggered, q, [this, installed] {
         emit q->whyRequested(session->folder(), installed.first(), session->installedDependencies());
     });
+    QAction *whyVersion = menu->addAction(UIProjectPage::tr("Why this version?"));
+    whyVersion->setObjectName(QStringLiteral("action_whyVersion"));
+    QObject::connect(whyVersion, &QAction::triggered, q, [this, name] {
+        emit q->whyVersionRequested(session->folder(), name, session->installedVersion(name), installedPortNames(),
+                                    QStringList());
+    });
     menu->popup(treeWidget->viewport()->mapToGlobal(pos));
 }
 
@@ -347,11 +355,26 @@ void UIProjectPagePrivate::updateButtons()
     pushButton_removeDependencies->setEnabled(usable && !untickedPositions().isEmpty());
 }
 
+QStringList UIProjectPagePrivate::installedPortNames() const
+{
+    QStringList names;
+    for (const QString &spec : session->installedPackages())
+        names << PackageSpec::parse(spec).name;
+    names.removeDuplicates();
+    return names;
+}
+
 void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure,
                                     const QString &triplet)
 {
     if (!failure.isEmpty()) {
-        UIPlanDialog::openFailure(q, failure);
+        // A version the tool refused is answered by the view that says which constraint asks for it.
+        const QStringList words = failure.split(QLatin1Char('\n'));
+        const VersionError error = parseVersionError(words);
+        if (error.kind != VersionError::None)
+            emit q->whyVersionRequested(planFolder, error.port, session->installedVersion(error.port), installedPortNames(), words);
+        else
+            UIPlanDialog::openFailure(q, failure);
         return;
     }
     auto *dialog = new UIPlanDialog(q);

@@ -49,6 +49,10 @@ signals:
     // "Why is it here?" on a dependency: package ("zlib:x64-linux") as installed for the project,
     // asked: the project's dependencies as installed.
     void whyRequested(const QString &projectFolder, const QString &package, const QStringList &asked);
+    // "Why this version?" on a dependency (chosen: its installed version, empty: none), or a plan the tool
+    // refused over a version (toolWords: its output).
+    void whyVersionRequested(const QString &projectFolder, const QString &port, const QString &chosen,
+                             const QStringList &dependents, const QStringList &toolWords);
     // "Use in CMake…": the project's dependencies as installed for it.
     void cmakeUsageRequested(const QString &folder, const QStringList &packages);
 

@@ -1,9 +1,19 @@
 #include "CoreTestMain.h"
 
+#include "support/FakeTool.h"
 #include "why/FeatureReasons.h"
+#include "why/Leftovers.h"
+#include "why/VersionController.h"
+#include "why/VersionReasons.h"
 #include "why/WhyInstalled.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -20,6 +30,24 @@ QByteArray paragraph(const char *package, const char *depends = "", const char *
     if (*depends)
         text += QByteArray("Depends: ") + depends + "\n";
     return text + "Architecture: " + spec.value(1, "x64-linux") + "\nStatus: install ok installed\n\n";
+}
+void put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// "baseline 1.0.0 decided" and the like: each constraint as the view lists it.
+QStringList constraintsText(const VersionAnswer &answer)
+{
+    static const char *const kinds[] = {"baseline", "version>=", "override"};
+    QStringList shown;
+    for (const VersionConstraint &c : answer.constraints)
+        shown << QStringLiteral("%1 %2 %3%4").arg(QLatin1String(kinds[c.kind]), c.version.isEmpty() ? QStringLiteral("-") : c.version, c.from,
+                                                  c.decided ? QStringLiteral(" decided") : QString());
+    return shown;
 }
 } // namespace
 
@@ -106,6 +134,17 @@ private slots:
             << (paragraph("app", "") + paragraph("app", "tinyport2", "gui") + tinyport2)
             << QStringList{R"(app={"features": {"gui": {"dependencies": [{"name": "tinyport2", "features": ["extra"]}]}}})"}
             << QStringList{"extra: app:x64-linux asks for it (its vcpkg.json, line 1)"};
+        QTest::newRow("a platform that leaves the triplet out pulls nothing")
+            << (paragraph("app", "tinyport2") + tinyport2)
+            << QStringList{R"(app={"dependencies": [{"name": "tinyport2", "features": ["extra"], "platform": "windows"}, )"
+                           R"({"name": "tinyport2", "platform": "linux & !arm"}]})"}
+            << QStringList{"extra: asked for by name when it was installed, as far as the manifests tell"};
+        QTest::newRow("a platform the program cannot read is named")
+            << (paragraph("app", "tinyport2") + tinyport2)
+            << QStringList{R"(app={"dependencies": [{"name": "tinyport2", "features": ["extra"], "platform": "linux &"}]})"}
+            << QStringList{"extra: app:x64-linux asks for it (its vcpkg.json, line 1)",
+                           "extra: app:x64-linux names it with \"platform\": \"linux &\", which this program cannot read: counted as "
+                           "if it held for x64-linux"};
         QTest::newRow("a dependent's manifest not found")
             << (paragraph("app", "tinyport2") + tinyport2) << QStringList()
             << QStringList{"extra: app:x64-linux depends on it; its vcpkg.json was not found"};
@@ -142,6 +181,150 @@ private slots:
         QVERIFY(answer.cut);
         QCOMPARE(whyInstalled(parseInstalledStatus({status}), "gone:x64-linux", {}, true).problem,
                  QStringLiteral("gone:x64-linux is not installed"));
+    }
+
+    // What nothing depends on, and what of it the user asked for by name: a feature's dependency on its own
+    // port keeps nothing, a host tool used by another triplet is no leftover.
+    void leftovers()
+    {
+        const InstalledStatus status = parseInstalledStatus(
+            {paragraph("app", "zlib, vcpkg-cmake:x64-linux") + paragraph("app", "app", "gui") + paragraph("zlib") + paragraph("old")
+             + paragraph("vcpkg-cmake") + paragraph("tool:arm64-linux", "vcpkg-cmake:x64-linux")});
+        QStringList shown;
+        for (const Leftover &leftover : findLeftovers(status, {"old:x64-linux", "gone:x64-linux"}))
+            shown << leftover.package + (leftover.askedByName ? QStringLiteral(" by name") : QString());
+        QCOMPARE(shown, (QStringList{"app:x64-linux", "old:x64-linux by name", "tool:arm64-linux"}));
+
+        PackagePlan plan = parseInstallPlan(fixtureLines(QStringLiteral("install-dry-run.txt")));
+        QCOMPARE(askedInPlan({"tinyapp", "tinyport2[extra]", "zlib:arm64-linux", "notplanned"}, plan),
+                 (QStringList{"tinyapp:x64-linux", "tinyport2:x64-linux", "zlib:arm64-linux"}));
+        const QStringList remembered = rememberAsked({"a:x64-linux"}, {"b:x64-linux", "a:x64-linux"});
+        QCOMPARE(remembered, (QStringList{"a:x64-linux", "b:x64-linux"}));
+        QCOMPARE(forgetAsked(remembered, {"a:x64-linux", "c:x64-linux"}), QStringList{"b:x64-linux"});
+    }
+
+    // The tool's rule for a project's dependency: an override alone, else the highest of baseline and "version>=".
+    void versionDecided_data()
+    {
+        QTest::addColumn<QString>("baseline");
+        QTest::addColumn<QStringList>("minimums"); // "port=version", no port: the project's
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("the baseline alone") << "1.3.1" << QStringList() << "" << QStringList{"baseline 1.3.1 reg at abc decided"};
+        QTest::newRow("the project's version>= above the baseline")
+            << "1.3.1" << QStringList{"=1.3.2"} << ""
+            << QStringList{"baseline 1.3.1 reg at abc", "version>= 1.3.2 the project decided"};
+        QTest::newRow("a dependency's version>= above both, by number not text")
+            << "1.3.1" << QStringList{"=1.3.2", "tinyapp=1.10.0"} << ""
+            << QStringList{"baseline 1.3.1 reg at abc", "version>= 1.3.2 the project", "version>= 1.10.0 tinyapp decided"};
+        QTest::newRow("a version>= below the baseline weighs nothing")
+            << "1.3.1#2" << QStringList{"tinyapp=1.3.1"} << ""
+            << QStringList{"baseline 1.3.1#2 reg at abc decided", "version>= 1.3.1 tinyapp"};
+        QTest::newRow("an override wins even below a version>=")
+            << "1.3.1" << QStringList{"tinyapp=1.4.0"} << "1.2.0"
+            << QStringList{"baseline 1.3.1 reg at abc", "version>= 1.4.0 tinyapp", "override 1.2.0 the project decided"};
+        QTest::newRow("a baseline not read leaves the version>= to decide")
+            << "" << QStringList{"=2.0"} << "" << QStringList{"baseline - reg at abc", "version>= 2.0 the project decided"};
+    }
+
+    void versionDecided()
+    {
+        QFETCH(QString, baseline);
+        QFETCH(QStringList, minimums);
+        QFETCH(QString, override);
+        QFETCH(QStringList, shown);
+        VersionFacts facts;
+        facts.port = QStringLiteral("zlib");
+        facts.registry = QStringLiteral("reg");
+        facts.baselineCommit = QStringLiteral("abc");
+        facts.baselineVersion = baseline;
+        for (const QString &minimum : minimums)
+            facts.minimums.append({minimum.section(QLatin1Char('='), 0, 0), minimum.section(QLatin1Char('='), 1)});
+        facts.override = override;
+        QCOMPARE(constraintsText(whyVersion(facts)), shown);
+    }
+
+    // The real tool's version errors, read and turned into the view with what exists and what to do.
+    void versionErrors()
+    {
+        const VersionError noEntry = parseVersionError(fixtureLines(QStringLiteral("version-no-database-entry.txt")));
+        QCOMPARE(noEntry.kind, VersionError::NoDatabaseEntry);
+        QCOMPARE(noEntry.port, QStringLiteral("corelib"));
+        QCOMPARE(noEntry.version, QStringLiteral("9.9.9"));
+        QCOMPARE(noEntry.available, QStringList{"1.0.0"});
+        VersionFacts facts;
+        facts.port = QStringLiteral("corelib");
+        facts.override = QStringLiteral("9.9.9");
+        VersionAnswer answer = versionErrorAnswer(noEntry, facts, {"1.0.0", "0.9.0", "1.0.0#1"});
+        QCOMPARE(answer.available, (QStringList{"1.0.0#1", "1.0.0", "0.9.0"}));
+        QCOMPARE(answer.problem, QStringLiteral("The version database has no entry for corelib at 9.9.9."));
+        QCOMPARE(answer.advice, QStringLiteral("The override to 9.9.9 in vcpkg.json asks for it: pin a version that exists, or "
+                                               "remove the override. Versions that exist: 1.0.0#1, 1.0.0, 0.9.0."));
+        facts.override.clear();
+        facts.minimums.append({QStringLiteral("tinyapp"), QStringLiteral("9.9.9")});
+        QVERIFY(versionErrorAnswer(noEntry, facts, {}).advice.startsWith(QStringLiteral("tinyapp asks for it with \"version>=\"")));
+
+        const VersionError missing = parseVersionError(fixtureLines(QStringLiteral("registry-baseline-missing.txt")));
+        QCOMPARE(missing.kind, VersionError::BaselineMissing);
+        QCOMPARE(missing.port, QStringLiteral("corelib"));
+        QCOMPARE(missing.registry, QStringLiteral("/home/dev/demo/registry"));
+        QCOMPARE(missing.commit, QString(40, QLatin1Char('0')));
+        QCOMPARE(versionErrorAnswer(missing, VersionFacts(), {}).problem,
+                 QStringLiteral("The baseline 0000000000000000000000000000000000000000 is not in /home/dev/demo/registry, so the "
+                                "tool cannot read corelib's baseline version."));
+        QCOMPARE(parseVersionError(fixtureLines(QStringLiteral("manifest-install-dry-run.txt"))).kind, VersionError::None);
+    }
+
+    // A project whose corelib comes from a git registry on disk, its baseline an older commit than the clone's:
+    // git reads the baseline there; a dependency's version>= in the tool's ports decides.
+    void versionFromARegistryClone()
+    {
+        const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+        if (git.isEmpty())
+            QSKIP("git is not installed");
+        QTemporaryDir registry, project, toolRoot;
+        auto run = [&](const QStringList &arguments) {
+            QProcess process;
+            process.setWorkingDirectory(registry.path());
+            process.start(git, QStringList{"-c", "user.name=t", "-c", "user.email=t@t", "-c", "commit.gpgsign=false"} + arguments);
+            process.waitForFinished();
+            return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        };
+        run({"init", "-q"});
+        put(registry.filePath("versions/baseline.json"), R"({"default": {"corelib": {"baseline": "1.0.0", "port-version": 0}}})");
+        put(registry.filePath("versions/c-/corelib.json"), R"({"versions": [{"version": "1.0.0", "git-tree": "a"}]})");
+        run({"add", "-A"});
+        run({"commit", "-q", "-m", "one"});
+        const QString first = run({"rev-parse", "HEAD"});
+        put(registry.filePath("versions/baseline.json"), R"({"default": {"corelib": {"baseline": "1.2.0", "port-version": 0}}})");
+        run({"commit", "-q", "-am", "two"});
+        QVERIFY(run({"rev-parse", "HEAD"}) != first);
+
+        put(project.filePath("vcpkg.json"), R"({"name": "app", "dependencies": ["corelib", "tinyapp"]})");
+        const QByteArray configuration = "{\"default-registry\": {\"kind\": \"builtin\", \"baseline\": \"1234567\"},"
+                                         " \"registries\": [{\"kind\": \"git\", \"repository\": \""
+                                         + registry.path().toUtf8()
+                                         + "\", \"baseline\": \"BASE\", \"packages\": [\"company-*\", \"corelib\"]}]}";
+        put(project.filePath("vcpkg-configuration.json"), QByteArray(configuration).replace("BASE", first.toUtf8()));
+        put(toolRoot.filePath("ports/tinyapp/vcpkg.json"),
+            R"({"name": "tinyapp", "features": {"x": {"dependencies": [{"name": "corelib", "version>=": "1.1.0"}]}}})");
+
+        VersionController controller;
+        QSignalSpy answered(&controller, &VersionController::answered);
+        controller.ask(project.path(), toolRoot.path(), QStringLiteral("corelib"), QStringLiteral("1.1.0"), {"tinyapp", "corelib"}, {});
+        QVERIFY(answered.wait());
+        const QString from = QStringLiteral("the git registry %1 at %2").arg(registry.path(), first);
+        QCOMPARE(constraintsText(answered.takeFirst().at(0).value<VersionAnswer>()),
+                 (QStringList{"baseline 1.0.0 " + from, "version>= 1.1.0 tinyapp decided"}));
+
+        // A baseline the clone does not have is named, and the tool's refusal turned into the same view.
+        put(project.filePath("vcpkg-configuration.json"), QByteArray(configuration).replace("BASE", QByteArray(40, 'f')));
+        controller.ask(project.path(), toolRoot.path(), QStringLiteral("corelib"), QString(), {}, fixtureLines("registry-baseline-missing.txt"));
+        QVERIFY(answered.wait());
+        const VersionAnswer refused = answered.takeFirst().at(0).value<VersionAnswer>();
+        QCOMPARE(refused.constraints.value(0).problem, QStringLiteral("the commit %1 is not in %2").arg(QString(40, QLatin1Char('f')), registry.path()));
+        QVERIFY(refused.problem.contains(QStringLiteral("is not in /home/dev/demo/registry")));
+        QCOMPARE(refused.available, QStringList{"1.0.0"});
     }
 };
 

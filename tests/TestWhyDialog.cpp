@@ -3,12 +3,21 @@
 
 #include "app/FileHelpers.h"
 #include "pages/UIInstallPackage.h"
+#include "plans/UIPlanDialog.h"
 #include "project/UIProjectPage.h"
 #include "why/UIWhyDialog.h"
+#include "why/UILeftoversDialog.h"
+#include "why/UIWhyVersionDialog.h"
+#include "app/Settings.h"
+#include "pages/UIAvailablePackages.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -138,6 +147,117 @@ private slots:
         QVERIFY(tool.callsIn(project.path()).contains(QStringLiteral("install --dry-run")));
         QVERIFY(!tool.callsIn(project.path()).contains(QStringLiteral("install")));
         plan->reject();
+    }
+
+    // Leftovers outside a project: what was installed by name here is remembered, listed and never offered for
+    // removal; the others go through the removal plan first.
+    void leftovers()
+    {
+        const QString status = tool.folder() + QStringLiteral("/installed/vcpkg/status");
+        QDir().mkpath(QFileInfo(status).absolutePath());
+        QFile file(status);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Package: tinyport2\nVersion: 0.2.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+                   "Package: tinyport2\nFeature: extra\nDepends: tinyport\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+                   "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+                   "Package: zlib\nVersion: 1.3.1\nArchitecture: x64-linux\nStatus: install ok installed\n");
+        file.close();
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        tool.waitUntilQuiet();
+        QVERIFY(tool.waitForQueueMarker());
+
+        // Installed by name through the plan: remembered with the triplet the plan gives it.
+        window->findChild<UIAvailablePackages *>()->installAfterPlan({QStringLiteral("tinyport2")});
+        UIPlanDialog *plan = nullptr;
+        QTRY_VERIFY((plan = window->findChild<UIPlanDialog *>()) && plan->isVisible());
+        plan->accept();
+        QCOMPARE(appSettings.installedByName, QStringList{"tinyport2:x64-linux"});
+        QTRY_VERIFY(tool.calls().contains(QStringLiteral("install tinyport2")));
+        tool.waitUntilQuiet();
+        QVERIFY(tool.waitForQueueMarker());
+
+        deliver(List, fixtureLines("list-installed.txt"));
+        QTreeWidget *installed = window->findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
+        QTreeWidgetItem *item = installed->findItems(QStringLiteral("tinyport:x64-linux"), Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        emit installed->customContextMenuRequested(installed->visualItemRect(item).center());
+        QMenu *menu = installed->findChild<QMenu *>("menu_installed");
+        QVERIFY(menu);
+        menu->findChild<QAction *>("action_leftovers")->trigger();
+        menu->close();
+        UILeftoversDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<UILeftoversDialog *>()) && dialog->isVisible());
+        QTreeWidget *listed = dialog->findChild<QTreeWidget *>("treeWidget_leftovers");
+        QTRY_COMPARE(listed->topLevelItemCount(), 2);
+        QCOMPARE(listed->topLevelItem(0)->text(0) + " " + listed->topLevelItem(0)->text(1), QStringLiteral("tinyport2:x64-linux yes"));
+        QCOMPARE(listed->topLevelItem(1)->text(0) + " " + listed->topLevelItem(1)->text(1), QStringLiteral("zlib:x64-linux no"));
+
+        tool.clearLog();
+        dialog->findChild<QPushButton *>("button_removeLeftovers")->click();
+        QTRY_VERIFY((plan = window->findChild<UIPlanDialog *>()) && plan->isVisible());
+        QVERIFY2(tool.commands().contains(QStringLiteral("remove --recurse --dry-run zlib:x64-linux")), qPrintable(tool.commands().join("; ")));
+        for (const QString &call : tool.commands())
+            QVERIFY2(!call.startsWith(QStringLiteral("remove")) || call.contains(QStringLiteral("--dry-run zlib:x64-linux")), qPrintable(call));
+        plan->reject();
+    }
+
+    // "Why this version?" on a dependency: the baseline read at the project's commit of the tool's registry,
+    // the project's version>= above it deciding. Then a plan the tool refuses over a version opens the same
+    // view with what exists.
+    void whyThisVersion()
+    {
+        QTemporaryDir project;
+        auto put = [](const QString &path, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        const QByteArray commit(40, 'c');
+        put(tool.folder() + "/.git/HEAD", commit + "\n");
+        tool.addRegistryVersions(R"({"default": {"tinyport2": {"baseline": "2.0.0", "port-version": 0}}})");
+        put(project.filePath("vcpkg.json"), "{\n  \"name\": \"app\",\n  \"builtin-baseline\": \"" + commit
+                                                + "\",\n  \"dependencies\": [\n    { \"name\": \"tinyport2\", \"version>=\": \"2.1.0\" }\n  ]\n}\n");
+        appSettings.project = project.path();
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        auto *page = window->findChild<UIProjectPage *>();
+        QTreeWidget *dependencies = page->findChild<QTreeWidget *>("treeWidget");
+        QTRY_VERIFY(tool.callsIn(project.path()).contains(QStringLiteral("list")));
+        tool.waitUntilQuiet();
+        QVERIFY(tool.waitForQueueMarker());
+        QTreeWidgetItem *row = dependencies->findItems(QStringLiteral("tinyport2"), Qt::MatchExactly).value(0);
+        QVERIFY(row);
+        emit dependencies->customContextMenuRequested(dependencies->visualItemRect(row).center());
+        QMenu *menu = dependencies->findChild<QMenu *>("menu_versions");
+        QVERIFY(menu);
+        menu->findChild<QAction *>("action_whyVersion")->trigger();
+        menu->close();
+        UIWhyVersionDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<UIWhyVersionDialog *>()) && dialog->isVisible());
+        auto *label = dialog->findChild<QLabel *>("label_version");
+        QTRY_COMPARE(label->text(), QStringLiteral("tinyport2 2.1.0 is installed; the version>= decided it."));
+        QTreeWidget *constraints = dialog->findChild<QTreeWidget *>("treeWidget_constraints");
+        QCOMPARE(constraints->topLevelItemCount(), 2);
+        QCOMPARE(constraints->topLevelItem(0)->text(1), QStringLiteral("2.0.0"));
+        QCOMPARE(constraints->topLevelItem(0)->text(2), QStringLiteral("the tool's registry at ") + QString::fromLatin1(commit));
+        QCOMPARE(constraints->topLevelItem(1)->text(0), QStringLiteral("version>= (decided)"));
+        QCOMPARE(constraints->topLevelItem(1)->text(2), QStringLiteral("the project"));
+        dialog->reject();
+        QTRY_VERIFY(!window->findChild<UIWhyVersionDialog *>());
+
+        // The tool refuses the plan: no version database entry. The view says so and lists what exists.
+        tool.setControl("install-dry-run.file=version-no-database-entry\ninstall-dry-run.exit=1");
+        page->findChild<QPushButton *>("pushButton_installProject")->click();
+        QTRY_VERIFY((dialog = window->findChild<UIWhyVersionDialog *>()) && dialog->isVisible());
+        QTRY_COMPARE(dialog->findChild<QLabel *>("label_version")->text(),
+                     QStringLiteral("The version database has no entry for corelib at 9.9.9."));
+        QVERIFY(dialog->findChild<QLabel *>("label_advice")->text().endsWith(QStringLiteral("Versions that exist: 1.0.0.")));
+        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_toolWords")->toPlainText().contains(
+            QStringLiteral("note: while loading corelib@9.9.9")));
+        QVERIFY(!page->findChild<UIPlanDialog *>());
+        dialog->reject();
     }
 };
 

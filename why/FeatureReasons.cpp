@@ -1,5 +1,6 @@
 #include "why/FeatureReasons.h"
 
+#include "details/PlatformExpression.h"
 #include "details/PortJson.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ struct Asking
     QString who;      // "tinyapp:x64-linux", or the project
     QByteArray bytes; // its manifest
     QList<DependencyInfo> entries; // its dependencies on the package, by the features it has
+    QStringList unreadPlatforms;   // platform expressions on those this program cannot read
 };
 } // namespace
 
@@ -48,28 +50,39 @@ QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString
 
     QList<Asking> asking;
     const QString projectName = text("the project");
-    auto entriesOn = [&name](const QJsonObject &manifest, const QStringList &features) {
+    const QString triplet = target->triplet;
+    QStringList unread;
+    // An entry whose platform leaves this triplet out pulled nothing; one that cannot be read is counted, and named.
+    auto entriesOn = [&name, &triplet, &unread](const QJsonObject &manifest, const QStringList &features) {
         QList<DependencyInfo> entries;
         QList<QJsonValue> lists{manifest.value(QStringLiteral("dependencies"))};
         for (const QString &feature : features)
             lists << manifest.value(QStringLiteral("features")).toObject().value(feature).toObject().value(QStringLiteral("dependencies"));
         for (const QJsonValue &list : lists)
-            for (const DependencyInfo &dependency : dependenciesOf(list))
-                if (dependency.name == name)
+            for (const DependencyInfo &dependency : dependenciesOf(list)) {
+                if (dependency.name != name)
+                    continue;
+                if (!platformExpressionReadable(dependency.platform))
+                    unread << dependency.platform;
+                if (platformMatches(dependency.platform, triplet))
                     entries << dependency;
+            }
         return entries;
     };
     for (const InstalledPackage &p : status.packages)
         if (p.depends.contains(package)) {
             const QByteArray bytes = manifests(p.name);
             const QJsonObject manifest = QJsonDocument::fromJson(bytes).object();
-            asking.append({p.key(), bytes, entriesOn(manifest, p.features)});
+            unread.clear();
+            const QList<DependencyInfo> entries = entriesOn(manifest, p.features);
+            asking.append({p.key(), bytes, entries, unread});
         }
     if (inProject) {
         const QByteArray bytes = manifests(QString());
+        unread.clear();
         const QList<DependencyInfo> entries = entriesOn(QJsonDocument::fromJson(bytes).object(), {});
         if (!entries.isEmpty())
-            asking.append({projectName, bytes, entries});
+            asking.append({projectName, bytes, entries, unread});
     }
 
     for (const QString &feature : target->features) {
@@ -92,6 +105,11 @@ QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString
                                           .arg(line);
             }
         }
+        for (const Asking &a : qAsConst(asking))
+            for (const QString &platform : a.unreadPlatforms)
+                reason.reasons << text("%1 names it with \"platform\": \"%2\", which this program cannot read: "
+                                       "counted as if it held for %3")
+                                      .arg(a.who, platform, triplet);
         for (const Asking &a : qAsConst(asking))
             if (a.bytes.isEmpty())
                 reason.reasons << text("%1 depends on it; its vcpkg.json was not found").arg(a.who);

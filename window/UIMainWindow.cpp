@@ -12,7 +12,9 @@
 #include "runner/HostTriplet.h"
 #include "cmake/UICMakeUsageDialog.h"
 #include "licenses/UILicensesDialog.h"
+#include "why/UILeftoversDialog.h"
 #include "why/UIWhyDialog.h"
+#include "why/UIWhyVersionDialog.h"
 #include "export/UIExportDialog.h"
 #include "disk/UIDiskUsageDialog.h"
 #include "registry/UIRegistryUpdateDialog.h"
@@ -360,12 +362,19 @@ void UIMainWindow::start()
                  ui->installPackage->installedPackages(), QString());
     });
     connect(ui->projectPage, &UIProjectPage::licensesRequested, this, licenses);
-    // Outside a project nothing is asked for by name: chains start at what nothing depends on.
+    // Outside a project chains start at what was installed by name here and at what nothing depends on.
     connect(ui->installPackage, &UIInstallPackage::whyRequested, this, [this](const QString &package) {
         const QString toolRoot = VCPKGProcess::instance()->toolRoot();
         auto *dialog = new UIWhyDialog(QDir(toolRoot).filePath(QStringLiteral("installed")), toolRoot, QString(), package,
-                                       QStringList(), true, this);
+                                       appSettings.installedByName, true, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    connect(ui->installPackage, &UIInstallPackage::leftoversRequested, this, [this] {
+        const QString toolRoot = VCPKGProcess::instance()->toolRoot();
+        auto *dialog = new UILeftoversDialog(QDir(toolRoot).filePath(QStringLiteral("installed")), appSettings.installedByName, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &UILeftoversDialog::removeRequested, ui->installPackage, &UIInstallPackage::removeAfterPlan);
         dialog->open();
     });
     connect(ui->projectPage, &UIProjectPage::whyRequested, this,
@@ -378,6 +387,14 @@ void UIMainWindow::start()
                     if (ui->projectPage->folder() == projectFolder)
                         ui->projectPage->turnDefaultFeaturesOff(port);
                 });
+                dialog->open();
+            });
+    connect(ui->projectPage, &UIProjectPage::whyVersionRequested, this,
+            [this](const QString &projectFolder, const QString &port, const QString &chosen, const QStringList &dependents,
+                   const QStringList &toolWords) {
+                auto *dialog = new UIWhyVersionDialog(projectFolder, VCPKGProcess::instance()->toolRoot(), port, chosen,
+                                                      dependents, toolWords, this);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
                 dialog->open();
             });
     auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {

@@ -448,6 +448,10 @@
         <source>Remove (%1)</source>
         <translation>削除 (%1)</translation>
     </message>
+    <message>
+        <source>Leftovers…</source>
+        <translation>残ったもの…</translation>
+    </message>
 </context>
 <context>
     <name>UIAvailablePackages</name>
@@ -1246,6 +1250,10 @@
     <message>
         <source>%1 is not installed for the project</source>
         <translation>%1 はプロジェクト用にインストールされていません</translation>
+    </message>
+    <message>
+        <source>Why this version?</source>
+        <translation>なぜこのバージョン?</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3648,198 @@
     <message>
         <source>a default feature of %1: %2 does not say &quot;default-features&quot;: false (its vcpkg.json, line %3); only a change to that port (an overlay of it) or an override to a version of it that does can turn it off</source>
         <translation>%1 の既定の機能: %2 が &quot;default-features&quot;: false としていません (その vcpkg.json の %3 行目)。そのポートの変更 (オーバーレイ) か、そうしているバージョンへのオーバーライドでしかオフにできません</translation>
+    </message>
+    <message>
+        <source>%1 names it with &quot;platform&quot;: &quot;%2&quot;, which this program cannot read: counted as if it held for %3</source>
+        <translation>%1 は &quot;platform&quot;: &quot;%2&quot; を付けて指定していますが、このプログラムには読めません: %3 で成り立つものとして数えました</translation>
+    </message>
+</context>
+<context>
+    <name>UILeftoversDialog</name>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>Installed by name</source>
+        <translation>名前でインストール</translation>
+    </message>
+    <message>
+        <source>Remove leftovers…</source>
+        <translation>残ったものを削除…</translation>
+    </message>
+    <message>
+        <source>Shows the removal plan of the leftovers not installed by name first</source>
+        <translation>名前でインストールしていない残ったものの削除計画を先に表示します</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Every installed package is a dependency of another.</source>
+        <translation>インストール済みのパッケージはどれも他のパッケージの依存先です。</translation>
+    </message>
+    <message>
+        <source>Nothing installed depends on these. Those you installed by name here are kept; the others (%1) can go.</source>
+        <translation>インストール済みのものでこれらに依存するものはありません。ここで名前を指定してインストールしたものは残し、それ以外 (%1 個) は削除できます。</translation>
+    </message>
+    <message>
+        <source>Not all of the installed database could be read: %1</source>
+        <translation>インストール済みデータベースの一部を読めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Leftovers</source>
+        <translation>残ったもの</translation>
+    </message>
+    <message>
+        <source>Reading what is installed…</source>
+        <translation>インストール済みのものを読んでいます…</translation>
+    </message>
+</context>
+<context>
+    <name>UIWhyVersionDialog</name>
+    <message>
+        <source>Constraint</source>
+        <translation>制約</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>出どころ</translation>
+    </message>
+    <message>
+        <source>baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>override</source>
+        <translation>オーバーライド</translation>
+    </message>
+    <message>
+        <source>%1 (decided)</source>
+        <translation>%1 (決定)</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>読めず</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not installed for the project, and no constraint on it could be read.</source>
+        <translation>%1 はプロジェクトにインストールされておらず、その制約も読めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not installed for the project; the %2 decides its version.</source>
+        <translation>%1 はプロジェクトにインストールされていません。バージョンは %2 で決まります。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is installed; no constraint on it could be read.</source>
+        <translation>%1 %2 がインストールされています。その制約は読めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is installed; the %3 decided it.</source>
+        <translation>%1 %2 がインストールされています。%3 で決まりました。</translation>
+    </message>
+    <message>
+        <source>Why this version of %1?</source>
+        <translation>なぜこのバージョンの %1?</translation>
+    </message>
+    <message>
+        <source>Reading the project&apos;s versions…</source>
+        <translation>プロジェクトのバージョンを読んでいます…</translation>
+    </message>
+</context>
+<context>
+    <name>VersionController</name>
+    <message>
+        <source>&quot;%1&quot; is not a commit</source>
+        <translation>&quot;%1&quot; はコミットではありません</translation>
+    </message>
+    <message>
+        <source>git was not found to read the baseline at %1</source>
+        <translation>%1 のベースラインを読む git が見つかりません</translation>
+    </message>
+    <message>
+        <source>the commit %1 is not in %2</source>
+        <translation>コミット %1 は %2 にありません</translation>
+    </message>
+    <message>
+        <source>the %1 registry %2</source>
+        <translation>%1 レジストリ %2</translation>
+    </message>
+    <message>
+        <source>a registry not on this disk: its baseline is not read here</source>
+        <translation>このディスクにないレジストリ: そのベースラインはここでは読みません</translation>
+    </message>
+    <message>
+        <source>the tool&apos;s registry</source>
+        <translation>ツールのレジストリ</translation>
+    </message>
+    <message>
+        <source>the project names no baseline</source>
+        <translation>プロジェクトはベースラインを指定していません</translation>
+    </message>
+    <message>
+        <source>the baseline has no entry for %1</source>
+        <translation>ベースラインに %1 の項目がありません</translation>
+    </message>
+</context>
+<context>
+    <name>VersionReasons</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the project</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>none is listed</source>
+        <translation>一覧にありません</translation>
+    </message>
+    <message>
+        <source>The baseline %1 is not in %2, so the tool cannot read %3&apos;s baseline version.</source>
+        <translation>ベースライン %1 が %2 にないため、ツールは %3 のベースラインのバージョンを読めません。</translation>
+    </message>
+    <message>
+        <source>Set the registry&apos;s &quot;baseline&quot; to a commit it has (its newest: `git rev-parse HEAD` in it); for the tool&apos;s own registry, Update baseline does that.</source>
+        <translation>レジストリの &quot;baseline&quot; をそこにあるコミットにしてください (最新はそこで `git rev-parse HEAD`)。ツール自身のレジストリなら「ベースラインを更新」がそれを行います。</translation>
+    </message>
+    <message>
+        <source>The version database has no entry for %1 at %2.</source>
+        <translation>バージョンデータベースに %1 の %2 の項目がありません。</translation>
+    </message>
+    <message>
+        <source>The override to %1 in vcpkg.json asks for it: pin a version that exists, or remove the override.</source>
+        <translation>vcpkg.json の %1 へのオーバーライドがそれを求めています: 存在するバージョンに固定するか、オーバーライドを外してください。</translation>
+    </message>
+    <message>
+        <source>The project&apos;s &quot;version&gt;=&quot; asks for it: require a version that exists.</source>
+        <translation>プロジェクトの &quot;version&gt;=&quot; がそれを求めています: 存在するバージョンを指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 asks for it with &quot;version&gt;=&quot;: a later baseline whose registry has it, or an override, lets it through.</source>
+        <translation>%1 が &quot;version&gt;=&quot; でそれを求めています: それを持つレジストリの新しいベースラインか、オーバーライドで通ります。</translation>
+    </message>
+    <message>
+        <source>The baseline names it but the registry&apos;s versions file does not: the registry needs `vcpkg x-add-version %1`.</source>
+        <translation>ベースラインはそれを指定していますが、レジストリのバージョンファイルにはありません: レジストリで `vcpkg x-add-version %1` が必要です。</translation>
+    </message>
+    <message>
+        <source>Versions that exist: %1.</source>
+        <translation>存在するバージョン: %1。</translation>
     </message>
 </context>
 </TS>
