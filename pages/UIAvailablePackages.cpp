@@ -17,6 +17,7 @@
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
 #include "plans/UIPlanDialog.h"
+#include "plans/PlanBuilds.h"
 #include "project/PortSpecs.h"
 #include "pages/UITripletList.h"
 #include "runner/SignalAdapters.h"
@@ -406,6 +407,7 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     place.installedRoot = QDir(place.toolRoot).filePath(QStringLiteral("installed"));
     place.classicPolicy = appSettings.licensePolicy;
     dialog->checkLicenses(plan, place);
+    explainBuildsIn(dialog, plan, BuildPlace{QString(), place.installedRoot, QString(), CacheFolders()});
     // The one command the plan was made for: the same packages, and --recurse
     // exactly when the plan rebuilds something.
     const QStringList command = rebuilt.isEmpty() ? packages : QStringList(QStringLiteral("--recurse")) + packages;

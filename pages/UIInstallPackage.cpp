@@ -171,6 +171,9 @@ void UIInstallPackagePrivate::start()
         QAction *why = menu->addAction(UIInstallPackage::tr("Why is it here?"));
         why->setObjectName(QStringLiteral("action_why"));
         QObject::connect(why, &QAction::triggered, q, [this, package] { emit q->whyRequested(package); });
+        QAction *built = menu->addAction(UIInstallPackage::tr("Why did this build?"));
+        built->setObjectName(QStringLiteral("action_whyBuilt"));
+        QObject::connect(built, &QAction::triggered, q, [this, package] { emit q->whyBuiltRequested(package); });
         QAction *leftovers = menu->addAction(UIInstallPackage::tr("Leftovers…"));
         leftovers->setObjectName(QStringLiteral("action_leftovers"));
         QObject::connect(leftovers, &QAction::triggered, q, [this] { emit q->leftoversRequested(); });

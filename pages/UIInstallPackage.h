@@ -32,6 +32,8 @@ signals:
     void exportRequested();
     // "Why is it here?" on an installed package ("zlib:x64-linux").
     void whyRequested(const QString &package);
+    // "Why did this build?" on an installed package: its ABI entries against the caches' archives.
+    void whyBuiltRequested(const QString &package);
     // "Leftovers…": what nothing installed depends on.
     void leftoversRequested();
 

@@ -1,10 +1,13 @@
 #include "plans/UIPlanDialog.h"
 
+#include "abi/PlanBuildCheck.h"
+#include "abi/UIBuildReasonsDialog.h"
 #include "app/Settings.h"
 #include "common/FixedFont.h"
 #include "licenses/PlanLicenseCheck.h"
 #include "licenses/UILicensePolicyDialog.h"
 #include "plans/PlanChains.h"
+#include "runner/VCPKGProcess.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,6 +34,7 @@ public:
     QLabel *label_summary = nullptr;
     QLabel *label_licenses = nullptr;
     QLabel *label_why = nullptr;
+    QLabel *label_builds = nullptr;
     QTreeWidget *planTree = nullptr;
     QPlainTextEdit *text_message = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
@@ -43,10 +47,13 @@ public:
     LicensePlace licensePlace;
     bool blocked = false; // by the policy, until it or the plan changes
     QFutureWatcher<QStringList> *why = nullptr; // the chain of the row asked about
+    PlanBuildCheck *buildCheck = nullptr;
+    BuildReport builds;
+    bool buildsKnown = false;
 };
 
 namespace {
-enum Column { PackageColumn, VersionColumn, LicenseColumn };
+enum Column { PackageColumn, VersionColumn, LicenseColumn, CacheColumn };
 }
 
 void UIPlanDialogForm::setupUi(QDialog *dialog)
@@ -62,8 +69,12 @@ void UIPlanDialogForm::setupUi(QDialog *dialog)
     verticalLayout->addWidget(label_summary);
     planTree = new QTreeWidget(dialog);
     planTree->setObjectName(QStringLiteral("planTree"));
-    planTree->setColumnCount(2);
-    planTree->setHeaderLabels({UIPlanDialog::tr("Package"), UIPlanDialog::tr("Version")});
+    planTree->setColumnCount(4);
+    planTree->setHeaderLabels({UIPlanDialog::tr("Package"), UIPlanDialog::tr("Version"), UIPlanDialog::tr("License"),
+                               UIPlanDialog::tr("Cache")});
+    // Each shown once it has something to say: a policy judged the licenses, the caches were compared.
+    planTree->setColumnHidden(LicenseColumn, true);
+    planTree->setColumnHidden(CacheColumn, true);
     label_licenses = new QLabel(dialog);
     label_licenses->setObjectName(QStringLiteral("label_licenses"));
     label_licenses->setWordWrap(true);
@@ -76,9 +87,16 @@ void UIPlanDialogForm::setupUi(QDialog *dialog)
     label_why->setTextFormat(Qt::PlainText);
     label_why->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_why->hide();
+    label_builds = new QLabel(dialog);
+    label_builds->setObjectName(QStringLiteral("label_builds"));
+    label_builds->setWordWrap(true);
+    label_builds->setTextFormat(Qt::PlainText);
+    label_builds->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_builds->hide();
     planTree->setRootIsDecorated(true);
     verticalLayout->addWidget(planTree);
     verticalLayout->addWidget(label_why);
+    verticalLayout->addWidget(label_builds);
     verticalLayout->addWidget(label_licenses);
     text_message = new QPlainTextEdit(dialog);
     text_message->setObjectName(QStringLiteral("text_message"));
@@ -248,6 +266,15 @@ void UIPlanDialog::checkLicenses(const PackagePlan &plan, const LicensePlace &pl
                     return QStringList(key) + planChains(plan, planPortDependencies(plan, toolRoot)).value(key);
                 }));
             });
+            if (ui->buildsKnown) {
+                QAction *build = menu->addAction(tr("Why does it build?"));
+                build->setObjectName(QStringLiteral("action_whyBuild"));
+                connect(build, &QAction::triggered, this, [this, key] {
+                    auto *reasons = new UIBuildReasonsDialog(ui->builds, key, this);
+                    reasons->setAttribute(Qt::WA_DeleteOnClose);
+                    reasons->open();
+                });
+            }
             menu->popup(ui->planTree->viewport()->mapToGlobal(pos));
         });
     }
@@ -270,10 +297,7 @@ void UIPlanDialog::checkLicenses(const PackagePlan &plan, const LicensePlace &pl
 void UIPlanDialog::showLicenses(const PlanLicenseReport &report)
 {
     // A License column only where a policy judged the licenses.
-    if (report.policy.state == LicensePolicyInForce::Applied)
-        ui->planTree->setHeaderLabels({tr("Package"), tr("Version"), tr("License")});
-    else
-        ui->planTree->setHeaderLabels({tr("Package"), tr("Version")});
+    ui->planTree->setColumnHidden(LicenseColumn, report.policy.state != LicensePolicyInForce::Applied);
     QStringList said;
     const QString where = report.policy.path.isEmpty() ? tr("the settings") : QDir::toNativeSeparators(report.policy.path);
     switch (report.policy.state) {
@@ -322,6 +346,71 @@ void UIPlanDialog::showLicenses(const PlanLicenseReport &report)
     ui->blocked = report.blocked();
     if (QPushButton *confirm = ui->buttonBox->button(QDialogButtonBox::Ok))
         confirm->setEnabled(!ui->blocked);
+}
+
+void UIPlanDialog::explainBuilds(const PackagePlan &plan, const BuildPlace &place)
+{
+    if (!ui->buildCheck) {
+        ui->buildCheck = new PlanBuildCheck(VCPKGProcess::instance(), this);
+        connect(ui->buildCheck, &PlanBuildCheck::explained, this, [this](const BuildReport &report) {
+            showBuilds(report);
+            emit buildsExplained();
+        });
+        connect(ui->buildCheck, &PlanBuildCheck::failed, this, [this](const QString &reason) {
+            ui->label_builds->setText(tr("Whether the packages come from a cache is not known: %1").arg(reason));
+        });
+    }
+    ui->label_builds->setText(tr("Comparing with the binary caches…"));
+    ui->label_builds->show();
+    ui->buildCheck->check(plan, place);
+}
+
+void UIPlanDialog::showBuilds(const BuildReport &report)
+{
+    ui->builds = report;
+    ui->buildsKnown = true;
+    QStringList restored, built, unknown;
+    for (const BuildVerdict &verdict : report.verdicts) {
+        QTreeWidgetItem *item = ui->rows.value(verdict.package);
+        QString mark;
+        switch (verdict.outcome) {
+        case BuildVerdict::Restored:
+            mark = tr("restored");
+            restored << verdict.package;
+            break;
+        case BuildVerdict::Builds: {
+            QStringList first;
+            for (const BuildComparison &comparison : verdict.comparisons)
+                for (const AbiReason &reason : comparison.reasons)
+                    if (!first.contains(reason.text))
+                        first << reason.text;
+            mark = first.isEmpty() ? tr("builds") : tr("builds: %1").arg(first.mid(0, 2).join(QStringLiteral(", ")));
+            built << verdict.package;
+            break;
+        }
+        case BuildVerdict::NotKnown:
+            mark = tr("restored or built");
+            unknown << verdict.package;
+            break;
+        }
+        if (!item)
+            continue;
+        item->setText(CacheColumn, mark);
+        item->setToolTip(CacheColumn, verdict.note.isEmpty() ? tr("Right-click: Why does it build?") : verdict.note);
+    }
+    ui->planTree->setColumnHidden(CacheColumn, false);
+    ui->planTree->resizeColumnToContents(CacheColumn);
+    QStringList said;
+    if (!report.recognized)
+        said << tr("The tool's debug output has no ABI entries this program reads: whether each package is restored or built is unknown.");
+    else
+        said << tr("From the binary caches: %1 restored, %2 to build.").arg(restored.size()).arg(built.size() + unknown.size());
+    if (!report.unlisted.isEmpty())
+        said << tr("HTTP and cloud caches cannot be listed: the comparison covers the files caches only.");
+    if (!report.archiveProblems.isEmpty())
+        said << tr("%1 archives in the caches could not be read (Why does it build? names them).").arg(report.archiveProblems.size());
+    ui->label_builds->setText(said.join(QLatin1Char(' ')));
+    ui->label_builds->show();
 }
 
 void UIPlanDialog::openFailure(QWidget *parent, const QString &message)

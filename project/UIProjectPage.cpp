@@ -5,6 +5,7 @@
 #include "common/PageForm.h"
 #include "app/Settings.h"
 #include "plans/UIPlanDialog.h"
+#include "plans/PlanBuilds.h"
 #include "project/ProjectSession.h"
 #include "why/VersionError.h"
 #include "runner/PackageSpec.h"
@@ -386,6 +387,7 @@ void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan
     place.installedRoot = QDir(planFolder).filePath(QStringLiteral("vcpkg_installed"));
     place.projectFolder = planFolder;
     dialog->checkLicenses(plan, place);
+    explainBuildsIn(dialog, plan, BuildPlace{planFolder, place.installedRoot, triplet, CacheFolders()});
     QObject::connect(dialog, &QDialog::accepted, session, [this, planFolder, triplet] { session->install(planFolder, triplet); });
     dialog->open();
 }

@@ -31,6 +31,10 @@ QString commandWord(CommandType type)
     case ExportPlan:
     case Export:
         return QStringLiteral("export");
+    case AbiPlan:
+        return QStringLiteral("x-set-installed");
+    case ProjectAbiPlan:
+        return QStringLiteral("install");
     default:
         break;
     }

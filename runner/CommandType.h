@@ -50,6 +50,10 @@ enum CommandType : int {
     // Other programs than the tool: git in a clone, and the clone's bootstrap script.
     Git = 24,
     Bootstrap = 25,
+    // The ABI entries of a plan, changing nothing: `x-set-installed <every spec> --dry-run --debug`
+    // outside a project, `install --dry-run --debug` in a project's folder.
+    AbiPlan = 26,
+    ProjectAbiPlan = 27,
 };
 
 // The words of the commands Version to Log.

@@ -145,7 +145,7 @@ private slots:
         for (const CachedBuild &build : builds)
             seen << build.abi.left(4) + QLatin1Char(' ') + (build.problem.isEmpty() ? build.port : build.problem);
         seen.sort();
-        QCOMPARE(seen, (QStringList{"1373 tinyport", "b330 tinyport", "cc22 cut short", "d07a tinyapp", "d088 tinyport",
+        QCOMPARE(seen, (QStringList{"1373 tinyport", "1a4b tinyport2", "b330 tinyport", "cc22 cut short", "d07a tinyapp", "d088 tinyport",
                                     "ee00 not a zip archive", "ff11 holds no share/<port>/vcpkg_abi_info.txt"}));
         for (const CachedBuild &build : builds)
             if (build.problem.isEmpty())
@@ -178,14 +178,15 @@ private slots:
         QTest::newRow("as installed")
             << "abi-set-installed-dry-run-debug.txt"
             << QStringList{"slowport:x64-linux builds | no earlier build of slowport in the caches you use",
-                           "tinyport:x64-linux restored", "tinyport2:x64-linux builds | no earlier build of tinyport2 in the caches you use",
+                           "tinyport:x64-linux restored",
+                           "tinyport2:x64-linux builds | the nearest archive in " + cacheFolder() + ": feature `extra` added",
                            "tinyapp:x64-linux restored"};
         QTest::newRow("tinyport's portfile changed")
             << "abi-portfile-changed-set-installed-dry-run-debug.txt"
             << QStringList{"tinyport:x64-linux builds | the installed build: portfile.cmake changed | the nearest archive in "
-                               + cacheFolder().section(':', 0, 0) + ": portfile.cmake changed",
-                           "tinyport2:x64-linux builds | no earlier build of tinyport2 in the caches you use",
-                           "tinyapp:x64-linux builds | the nearest archive in " + cacheFolder().section(':', 0, 0)
+                               + cacheFolder() + ": portfile.cmake changed",
+                           "tinyport2:x64-linux builds | the nearest archive in " + cacheFolder() + ": feature `extra` added",
+                           "tinyapp:x64-linux builds | the nearest archive in " + cacheFolder()
                                + ": dependency tinyport's ABI changed"};
     }
 
@@ -225,7 +226,7 @@ private slots:
         controller.explainInstalled("tinyport:x64-linux", installed.path(), caches);
         QVERIFY(explained.wait());
         BuildReport report = explained.takeFirst().at(0).value<BuildReport>();
-        QCOMPARE(verdictLines(report), QStringList{"tinyport:x64-linux restored | the nearest archive in " + cacheFolder().section(':', 0, 0)
+        QCOMPARE(verdictLines(report), QStringList{"tinyport:x64-linux restored | the nearest archive in " + cacheFolder()
                                                    + ": cmake 3.28.3 \u2192 0, portfile.cmake changed"});
         controller.explainInstalled("zlib:x64-linux", installed.path(), caches);
         QVERIFY(explained.wait());

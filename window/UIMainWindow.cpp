@@ -12,6 +12,8 @@
 #include "runner/HostTriplet.h"
 #include "cmake/UICMakeUsageDialog.h"
 #include "licenses/UILicensesDialog.h"
+#include "abi/PlanBuildCheck.h"
+#include "abi/UIBuildReasonsDialog.h"
 #include "why/UILeftoversDialog.h"
 #include "why/UIWhyDialog.h"
 #include "why/UIWhyVersionDialog.h"
@@ -367,6 +369,12 @@ void UIMainWindow::start()
         const QString toolRoot = VCPKGProcess::instance()->toolRoot();
         auto *dialog = new UIWhyDialog(QDir(toolRoot).filePath(QStringLiteral("installed")), toolRoot, QString(), package,
                                        appSettings.installedByName, true, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    connect(ui->installPackage, &UIInstallPackage::whyBuiltRequested, this, [this](const QString &package) {
+        auto *dialog = new UIBuildReasonsDialog(package, QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")),
+                                                PlanBuildCheck::cachesInUse(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });

@@ -452,6 +452,10 @@
         <source>Leftovers…</source>
         <translation>残ったもの…</translation>
     </message>
+    <message>
+        <source>Why did this build?</source>
+        <translation>なぜビルドされたのか?</translation>
+    </message>
 </context>
 <context>
     <name>UIAvailablePackages</name>
@@ -885,6 +889,58 @@
     <message>
         <source>Why is it in this plan?</source>
         <translation>これが計画にある理由</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message>
+        <source>Why does it build?</source>
+        <translation>なぜビルドするのか?</translation>
+    </message>
+    <message>
+        <source>Whether the packages come from a cache is not known: %1</source>
+        <translation>パッケージがキャッシュから来るかどうかは不明です: %1</translation>
+    </message>
+    <message>
+        <source>Comparing with the binary caches…</source>
+        <translation>バイナリキャッシュと比べています…</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>builds</source>
+        <translation>ビルド</translation>
+    </message>
+    <message>
+        <source>builds: %1</source>
+        <translation>ビルド: %1</translation>
+    </message>
+    <message>
+        <source>restored or built</source>
+        <translation>復元またはビルド</translation>
+    </message>
+    <message>
+        <source>Right-click: Why does it build?</source>
+        <translation>右クリック: なぜビルドするのか?</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s debug output has no ABI entries this program reads: whether each package is restored or built is unknown.</source>
+        <translation>ツールのデバッグ出力に、このプログラムが読める ABI 項目がありません: 各パッケージが復元されるかビルドされるかは不明です。</translation>
+    </message>
+    <message>
+        <source>From the binary caches: %1 restored, %2 to build.</source>
+        <translation>バイナリキャッシュから: %1 個を復元、%2 個をビルド。</translation>
+    </message>
+    <message>
+        <source>HTTP and cloud caches cannot be listed: the comparison covers the files caches only.</source>
+        <translation>HTTP とクラウドのキャッシュは一覧できません: 比較はファイルキャッシュだけが対象です。</translation>
+    </message>
+    <message>
+        <source>%1 archives in the caches could not be read (Why does it build? names them).</source>
+        <translation>キャッシュ内の %1 個のアーカイブを読めませんでした (「なぜビルドするのか?」で名前を表示します)。</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +3896,239 @@
     <message>
         <source>Versions that exist: %1.</source>
         <translation>存在するバージョン: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>AbiReasons</name>
+    <message>
+        <source>triplet_abi changed</source>
+        <translation>triplet_abi が変わりました</translation>
+    </message>
+    <message>
+        <source>the triplet file changed (triplet_abi&apos;s first part)</source>
+        <translation>トリプレットファイルが変わりました (triplet_abi の 1 番目の部分)</translation>
+    </message>
+    <message>
+        <source>the toolchain file changed (triplet_abi&apos;s second part)</source>
+        <translation>ツールチェーンファイルが変わりました (triplet_abi の 2 番目の部分)</translation>
+    </message>
+    <message>
+        <source>the compiler changed (triplet_abi&apos;s third part)</source>
+        <translation>コンパイラが変わりました (triplet_abi の 3 番目の部分)</translation>
+    </message>
+    <message>
+        <source>dependency %1&apos;s ABI changed</source>
+        <translation>依存先 %1 の ABI が変わりました</translation>
+    </message>
+    <message>
+        <source>the tool&apos;s ports.cmake changed (another tool release)</source>
+        <translation>ツールの ports.cmake が変わりました (別のツールのリリース)</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 が変わりました</translation>
+    </message>
+    <message>
+        <source>triplet %1 → %2</source>
+        <translation>トリプレット %1 → %2</translation>
+    </message>
+    <message>
+        <source>the post-build checks changed (%1 → %2)</source>
+        <translation>ビルド後チェックが変わりました (%1 → %2)</translation>
+    </message>
+    <message>
+        <source>%1 changed (%2 → %3)</source>
+        <translation>%1 が変わりました (%2 → %3)</translation>
+    </message>
+    <message>
+        <source>dependency %1 added</source>
+        <translation>依存先 %1 が加わりました</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 が加わりました</translation>
+    </message>
+    <message>
+        <source>feature `%1` added</source>
+        <translation>フィーチャー `%1` が加わりました</translation>
+    </message>
+    <message>
+        <source>feature `%1` removed</source>
+        <translation>フィーチャー `%1` がなくなりました</translation>
+    </message>
+    <message>
+        <source>dependency %1 removed</source>
+        <translation>依存先 %1 がなくなりました</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 がなくなりました</translation>
+    </message>
+    <message>
+        <source>The compiler differs from the one that made the earlier build. On a machine that builds for others, set VCPKG_DISABLE_COMPILER_TRACKING in the triplet to leave the compiler out of the ABI; the risk: builds of another compiler are restored as if they were the same.</source>
+        <translation>コンパイラが以前のビルドのものと違います。他の人のためにビルドするマシンでは、トリプレットで VCPKG_DISABLE_COMPILER_TRACKING を設定するとコンパイラを ABI から外せます。危険: 別のコンパイラのビルドが同じものとして復元されます。</translation>
+    </message>
+    <message>
+        <source>The machines use other versions of the build tools. --x-abi-tools-use-exact-versions makes the tool record the versions it finds instead of those it would fetch, so machines with the same tools agree.</source>
+        <translation>マシンごとにビルドツールのバージョンが違います。--x-abi-tools-use-exact-versions を付けると、ツールは取得するはずのバージョンではなく見つけたバージョンを記録するので、同じツールを持つマシン同士で一致します。</translation>
+    </message>
+    <message>
+        <source>The triplet file differs: compare its lines with the one the earlier build used (the same file name on the other machine); every line counts, comments too.</source>
+        <translation>トリプレットファイルが違います: 以前のビルドが使ったもの (別のマシンの同じ名前のファイル) と行を比べてください。コメントも含めてすべての行が効きます。</translation>
+    </message>
+</context>
+<context>
+    <name>BuildReasons</name>
+    <message>
+        <source>the installed build</source>
+        <translation>インストール済みのビルド</translation>
+    </message>
+    <message>
+        <source>the nearest archive in %1: %2</source>
+        <translation>%1 の最も近いアーカイブ: %2</translation>
+    </message>
+    <message>
+        <source>no files cache is in use to compare with</source>
+        <translation>比べるファイルキャッシュが使われていません</translation>
+    </message>
+    <message>
+        <source>no earlier build of %1 in the caches you use</source>
+        <translation>使っているキャッシュに %1 の以前のビルドはありません</translation>
+    </message>
+</context>
+<context>
+    <name>BuildReasonsController</name>
+    <message>
+        <source>%1 has no vcpkg_abi_info.txt in the installed tree: the tool did not build it here</source>
+        <translation>%1 はインストール先に vcpkg_abi_info.txt がありません: ツールはここでビルドしていません</translation>
+    </message>
+</context>
+<context>
+    <name>FilesCache</name>
+    <message>
+        <source>holds no share/&lt;port&gt;/vcpkg_abi_info.txt</source>
+        <translation>share/&lt;port&gt;/vcpkg_abi_info.txt がありません</translation>
+    </message>
+    <message>
+        <source>its vcpkg_abi_info.txt is not one entry a line</source>
+        <translation>その vcpkg_abi_info.txt は 1 行 1 項目になっていません</translation>
+    </message>
+</context>
+<context>
+    <name>PlanBuildCheck</name>
+    <message>
+        <source>stopped</source>
+        <translation>停止しました</translation>
+    </message>
+</context>
+<context>
+    <name>UIBuildReasonsDialog</name>
+    <message>
+        <source>Why did %1 build?</source>
+        <translation>なぜ %1 はビルドされたのか?</translation>
+    </message>
+    <message>
+        <source>Why does %1 build?</source>
+        <translation>なぜ %1 はビルドするのか?</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s debug output has no ABI entries this program reads (another tool release words it otherwise): the reason is unknown.</source>
+        <translation>ツールのデバッグ出力に、このプログラムが読める ABI 項目がありません (別のリリースは書き方が違います): 理由は不明です。</translation>
+    </message>
+    <message>
+        <source>The tool gave no ABI entries for %1.</source>
+        <translation>ツールは %1 の ABI 項目を出しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: a files cache holds this very build (%2).</source>
+        <translation>%1: ファイルキャッシュがまさにこのビルドを持っています (%2)。</translation>
+    </message>
+    <message>
+        <source>%1: no files cache you use holds this build.</source>
+        <translation>%1: 使っているファイルキャッシュはこのビルドを持っていません。</translation>
+    </message>
+    <message>
+        <source>%1 will be restored from %2.</source>
+        <translation>%1 は %2 から復元されます。</translation>
+    </message>
+    <message>
+        <source>%1 will build: no cache you use holds its ABI %2.</source>
+        <translation>%1 はビルドされます: 使っているキャッシュはその ABI %2 を持っていません。</translation>
+    </message>
+    <message>
+        <source>%1: restored or built, the caches you use cannot tell before it runs.</source>
+        <translation>%1: 復元かビルドかは、実行前には使っているキャッシュからはわかりません。</translation>
+    </message>
+    <message>
+        <source>Against %1: the entries are identical</source>
+        <translation>%1 と比べて: 項目は同じです</translation>
+    </message>
+    <message>
+        <source>Against %1:</source>
+        <translation>%1 と比べて:</translation>
+    </message>
+    <message>
+        <source>Double-click for %1&apos;s own reason</source>
+        <translation>ダブルクリックで %1 自身の理由</translation>
+    </message>
+    <message>
+        <source>The comparison covers the files caches. HTTP and cloud caches cannot be listed (%1): for them only restored or built can be said, after the run.</source>
+        <translation>比較はファイルキャッシュが対象です。HTTP とクラウドのキャッシュは一覧できません (%1): それらについては実行後に復元かビルドかだけが言えます。</translation>
+    </message>
+    <message>
+        <source>Archives that could not be read, left out of the comparison:</source>
+        <translation>読めなかったため比較から外したアーカイブ:</translation>
+    </message>
+    <message>
+        <source>Reading the caches…</source>
+        <translation>キャッシュを読んでいます…</translation>
+    </message>
+</context>
+<context>
+    <name>ZipMember</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読めません: %1</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>途中で切れています</translation>
+    </message>
+    <message>
+        <source>not a zip archive</source>
+        <translation>zip アーカイブではありません</translation>
+    </message>
+    <message>
+        <source>cut short or damaged (its ZIP64 end record is missing)</source>
+        <translation>途中で切れているか壊れています (ZIP64 の終端レコードがありません)</translation>
+    </message>
+    <message>
+        <source>its directory is larger than this program reads</source>
+        <translation>ディレクトリがこのプログラムの読める大きさを超えています</translation>
+    </message>
+    <message>
+        <source>damaged (its directory ends early)</source>
+        <translation>壊れています (ディレクトリが途中で終わっています)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than this program reads</source>
+        <translation>%1 はこのプログラムの読める大きさを超えています</translation>
+    </message>
+    <message>
+        <source>damaged (%1 does not unpack)</source>
+        <translation>壊れています (%1 を展開できません)</translation>
+    </message>
+    <message>
+        <source>%1 is packed in a way this program does not read (method %2)</source>
+        <translation>%1 はこのプログラムが読めない方法で格納されています (方式 %2)</translation>
+    </message>
+    <message>
+        <source>damaged (%1 does not match its checksum)</source>
+        <translation>壊れています (%1 がチェックサムと合いません)</translation>
+    </message>
+    <message>
+        <source>holds no such file</source>
+        <translation>そのファイルがありません</translation>
     </message>
 </context>
 </TS>

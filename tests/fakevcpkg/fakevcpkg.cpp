@@ -351,6 +351,8 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
             return "manifest-install-arguments";
         if (!has(args, "--dry-run"))
             return "manifest-install";
+        if (has(args, "--debug"))
+            return "abi-manifest-install-dry-run-debug";
         const std::string manifest = readFile("vcpkg.json");
         if (manifest.find("nosuchport") != std::string::npos)
             return "manifest-install-dry-run-unknown";
@@ -484,6 +486,9 @@ std::string fixtureFor(const std::vector<std::string> &args)
         if (!name.empty())
             return name;
     }
+    // The ABI entries of a plan: printed by a debug dry run of x-set-installed.
+    if (word == "x-set-installed" && has(args, "--dry-run"))
+        return has(args, "--debug") ? "abi-set-installed-dry-run-debug" : "install-dry-run";
     if (word == "install" && has(args, "--dry-run")) {
         const std::string package = firstPackage(args);
         if (package.rfind("nosuchport", 0) == 0)
