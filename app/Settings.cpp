@@ -122,7 +122,7 @@ QJsonValue::Type expectedType(const QString &key)
 {
     if (key == QLatin1String("timeout"))
         return QJsonValue::Double;
-    if (key == QLatin1String("archeTypes") || key == QLatin1String("binaryCaches"))
+    if (key == QLatin1String("archeTypes") || key == QLatin1String("binaryCaches") || key == QLatin1String("installedByName"))
         return QJsonValue::Array;
     if (key == QLatin1String("cleanAfterBuild"))
         return QJsonValue::Bool;

@@ -157,6 +157,14 @@ QString batchOutcomeText(const BatchSummary &summary)
         restored += p.origin == PackageOutcome::Restored;
     if (restored)
         parts << QCoreApplication::translate("CommandResult", "%n restored from cache", nullptr, restored);
+    // What a cache was asked for and did not have: Why did this build? answers for each.
+    QStringList builtAnyway;
+    for (const PackageOutcome &p : packages)
+        if (p.origin == PackageOutcome::Built && p.cacheInUse && !builtAnyway.contains(portOf(p.package)))
+            builtAnyway << portOf(p.package);
+    if (!builtAnyway.isEmpty())
+        parts << QCoreApplication::translate("CommandResult", "built though a cache was in use: %1")
+                     .arg(builtAnyway.join(QStringLiteral(", ")));
     for (const FailureCause &cause : summary.causes)
         parts << cause.summary();
     parts += summary.done;

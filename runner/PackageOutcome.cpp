@@ -37,6 +37,12 @@ QString buildingKey(const QString &line)
     return packageKey(line.mid(prefix.size(), line.size() - prefix.size() - 3));
 }
 
+// The tool says so whenever it read a binary cache, "Restored 0 package(s) …" too.
+bool isRestoredLine(const QString &line)
+{
+    return line.startsWith(QLatin1String("Restored ")) && line.contains(QLatin1String(" package(s) from "));
+}
+
 // "Restored 1 package(s) from HTTP servers in 14.8 ms. …" -> 1
 int restoredCount(const QString &line)
 {
@@ -79,6 +85,7 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
     // A rebuild removes first, then installs again: only its install lines put a package back.
     QSet<QString> takenOut, installing;
     int restored = 0;
+    bool cacheRead = false; // the tool looked in a binary cache before it built
     QString current; // the package the tool works on
     enum Section { None, Build, Already, Removal } section = None;
     for (QString line : lines) {
@@ -138,6 +145,7 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
             continue;
         }
         restored += restoredCount(line);
+        cacheRead = cacheRead || isRestoredLine(line);
         const QString broken = failedKey(line);
         if (!broken.isEmpty())
             failed.insert(broken);
@@ -185,6 +193,7 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
             outcome.origin = built.contains(key) ? PackageOutcome::Built
                            : restored > 0        ? PackageOutcome::Restored
                                                  : PackageOutcome::OriginUnknown;
+        outcome.cacheInUse = cacheRead;
         outcomes.append(outcome);
     }
     return outcomes;

@@ -27,6 +27,7 @@ struct PackageOutcome
     QString package; // "zlib:x64-linux"
     State state = Installed;
     Origin origin = OriginUnknown;
+    bool cacheInUse = false; // the tool read a binary cache in the command that installed it
     bool dependency = false; // it came along with what was asked for
 
     bool completed() const { return state == Installed || state == AlreadyInstalled || state == Removed; }

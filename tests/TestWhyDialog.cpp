@@ -173,6 +173,9 @@ private slots:
         QTRY_VERIFY((plan = window->findChild<UIPlanDialog *>()) && plan->isVisible());
         plan->accept();
         QCOMPARE(appSettings.installedByName, QStringList{"tinyport2:x64-linux"});
+        // Kept in the settings file, and read back as it was written.
+        QCOMPARE(loadSettings(), QStringList());
+        QCOMPARE(appSettings.installedByName, QStringList{"tinyport2:x64-linux"});
         QTRY_VERIFY(tool.calls().contains(QStringLiteral("install tinyport2")));
         tool.waitUntilQuiet();
         QVERIFY(tool.waitForQueueMarker());

@@ -2797,6 +2797,10 @@
         <source>vcpkg integrate %1 done</source>
         <translation>vcpkg integrate %1 が完了しました</translation>
     </message>
+    <message>
+        <source>built though a cache was in use: %1</source>
+        <translation>キャッシュを使っていたのにビルド: %1</translation>
+    </message>
 </context>
 <context>
     <name>HostTriplet</name>
