@@ -8,6 +8,9 @@
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "plans/UIPlanDialog.h"
+#include "project/UIProjectPage.h"
+
+#include <QPushButton>
 
 #include <QAction>
 #include <QDirIterator>
@@ -98,6 +101,32 @@ private slots:
         QVERIFY(caches.contains(cache.filePath("ff/ff11111111111111111111111111111111111111111111111111111111111111.zip: holds no share/<port>/vcpkg_abi_info.txt")));
         QVERIFY(caches.contains(cache.filePath("cc/cc22222222222222222222222222222222222222222222222222222222222222.zip: cut short")));
         reasons->reject();
+        plan->reject();
+    }
+
+    // A project's plan: the tool's entries asked in the project's folder, the rows marked the same way.
+    void aProjectPlan()
+    {
+        QTemporaryDir project;
+        put(project.filePath("vcpkg.json"), "{\n  \"name\": \"app\",\n  \"dependencies\": [\n    \"tinyport2\"\n  ]\n}\n");
+        appSettings.project = project.path();
+        startWindow();
+        App::setVcpkgPath(tool.program());
+        auto *page = window->findChild<UIProjectPage *>();
+        QTRY_VERIFY(tool.callsIn(project.path()).contains(QStringLiteral("list")));
+        tool.waitUntilQuiet();
+        QVERIFY(tool.waitForQueueMarker());
+        page->findChild<QPushButton *>("pushButton_installProject")->click();
+        UIPlanDialog *plan = nullptr;
+        QTRY_VERIFY((plan = page->findChild<UIPlanDialog *>()) && plan->isVisible());
+        QTreeWidget *rows = plan->findChild<QTreeWidget *>("planTree");
+        QTRY_VERIFY_WITH_TIMEOUT(!rows->isColumnHidden(3), 20000);
+        QVERIFY(tool.callsIn(project.path()).contains(QStringLiteral("install --dry-run --debug")));
+        QCOMPARE(rows->findItems("tinyport:", Qt::MatchStartsWith | Qt::MatchRecursive).value(0)->text(3), QStringLiteral("restored"));
+        QCOMPARE(rows->findItems("tinyport2", Qt::MatchStartsWith | Qt::MatchRecursive).value(0)->text(3),
+                 QStringLiteral("builds: feature `extra` added"));
+        // Nothing was installed: the entries came from a dry run.
+        QVERIFY(!tool.callsIn(project.path()).contains(QStringLiteral("install")));
         plan->reject();
     }
 
