@@ -169,6 +169,37 @@ private slots:
         QVERIFY(!inflateRaw(QByteArray("\xff\xff\xff", 3), 1000, &out));
     }
 
+    // Any cut and any flipped byte of a real archive: the entries come out whole and right, or a problem is
+    // named; never other bytes (the sanitizer runs see every read stay inside).
+    void damagedArchivesNeverGiveWrongEntries()
+    {
+        const QString name = cacheFolder() + "/b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip";
+        const QByteArray whole = readFileBytes(name);
+        const QByteArray entries = readFileBytes(fixturePath("abi-info-tinyport.txt"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.zip");
+        auto readBack = [&](const QByteArray &bytes) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return QStringLiteral("not written");
+            file.write(bytes);
+            file.close();
+            const ZipMember member = readZipMember(path, [](const QString &n) { return n.endsWith("vcpkg_abi_info.txt"); });
+            return member.found() ? (member.bytes == entries ? QString() : QStringLiteral("wrong bytes")) : member.problem;
+        };
+        QCOMPARE(readBack(whole), QString());
+        // Cut anywhere, the end record is gone: always a problem, never entries.
+        for (int cut = 0; cut < whole.size(); cut += 37) {
+            const QString said = readBack(whole.left(cut));
+            QVERIFY2(!said.isEmpty() && said != QLatin1String("wrong bytes"), qPrintable(QString::number(cut) + ": " + said));
+        }
+        for (int at = 0; at < whole.size(); at += 53) {
+            QByteArray flipped = whole;
+            flipped[at] = char(flipped.at(at) ^ 0xa5);
+            QVERIFY2(readBack(flipped) != QLatin1String("wrong bytes"), qPrintable(QString::number(at)));
+        }
+    }
+
     // A plan against the cache: what it holds is restored; the rest builds, with the reasons against the
     // installed build and the nearest archive, or the word that there is nothing to compare with.
     void plans_data()
