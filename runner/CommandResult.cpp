@@ -1,4 +1,6 @@
 #include "runner/CommandResult.h"
+
+#include "mirrors/DownloadOrigins.h"
 #include "runner/PackageSpec.h"
 
 #include <QCoreApplication>
@@ -105,6 +107,19 @@ QString namesIn(const QList<PackageOutcome> &packages, PackageOutcome::State sta
 }
 } // namespace
 
+QStringList downloadsSaid(const QStringList &lines)
+{
+    const QList<DownloadOrigin> origins = downloadOrigins(lines);
+    bool asked = false;
+    for (const DownloadOrigin &origin : origins)
+        asked = asked || origin.viaAssetCache;
+    QStringList said;
+    for (const DownloadOrigin &origin : origins)
+        if (asked)
+            said << (origin.package.isEmpty() ? QString() : portOf(origin.package) + QStringLiteral(": ")) + downloadOriginText(origin);
+    return said;
+}
+
 QString batchOutcomeText(const BatchSummary &summary)
 {
     if (!summary.toolProblem.isEmpty())
@@ -142,7 +157,7 @@ QString batchOutcomeText(const BatchSummary &summary)
         QString single = QCoreApplication::translate("CommandResult", words[p.state]).arg(p.package) + originText(p.origin);
         if (p.state == PackageOutcome::Failed && summary.causes.size() == 1)
             single = QCoreApplication::translate("CommandResult", "%1 failed: %2").arg(p.package, causeText(summary.causes.first()));
-        return (QStringList(single) + summary.cacheWarnings).join(QStringLiteral("; "));
+        return (QStringList(single) + summary.downloads + summary.cacheWarnings).join(QStringLiteral("; "));
     }
     // After a failure or a Stop what did get in is named too.
     part(PackageOutcome::Installed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n installed"), partial);
@@ -168,6 +183,7 @@ QString batchOutcomeText(const BatchSummary &summary)
     for (const FailureCause &cause : summary.causes)
         parts << cause.summary();
     parts += summary.done;
+    parts += summary.downloads;
     parts += summary.cacheWarnings;
     if (summary.stopped && !partial)
         parts.prepend(QCoreApplication::translate("CommandResult", "Stopped"));

@@ -69,11 +69,16 @@ struct BatchSummary
     QStringList done;               // what other commands the user asked for did, in words
     QString toolProblem;            // why the tool could not be started, when it could not
     QStringList cacheWarnings;      // binary caches that could not be reached; the installs still count
+    QStringList downloads;          // where each download came from, when an asset cache was asked
     QList<FailureCause> causes;     // why each failed package failed
     qint64 elapsedMs = 0;
     bool stopped = false;
     bool followUp = false; // only work the program queued itself (a refresh)
 };
+
+// "fetchport: fetchport-1.0.tar.gz from the mirror", a line per download, when the output shows that an
+// asset cache was asked; none otherwise (every download from its site is no news).
+QStringList downloadsSaid(const QStringList &lines);
 
 // "vcpkg install zlib:x64-linux"
 QString commandText(CommandType type, const QStringList &arguments);

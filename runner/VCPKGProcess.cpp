@@ -564,6 +564,8 @@ void VCPKGProcessPrivate::drain()
         for (const QString &warning : builds ? cacheWarnings(result.lines, status) : QStringList())
             if (!summary.cacheWarnings.contains(warning))
                 summary.cacheWarnings << warning;
+        if (builds)
+            summary.downloads += downloadsSaid(result.lines);
         if (!result.followUp) {
             const QString done = doneText(result.type, result.lines, status);
             if (!done.isEmpty())

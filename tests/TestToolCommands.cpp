@@ -354,6 +354,38 @@ private slots:
     }
 
     // What became of each package, read from the real captures.
+    // Where each download came from, from the real tool's lines: said only where an asset cache was asked.
+    void downloadsFromTheToolsLines_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("said");
+        const QString patchelf = "patchelf-0.19.0-x86_64.tar.gz";
+        QTest::newRow("no asset cache: no news") << "download-from-origin.txt" << QStringList();
+        QTest::newRow("a miss filled into the mirror")
+            << "download-fill-mirror.txt"
+            << QStringList{"fetchport: fetchport-1.0.tar.gz from the original site, stored to the mirror"};
+        QTest::newRow("a hit with the site down") << "download-from-mirror-origin-down.txt"
+                                                  << QStringList{"fetchport: fetchport-1.0.tar.gz from the mirror"};
+        QTest::newRow("a miss the origin block keeps out")
+            << "download-blocked-miss.txt"
+            << QStringList{"fetchport: fetchport-1.0.tar.gz blocked: not in the mirror (file:///home/dev/demo/empty-mirror)"};
+        QTest::newRow("git is no download; a tool the mirror lacks is blocked")
+            << "download-only-blocked.txt"
+            << QStringList{"fetchport: fetchport-1.0.tar.gz from the mirror",
+                           "fetchport: " + patchelf + " blocked: not in the mirror (file:///home/dev/demo/mirror)",
+                           "gitport: fetched with git from file:///home/dev/demo/gitsrc (a mirror cannot serve it)",
+                           "gitport: " + patchelf + " blocked: not in the mirror (file:///home/dev/demo/mirror)"};
+        QTest::newRow("a miss with the site down") << "download-only-fill.txt"
+                                                   << QStringList{"fetchport: " + patchelf + " not downloaded"};
+    }
+
+    void downloadsFromTheToolsLines()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, said);
+        QCOMPARE(downloadsSaid(fixtureLines(fixture)), said);
+    }
+
     void packageOutcomesFromTheToolsLines_data()
     {
         QTest::addColumn<int>("type");

@@ -4135,4 +4135,35 @@
         <translation>そのファイルがありません</translation>
     </message>
 </context>
+<context>
+    <name>DownloadOrigins</name>
+    <message>
+        <source>%1 from the mirror</source>
+        <translation>%1 はミラーから</translation>
+    </message>
+    <message>
+        <source>%1 from the original site</source>
+        <translation>%1 は元のサイトから</translation>
+    </message>
+    <message>
+        <source>%1 from the original site, stored to the mirror</source>
+        <translation>%1 は元のサイトから、ミラーに保存</translation>
+    </message>
+    <message>
+        <source>%1 from the original site (not in the mirror)</source>
+        <translation>%1 は元のサイトから (ミラーになし)</translation>
+    </message>
+    <message>
+        <source>%1 blocked: not in the mirror (%2)</source>
+        <translation>%1 は遮断: ミラーにありません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 not downloaded</source>
+        <translation>%1 はダウンロードされませんでした</translation>
+    </message>
+    <message>
+        <source>fetched with git from %1 (a mirror cannot serve it)</source>
+        <translation>%1 から git で取得 (ミラーでは提供できません)</translation>
+    </message>
+</context>
 </TS>
