@@ -3,6 +3,7 @@
 #include "app/AppPrivate.h"
 #include "app/Settings.h"
 #include "caches/BinaryCacheSetup.h"
+#include "mirrors/AssetSourceSetup.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDir>
@@ -27,6 +28,10 @@ App::App(int &argc, char **argv)
         qWarning("Secrets not moved to the secret store: %s", qPrintable(moveProblem));
     QString readProblem;
     d->process.setBinarySources(BinaryCacheSetup::savedArgument(&readProblem));
+    QString tokenProblem;
+    d->process.setAssetSources(AssetSourceSetup::savedArgument(&tokenProblem));
+    if (!tokenProblem.isEmpty())
+        qWarning("A mirror's token cannot be read: %s", qPrintable(tokenProblem));
     d->process.setCleanAfterBuild(appSettings.cleanAfterBuild);
     d->process.setOverlayTriplets(appSettings.overlayTriplets);
     if (!readProblem.isEmpty())

@@ -71,6 +71,7 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.detailsAva = object.value(QStringLiteral("detailsAva")).toString();
     settings.project = object.value(QStringLiteral("project")).toString();
     settings.binaryCaches = object.value(QStringLiteral("binaryCaches")).toArray();
+    settings.assetSources = object.value(QStringLiteral("assetSources")).toObject();
     settings.cleanAfterBuild = object.value(QStringLiteral("cleanAfterBuild")).toBool(false);
     settings.licensePolicy = object.value(QStringLiteral("licensePolicy")).toObject();
     settings.overlayTriplets = object.value(QStringLiteral("overlayTriplets")).toString();
@@ -93,6 +94,7 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("detailsAva"), settings.detailsAva);
     object.insert(QStringLiteral("project"), settings.project);
     object.insert(QStringLiteral("binaryCaches"), settings.binaryCaches);
+    object.insert(QStringLiteral("assetSources"), settings.assetSources);
     object.insert(QStringLiteral("cleanAfterBuild"), settings.cleanAfterBuild);
     object.insert(QStringLiteral("licensePolicy"), settings.licensePolicy);
     object.insert(QStringLiteral("overlayTriplets"), settings.overlayTriplets);
@@ -126,7 +128,7 @@ QJsonValue::Type expectedType(const QString &key)
         return QJsonValue::Array;
     if (key == QLatin1String("cleanAfterBuild"))
         return QJsonValue::Bool;
-    if (key == QLatin1String("licensePolicy"))
+    if (key == QLatin1String("licensePolicy") || key == QLatin1String("assetSources"))
         return QJsonValue::Object;
     return QJsonValue::String;
 }

@@ -26,6 +26,9 @@ struct Settings
     // The binary caches set up by the user, in order; empty: the tool's defaults.
     // An HTTP header is named by its id in the secret store, never stored here.
     QJsonArray binaryCaches;
+    // The mirrors downloads go through ({"sources": [...], "blockOrigin": false}); empty: none
+    // passed. An HTTP mirror's token is named by its id in the secret store, never stored here.
+    QJsonObject assetSources;
     // The license policy of classic mode (a project's is a file of its own); empty: none.
     QJsonObject licensePolicy;
     // The folder of the user's own triplets outside a project (--overlay-triplets); empty: none.

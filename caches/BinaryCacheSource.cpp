@@ -20,40 +20,6 @@ QList<int> fieldBreaks(const QString &line)
     return breaks;
 }
 
-// A line's fields, escapes undone.
-QStringList unescapedFields(const QString &line)
-{
-    QStringList fields{QString()};
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('`') && i + 1 < line.size())
-            fields.last() += line.at(++i);
-        else if (c == QLatin1Char(','))
-            fields.append(QString());
-        else
-            fields.last() += c;
-    }
-    return fields;
-}
-
-// Entries of a value, split at unescaped ';', escapes kept.
-QStringList valueEntries(const QString &value)
-{
-    QStringList entries{QString()};
-    for (int i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == QLatin1Char('`') && i + 1 < value.size()) {
-            entries.last() += c;
-            entries.last() += value.at(++i);
-        } else if (c == QLatin1Char(';')) {
-            entries.append(QString());
-        } else {
-            entries.last() += c;
-        }
-    }
-    return entries;
-}
-
 bool isAccessWord(const QString &word)
 {
     for (const char *a : accessWords)
@@ -69,7 +35,7 @@ QStringList otherLineSecrets(const QString &line)
     if (breaks.size() < 2)
         return {};
     QStringList secrets{line.mid(breaks.at(1) + 1)};
-    const QStringList fields = unescapedFields(line);
+    const QStringList fields = sourceEntryFields(line);
     for (int f = 2; f < fields.size(); ++f)
         if (fields.at(f).size() >= 4 && !isAccessWord(fields.at(f)))
             secrets << fields.at(f) << escapeSourcePart(fields.at(f));
@@ -113,6 +79,40 @@ QString value(const BinaryCacheSources &sources, const std::function<QString(con
     return parts.join(QLatin1Char(';'));
 }
 } // namespace
+
+// A line's fields, escapes undone.
+QStringList sourceEntryFields(const QString &line)
+{
+    QStringList fields{QString()};
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('`') && i + 1 < line.size())
+            fields.last() += line.at(++i);
+        else if (c == QLatin1Char(','))
+            fields.append(QString());
+        else
+            fields.last() += c;
+    }
+    return fields;
+}
+
+// Entries of a value, split at unescaped ';', escapes kept.
+QStringList sourceValueEntries(const QString &value)
+{
+    QStringList entries{QString()};
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('`') && i + 1 < value.size()) {
+            entries.last() += c;
+            entries.last() += value.at(++i);
+        } else if (c == QLatin1Char(';')) {
+            entries.append(QString());
+        } else {
+            entries.last() += c;
+        }
+    }
+    return entries;
+}
 
 QString maskedOtherLine(const QString &line)
 {
@@ -237,11 +237,11 @@ BinaryCacheSources binaryCacheSourcesFromValue(const QString &value, QHash<QStri
     BinaryCacheSource defaults;
     defaults.kind = BinaryCacheSource::DefaultFolder;
     sources << defaults; // the tool starts from its defaults
-    for (const QString &raw : valueEntries(value)) {
+    for (const QString &raw : sourceValueEntries(value)) {
         const QString entry = raw.trimmed();
         if (entry.isEmpty())
             continue;
-        const QStringList fields = unescapedFields(entry);
+        const QStringList fields = sourceEntryFields(entry);
         const QString provider = fields.first().trimmed();
         BinaryCacheSource source;
         if (provider == QLatin1String("clear")) {

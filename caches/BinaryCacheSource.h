@@ -39,6 +39,10 @@ Q_DECLARE_METATYPE(BinaryCacheSource)
 QString accessWord(BinaryCacheSource::Access access);
 // A piece of the tool's list syntax: `,` `;` and the backtick itself escaped with a backtick.
 QString escapeSourcePart(const QString &part);
+// A value's entries, split at unescaped ';' (escapes kept), and one entry's fields
+// split at unescaped ',' (escapes undone). Asset sources are written the same way.
+QStringList sourceValueEntries(const QString &value);
+QStringList sourceEntryFields(const QString &entry);
 
 // An Other line as the pane and the list show it: its provider and location,
 // then "***" for whatever follows (keys, SAS tokens, options).

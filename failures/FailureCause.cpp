@@ -1,5 +1,6 @@
 #include "failures/FailureCause.h"
 
+#include "mirrors/DownloadOrigins.h"
 #include "runner/PackageOutcome.h"
 #include "runner/PlanLine.h"
 #include "runner/ProgressLine.h"
@@ -32,6 +33,9 @@ QString FailureCause::summary() const
         return text("%1: the source could not be downloaded (no network?)").arg(port);
     case MissingProgram:
         return text("%1: %2 is needed and was not found").arg(port, program);
+    case DownloadBlocked:
+        return mirror.isEmpty() ? text("%1: blocked: %2 is in no mirror").arg(port, file)
+                                : text("%1: blocked: %2 is not in the mirror (%3)").arg(port, file, mirror);
     case BuildError:
     case ToolError:
         if (!line.isEmpty())
@@ -56,6 +60,11 @@ QString FailureCause::help() const
     }
     case MissingProgram:
         return text("Install %1 with the system's package manager, then try again.").arg(program);
+    case DownloadBlocked:
+        return text("Downloads from the original sites are blocked (x-block-origin) and the mirror does not have %1. "
+                    "Fill the mirror from a machine that reaches %2 (Download only, with a mirror that is read and write), "
+                    "or let this machine use the original sites.")
+            .arg(file, line);
     case ToolError:
         // "error: in triplet x64-windows: Use of Visual Studio's Developer Prompt is unsupported on non-Windows hosts."
         if (line.startsWith(QLatin1String("in triplet ")) && line.contains(QLatin1String("non-Windows hosts")))
@@ -79,6 +88,10 @@ QList<FailureCause> failureCauses(const QStringList &lines)
         // As the tool's scripts say it: "Could not find pkg-config. Please install it via your package manager:"
         QStringLiteral("^\\s*(?:error: )?Could not find ([A-Za-z0-9_+-]+(?:\\.[A-Za-z0-9_+-]+)*)\\.?\\s+Please install it"));
     static const QRegularExpression proxy(QStringLiteral("\\b(HTTPS?_PROXY)\\b"));
+    static const QRegularExpression trying(QStringLiteral("^Trying to download (\\S+) using asset cache (\\S+)$"));
+    static const QRegularExpression blocked(
+        QStringLiteral("^error: there were no asset cache hits, and x-block-origin blocks trying the authoritative source (\\S+)$"));
+    QString askedFile, askedMirror; // the download the tool was last at
     QString firstPlanned; // the tool may refuse the whole plan before building any of it
     bool inPlan = false;
     for (QString line : lines) {
@@ -118,6 +131,22 @@ QList<FailureCause> failureCauses(const QStringList &lines)
             inLogs = true;
             if (current.outputCause.isEmpty())
                 current.outputCause = line;
+            continue;
+        }
+        const QRegularExpressionMatch attempt = trying.match(line);
+        if (attempt.hasMatch()) {
+            askedFile = attempt.captured(1);
+            askedMirror = mirrorOfAssetUrl(attempt.captured(2));
+            continue;
+        }
+        const QRegularExpressionMatch block = blocked.match(line);
+        // Over the mirror's own curl error, which only says the file was not there.
+        if (block.hasMatch() && (current.kind == FailureCause::Unknown || current.kind == FailureCause::DownloadFailed)) {
+            current.kind = FailureCause::DownloadBlocked;
+            current.line = block.captured(1);
+            current.file = askedFile;
+            current.mirror = askedMirror;
+            current.outputCause = line;
             continue;
         }
         const QRegularExpressionMatch curl = curlError.match(line);

@@ -15,6 +15,7 @@ struct FailureCause
         DownloadFailed, // a source could not be fetched
         MissingProgram, // the tool names a program it could not find
         ToolError,      // the tool's own "error:" line
+        DownloadBlocked, // x-block-origin kept the tool from the original site and no mirror had the file
     };
     Kind kind = Unknown;
     QString package;    // "failport:x64-linux"
@@ -28,6 +29,8 @@ struct FailureCause
     QString issueUrl;    // where the tool suggests reporting it
     QStringList proxyVariables; // the proxy variables the tool's advice names
     QString program;            // the program it could not find
+    QString file;               // a blocked download: the file, and the mirror that did not have it
+    QString mirror;
     QString logProblem;         // a named log could not be read: why
 
     // "failport: broken.c:3:14: error: expected ; before } token"

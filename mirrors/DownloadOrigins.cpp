@@ -8,15 +8,14 @@ QString text(const char *source)
 {
     return QCoreApplication::translate("DownloadOrigins", source);
 }
+} // namespace
 
-// "file:///srv/mirror/<sha512>" -> "file:///srv/mirror": files in a mirror are named by their SHA-512.
-QString mirrorOf(const QString &location)
+QString mirrorOfAssetUrl(const QString &location)
 {
-    static const QRegularExpression sha(QStringLiteral("/[0-9a-f]{128}$"));
+    static const QRegularExpression sha(QStringLiteral("/[0-9a-f]{128}(\\?.*)?$"));
     QString mirror = location;
     return mirror.remove(sha);
 }
-} // namespace
 
 QList<DownloadOrigin> downloadOrigins(const QStringList &lines)
 {
@@ -48,7 +47,7 @@ QList<DownloadOrigin> downloadOrigins(const QStringList &lines)
         } else if ((m = trying.match(line)).hasMatch()) {
             if (open)
                 close(DownloadOrigin::Failed, QString());
-            pending = DownloadOrigin{DownloadOrigin::Failed, package, m.captured(1), mirrorOf(m.captured(2)), true};
+            pending = DownloadOrigin{DownloadOrigin::Failed, package, m.captured(1), mirrorOfAssetUrl(m.captured(2)), true};
             open = true;
         } else if ((m = downloading.match(line)).hasMatch()) {
             if (open)
@@ -56,14 +55,17 @@ QList<DownloadOrigin> downloadOrigins(const QStringList &lines)
             pending = DownloadOrigin{DownloadOrigin::FromOrigin, package, m.captured(2), m.captured(1)};
             open = true;
         } else if (open && line.startsWith(QLatin1String("Download successful! Asset cache hit"))) {
+            pending.site = line.section(QLatin1Char(' '), -1);
             close(DownloadOrigin::FromMirror, QString());
         } else if (open && line.startsWith(QLatin1String("Asset cache miss; trying authoritative source "))) {
             pending.kind = DownloadOrigin::FromOriginOnly; // said once it arrives
+            pending.site = line.section(QLatin1Char(' '), -1);
         } else if (open && (m = stored.match(line)).hasMatch()) {
-            close(DownloadOrigin::StoredToMirror, mirrorOf(m.captured(2)));
+            close(DownloadOrigin::StoredToMirror, mirrorOfAssetUrl(m.captured(2)));
         } else if (open && (m = succeeded.match(line)).hasMatch()) {
             close(pending.kind == DownloadOrigin::Failed ? DownloadOrigin::FromOriginOnly : pending.kind, QString());
         } else if (open && (m = blocked.match(line)).hasMatch()) {
+            pending.site = m.captured(1);
             close(DownloadOrigin::Blocked, QString());
         } else if ((m = fetching.match(line)).hasMatch()) {
             origins << DownloadOrigin{DownloadOrigin::FetchedWithGit, package, m.captured(1), m.captured(1)};

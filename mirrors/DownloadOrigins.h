@@ -21,8 +21,12 @@ struct DownloadOrigin
     QString file;    // "fetchport-1.0.tar.gz", or the repository git fetched from
     QString where;   // the asset cache's location or the original site's address
     bool viaAssetCache = false; // an asset cache was asked first
+    QString site = QString(); // the original site's address, when the tool named it
 };
 
+// "file:///srv/mirror/<sha512>" -> "file:///srv/mirror": files in a mirror are named by
+// their SHA-512 (and a token's query after it is no part of the mirror's address).
+QString mirrorOfAssetUrl(const QString &location);
 // Every download an install's output tells of, in order.
 QList<DownloadOrigin> downloadOrigins(const QStringList &lines);
 // "fetchport-1.0.tar.gz from the mirror", "… blocked: not in the mirror (file:///srv/mirror)".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "caches/BinaryCacheSource.h"
+#include "mirrors/AssetSource.h"
 #include "runner/CommandType.h"
 
 #include <QProcessEnvironment>
@@ -18,6 +19,7 @@ struct CommandRequest
     QString program;       // the tool file; empty: none was chosen
     QProcessEnvironment environment;
     PassedBinarySources binarySources; // what a building command restores from and stores to
+    PassedAssetSources assetSources;   // the mirrors a downloading command fetches through
     bool followUp = false;  // queued by a listener while a batch was handed out
     int toolGeneration = 0; // which choice of tool it was asked under
     quint64 replyId = 0;    // 0: nobody waits for its own answer

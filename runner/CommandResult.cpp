@@ -153,7 +153,8 @@ QString batchOutcomeText(const BatchSummary &summary)
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 failed"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 stopped"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached"),
-                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 removed, not reinstalled")};
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 removed, not reinstalled"),
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 downloaded")};
         QString single = QCoreApplication::translate("CommandResult", words[p.state]).arg(p.package) + originText(p.origin);
         if (p.state == PackageOutcome::Failed && summary.causes.size() == 1)
             single = QCoreApplication::translate("CommandResult", "%1 failed: %2").arg(p.package, causeText(summary.causes.first()));
@@ -167,6 +168,7 @@ QString batchOutcomeText(const BatchSummary &summary)
     part(PackageOutcome::Stopped, QT_TRANSLATE_NOOP("VCPKGProcess", "%n stopped"), true);
     part(PackageOutcome::NotReached, QT_TRANSLATE_NOOP("VCPKGProcess", "%n not reached"), true);
     part(PackageOutcome::RemovedNotReinstalled, QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed, not reinstalled"), true);
+    part(PackageOutcome::Downloaded, QT_TRANSLATE_NOOP("VCPKGProcess", "%n downloaded"), false);
     int restored = 0;
     for (const PackageOutcome &p : packages)
         restored += p.origin == PackageOutcome::Restored;

@@ -34,6 +34,7 @@ QString commandWord(CommandType type)
     case AbiPlan:
         return QStringLiteral("x-set-installed");
     case ProjectAbiPlan:
+    case DownloadOnly:
         return QStringLiteral("install");
     default:
         break;
@@ -51,7 +52,12 @@ bool buildsPackages(CommandType type)
     return type == Install || type == Upgrade || type == ProjectInstall;
 }
 
+bool downloadsSources(CommandType type)
+{
+    return buildsPackages(type) || type == DownloadOnly;
+}
+
 bool changesPackages(CommandType type)
 {
-    return buildsPackages(type) || type == Remove;
+    return downloadsSources(type) || type == Remove;
 }

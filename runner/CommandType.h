@@ -54,6 +54,9 @@ enum CommandType : int {
     // outside a project, `install --dry-run --debug` in a project's folder.
     AbiPlan = 26,
     ProjectAbiPlan = 27,
+    // `install --only-downloads`: fetches the sources of what would build, builds nothing
+    // (in a project's folder, the project's).
+    DownloadOnly = 28,
 };
 
 // The words of the commands Version to Log.
@@ -64,7 +67,10 @@ QString commandWord(CommandType type);
 bool isOtherProgram(CommandType type);
 // Install, Upgrade and ProjectInstall: the tool builds or restores packages.
 bool buildsPackages(CommandType type);
-// Those and Remove: the installed tree changes, package by package.
+// Those and DownloadOnly: the tool fetches sources, through the asset caches when it is given some.
+bool downloadsSources(CommandType type);
+// Those and Remove: the tool works package by package (the installed tree
+// changes, or a package's downloads are fetched).
 bool changesPackages(CommandType type);
 
 Q_DECLARE_METATYPE(CommandType)

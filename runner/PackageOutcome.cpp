@@ -189,6 +189,11 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
             outcome.state = PackageOutcome::Failed; // refused as a whole (a removal others depend on)
         else
             outcome.state = PackageOutcome::NotReached;
+        if (outcome.state == PackageOutcome::Installed && type == DownloadOnly) {
+            outcome.state = PackageOutcome::Downloaded; // nothing was built or restored
+            outcomes.append(outcome);
+            continue;
+        }
         if (outcome.state == PackageOutcome::Installed)
             outcome.origin = built.contains(key) ? PackageOutcome::Built
                            : restored > 0        ? PackageOutcome::Restored

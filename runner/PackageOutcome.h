@@ -21,6 +21,7 @@ struct PackageOutcome
         Stopped,    // being built or removed when the user stopped it
         NotReached, // after a failure or a Stop
         RemovedNotReinstalled, // a rebuild took it out and did not get to put it back
+        Downloaded, // `install --only-downloads` fetched its sources
     };
     // Where an installed package came from, when the tool said.
     enum Origin { OriginUnknown, Built, Restored };
@@ -30,7 +31,10 @@ struct PackageOutcome
     bool cacheInUse = false; // the tool read a binary cache in the command that installed it
     bool dependency = false; // it came along with what was asked for
 
-    bool completed() const { return state == Installed || state == AlreadyInstalled || state == Removed; }
+    bool completed() const
+    {
+        return state == Installed || state == AlreadyInstalled || state == Removed || state == Downloaded;
+    }
 };
 
 // "tinyport2[core,extra]:x64-linux@2.1.0" -> "tinyport2:x64-linux"

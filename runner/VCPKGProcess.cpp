@@ -167,6 +167,9 @@ QProcessEnvironment environmentFor(const CommandRequest &entry)
     // Read by the tool before any --binarysource; clear; at its start replaces what the user's had.
     if (!entry.binarySources.isEmpty())
         environment.insert(QStringLiteral("VCPKG_BINARY_SOURCES"), entry.binarySources.value);
+    // The mirrors' tokens stay off the command line for the same reason.
+    if (!entry.assetSources.isEmpty())
+        environment.insert(QStringLiteral("X_VCPKG_ASSET_SOURCES"), entry.assetSources.value);
     if (entry.type == Git) { // never a prompt nobody sees; words the caller reads; this clone alone
         environment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -179,7 +182,15 @@ QProcessEnvironment environmentFor(const CommandRequest &entry)
 QString shownSourcesOf(const CommandRequest &entry)
 {
     const PassedBinarySources &sources = entry.binarySources;
-    return sources.isEmpty() ? QString() : QStringLiteral("VCPKG_BINARY_SOURCES=") + sources.shown + QLatin1Char(' ');
+    QString shown = sources.isEmpty() ? QString() : QStringLiteral("VCPKG_BINARY_SOURCES=") + sources.shown + QLatin1Char(' ');
+    if (!entry.assetSources.isEmpty())
+        shown += QStringLiteral("X_VCPKG_ASSET_SOURCES=") + entry.assetSources.shown + QLatin1Char(' ');
+    return shown;
+}
+
+QStringList secretsOf(const CommandRequest &entry)
+{
+    return entry.binarySources.secrets + entry.assetSources.secrets;
 }
 } // namespace
 
@@ -277,7 +288,7 @@ bool VCPKGProcessPrivate::runProcess(const CommandRequest &entry, CommandResult 
     const bool otherProgram = isOtherProgram(entry.type);
     ToolProcess process;
     ProcessGroup group;
-    RunningOutput output(this, process, entry.binarySources.secrets);
+    RunningOutput output(this, process, secretsOf(entry));
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&output] { output.forwardOutput(); });
     QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&output] { output.forwardErrors(); });
 
@@ -378,7 +389,7 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
     result.status.program = entry.program;
     result.status.binarySource = entry.binarySources.shown;
     result.status.answeredByDesign = isAnsweredByDesign(entry.type, result.lines, result.status);
-    readFailureCauses(result, entry.binarySources.secrets);
+    readFailureCauses(result, secretsOf(entry));
     result.followUp = entry.followUp;
     deliver(entry, result);
 }
@@ -416,11 +427,16 @@ void VCPKGProcessPrivate::chooseTool(const QString &newProgram, const QProcessEn
 }
 
 CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &arguments, const QString &folder,
-                                           const PassedBinarySources &sources, bool wantReply, const QString &otherProgram)
+                                           const PassedBinarySources &sources, bool wantReply, const QString &otherProgram,
+                                           const PassedAssetSources *assets)
 {
     CommandReply *reply = wantReply ? new CommandReply : nullptr;
     Locker locker(&requestMutex);
     CommandRequest request = makeRequest(type, arguments, folder, sources);
+    if (assets)
+        request.assetSources = *assets;
+    else if (downloadsSources(type) && otherProgram.isEmpty())
+        request.assetSources = assetSources;
     if (!otherProgram.isEmpty())
         request.program = otherProgram;
     // What builds cleans up after each port when the user asked for it; shown in the echo like any argument.
@@ -564,7 +580,7 @@ void VCPKGProcessPrivate::drain()
         for (const QString &warning : builds ? cacheWarnings(result.lines, status) : QStringList())
             if (!summary.cacheWarnings.contains(warning))
                 summary.cacheWarnings << warning;
-        if (builds)
+        if (downloadsSources(result.type))
             summary.downloads += downloadsSaid(result.lines);
         if (!result.followUp) {
             const QString done = doneText(result.type, result.lines, status);
@@ -704,6 +720,18 @@ void VCPKGProcess::setOverlayTriplets(const QString &folder)
 {
     Locker locker(&d->requestMutex);
     d->overlayTriplets = folder;
+}
+
+void VCPKGProcess::setAssetSources(const PassedAssetSources &sources)
+{
+    Locker locker(&d->requestMutex);
+    d->assetSources = sources;
+}
+
+CommandReply *VCPKGProcess::askDownloads(const QString &folder, const QStringList &arguments,
+                                         const PassedAssetSources &sources)
+{
+    return d->enqueue(DownloadOnly, arguments, folder, PassedBinarySources(), true, QString(), &sources);
 }
 
 void VCPKGProcess::setBinarySources(const PassedBinarySources &sources)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "caches/BinaryCacheSource.h"
+#include "mirrors/AssetSource.h"
 #include "runner/CommandReply.h"
 #include "runner/CommandResult.h"
 #include "runner/CommandType.h"
@@ -75,6 +76,12 @@ public:
     // The binary caches every later install, upgrade and project install uses;
     // empty: none is passed and the tool's own defaults apply.
     void setBinarySources(const PassedBinarySources &sources);
+    // The mirrors every later command that downloads fetches through (X_VCPKG_ASSET_SOURCES
+    // in its environment); empty: none is passed and the user's own environment applies.
+    void setAssetSources(const PassedAssetSources &sources);
+    // `install --only-downloads` with these words, in folder (a project's; empty: the
+    // tool's own), through these mirrors rather than the ones set for every command.
+    CommandReply *askDownloads(const QString &folder, const QStringList &arguments, const PassedAssetSources &sources);
     // Asks the tool whether it takes these sources, without building anything:
     // an install of packages that are installed already.
     CommandReply *checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs);

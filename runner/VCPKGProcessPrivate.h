@@ -37,8 +37,10 @@ public:
     void chooseTool(const QString &program, const QProcessEnvironment &environment);
     // Queues it; a reply when one is wanted (GUI thread), answered "not run" while closing.
     // otherProgram: run instead of the tool (git, the bootstrap script).
+    // assets: the mirrors it fetches through; null: those set for every command that downloads.
     CommandReply *enqueue(CommandType type, const QStringList &arguments, const QString &folder,
-                          const PassedBinarySources &sources, bool wantReply, const QString &otherProgram = QString());
+                          const PassedBinarySources &sources, bool wantReply, const QString &otherProgram = QString(),
+                          const PassedAssetSources *assets = nullptr);
     // GUI thread: ends the request's reply, if it has one still waiting.
     void answer(quint64 replyId, const CommandResult &result, CommandReply::End end);
     // Requests that will not run, answered on the GUI thread after the caller returns.
@@ -90,6 +92,7 @@ public:
     bool runnable() const { return !held && !requests.isEmpty() && !waitsForVerdict(requests.first()); }
     bool held = false; // holdIfIdle: what is asked waits until releaseHold
     PassedBinarySources binarySources;
+    PassedAssetSources assetSources;
     bool cleanAfterBuild = false;
     QString overlayTriplets;
     bool running = false;

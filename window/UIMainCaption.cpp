@@ -240,6 +240,9 @@ UIMainCaption::UIMainCaption(QWidget *parent)
     QAction *binaryCaches = ui->toolsMenu->addAction(tr("Binary caches…"));
     binaryCaches->setObjectName(QStringLiteral("binaryCachesAction"));
     connect(binaryCaches, &QAction::triggered, this, [this] { emit binaryCachesRequested(); });
+    QAction *assetSources = ui->toolsMenu->addAction(tr("Downloads through a mirror…"));
+    assetSources->setObjectName(QStringLiteral("assetSourcesAction"));
+    connect(assetSources, &QAction::triggered, this, [this] { emit assetSourcesRequested(); });
     QAction *useInCMake = ui->toolsMenu->addAction(tr("Use in CMake…"));
     useInCMake->setObjectName(QStringLiteral("useInCMakeAction"));
     connect(useInCMake, &QAction::triggered, this, [this] { emit useInCMakeRequested(); });

@@ -27,6 +27,7 @@ signals:
     void projectChosen(const QString &folder);
     void closeProjectRequested();
     void binaryCachesRequested();
+    void assetSourcesRequested();
     void useInCMakeRequested();
     void updateRegistryRequested();
     void diskUsageRequested();

@@ -75,6 +75,8 @@ QString outcomeLine(const PackageOutcome &p)
         return UIMainStatusBar::tr("%1: not reached").arg(p.package);
     case PackageOutcome::RemovedNotReinstalled:
         return UIMainStatusBar::tr("%1: removed, not reinstalled").arg(p.package);
+    case PackageOutcome::Downloaded:
+        return UIMainStatusBar::tr("%1: sources downloaded").arg(p.package);
     }
     return QString();
 }

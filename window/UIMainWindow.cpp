@@ -8,6 +8,7 @@
 #include "runner/CommandResult.h"
 #include "pages/UIAvailablePackages.h"
 #include "caches/UIBinaryCachesDialog.h"
+#include "mirrors/UIAssetSourcesDialog.h"
 #include "cmake/UICMakePresetDialog.h"
 #include "runner/HostTriplet.h"
 #include "cmake/UICMakeUsageDialog.h"
@@ -338,6 +339,13 @@ void UIMainWindow::start()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UIBinaryCachesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->open();
+    });
+    connect(ui->main_caption, &UIMainCaption::assetSourcesRequested, this, [this, bar] {
+        auto *dialog = new UIAssetSourcesDialog(VCPKGProcess::instance(), ui->installPackage->installedPackages(),
+                                                ui->projectPage->folder(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &UIAssetSourcesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
+        dialog->show(); // not modal: the pane shows the downloads and the window's Stop ends them
     });
     connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage, &UIProjectPage::addPorts);
     auto useInCMake = [this](const QStringList &packages, const QString &projectFolder) {
