@@ -312,13 +312,7 @@ void UIAssetSourcesDialogPrivate::add(AssetSource::Kind kind)
     Entry entry;
     entry.source.kind = kind;
     entry.serial = nextSerial++;
-    if (kind == AssetSource::Folder) {
-        const QString folder = QFileDialog::getExistingDirectory(q, UIAssetSourcesDialog::tr("Folder mirror"));
-        if (folder.isEmpty())
-            return;
-        entry.source.location = folder;
-    }
-    entries.append(entry);
+    entries.append(entry); // typed (a share's path) or chosen with Browse…
     dirty = true;
     showList();
     treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(int(entries.size()) - 1));
@@ -491,7 +485,7 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         }
         d->changed();
     });
-    connect(d->comboBox_access, QOverload<int>::of(&QComboBox::activated), this, [this] {
+    connect(d->comboBox_access, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         const int index = d->currentIndex();
         if (index < 0)
             return;

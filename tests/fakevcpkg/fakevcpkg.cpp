@@ -19,6 +19,8 @@
 //   ignore_int=1    ignore SIGINT (only SIGKILL ends it)
 //   baseline=HASH   `x-update-baseline` writes this baseline into vcpkg.json (or the
 //                   default registry's in vcpkg-configuration.json)
+// An install of fetchport or gitport given asset sources (X_VCPKG_ASSET_SOURCES) answers from
+// the download captures, against the first folder mirror named (see assetFixtureFor).
 // An install given binary sources (VCPKG_BINARY_SOURCES, --binarysource=) answers as the tool did against real
 // caches: a source it does not know gives install-binarysource-invalid (the
 // caret under that source); for tinyport2 an http source on a port nobody
@@ -36,6 +38,7 @@
 // and a manifest with a trailing comma fails to load.
 // The log fake-calls.log gets "begin <ms> <pid> <args>", "cwd <pid> <folder>",
 // "pgid <pid> <group>", "path <pid> <PATH>", "binarysources <pid> <VCPKG_BINARY_SOURCES>",
+// "assetsources <pid> <X_VCPKG_ASSET_SOURCES>",
 // "child <pid> <child pid>" and "end <ms> <pid>" (with
 // " signal" when a signal ended it).
 #include <chrono>
@@ -445,6 +448,63 @@ bool portAnswers(const std::string &url)
     return ok;
 }
 
+// The captured source archive's name in a mirror: its SHA-512.
+const char fetchportSha[] = "12a5baeb248941a37c8c431d6d5eb2c04ef7ff80e91fd00295d1d194399ac19a0f59a4ed36fa3e2bd100f460f982b77852180e4081730aa8a96e0d56c3789ac4";
+
+// The first folder mirror of X_VCPKG_ASSET_SOURCES ("x-azurl,file:///srv/m,,readwrite"): its
+// file:// URL, its folder and whether the tool may store to it.
+struct FolderMirror
+{
+    std::string url, folder;
+    bool readWrite = false;
+};
+FolderMirror folderMirrorOf(const std::string &value)
+{
+    for (const auto &entry : sourceEntries(value)) {
+        if (entry.fields[0] != "x-azurl" || entry.fields.size() < 2 || entry.fields[1].rfind("file://", 0) != 0)
+            continue;
+        std::string folder;
+        const std::string path = entry.fields[1].substr(7);
+        for (size_t i = 0; i < path.size(); ++i) { // %XX as curl reads it
+            if (path[i] == '%' && i + 2 < path.size()) {
+                folder += static_cast<char>(std::stoi(path.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                folder += path[i];
+            }
+        }
+        return {entry.fields[1], folder, entry.fields.size() > 3 && entry.fields[3] == "readwrite"};
+    }
+    return {};
+}
+
+// The capture an install of fetchport or gitport through asset sources gives, as the tool
+// did against a folder mirror: from the mirror when it holds the archive, else blocked
+// under x-block-origin, else from the site and stored when the mirror may be written
+// (the double then puts the archive there). Empty: as without them.
+std::string assetFixtureFor(const std::vector<std::string> &args)
+{
+    const char *value = getenv("X_VCPKG_ASSET_SOURCES");
+    const std::string package = firstPackage(args);
+    if (!value || *value == '\0' || has(args, "--dry-run"))
+        return "";
+    const bool blocked = std::string(value).find("x-block-origin") != std::string::npos;
+    const FolderMirror mirror = folderMirrorOf(value);
+    if (has(args, "--only-downloads")) // whatever was asked: the captures' ports
+        return blocked ? "download-only-blocked" : "download-only-fill";
+    if (package.rfind("fetchport", 0) != 0)
+        return "";
+    if (!mirror.folder.empty() && std::ifstream(mirror.folder + "/" + fetchportSha).good())
+        return "download-from-mirror-origin-down";
+    if (blocked)
+        return "download-blocked-miss";
+    if (mirror.readWrite) {
+        std::ofstream(mirror.folder + "/" + fetchportSha) << "fetchport-1.0\n";
+        return "download-fill-mirror";
+    }
+    return "download-from-origin";
+}
+
 // The capture an install with binary sources gives; empty: as without them.
 std::string cacheFixtureFor(const std::vector<std::string> &args, const std::string &dir)
 {
@@ -606,6 +666,8 @@ int main(int argc, char **argv)
     appendLog(dir, "path " + std::to_string(getpid()) + " " + (pathValue ? pathValue : ""));
     const char *sourcesValue = getenv("VCPKG_BINARY_SOURCES");
     appendLog(dir, "binarysources " + std::to_string(getpid()) + " " + (sourcesValue ? sourcesValue : ""));
+    const char *assetsValue = getenv("X_VCPKG_ASSET_SOURCES");
+    appendLog(dir, "assetsources " + std::to_string(getpid()) + " " + (assetsValue ? assetsValue : ""));
     sigprocmask(SIG_SETMASK, &before, nullptr);
     pid_t child = 0;
     if (control.count("child_lock")) {
@@ -633,7 +695,9 @@ int main(int argc, char **argv)
     }
     const std::string fixtures = control.count("fixtures") ? control.at("fixtures") : FAKEVCPKG_FIXTURES;
 
-    std::string name = control.count("file") ? control.at("file") : cacheFixtureFor(args, dir);
+    std::string name = control.count("file") ? control.at("file") : assetFixtureFor(args);
+    if (name.empty())
+        name = cacheFixtureFor(args, dir);
     if (name.empty())
         name = fixtureFor(args);
     // The exit codes the captures were taken with, unless told otherwise.
@@ -643,7 +707,8 @@ int main(int argc, char **argv)
                                           "manifest-install-dry-run-unknown", "manifest-install-broken",
                                           "manifest-install-arguments", "install-binarysource-invalid",
                                           "install-build-failure", "export-not-installed", "export-nuget-no-mono",
-                                          "export-manifest-arguments", "export-no-format"};
+                                          "export-manifest-arguments", "export-no-format",
+                                          "download-blocked-miss"};
     int defaultExit = 0;
     for (const char *f : failing)
         if (name == f)
@@ -668,6 +733,14 @@ int main(int argc, char **argv)
     }
     if (name == "package-info.txt")
         out = withRegistryPorts(out, args, fixtures);
+    if (name.rfind("download-", 0) == 0) { // the captures' mirrors are the one it was given
+        const char *assets = getenv("X_VCPKG_ASSET_SOURCES");
+        const FolderMirror mirror = folderMirrorOf(assets ? assets : "");
+        if (!mirror.url.empty()) {
+            out = replaceAll(out, "file:///home/dev/demo/empty-mirror", mirror.url);
+            out = replaceAll(out, "file:///home/dev/demo/mirror", mirror.url);
+        }
+    }
     if (number(control, "crlf")) {
         std::string converted;
         for (char ch : out) {

@@ -21,6 +21,11 @@ class Cache(http.server.BaseHTTPRequestHandler):
 
     def do_HEAD(self):
         self.note()
+        if self.path.startswith("/refuse/"):  # a mirror that wants another token
+            self.send_response(403)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
         self.send_response(200 if self.path in stored else 404)
         self.send_header("Content-Length", str(len(stored.get(self.path, b""))))
         self.end_headers()
