@@ -248,6 +248,10 @@
         <source>Disk usage…</source>
         <translation>ディスク使用量…</translation>
     </message>
+    <message>
+        <source>Downloads through a mirror…</source>
+        <translation>ミラー経由のダウンロード…</translation>
+    </message>
 </context>
 <context>
     <name>UIMainStatusBar</name>
@@ -346,6 +350,10 @@
     <message>
         <source>TextLabel</source>
         <translation>テキストラベル</translation>
+    </message>
+    <message>
+        <source>%1: sources downloaded</source>
+        <translation>%1: ソースをダウンロード済み</translation>
     </message>
 </context>
 <context>
@@ -2801,6 +2809,16 @@
         <source>built though a cache was in use: %1</source>
         <translation>キャッシュを使っていたのにビルド: %1</translation>
     </message>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 をダウンロードしました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n downloaded</source>
+        <translation>
+            <numerusform>%n 個ダウンロード</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HostTriplet</name>
@@ -3611,6 +3629,18 @@
         <source>%1 cannot be read: %2</source>
         <translation>%1 を読み取れません: %2</translation>
     </message>
+    <message>
+        <source>%1: blocked: %2 is in no mirror</source>
+        <translation>%1: 禁止: %2 はどのミラーにもありません</translation>
+    </message>
+    <message>
+        <source>%1: blocked: %2 is not in the mirror (%3)</source>
+        <translation>%1: 禁止: %2 はミラーにありません (%3)</translation>
+    </message>
+    <message>
+        <source>Downloads from the original sites are blocked (x-block-origin) and the mirror does not have %1. Fill the mirror from a machine that reaches %2 (Download only, with a mirror that is read and write), or let this machine use the original sites.</source>
+        <translation>元のサイトからのダウンロードは禁止されており (x-block-origin)、ミラーに %1 がありません。%2 に届くマシンからミラーを満たす (読み書きできるミラーで「ダウンロードのみ」) か、このマシンに元のサイトを使わせてください。</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSession</name>
@@ -4164,6 +4194,395 @@
     <message>
         <source>fetched with git from %1 (a mirror cannot serve it)</source>
         <translation>%1 から git で取得 (ミラーでは提供できません)</translation>
+    </message>
+</context>
+<context>
+    <name>AssetSourceTester</name>
+    <message>
+        <source>no command given</source>
+        <translation>コマンドが指定されていません</translation>
+    </message>
+    <message>
+        <source>the command must write the file to {dst}</source>
+        <translation>コマンドはファイルを {dst} に書き込む必要があります</translation>
+    </message>
+    <message>
+        <source>the script %1 does not exist</source>
+        <translation>スクリプト %1 は存在しません</translation>
+    </message>
+    <message>
+        <source>the script %1 is not executable</source>
+        <translation>スクリプト %1 は実行可能ではありません</translation>
+    </message>
+    <message>
+        <source>the folder is usable</source>
+        <translation>フォルダーは使用できます</translation>
+    </message>
+    <message>
+        <source>the script can run</source>
+        <translation>スクリプトは実行できます</translation>
+    </message>
+    <message>
+        <source>not an http:// or https:// address</source>
+        <translation>http:// または https:// のアドレスではありません</translation>
+    </message>
+    <message>
+        <source>cannot be checked: the HTTP module did not load (%1)</source>
+        <translation>確認できません: HTTP モジュールを読み込めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>could not be reached: %1</source>
+        <translation>接続できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the mirror answers (HTTP 404 for a file it does not have)</source>
+        <translation>ミラーは応答しています (存在しないファイルに HTTP 404)</translation>
+    </message>
+    <message>
+        <source>the mirror refuses access (HTTP %1): check the token</source>
+        <translation>ミラーがアクセスを拒否しました (HTTP %1): トークンを確認してください</translation>
+    </message>
+    <message>
+        <source>the mirror redirects to %1</source>
+        <translation>ミラーは %1 へリダイレクトします</translation>
+    </message>
+    <message>
+        <source>an address it does not give</source>
+        <translation>示されないアドレス</translation>
+    </message>
+    <message>
+        <source>the mirror answers (HTTP %1)</source>
+        <translation>ミラーは応答しています (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>the mirror answered HTTP %1</source>
+        <translation>ミラーの応答は HTTP %1 でした</translation>
+    </message>
+</context>
+<context>
+    <name>AssetSourceSetup</name>
+    <message>
+        <source>the tokens could not be stored in %1: %2</source>
+        <translation>トークンを %1 に保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadController</name>
+    <message>
+        <source>a download run is going on</source>
+        <translation>ダウンロードの実行中です</translation>
+    </message>
+    <message>
+        <source>choose the vcpkg executable first</source>
+        <translation>先に vcpkg の実行ファイルを選んでください</translation>
+    </message>
+    <message>
+        <source>nothing to download</source>
+        <translation>ダウンロードするものがありません</translation>
+    </message>
+    <message>
+        <source>no mirror is set up: add one and save first</source>
+        <translation>ミラーが設定されていません: 先に追加して保存してください</translation>
+    </message>
+    <message>
+        <source>no mirror is read and write: what is downloaded would not be kept</source>
+        <translation>読み書きできるミラーがありません: ダウンロードしたものは保存されません</translation>
+    </message>
+    <message>
+        <source>a mirror&apos;s token cannot be read: %1</source>
+        <translation>ミラーのトークンを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>no scratch folder for the run: %1</source>
+        <translation>実行用の作業フォルダーを作れません: %1</translation>
+    </message>
+    <message>
+        <source>The run was stopped.</source>
+        <translation>実行は停止されました。</translation>
+    </message>
+    <message>
+        <source>The run did not start: %1</source>
+        <translation>実行は開始されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>vcpkg could not plan the downloads: %1</source>
+        <translation>vcpkg はダウンロードを計画できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadReport</name>
+    <message>
+        <source>in the mirror</source>
+        <translation>ミラーにあります</translation>
+    </message>
+    <message>
+        <source>stored to the mirror</source>
+        <translation>ミラーに保存しました</translation>
+    </message>
+    <message>
+        <source>from the original site, not kept in a mirror</source>
+        <translation>元のサイトから (ミラーには保存されていません)</translation>
+    </message>
+    <message>
+        <source>not in the mirror</source>
+        <translation>ミラーにありません</translation>
+    </message>
+    <message>
+        <source>fetched with git: a mirror cannot serve it</source>
+        <translation>git で取得: ミラーでは提供できません</translation>
+    </message>
+    <message>
+        <source>needs no download</source>
+        <translation>ダウンロード不要</translation>
+    </message>
+    <message>
+        <source>Add a mirror that is read and write, then Download only again.</source>
+        <translation>読み書きできるミラーを追加し、もう一度「ダウンロードのみ」を実行してください。</translation>
+    </message>
+    <message>
+        <source>Fill the mirror with Download only on a machine that reaches the original site.</source>
+        <translation>元のサイトに届くマシンで「ダウンロードのみ」を実行してミラーを満たしてください。</translation>
+    </message>
+    <message>
+        <source>Fill the mirror with Download only on a machine that reaches %1.</source>
+        <translation>%1 に届くマシンで「ダウンロードのみ」を実行してミラーを満たしてください。</translation>
+    </message>
+    <message>
+        <source>Keep %1 reachable from the build machines, or give the port an overlay that downloads an archive (vcpkg_download_distfile) instead of using git.</source>
+        <translation>ビルドマシンから %1 に届くようにするか、git の代わりにアーカイブをダウンロードする (vcpkg_download_distfile) オーバーレイをポートに用意してください。</translation>
+    </message>
+    <message>
+        <source>nothing to download</source>
+        <translation>ダウンロードするものはありません</translation>
+    </message>
+    <message>
+        <source>Downloaded: %1</source>
+        <translation>ダウンロード: %1</translation>
+    </message>
+    <message>
+        <source>Ready for offline: %1</source>
+        <translation>オフライン準備完了: %1</translation>
+    </message>
+    <message>
+        <source>Not ready for offline: %1</source>
+        <translation>オフラインの準備ができていません: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the mirror</source>
+        <translation>
+            <numerusform>ミラーに %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) missing</source>
+        <translation>
+            <numerusform>%n 個のファイルがありません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fetched with git</source>
+        <translation>
+            <numerusform>%n 個は git で取得</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not kept in a mirror</source>
+        <translation>
+            <numerusform>%n 個はミラーに保存されていません</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UIAssetSourcesDialog</name>
+    <message>
+        <source>Folder mirror</source>
+        <translation>フォルダーミラー</translation>
+    </message>
+    <message>
+        <source>HTTP mirror</source>
+        <translation>HTTP ミラー</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>read and write</source>
+        <translation>読み書き</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>読み取り</translation>
+    </message>
+    <message>
+        <source>Downloads through a mirror</source>
+        <translation>ミラー経由のダウンロード</translation>
+    </message>
+    <message>
+        <source>Source archives and tools are fetched through these mirrors, in this order, before the original sites, for every install, upgrade and project install. Files in a mirror are named by their SHA-512.</source>
+        <translation>ソースアーカイブとツールは、インストール、アップグレード、プロジェクトのインストールのたびに、元のサイトより先にこれらのミラーからこの順で取得されます。ミラー内のファイルは SHA-512 で名付けられます。</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>ミラー</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>Add folder mirror…</source>
+        <translation>フォルダーミラーを追加…</translation>
+    </message>
+    <message>
+        <source>Add HTTP mirror</source>
+        <translation>HTTP ミラーを追加</translation>
+    </message>
+    <message>
+        <source>Add script</source>
+        <translation>スクリプトを追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>Use:</source>
+        <translation>用途:</translation>
+    </message>
+    <message>
+        <source>Token:</source>
+        <translation>トークン:</translation>
+    </message>
+    <message>
+        <source>Block downloads from the original sites</source>
+        <translation>元のサイトからのダウンロードを禁止する</translation>
+    </message>
+    <message>
+        <source>Use these</source>
+        <translation>これを使う</translation>
+    </message>
+    <message>
+        <source>Download only</source>
+        <translation>ダウンロードのみ</translation>
+    </message>
+    <message>
+        <source>Ready for offline?</source>
+        <translation>オフラインの準備はできている?</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>In the mirror</source>
+        <translation>ミラー内</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>対処</translation>
+    </message>
+    <message>
+        <source>  (with a token)</source>
+        <translation>  (トークン付き)</translation>
+    </message>
+    <message>
+        <source>a folder every machine of the team can reach</source>
+        <translation>チームのすべてのマシンから届くフォルダー</translation>
+    </message>
+    <message>
+        <source>stored; type to replace it</source>
+        <translation>保存済み。入力すると置き換えます</translation>
+    </message>
+    <message>
+        <source>a SAS or other query the mirror wants (optional)</source>
+        <translation>ミラーが求める SAS などのクエリ (任意)</translation>
+    </message>
+    <message>
+        <source>Nothing is passed: downloads come from the original sites.</source>
+        <translation>何も渡されません: ダウンロードは元のサイトから行われます。</translation>
+    </message>
+    <message>
+        <source>Save the list first: the runs use the saved mirrors.</source>
+        <translation>先に一覧を保存してください: 実行には保存済みのミラーが使われます。</translation>
+    </message>
+    <message>
+        <source>Downloading with the original sites blocked…</source>
+        <translation>元のサイトを禁止してダウンロード中…</translation>
+    </message>
+    <message>
+        <source>Downloading into the mirror…</source>
+        <translation>ミラーへダウンロード中…</translation>
+    </message>
+    <message>
+        <source>The project in %1</source>
+        <translation>%1 のプロジェクト</translation>
+    </message>
+    <message>
+        <source>Your environment sets X_VCPKG_ASSET_SOURCES=%1</source>
+        <translation>環境変数で X_VCPKG_ASSET_SOURCES=%1 が設定されています</translation>
+    </message>
+    <message>
+        <source>Not understood here (left out): %1</source>
+        <translation>ここでは解釈できません (除外): %1</translation>
+    </message>
+    <message>
+        <source>Nothing is saved here, so the tool uses those.</source>
+        <translation>ここには何も保存されていないため、ツールはそれを使います。</translation>
+    </message>
+    <message>
+        <source>A stored token cannot be read: %1</source>
+        <translation>保存済みのトークンを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>the stored token cannot be read: %1</source>
+        <translation>保存済みのトークンを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>testing…</source>
+        <translation>テスト中…</translation>
+    </message>
+    <message>
+        <source>Nothing was saved:</source>
+        <translation>何も保存されませんでした:</translation>
+    </message>
+    <message>
+        <source>Mirrors saved</source>
+        <translation>ミラーを保存しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>The installed packages (%n)</source>
+        <translation>
+            <numerusform>インストール済みのパッケージ (%n)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
