@@ -354,7 +354,7 @@ private slots:
         for (QAction *a : menu()->actions())
             texts.append(a->text());
         QCOMPARE(texts, (QStringList{"Command Prompt", "integrate install", "integrate remove",
-                                     "change vcpkg path", "Binary caches…", "Use in CMake…", "Update registry…",
+                                     "change vcpkg path", "Binary caches…", "Downloads through a mirror…", "Use in CMake…", "Update registry…",
                                      "Disk usage…", "Refresh", "Open project…", "Close project"}));
         QCOMPARE(window->findChild<QToolButton *>("button_Tools")->menu(), menu());
 
