@@ -97,6 +97,7 @@ public:
     bool dirty = false; // changed since it was saved or opened
     VCPKGProcess *runner = nullptr;
     QStringList installedSpecs;
+    QStringList tickedSpecs;
     QString projectFolder;
     AssetSourceTester *tester = nullptr;
     DownloadController *downloads = nullptr;
@@ -353,8 +354,9 @@ void UIAssetSourcesDialogPrivate::startDownloads(bool offline)
 {
     const QString choice = comboBox_downloadSet->currentData().toString();
     const bool project = choice == QLatin1String("project");
-    const QString problem = offline ? downloads->checkOffline(project ? QStringList() : installedSpecs, project ? projectFolder : QString())
-                                    : downloads->fill(project ? QStringList() : installedSpecs, project ? projectFolder : QString());
+    const QStringList specs = project ? QStringList() : choice == QLatin1String("ticked") ? tickedSpecs : installedSpecs;
+    const QString folder = project ? projectFolder : QString();
+    const QString problem = offline ? downloads->checkOffline(specs, folder) : downloads->fill(specs, folder);
     if (!problem.isEmpty()) {
         label_downloads->setText(problem);
         return;
@@ -383,20 +385,24 @@ void UIAssetSourcesDialogPrivate::showReport(const DownloadReport &report)
     changed();
 }
 
-UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringList &installedSpecs,
-                                           const QString &projectFolder, QWidget *parent)
+UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringList &tickedSpecs,
+                                           const QStringList &installedSpecs, const QString &projectFolder, QWidget *parent)
     : QDialog(parent)
     , d(new UIAssetSourcesDialogPrivate)
 {
     d->q = this;
     d->runner = runner;
     d->installedSpecs = installedSpecs;
+    d->tickedSpecs = tickedSpecs;
     d->projectFolder = projectFolder;
     d->tester = new AssetSourceTester(this);
     d->downloads = new DownloadController(runner, this);
     d->setupUi(this);
     if (!projectFolder.isEmpty())
         d->comboBox_downloadSet->addItem(tr("The project in %1").arg(projectFolder), QStringLiteral("project"));
+    if (!tickedSpecs.isEmpty())
+        d->comboBox_downloadSet->addItem(tr("The ticked ports and what they need (%n)", nullptr, int(tickedSpecs.size())),
+                                         QStringLiteral("ticked"));
     if (!installedSpecs.isEmpty())
         d->comboBox_downloadSet->addItem(tr("The installed packages (%n)", nullptr, int(installedSpecs.size())),
                                          QStringLiteral("installed"));

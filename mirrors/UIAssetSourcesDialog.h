@@ -15,9 +15,10 @@ class UIAssetSourcesDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // installedSpecs: what is installed now; projectFolder: the open project's, or empty.
-    UIAssetSourcesDialog(VCPKGProcess *runner, const QStringList &installedSpecs, const QString &projectFolder,
-                         QWidget *parent = nullptr);
+    // What the runs may fetch for: the ports ticked to install (their plan), what is installed
+    // now, and the open project (its folder, or empty).
+    UIAssetSourcesDialog(VCPKGProcess *runner, const QStringList &tickedSpecs, const QStringList &installedSpecs,
+                         const QString &projectFolder, QWidget *parent = nullptr);
     ~UIAssetSourcesDialog() override;
 
 signals:

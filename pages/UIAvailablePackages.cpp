@@ -341,12 +341,17 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
 
 void UIAvailablePackagesPrivate::installChecked()
 {
+    q->installAfterPlan(q->tickedPackages());
+}
+
+QStringList UIAvailablePackages::tickedPackages() const
+{
     // Without a triplet the tool's default one: "name:" is no package the tool accepts.
-    const QString triplet = combo_arche->currentText();
+    const QString triplet = d->combo_arche->currentText();
     QStringList planned;
-    for (const QString &name : ports->checkedNames())
+    for (const QString &name : d->ports->checkedNames())
         planned << (triplet.isEmpty() ? name : name + QLatin1Char(':') + triplet);
-    q->installAfterPlan(planned);
+    return planned;
 }
 
 void UIAvailablePackages::installAfterPlan(const QStringList &planned)

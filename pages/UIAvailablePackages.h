@@ -15,6 +15,8 @@ public:
     ~UIAvailablePackages() override;
 
     QString currentTriplet() const;
+    // The ticked ports for the chosen triplet ("zlib:x64-linux"), as an install would plan them.
+    QStringList tickedPackages() const;
     // "Add to project" shows while a project is open.
     void setProjectOpen(bool open);
     // Installs these packages ("zlib:x64-linux") after their plan, as the ticked ones are.

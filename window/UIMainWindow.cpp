@@ -341,8 +341,8 @@ void UIMainWindow::start()
         dialog->open();
     });
     connect(ui->main_caption, &UIMainCaption::assetSourcesRequested, this, [this, bar] {
-        auto *dialog = new UIAssetSourcesDialog(VCPKGProcess::instance(), ui->installPackage->installedPackages(),
-                                                ui->projectPage->folder(), this);
+        auto *dialog = new UIAssetSourcesDialog(VCPKGProcess::instance(), ui->widget->tickedPackages(),
+                                                ui->installPackage->installedPackages(), ui->projectPage->folder(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UIAssetSourcesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->show(); // not modal: the pane shows the downloads and the window's Stop ends them

@@ -4584,5 +4584,11 @@
             <numerusform>インストール済みのパッケージ (%n)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ticked ports and what they need (%n)</source>
+        <translation>
+            <numerusform>チェックしたポートとその依存 (%n)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
