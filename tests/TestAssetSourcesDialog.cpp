@@ -211,6 +211,8 @@ private slots:
         QCOMPARE(in<QLabel>(dialog, "label_downloads")->text(),
                  QStringLiteral("Not ready for offline: 1 file(s) in the mirror, 2 file(s) missing, 1 fetched with git"));
         QCOMPARE(rows->topLevelItemCount(), 4);
+        if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR"))
+            dialog->grab().save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + "/ready-for-offline.png");
         QCOMPARE(row(rows, 0, 3), QStringLiteral("fetchport:x64-linux | fetchport-1.0.tar.gz | \u2713 in the mirror"));
         QCOMPARE(row(rows, 1, 3), QStringLiteral("fetchport:x64-linux | patchelf-0.19.0-x86_64.tar.gz | \u2717 not in the mirror"));
         QVERIFY(rows->topLevelItem(1)->text(3).contains(QLatin1String("https://github.com/NixOS/patchelf")));
