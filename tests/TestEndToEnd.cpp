@@ -557,9 +557,9 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::newRow("crash") << "search.crash=1\nsearch.chunk=65536\nsearch.chunk_delay_ms=400";
         QTest::newRow("hang") << "list.hang_ms=2500";
-        // The version answer itself, 50 MB long: still a vcpkg, and the window keeps up. The tool
-        // stays a while after it: a fast machine takes in 50 MB before the first frame is grabbed.
-        QTest::newRow("50 MB") << "version.repeat_mb=50\nversion.chunk=65536\nversion.hang_ms=3000";
+        // The version answer itself, 50 MB long: still a vcpkg, and the window keeps up. It comes
+        // over about three seconds: a fast machine takes in 50 MB at once before the first frame is grabbed.
+        QTest::newRow("50 MB") << "version.repeat_mb=50\nversion.chunk=65536\nversion.chunk_delay_ms=4";
     }
 
     void aMisbehavingTool()
