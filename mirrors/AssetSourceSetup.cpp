@@ -17,7 +17,12 @@ AssetSourceList saved()
 
 PassedAssetSources savedArgument(QString *problem)
 {
-    return passedAssetSources(saved(), [problem](const QString &id) {
+    return argumentFor(saved(), problem);
+}
+
+PassedAssetSources argumentFor(const AssetSourceList &list, QString *problem)
+{
+    return passedAssetSources(list, [problem](const QString &id) {
         QString error;
         const QString value = SecretStore::read(id, &error);
         if (!error.isEmpty() && problem && problem->isEmpty())

@@ -14,6 +14,8 @@ AssetSourceList saved();
 // What the saved list gives the tool, tokens from the store; problem: why a token
 // could not be read (that mirror then goes without it).
 PassedAssetSources savedArgument(QString *problem = nullptr);
+// The same for any list (the saved one with the original sites blocked, say).
+PassedAssetSources argumentFor(const AssetSourceList &list, QString *problem = nullptr);
 // X_VCPKG_ASSET_SOURCES as the program's environment has it: what the tool uses
 // while nothing is saved here.
 QString inheritedValue();

@@ -1,7 +1,6 @@
 #include "mirrors/DownloadController.h"
 
 #include "mirrors/AssetSourceSetup.h"
-#include "caches/SecretStore.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>
@@ -57,13 +56,7 @@ QString DownloadController::start(const QStringList &specs, const QString &proje
     if (!problem.isEmpty())
         return problem;
     QString tokenProblem;
-    const PassedAssetSources sources = passedAssetSources(offline ? blockingOrigins(list) : list, [&](const QString &id) {
-        QString error;
-        const QString token = SecretStore::read(id, &error);
-        if (tokenProblem.isEmpty() && !error.isEmpty())
-            tokenProblem = error;
-        return token;
-    });
+    const PassedAssetSources sources = AssetSourceSetup::argumentFor(offline ? blockingOrigins(list) : list, &tokenProblem);
     if (!tokenProblem.isEmpty())
         return text("a mirror's token cannot be read: %1").arg(tokenProblem);
     scratch = std::make_unique<QTemporaryDir>();

@@ -23,5 +23,5 @@ QList<Leftover> findLeftovers(const InstalledStatus &status, const QStringList &
 QStringList rememberAsked(const QStringList &remembered, const QStringList &packages);
 QStringList forgetAsked(const QStringList &remembered, const QStringList &packages);
 // The packages an install asked for by name ("zlib", "tinyport2[extra]:x64-linux"), as "name:triplet" with
-// the triplet the plan gives them when the spec names none.
+// the triplet the plan gives them when the package names none.
 QStringList askedInPlan(const QStringList &specs, const PackagePlan &plan);
