@@ -3,6 +3,7 @@
 #include "registry/PortVersions.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QSet>
 #include <QString>
 
@@ -34,6 +35,13 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port);
 // member made when there is none. Nothing changes when the folder is there already
 // (ok, json empty).
 ManifestEdit addOverlayTriplets(const QByteArray &json, const QString &folder, bool inManifest);
+// The same for "overlay-ports".
+ManifestEdit addOverlayPorts(const QByteArray &json, const QString &folder, bool inManifest);
+// registry (kind, repository or path, reference, baseline, packages) appended to the configuration's
+// "registries", on one line; refused when the same object is there already.
+ManifestEdit addRegistry(const QByteArray &json, const QJsonObject &registry, bool inManifest);
+// The "baseline" of the configuration's registry at index (-1: the default registry) set to commit.
+ManifestEdit setRegistryBaseline(const QByteArray &json, int index, const QString &commit, bool inManifest);
 
 // A new project's manifest: the name, no dependencies and, when known, the
 // baseline that pins the registry to the tool's own checkout.

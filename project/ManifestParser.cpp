@@ -1,5 +1,6 @@
 #include "project/ManifestParser.h"
 
+#include "registries/ServedBy.h"
 #include "registry/PortVersions.h"
 
 #include <QJsonArray>
@@ -42,20 +43,11 @@ QList<ManifestRegistry> registriesOf(const QJsonObject &configuration)
 
 const ManifestRegistry *Manifest::registryFor(const QString &port) const
 {
-    const ManifestRegistry *best = nullptr;
-    int bestLength = -1;
+    QList<QStringList> patterns;
     for (const ManifestRegistry &registry : registries)
-        for (const QString &pattern : registry.packages) {
-            const bool exact = pattern == port;
-            const bool prefix = pattern.endsWith(QLatin1Char('*')) && port.startsWith(pattern.chopped(1));
-            // An exact name outranks every pattern.
-            const int length = exact ? int(port.size()) + 1 : prefix ? int(pattern.size()) - 1 : -1;
-            if (length > bestLength) {
-                best = &registry;
-                bestLength = length;
-            }
-        }
-    return best;
+        patterns << registry.packages;
+    const int best = bestPatternIndex(patterns, port);
+    return best < 0 ? nullptr : &registries.at(best);
 }
 
 Manifest parseManifest(const QByteArray &json, const QByteArray &configurationJson)

@@ -39,6 +39,8 @@ GitBranchState parseGitStatus(const QStringList &lines)
             state.changed << pathAfterFields(line, 9);
         else if (line.startsWith(QLatin1String("u ")))
             state.changed << pathAfterFields(line, 10);
+        else if (line.startsWith(QLatin1String("? ")))
+            state.untracked << line.mid(2);
     }
     state.changed.removeAll(QString());
     return state;

@@ -16,6 +16,7 @@ struct GitBranchState
     QString branch;        // empty when HEAD is detached
     QString upstream;      // "origin/master"; empty: none
     QStringList changed;   // tracked files with local changes
+    QStringList untracked; // listed only when asked for (--untracked-files=all)
 };
 GitBranchState parseGitStatus(const QStringList &lines);
 

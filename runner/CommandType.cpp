@@ -36,6 +36,10 @@ QString commandWord(CommandType type)
     case ProjectAbiPlan:
     case DownloadOnly:
         return QStringLiteral("install");
+    case AddVersion:
+        return QStringLiteral("x-add-version");
+    case VerifyVersions:
+        return QStringLiteral("x-ci-verify-versions");
     default:
         break;
     }

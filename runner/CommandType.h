@@ -57,6 +57,9 @@ enum CommandType : int {
     // `install --only-downloads`: fetches the sources of what would build, builds nothing
     // (in a project's folder, the project's).
     DownloadOnly = 28,
+    // A registry clone's own commands, in the clone: `x-add-version` and `x-ci-verify-versions`.
+    AddVersion = 29,
+    VerifyVersions = 30,
 };
 
 // The words of the commands Version to Log.

@@ -50,6 +50,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -342,6 +343,183 @@ std::string setBaseline(const std::string &hash)
     return old;
 }
 
+// A registry clone's commands, done as the tool does them on a real git clone: the port's
+// committed tree (git rev-parse HEAD:ports/<port>) against versions/<x>-/<port>.json.
+std::string commandOutput(const std::string &command)
+{
+    std::string out;
+    // The tool double may run with a PATH of its own: git is looked for where Debian puts it too.
+    if (FILE *pipe = popen(("PATH=\"$PATH:/usr/bin:/bin\"; " + command).c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        if (pclose(pipe) != 0)
+            return "";
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+// A word for a shell, quoted: the double runs git through popen.
+std::string shellWord(const std::string &word)
+{
+    return "'" + replaceAll(word, "'", "'\\''") + "'";
+}
+
+std::string jsonStringMember(const std::string &json, const std::string &name)
+{
+    const std::regex member("\"" + name + "\"\\s*:\\s*\"([^\"]*)\"");
+    std::smatch m;
+    return std::regex_search(json, m, member) ? m[1].str() : "";
+}
+
+long jsonNumberMember(const std::string &json, const std::string &name)
+{
+    const std::regex member("\"" + name + "\"\\s*:\\s*(\\d+)");
+    std::smatch m;
+    return std::regex_search(json, m, member) ? std::stol(m[1].str()) : 0;
+}
+
+struct PortVersionEntry
+{
+    std::string tree, version;
+    long portVersion = 0;
+};
+
+std::vector<PortVersionEntry> versionEntries(const std::string &json)
+{
+    std::vector<PortVersionEntry> entries;
+    const std::regex object("\\{[^{}]*\"git-tree\"[^{}]*\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), object); it != std::sregex_iterator(); ++it) {
+        const std::string o = it->str();
+        PortVersionEntry e;
+        e.tree = jsonStringMember(o, "git-tree");
+        for (const char *field : {"version", "version-semver", "version-date", "version-string"})
+            if (e.version.empty())
+                e.version = jsonStringMember(o, field);
+        e.portVersion = jsonNumberMember(o, "port-version");
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+struct RegistryPort
+{
+    std::string root, portsRoot, versionsDir, port, version, tree, versionsFile;
+    long portVersion = 0;
+};
+
+RegistryPort registryPort(const std::vector<std::string> &args, const std::string &port)
+{
+    RegistryPort p;
+    p.portsRoot = setting(args, "--x-builtin-ports-root");
+    p.versionsDir = setting(args, "--x-builtin-registry-versions-dir");
+    p.root = p.portsRoot.substr(0, p.portsRoot.rfind('/'));
+    p.port = port;
+    const std::string manifest = readFile(p.portsRoot + "/" + port + "/vcpkg.json");
+    for (const char *field : {"version", "version-semver", "version-date", "version-string"})
+        if (p.version.empty())
+            p.version = jsonStringMember(manifest, field);
+    p.portVersion = jsonNumberMember(manifest, "port-version");
+    p.tree = commandOutput("git -C " + shellWord(p.root) + " rev-parse HEAD:ports/" + shellWord(port) + " 2>/dev/null");
+    p.versionsFile = p.versionsDir + "/" + port.substr(0, 1) + "-/" + port + ".json";
+    return p;
+}
+
+void writeBaseline(const std::string &path, const std::string &port, const std::string &version, long portVersion)
+{
+    std::map<std::string, std::pair<std::string, long>> ports;
+    const std::string json = readFile(path);
+    const std::regex entry("\"([a-z0-9-]+)\"\\s*:\\s*\\{\\s*\"baseline\"\\s*:\\s*\"([^\"]*)\"\\s*,\\s*\"port-version\"\\s*:\\s*(\\d+)\\s*\\}");
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), entry); it != std::sregex_iterator(); ++it)
+        ports[(*it)[1].str()] = {(*it)[2].str(), std::stol((*it)[3].str())};
+    ports[port] = {version, portVersion};
+    std::string out = "{\n  \"default\": {";
+    bool first = true;
+    for (const auto &[name, v] : ports) {
+        out += std::string(first ? "" : ",") + "\n    \"" + name + "\": {\n      \"baseline\": \"" + v.first
+             + "\",\n      \"port-version\": " + std::to_string(v.second) + "\n    }";
+        first = false;
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << out << "\n  }\n}\n";
+}
+
+// `x-add-version <port>`: the captures' words with this clone's paths and trees.
+int addVersion(const std::vector<std::string> &args, const std::string &fixtures, std::string &out)
+{
+    const RegistryPort p = registryPort(args, firstPackage(args));
+    const std::string capturedRoot = "/home/dev/demo/registry";
+    const std::string existing = readFile(p.versionsFile);
+    for (const PortVersionEntry &e : versionEntries(existing)) {
+        if (e.version != p.version || e.portVersion != p.portVersion)
+            continue;
+        if (e.tree == p.tree) {
+            out = replaceAll(replaceAll(readFile(fixtures + "/x-add-version-again.txt"), capturedRoot, p.root), "1.0.0", p.version);
+            out = replaceAll(out, "corelib", p.port);
+            return 0;
+        }
+        out = readFile(fixtures + "/x-add-version-not-bumped.txt");
+        out = replaceAll(replaceAll(out, "aed5825e526056fc5bdc7dcdef939d6e97957a02", e.tree), "99a80726e641e20ea60e330f1a452825f6242c97", p.tree);
+        out = replaceAll(replaceAll(out, "version: 1.0.0", "version: " + p.version), "corelib", p.port);
+        return 1;
+    }
+    const std::string entry = "    {\n      \"git-tree\": \"" + p.tree + "\",\n      \"version\": \"" + p.version
+                            + "\",\n      \"port-version\": " + std::to_string(p.portVersion) + "\n    }";
+    mkdir(p.versionsDir.c_str(), 0755);
+    mkdir((p.versionsDir + "/" + p.port.substr(0, 1) + "-").c_str(), 0755);
+    const size_t open = existing.find('[');
+    const std::string updated = open == std::string::npos
+                                    ? "{\n  \"versions\": [\n" + entry + "\n  ]\n}\n"
+                                    : existing.substr(0, open + 1) + "\n" + entry + "," + existing.substr(open + 1);
+    std::ofstream(p.versionsFile, std::ios::binary | std::ios::trunc) << updated;
+    writeBaseline(p.versionsDir + "/baseline.json", p.port, p.version, p.portVersion);
+    const std::string shown = p.version + (p.portVersion > 0 ? "#" + std::to_string(p.portVersion) : "");
+    out = "added version " + shown + " to " + p.versionsFile + (existing.empty() ? " (new file)" : "") + "\nadded version "
+        + shown + " to " + p.versionsDir + "/baseline.json\n";
+    return 0;
+}
+
+// `x-ci-verify-versions`: every port whose committed tree is not the one its versions file gives its version.
+int verifyVersions(const std::vector<std::string> &args, const std::string &fixtures, std::string &out)
+{
+    const std::string portsRoot = setting(args, "--x-builtin-ports-root");
+    const std::string captured = readFile(fixtures + "/x-ci-verify-versions.txt");
+    int failed = 0;
+    for (const auto &folder : std::filesystem::directory_iterator(portsRoot)) {
+        const RegistryPort p = registryPort(args, folder.path().filename().string());
+        for (const PortVersionEntry &e : versionEntries(readFile(p.versionsFile)))
+            if (e.version == p.version && e.portVersion == p.portVersion && e.tree != p.tree) {
+                std::string text = replaceAll(captured, "/home/dev/demo/registry", p.root);
+                text = replaceAll(replaceAll(text, "aed5825e526056fc5bdc7dcdef939d6e97957a02", e.tree),
+                                  "99a80726e641e20ea60e330f1a452825f6242c97", p.tree);
+                out += replaceAll(replaceAll(replaceAll(text, "versions/c-/", "versions/" + p.port.substr(0, 1) + "-/"), "corelib", p.port),
+                                  "1.0.0", p.version);
+                failed = 1;
+            }
+    }
+    return failed;
+}
+
+// A project whose configuration names a git registry plans as the captured registry project did,
+// with that registry's path; a baseline the registry does not have fails as it did.
+std::string registryProjectFixture(std::string &repository)
+{
+    const std::string configuration = readFile("vcpkg-configuration.json") + readFile("vcpkg.json");
+    const std::regex git("\"kind\"\\s*:\\s*\"git\"\\s*,\\s*\"repository\"\\s*:\\s*\"([^\"]+)\"[^}]*\"baseline\"\\s*:\\s*\"([0-9a-f]*)\"");
+    std::smatch m;
+    if (!std::regex_search(configuration, m, git) || readFile("vcpkg.json").find("corelib") == std::string::npos)
+        return "";
+    repository = m[1].str();
+    const std::string baseline = m[2].str();
+    if (commandOutput("git -C " + shellWord(repository) + " cat-file -e " + shellWord(baseline + ":versions/baseline.json")
+                      + " 2>/dev/null && echo yes")
+        != "yes")
+        return "registry-baseline-missing";
+    return "registry-project-dry-run";
+}
+
 std::string projectFixtureFor(const std::vector<std::string> &args)
 {
     const std::string word = args[0];
@@ -357,6 +535,9 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
         if (has(args, "--debug"))
             return "abi-manifest-install-dry-run-debug";
         const std::string manifest = readFile("vcpkg.json");
+        std::string repository;
+        if (const std::string registry = registryProjectFixture(repository); !registry.empty())
+            return registry;
         if (manifest.find("nosuchport") != std::string::npos)
             return "manifest-install-dry-run-unknown";
         // A pinned version is planned only with a baseline, as the tool plans versions.
@@ -535,6 +716,7 @@ std::string cacheFixtureFor(const std::vector<std::string> &args, const std::str
     return "";
 }
 
+
 std::string fixtureFor(const std::vector<std::string> &args)
 {
     const std::string word = args.empty() ? "" : args[0];
@@ -591,6 +773,8 @@ std::string fixtureFor(const std::vector<std::string> &args)
         return "remove";
     if (word == "integrate")
         return arg == "remove" ? "integrate-remove" : "integrate-install";
+    if (word == "format-manifest")
+        return "format-manifest";
     return "";
 }
 
@@ -708,13 +892,18 @@ int main(int argc, char **argv)
                                           "manifest-install-arguments", "install-binarysource-invalid",
                                           "install-build-failure", "export-not-installed", "export-nuget-no-mono",
                                           "export-manifest-arguments", "export-no-format",
-                                          "download-blocked-miss"};
+                                          "download-blocked-miss", "registry-baseline-missing"};
     int defaultExit = 0;
     for (const char *f : failing)
         if (name == f)
             defaultExit = 1;
     std::string out, err;
-    if (name == "manifest-install-arguments") {
+    int computedExit = -1;
+    if (name.empty() && !args.empty() && args[0] == "x-add-version") {
+        computedExit = addVersion(args, fixtures, out);
+    } else if (name.empty() && !args.empty() && args[0] == "x-ci-verify-versions") {
+        computedExit = verifyVersions(args, fixtures, out);
+    } else if (name == "manifest-install-arguments") {
         // Measured, not captured: package arguments fail in manifest mode.
         err = "error: package arguments are not allowed in manifest mode\n";
     } else if (name == "export-manifest-arguments") {
@@ -792,6 +981,11 @@ int main(int argc, char **argv)
         out = writeExport(args, dir, out);
     if (name == "install-offline-zlib.txt")
         out = replaceAll(out, "/home/dev/vcpkg", dir);
+    if (name == "registry-project-dry-run.txt" || name == "registry-baseline-missing.txt") {
+        std::string repository;
+        registryProjectFixture(repository);
+        out = replaceAll(out, "/home/dev/demo/registry", repository);
+    }
     if (name == "install-binarysource-invalid.txt") {
         // The tool's caret points at the source it does not know, in this value.
         const std::string value = binarySourceOf(args);
@@ -860,5 +1054,7 @@ int main(int argc, char **argv)
         waitpid(child, nullptr, 0);
     }
     appendLog(dir, "end " + std::to_string(nowMs()) + " " + std::to_string(getpid()));
+    if (computedExit >= 0 && !control.count("exit"))
+        return computedExit;
     return control.count("exit") ? static_cast<int>(number(control, "exit")) : defaultExit;
 }

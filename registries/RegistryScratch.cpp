@@ -1,0 +1,83 @@
+#include "registries/RegistryScratch.h"
+
+#include "registries/CommandChain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString text(const char *source)
+{
+    return QCoreApplication::translate("RegistryScratch", source);
+}
+} // namespace
+
+QString reachableLocation(const QString &projectFolder, const QString &location)
+{
+    const bool url = location.contains(QLatin1String("://"))
+                     || (location.contains(QLatin1Char(':')) && !QDir::isAbsolutePath(location)
+                         && !location.startsWith(QLatin1Char('.')));
+    if (url || QDir::isAbsolutePath(location))
+        return location;
+    return QDir::cleanPath(QDir(projectFolder).absoluteFilePath(location));
+}
+
+QStringList lsRemoteArguments(const QString &location, const QString &reference)
+{
+    return {QStringLiteral("ls-remote"), QStringLiteral("--"), location,
+            reference.isEmpty() ? QStringLiteral("HEAD") : reference};
+}
+
+QString commitOfLsRemote(const QStringList &lines, const QString &reference)
+{
+    const QString wanted = reference.isEmpty() ? QStringLiteral("HEAD") : reference;
+    const QStringList names{wanted, QStringLiteral("refs/heads/") + wanted, QStringLiteral("refs/tags/") + wanted + QStringLiteral("^{}"),
+                            QStringLiteral("refs/tags/") + wanted};
+    // A tag's own object is not a commit: its peeled line ("^{}") is, when there is one.
+    for (const QString &name : names)
+        for (const QString &line : lines) {
+            const QString commit = line.section(QLatin1Char('\t'), 0, 0).trimmed();
+            if (line.section(QLatin1Char('\t'), 1).trimmed() == name && commit.size() == 40)
+                return commit;
+        }
+    return QString();
+}
+
+void fetchBaselineFile(CommandChain *chain, const QString &scratchFolder, const QString &location, const QString &commit,
+                       const std::function<void(const QByteArray &, const QString &)> &done)
+{
+    auto show = [chain, scratchFolder, commit, done, location] {
+        const QString file = commit + QStringLiteral(":versions/baseline.json");
+        chain->git(scratchFolder, {QStringLiteral("cat-file"), QStringLiteral("-e"), file},
+                   text("Looking for versions/baseline.json at %1…").arg(commit.left(12)),
+                   [chain, scratchFolder, file, done, location, commit](const CommandResult &result) {
+                       if (!result.status.succeeded()) {
+                           done(QByteArray(), text("%1 at commit %2 has no versions/baseline.json: it is not a registry "
+                                                   "there. Nothing was written.").arg(location, commit));
+                           return;
+                       }
+                       chain->git(scratchFolder, {QStringLiteral("show"), file}, text("Reading versions/baseline.json…"),
+                                  [done](const CommandResult &shown) { done(shown.lines.join(QLatin1Char('\n')).toUtf8(), QString()); });
+                   },
+                   CommandChain::OnFailure::Continue);
+    };
+    auto fetch = [chain, scratchFolder, location, commit, done, show] {
+        chain->git(scratchFolder, {QStringLiteral("fetch"), QStringLiteral("-q"), QStringLiteral("--depth=1"), QStringLiteral("--"), location, commit},
+                   text("Fetching commit %1 of %2…").arg(commit.left(12), location),
+                   [done, location, commit, show](const CommandResult &result) {
+                       if (!result.status.succeeded()) {
+                           done(QByteArray(), text("The baseline %1 is not a commit of %2: %3").arg(commit, location, CommandChain::lastLines(result, 2)));
+                           return;
+                       }
+                       show();
+                   },
+                   CommandChain::OnFailure::Continue);
+    };
+    if (QFileInfo::exists(QDir(scratchFolder).filePath(QStringLiteral("HEAD")))) {
+        fetch();
+        return;
+    }
+    chain->git(scratchFolder, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare")},
+               text("Making a scratch repository…"), [fetch](const CommandResult &) { fetch(); });
+}

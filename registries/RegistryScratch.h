@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class CommandChain;
+
+// What a git registry holds at a commit, read without a clone of the user's: a bare
+// repository of the program's own in a temporary folder fetches only that commit.
+
+// A git registry's location as git is to reach it from anywhere: a relative
+// folder taken from the project's folder; URLs as they are.
+QString reachableLocation(const QString &projectFolder, const QString &location);
+// `git ls-remote -- <location> <reference or HEAD>`.
+QStringList lsRemoteArguments(const QString &location, const QString &reference);
+// The commit that answer gives for the reference (a branch or tag by its short name too).
+QString commitOfLsRemote(const QStringList &lines, const QString &reference);
+
+// versions/baseline.json at commit of the registry at location, through chain, in the bare
+// repository at scratchFolder (made when new). done gets the bytes, or the problem in words.
+void fetchBaselineFile(CommandChain *chain, const QString &scratchFolder, const QString &location, const QString &commit,
+                       const std::function<void(const QByteArray &bytes, const QString &problem)> &done);
