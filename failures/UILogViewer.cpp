@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *parent)
+UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *parent, int line)
     : QDialog(parent)
     , logPath(path)
 {
@@ -65,7 +65,7 @@ UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *
         label_note->show();
     }
     plainTextEdit_log->setPlainText(log.text);
-    const int errorLine = firstErrorLine(log.text.split(QLatin1Char('\n')));
+    const int errorLine = line > 0 ? line - 1 : firstErrorLine(log.text.split(QLatin1Char('\n')));
     if (errorLine >= 0) {
         // The first error selected and in view, a few lines of context above it.
         QTextCursor cursor(plainTextEdit_log->document()->findBlockByNumber(errorLine));
@@ -75,9 +75,14 @@ UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *
     }
 }
 
-UILogViewer *UILogViewer::open(const QString &path, const QString &toolRoot, QWidget *parent)
+int UILogViewer::selectedLine() const
 {
-    auto *viewer = new UILogViewer(path, toolRoot, parent);
+    return plainTextEdit_log->textCursor().blockNumber() + 1;
+}
+
+UILogViewer *UILogViewer::open(const QString &path, const QString &toolRoot, QWidget *parent, int line)
+{
+    auto *viewer = new UILogViewer(path, toolRoot, parent, line);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
     return viewer;

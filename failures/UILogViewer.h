@@ -11,10 +11,13 @@ class UILogViewer : public QDialog
 {
     Q_OBJECT
 public:
-    // toolRoot: "Open in editor" hands the desktop only files under it.
-    UILogViewer(const QString &path, const QString &toolRoot, QWidget *parent = nullptr);
+    // toolRoot: "Open in editor" hands the desktop only files under it. line (from 1): the
+    // line to show selected instead of the first error.
+    UILogViewer(const QString &path, const QString &toolRoot, QWidget *parent = nullptr, int line = 0);
     // A viewer of its own over parent, gone when closed.
-    static UILogViewer *open(const QString &path, const QString &toolRoot, QWidget *parent);
+    static UILogViewer *open(const QString &path, const QString &toolRoot, QWidget *parent, int line = 0);
+    // The line the cursor is on (from 1).
+    int selectedLine() const;
 
     QString path() const { return logPath; }
 

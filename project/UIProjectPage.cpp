@@ -7,6 +7,8 @@
 #include "plans/UIPlanDialog.h"
 #include "plans/PlanBuilds.h"
 #include "project/ProjectSession.h"
+#include "registries/ProjectRegistries.h"
+#include "registries/UIRegistriesView.h"
 #include "why/VersionError.h"
 #include "runner/PackageSpec.h"
 #include "runner/VCPKGProcess.h"
@@ -34,6 +36,7 @@ public:
     void showManifest();
     void fitColumns();
     void showInstalled();
+    void showRegistries();
     void showError();
     void updateButtons();
     void showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet);
@@ -57,6 +60,7 @@ public:
     QAction *action_projectLicenses = nullptr;
     QLabel *label_error = nullptr;
     QTreeWidget *treeWidget = nullptr;
+    UIRegistriesView *registriesView = nullptr;
     UIProjectPage *q = nullptr;
     ProjectSession *session = nullptr;
     QSet<QString> unticked; // dependency names, kept across re-reads
@@ -79,7 +83,7 @@ QString baselineText(const Manifest &manifest)
     }
     return UIProjectPage::tr("Baseline: %1 (%2)").arg(manifest.baseline, source);
 }
-enum Column { NameColumn, FeaturesColumn, ConstraintColumn, PlatformColumn, InstalledColumn };
+enum Column { NameColumn, FeaturesColumn, ConstraintColumn, PlatformColumn, InstalledColumn, RegistryColumn };
 constexpr int PositionRole = Qt::UserRole + 1;
 // On the row of an override whose port is no dependency: the port.
 constexpr int OverrideRole = Qt::UserRole + 2;
@@ -139,9 +143,11 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     label_error->hide();
     verticalLayout->addWidget(label_error);
     treeWidget = packageTree(page);
-    treeWidget->setColumnCount(5);
+    treeWidget->setColumnCount(6);
     treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     verticalLayout->addWidget(treeWidget);
+    registriesView = new UIRegistriesView(page);
+    verticalLayout->addWidget(registriesView);
     retranslateUi(page);
 }
 
@@ -149,7 +155,7 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
 {
     treeWidget->setHeaderLabels({UIProjectPage::tr("Dependency"), UIProjectPage::tr("Features"),
                                  UIProjectPage::tr("Version"), UIProjectPage::tr("Platform"),
-                                 UIProjectPage::tr("Installed")});
+                                 UIProjectPage::tr("Installed"), UIProjectPage::tr("Registry")});
     pushButton_updateBaseline->setText(UIProjectPage::tr("Update baseline"));
     pushButton_updateBaseline->setToolTip(UIProjectPage::tr("vcpkg x-update-baseline: the registry's newest commit"));
     pushButton_removeDependencies->setText(UIProjectPage::tr("Remove"));
@@ -249,6 +255,10 @@ void UIProjectPagePrivate::showManifest()
 {
     const Manifest &manifest = session->manifest();
     const QString folder = session->folder();
+    QStringList ports;
+    for (const ManifestDependency &dependency : manifest.dependencies)
+        ports << dependency.name;
+    registriesView->setProject(manifest.valid || folder.isEmpty() ? folder : QString(), ports);
     const QSignalBlocker blocker(treeWidget);
     treeWidget->clear();
     if (folder.isEmpty()) {
@@ -283,6 +293,8 @@ void UIProjectPagePrivate::showManifest()
                 platform << dependency.platform;
             item->setText(PlatformColumn, platform.join(QStringLiteral(", ")));
             item->setText(InstalledColumn, session->installedText(dependency.name));
+            item->setText(RegistryColumn, registriesView->registries()->servedText(dependency.name));
+            item->setToolTip(RegistryColumn, registriesView->registries()->servedToolTip(dependency.name));
         }
         // An override whose dependency is gone pins nothing; listed so that it can be unpinned.
         QStringList orphans;
@@ -309,8 +321,21 @@ void UIProjectPagePrivate::showManifest()
 void UIProjectPagePrivate::fitColumns()
 {
     // Short texts each, a few rows: as wide as they are, the last taking the rest.
-    for (int column = 0; column < InstalledColumn; ++column)
+    for (int column = 0; column < RegistryColumn; ++column)
         treeWidget->resizeColumnToContents(column);
+}
+
+void UIProjectPagePrivate::showRegistries()
+{
+    const QSignalBlocker blocker(treeWidget);
+    const ProjectRegistries *registries = registriesView->registries();
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = treeWidget->topLevelItem(i);
+        if (!item->data(NameColumn, OverrideRole).isNull())
+            continue;
+        item->setText(RegistryColumn, registries->servedText(item->text(NameColumn)));
+        item->setToolTip(RegistryColumn, registries->servedToolTip(item->text(NameColumn)));
+    }
 }
 
 void UIProjectPagePrivate::showInstalled()
@@ -378,6 +403,7 @@ void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan
             UIPlanDialog::openFailure(q, failure);
         return;
     }
+    registriesView->setPlan(planFolder, plan); // the tool's word on where each dependency comes from
     auto *dialog = new UIPlanDialog(q);
     dialog->setPlan(plan, UIProjectPage::tr("The project's dependencies go into %1.")
                               .arg(QDir::toNativeSeparators(QDir(planFolder).filePath(QStringLiteral("vcpkg_installed")))));
@@ -403,6 +429,8 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     connect(d->session, &ProjectSession::manifestChanged, this, [this] { d->showManifest(); });
     connect(d->session, &ProjectSession::installedChanged, this, [this] { d->showInstalled(); });
     connect(d->session, &ProjectSession::failureChanged, this, [this] { d->showError(); });
+    connect(d->registriesView->registries(), &ProjectRegistries::changed, this, [this] { d->showRegistries(); });
+    connect(d->registriesView, &UIRegistriesView::configurationWritten, d->session, [this] { d->session->reload(); });
     connect(d->session, &ProjectSession::planReady, this,
             [this](const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet) {
                 d->showPlan(planFolder, plan, failure, triplet);

@@ -37,3 +37,22 @@ QList<VersionProblem> parseVersionProblems(const QStringList &lines)
     }
     return problems;
 }
+
+int problemLine(const VersionProblem &problem, const QString &fileText)
+{
+    if (problem.line > 0)
+        return problem.line;
+    const QStringList lines = fileText.split(QLatin1Char('\n'));
+    static const QRegularExpression tree(QStringLiteral("\\b[0-9a-f]{40}\\b"));
+    for (auto it = tree.globalMatch(problem.message); it.hasNext();) {
+        const QString hash = it.next().captured(0);
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines.at(i).contains(hash))
+                return i + 1;
+    }
+    if (problem.path.endsWith(QLatin1String("vcpkg.json")))
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines.at(i).contains(QLatin1String("\"version")))
+                return i + 1;
+    return 1;
+}

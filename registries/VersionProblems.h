@@ -19,3 +19,6 @@ struct VersionProblem
 Q_DECLARE_METATYPE(VersionProblem)
 
 QList<VersionProblem> parseVersionProblems(const QStringList &lines);
+// The line (from 1) of fileText a problem is about: its own, else the line holding a git tree
+// its message names, else a vcpkg.json's "version"; 1 when none is found.
+int problemLine(const VersionProblem &problem, const QString &fileText);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class UIPublishPortDialogPrivate;
+
+// Publish…: a port of a git registry clone made a version of the registry, each step
+// shown with its output and result; Verify versions lists what x-ci-verify-versions
+// finds, each row opening its file at the line. Once published, the project's baseline
+// for that registry can be moved to the new commit.
+class UIPublishPortDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    UIPublishPortDialog(const QString &clone, const QString &port, const QString &projectFolder,
+                        const QStringList &dependencies, QWidget *parent = nullptr);
+    ~UIPublishPortDialog() override;
+
+    void publish();
+    void verify();
+
+signals:
+    void configurationWritten(const QString &file);
+
+private:
+    std::unique_ptr<UIPublishPortDialogPrivate> d;
+};

@@ -1,0 +1,191 @@
+#include "registries/UIRegistriesView.h"
+
+#include "common/PageForm.h"
+#include "registries/ProjectRegistries.h"
+#include "registries/UIAddRegistryDialog.h"
+#include "registries/UINewPortDialog.h"
+#include "registries/UIPublishPortDialog.h"
+#include "registries/UIRegistryBaselineDialog.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+enum Column { RegistryColumn, ReferenceColumn, BaselineColumn, PackagesColumn };
+constexpr int IndexRole = Qt::UserRole + 1; // of the configuration's registries; -1 the default
+constexpr int RowKindRole = Qt::UserRole + 2;
+enum RowKind { RegistryRow = 1, OverlayRow };
+} // namespace
+
+class UIRegistriesViewPrivate
+{
+public:
+    void setupUi(QWidget *view);
+    void show();
+    void updateButtons();
+    template<typename Dialog>
+    Dialog *opened(Dialog *dialog);
+
+    UIRegistriesView *q = nullptr;
+    ProjectRegistries *model = nullptr;
+    QLabel *label_registries = nullptr;
+    QTreeWidget *treeWidget_registries = nullptr;
+    QLabel *label_registriesProblem = nullptr;
+    QPushButton *pushButton_addRegistry = nullptr;
+    QPushButton *pushButton_moveBaseline = nullptr;
+    QPushButton *pushButton_newPort = nullptr;
+    QPushButton *pushButton_publishPort = nullptr;
+};
+
+void UIRegistriesViewPrivate::setupUi(QWidget *view)
+{
+    view->setObjectName(QStringLiteral("UIRegistriesView"));
+    auto *verticalLayout = new QVBoxLayout(view);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    label_registries = new QLabel(UIRegistriesView::tr("Registries"), view);
+    label_registries->setObjectName(QStringLiteral("label_registries"));
+    row->addWidget(label_registries, 1);
+    pushButton_addRegistry = rowButton(row, view, "pushButton_addRegistry", UIRegistriesView::tr("Add registry…"));
+    pushButton_moveBaseline = rowButton(row, view, "pushButton_moveBaseline", UIRegistriesView::tr("Update baseline…"));
+    pushButton_moveBaseline->setToolTip(UIRegistriesView::tr("Moves the chosen git registry's baseline to its newest commit, after a preview"));
+    pushButton_newPort = rowButton(row, view, "pushButton_newPort", UIRegistriesView::tr("New port…"));
+    pushButton_publishPort = rowButton(row, view, "pushButton_publishPort", UIRegistriesView::tr("Publish…"));
+    pushButton_publishPort->setToolTip(UIRegistriesView::tr("A port of a git registry clone made a version of the registry"));
+    verticalLayout->addLayout(row);
+    treeWidget_registries = new QTreeWidget(view);
+    treeWidget_registries->setObjectName(QStringLiteral("treeWidget_registries"));
+    treeWidget_registries->setRootIsDecorated(false);
+    treeWidget_registries->setHeaderLabels({UIRegistriesView::tr("Registry"), UIRegistriesView::tr("Reference"),
+                                            UIRegistriesView::tr("Baseline"), UIRegistriesView::tr("Packages")});
+    treeWidget_registries->setMaximumHeight(130);
+    verticalLayout->addWidget(treeWidget_registries);
+    label_registriesProblem = messageLabel(view, "label_registriesProblem");
+    label_registriesProblem->hide();
+    verticalLayout->addWidget(label_registriesProblem);
+}
+
+void UIRegistriesViewPrivate::show()
+{
+    treeWidget_registries->clear();
+    const RegistryConfiguration &configuration = model->configuration();
+    const QString problem = configuration.error.isEmpty() ? configuration.problems.join(QLatin1Char('\n')) : configuration.error;
+    label_registriesProblem->setText(problem.isEmpty() ? QString()
+                                                       : UIRegistriesView::tr("%1\nThis program writes nothing to the file until that is mended.").arg(problem));
+    label_registriesProblem->setVisible(!problem.isEmpty());
+    if (model->folder().isEmpty() || !configuration.error.isEmpty()) {
+        updateButtons();
+        return;
+    }
+    auto registryRow = [this](const RegistryDeclaration &registry, int index, const QString &title) {
+        auto *item = new QTreeWidgetItem(treeWidget_registries);
+        item->setText(RegistryColumn, title);
+        item->setText(ReferenceColumn, registry.reference);
+        item->setText(BaselineColumn, registry.baseline);
+        item->setText(PackagesColumn, registry.packages.join(QStringLiteral(", ")));
+        item->setData(RegistryColumn, IndexRole, index);
+        item->setData(RegistryColumn, RowKindRole, RegistryRow);
+        return item;
+    };
+    QString defaultTitle = UIRegistriesView::tr("default: %1").arg(registryTitle(configuration.defaultRegistry));
+    QTreeWidgetItem *fallback = registryRow(configuration.defaultRegistry, -1, defaultTitle);
+    fallback->setText(PackagesColumn, UIRegistriesView::tr("every other port"));
+    if (!configuration.defaultDeclared && configuration.defaultRegistry.kind == RegistryDeclaration::Kind::Builtin)
+        fallback->setToolTip(BaselineColumn, UIRegistriesView::tr("builtin-baseline of vcpkg.json"));
+    for (int i = 0; i < configuration.registries.size(); ++i)
+        registryRow(configuration.registries.at(i), i, registryTitle(configuration.registries.at(i)));
+    auto overlayRow = [this](const QString &what, const QString &folder) {
+        auto *item = new QTreeWidgetItem(treeWidget_registries);
+        item->setText(RegistryColumn, what + QLatin1Char(' ') + QDir::toNativeSeparators(folder));
+        item->setData(RegistryColumn, RowKindRole, OverlayRow);
+    };
+    for (const QString &folder : configuration.overlayPorts)
+        overlayRow(UIRegistriesView::tr("overlay ports"), folder);
+    for (const QString &folder : configuration.overlayTriplets)
+        overlayRow(UIRegistriesView::tr("overlay triplets"), folder);
+    for (int column = RegistryColumn; column < PackagesColumn; ++column)
+        treeWidget_registries->resizeColumnToContents(column);
+    updateButtons();
+}
+
+void UIRegistriesViewPrivate::updateButtons()
+{
+    const bool open = !model->folder().isEmpty() && model->configuration().error.isEmpty();
+    const bool writable = open && model->configuration().problems.isEmpty();
+    pushButton_addRegistry->setEnabled(writable);
+    pushButton_newPort->setEnabled(writable);
+    pushButton_publishPort->setEnabled(open);
+    const QTreeWidgetItem *item = treeWidget_registries->currentItem();
+    bool git = false;
+    if (item && item->data(RegistryColumn, RowKindRole).toInt() == RegistryRow) {
+        const int index = item->data(RegistryColumn, IndexRole).toInt();
+        const RegistryDeclaration registry = index < 0 ? model->configuration().defaultRegistry : model->configuration().registries.value(index);
+        git = registry.kind == RegistryDeclaration::Kind::Git;
+    }
+    pushButton_moveBaseline->setEnabled(writable && git);
+}
+
+template<typename Dialog>
+Dialog *UIRegistriesViewPrivate::opened(Dialog *dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &Dialog::configurationWritten, q, [this](const QString &file) {
+        model->reload();
+        emit q->configurationWritten(file);
+    });
+    dialog->show();
+    return dialog;
+}
+
+UIRegistriesView::UIRegistriesView(QWidget *parent)
+    : QWidget(parent)
+    , d(new UIRegistriesViewPrivate)
+{
+    d->q = this;
+    d->model = new ProjectRegistries(this);
+    d->setupUi(this);
+    connect(d->model, &ProjectRegistries::changed, this, [this] { d->show(); });
+    connect(d->treeWidget_registries, &QTreeWidget::currentItemChanged, this, [this] { d->updateButtons(); });
+    connect(d->pushButton_addRegistry, &QPushButton::clicked, this,
+            [this] { d->opened(new UIAddRegistryDialog(d->model->folder(), this)); });
+    connect(d->pushButton_moveBaseline, &QPushButton::clicked, this, [this] {
+        const QTreeWidgetItem *item = d->treeWidget_registries->currentItem();
+        if (!item)
+            return;
+        d->opened(new UIRegistryBaselineDialog(d->model->folder(), item->data(RegistryColumn, IndexRole).toInt(),
+                                               d->model->dependencies(), QString(), this));
+    });
+    connect(d->pushButton_newPort, &QPushButton::clicked, this, [this] {
+        auto *dialog = d->opened(new UINewPortDialog(d->model->folder(), d->model->localGitRegistries(), this));
+        connect(dialog, &UINewPortDialog::portCreated, this, [this](const QString &clone, const QString &port) {
+            d->opened(new UIPublishPortDialog(clone, port, d->model->folder(), d->model->dependencies(), this));
+        });
+    });
+    connect(d->pushButton_publishPort, &QPushButton::clicked, this, [this] {
+        d->opened(new UIPublishPortDialog(d->model->localGitRegistries().value(0), QString(), d->model->folder(),
+                                          d->model->dependencies(), this));
+    });
+    d->show();
+}
+
+UIRegistriesView::~UIRegistriesView() = default;
+
+void UIRegistriesView::setProject(const QString &folder, const QStringList &dependencies)
+{
+    d->model->setProject(folder, dependencies);
+}
+
+void UIRegistriesView::setPlan(const QString &folder, const PackagePlan &plan)
+{
+    d->model->setPlan(folder, plan);
+}
+
+ProjectRegistries *UIRegistriesView::registries() const
+{
+    return d->model;
+}
