@@ -3,6 +3,7 @@
 // with the tool double doing x-add-version on the real clone.
 #include "CoreTestMain.h"
 #include "FakeTool.h"
+#include "LocalRegistry.h"
 
 #include "plans/InstallPlanParser.h"
 #include "project/ManifestEdit.h"
@@ -36,59 +37,11 @@ class TestRegistries : public QObject
     FakeTool tool;
     QScopedPointer<QTemporaryDir> temp;
 
-    static QString git(const QString &dir, const QStringList &args, bool *ok = nullptr)
-    {
-        QProcess p;
-        p.setWorkingDirectory(dir);
-        p.start(QStringLiteral("git"), args);
-        p.waitForFinished(30000);
-        if (ok)
-            *ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static QString git(const QString &dir, const QStringList &args, bool *ok = nullptr) { return LocalRegistry::git(dir, args, ok); }
+    static void write(const QString &path, const QByteArray &bytes) { QVERIFY(LocalRegistry::write(path, bytes)); }
+    static QByteArray read(const QString &path) { return LocalRegistry::read(path); }
     QString path(const QString &name) const { return temp->filePath(name); }
-
-    // A git registry with corelib 1.0.0 published, as a registry's maintainer leaves it.
-    QString makeRegistry(const QString &name = QStringLiteral("registry"))
-    {
-        const QString clone = path(name);
-        bool ok = false;
-        git(temp->path(), {"init", "-q", "-b", "main", name}, &ok);
-        if (!ok)
-            return QString();
-        PortDraft draft;
-        draft.kind = PortDraft::Kind::HeaderOnlyFromGit;
-        draft.name = QStringLiteral("corelib");
-        draft.source = QStringLiteral("https://example.org/corelib.git");
-        draft.reference = QString(40, QLatin1Char('a'));
-        QString error;
-        if (!writeNewPort(clone + QStringLiteral("/ports"), draft, &error))
-            return QString();
-        write(clone + QStringLiteral("/versions/baseline.json"), "{\n  \"default\": {}\n}\n");
-        git(clone, {"add", "-A"});
-        git(clone, {"commit", "-q", "-m", "corelib"}, &ok);
-        const QString tree = git(clone, {"rev-parse", "HEAD:ports/corelib"});
-        write(clone + QStringLiteral("/versions/c-/corelib.json"),
-              "{\n  \"versions\": [\n    {\n      \"git-tree\": \"" + tree.toLatin1()
-                  + "\",\n      \"version\": \"1.0.0\",\n      \"port-version\": 0\n    }\n  ]\n}\n");
-        write(clone + QStringLiteral("/versions/baseline.json"),
-              "{\n  \"default\": {\n    \"corelib\": {\n      \"baseline\": \"1.0.0\",\n      \"port-version\": 0\n    }\n  }\n}\n");
-        git(clone, {"add", "-A"});
-        git(clone, {"commit", "-q", "-m", "versions"}, &ok);
-        return ok ? clone : QString();
-    }
+    QString makeRegistry() { return LocalRegistry::make(temp->path()); }
 
     QString makeProject(const QByteArray &configuration, const QByteArray &manifest = QByteArray())
     {
@@ -154,11 +107,7 @@ class TestRegistries : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("GIT_AUTHOR_NAME", "Test");
-        qputenv("GIT_AUTHOR_EMAIL", "test@example.org");
-        qputenv("GIT_COMMITTER_NAME", "Test");
-        qputenv("GIT_COMMITTER_EMAIL", "test@example.org");
-        qputenv("GIT_CONFIG_NOSYSTEM", "1");
+        LocalRegistry::useTestIdentity();
         qRegisterMetaType<PackagePlan>();
         qRegisterMetaType<BaselineMovePreview>();
         qRegisterMetaType<QList<VersionProblem>>();

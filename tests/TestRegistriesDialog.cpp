@@ -1,0 +1,249 @@
+// A project's own registries through the window: Add registry… on a git registry
+// made here (the file as written, each refusal), and New port → Publish on it.
+#include "LocalRegistry.h"
+#include "TestMain.h"
+#include "WindowFixture.h"
+
+#include "failures/UILogViewer.h"
+#include "project/UIProjectPage.h"
+#include "registries/UIAddRegistryDialog.h"
+#include "registries/UINewPortDialog.h"
+#include "registries/UIPublishPortDialog.h"
+#include "registries/UIRegistriesView.h"
+#include "registries/UIRegistryBaselineDialog.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+using LocalRegistry::git;
+using LocalRegistry::read;
+
+class TestRegistriesDialog : public QObject, protected WindowFixture
+{
+    Q_OBJECT
+    QScopedPointer<QTemporaryDir> temp;
+
+    QString project() const { return temp->filePath(QStringLiteral("project")); }
+    UIProjectPage *projectPage() const { return window->findChild<UIProjectPage *>(); }
+    QTreeWidgetItem *dependencyRow(const QString &name) const
+    {
+        auto *tree = projectPage()->findChild<QTreeWidget *>("treeWidget");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->text(0) == name)
+                return tree->topLevelItem(i);
+        return nullptr;
+    }
+    QStringList registryRows() const
+    {
+        QStringList rows;
+        auto *tree = projectPage()->findChild<QTreeWidget *>("treeWidget_registries");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            rows << tree->topLevelItem(i)->text(0);
+        return rows;
+    }
+    template<typename Dialog>
+    Dialog *click(const char *button) const
+    {
+        projectPage()->findChild<QPushButton *>(button)->click();
+        Dialog *dialog = nullptr;
+        (void)QTest::qWaitFor([&] { return (dialog = window->findChild<Dialog *>()) && dialog->isVisible(); }, 5000);
+        return dialog;
+    }
+    void openProject(const QByteArray &configuration)
+    {
+        QVERIFY(LocalRegistry::write(project() + "/vcpkg.json",
+                                     "{\n  \"name\": \"app\",\n  \"dependencies\": [ \"corelib\", \"company-net\", \"zlib\" ]\n}\n"));
+        QVERIFY(LocalRegistry::write(project() + "/vcpkg-configuration.json", configuration));
+        startWindow();
+        window->openProject(project());
+        QTRY_VERIFY(dependencyRow(QStringLiteral("corelib")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        LocalRegistry::useTestIdentity();
+        setUpWindowTests(this);
+    }
+    void init()
+    {
+        resetWindowTests();
+        temp.reset(new QTemporaryDir);
+    }
+    void cleanup() { endWindowTest(); }
+
+    void addRegistryThroughTheWindow()
+    {
+        const QString clone = LocalRegistry::make(temp->path());
+        QVERIFY(!clone.isEmpty());
+        const QByteArray configuration = "{\n  \"$schema\": \"https://raw.githubusercontent.com/microsoft/vcpkg-tool/main/docs/vcpkg-configuration.schema.json\",\n"
+                                         "  \"default-registry\": {\"kind\": \"builtin\",   \"baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\"},\n"
+                                         "  \"overlay-ports\": [ \"./ports\" ]\n}\n";
+        openProject(configuration);
+        QCOMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
+        QCOMPARE(dependencyRow("corelib")->text(5), QStringLiteral("default: the tool's own registry"));
+
+        auto *dialog = click<UIAddRegistryDialog>("pushButton_addRegistry");
+        QVERIFY(dialog);
+        auto *location = dialog->findChild<QLineEdit *>("lineEdit_location");
+        auto *packages = dialog->findChild<QLineEdit *>("lineEdit_packages");
+        auto *problem = dialog->findChild<QLabel *>("label_problem");
+        auto *add = dialog->findChild<QPushButton *>("button_add");
+        QDir().mkpath(temp->filePath("plain"));
+        struct Refusal
+        {
+            QString location;
+            QString packages;
+            QString said;
+        };
+        const QList<Refusal> refusals{
+            {clone, "**", "\"**\""},
+            {clone, "corelib ../x", "\"../x\""},
+            {temp->filePath("plain"), "corelib", "does not answer as a git repository"},
+            {temp->filePath("missing"), "corelib", "does not answer as a git repository"},
+        };
+        for (const Refusal &refusal : refusals) {
+            location->setText(refusal.location);
+            packages->setText(refusal.packages);
+            problem->clear();
+            add->click();
+            QTRY_VERIFY2(problem->text().contains(refusal.said), qPrintable(problem->text()));
+            QTRY_VERIFY(add->isEnabled());
+            QCOMPARE(read(project() + "/vcpkg-configuration.json"), configuration);
+        }
+
+        location->setText(clone);
+        dialog->findChild<QLineEdit *>("lineEdit_reference")->setText("main");
+        dialog->findChild<QPushButton *>("pushButton_newestCommit")->click();
+        const QString head = git(clone, {"rev-parse", "HEAD"});
+        QTRY_COMPARE(dialog->findChild<QLineEdit *>("lineEdit_baseline")->text(), head);
+        packages->setText("corelib, company-*");
+        add->click();
+        auto *plan = dialog->findChild<QPlainTextEdit *>("plainTextEdit_plan");
+        QTRY_VERIFY_WITH_TIMEOUT(!plan->toPlainText().isEmpty(), 30000);
+        const int close = configuration.lastIndexOf("\n}");
+        QCOMPARE(read(project() + "/vcpkg-configuration.json"),
+                 configuration.left(close) + ",\n  \"registries\": [ { \"kind\": \"git\", \"repository\": \"" + clone.toUtf8()
+                     + "\", \"reference\": \"main\", \"baseline\": \"" + head.toLatin1()
+                     + "\", \"packages\": [ \"corelib\", \"company-*\" ] } ]" + configuration.mid(close));
+        QVERIFY2(plan->toPlainText().contains("corelib:x64-linux@1.0.0  \u2190  git " + clone + " (main)"), qPrintable(plan->toPlainText()));
+        QVERIFY(tool.callsIn(project()).contains(QStringLiteral("install --dry-run")));
+        // The project shows the registry and which dependencies it serves.
+        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry", "git " + clone + " (main)", "overlay ports ./ports"}));
+        QTRY_COMPARE(dependencyRow("corelib")->text(5), "git " + clone + " (main), by \"corelib\"");
+        QCOMPARE(dependencyRow("company-net")->text(5), "git " + clone + " (main), by \"company-*\"");
+        QCOMPARE(dependencyRow("zlib")->text(5), QStringLiteral("default: the tool's own registry"));
+
+        // The same patterns again: claimed by the same rule, nothing written.
+        const QByteArray written = read(project() + "/vcpkg-configuration.json");
+        problem->clear();
+        add->click();
+        QTRY_VERIFY2(problem->text().contains("already served by"), qPrintable(problem->text()));
+        QCOMPARE(read(project() + "/vcpkg-configuration.json"), written);
+
+        // Install project's plan is the tool's word: the cell says they agree.
+        projectPage()->findChild<QPushButton *>("pushButton_installProject")->click();
+        UIPlanDialog *planDialog = nullptr;
+        QTRY_VERIFY((planDialog = projectPage()->findChild<UIPlanDialog *>()) && planDialog->isVisible());
+        planDialog->reject();
+        QTRY_COMPARE(dependencyRow("corelib")->toolTip(5), QStringLiteral("The configuration's rules and vcpkg's plan agree."));
+    }
+
+    // New port into the registry clone, Publish it with each step shown, use it in the project;
+    // then a change without a new version: refused, and named by Verify versions.
+    void newPortThenPublish()
+    {
+        const QString clone = LocalRegistry::make(temp->path());
+        QVERIFY(!clone.isEmpty());
+        const QString old = git(clone, {"rev-parse", "HEAD"});
+        const QByteArray configuration = "{\n  \"registries\": [\n    {\n      \"kind\": \"git\",\n      \"repository\": \"" + clone.toUtf8()
+                                         + "\",\n      \"baseline\": \"" + old.toLatin1()
+                                         + "\",\n      \"packages\": [ \"corelib\", \"company-*\" ]\n    }\n  ]\n}\n";
+        openProject(configuration);
+        auto *newPort = click<UINewPortDialog>("pushButton_newPort");
+        QVERIFY(newPort);
+        auto *name = newPort->findChild<QLineEdit *>("lineEdit_name");
+        auto *create = newPort->findChild<QPushButton *>("button_create");
+        newPort->findChild<QComboBox *>("comboBox_template")->setCurrentIndex(2); // a CMake library
+        newPort->findChild<QLineEdit *>("lineEdit_source")->setText("https://example.org/net.git");
+        newPort->findChild<QLineEdit *>("lineEdit_reference")->setText(QString(40, QLatin1Char('f')));
+        auto *destination = newPort->findChild<QComboBox *>("comboBox_destination");
+        destination->setCurrentIndex(destination->findData(clone));
+        QVERIFY(destination->currentIndex() > 0);
+        for (const char *refused : {"Company-Net", "ports/company-net"}) {
+            name->setText(QLatin1String(refused));
+            QVERIFY2(!create->isEnabled(), refused);
+            QVERIFY(!newPort->findChild<QLabel *>("label_problem")->text().isEmpty());
+        }
+        name->setText("company-net");
+        QVERIFY(newPort->findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains("vcpkg_cmake_configure("));
+        create->click();
+        QVERIFY(QFileInfo::exists(clone + "/ports/company-net/portfile.cmake"));
+
+        UIPublishPortDialog *publish = nullptr;
+        QTRY_VERIFY((publish = window->findChild<UIPublishPortDialog *>()) && publish->isVisible());
+        QCOMPARE(publish->findChild<QComboBox *>("comboBox_port")->currentText(), QStringLiteral("company-net"));
+        auto *result = publish->findChild<QLabel *>("label_result");
+        publish->findChild<QPushButton *>("button_publish")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(result->text().contains("is published"), 30000);
+        const QString head = git(clone, {"rev-parse", "HEAD"});
+        QVERIFY(result->text().contains(head));
+        QCOMPARE(git(clone, {"log", "--format=%s", old + "..HEAD"}),
+                 QStringLiteral("[company-net] Update version database for 1.0.0\n[company-net] 1.0.0"));
+        QVERIFY(read(clone + "/versions/c-/company-net.json").contains(git(clone, {"rev-parse", "HEAD:ports/company-net"}).toLatin1()));
+        auto *steps = publish->findChild<QTreeWidget *>("treeWidget_steps");
+        QStringList shown;
+        for (int i = 0; i < steps->topLevelItemCount(); ++i) {
+            QCOMPARE(steps->topLevelItem(i)->text(1), QStringLiteral("done"));
+            shown << steps->topLevelItem(i)->text(0);
+        }
+        QVERIFY(shown.contains("Formatting ports/company-net/vcpkg.json…"));
+        QVERIFY(shown.contains("Adding version 1.0.0 of company-net…"));
+        QVERIFY(shown.contains("Committing versions…"));
+        // x-add-version's own words are under its step.
+        const int added = int(shown.indexOf("Adding version 1.0.0 of company-net…"));
+        QVERIFY(steps->topLevelItem(added)->child(0)->text(0).startsWith("added version 1.0.0 to " + clone + "/versions/c-/company-net.json"));
+
+        // Offered afterwards: the project's baseline for this registry moved to the new commit.
+        auto *use = publish->findChild<QPushButton *>("button_moveBaseline");
+        QVERIFY(use->isVisible());
+        use->click();
+        UIRegistryBaselineDialog *move = nullptr;
+        QTRY_VERIFY((move = publish->findChild<UIRegistryBaselineDialog *>()) && move->isVisible());
+        auto *changes = move->findChild<QTreeWidget *>("treeWidget_changes");
+        QTRY_COMPARE_WITH_TIMEOUT(changes->topLevelItemCount(), 1, 30000);
+        QCOMPARE(changes->topLevelItem(0)->text(0), QStringLiteral("company-net"));
+        QCOMPARE(changes->topLevelItem(0)->text(1), QStringLiteral("not in it"));
+        QCOMPARE(changes->topLevelItem(0)->text(2), QStringLiteral("1.0.0"));
+        QCOMPARE(read(project() + "/vcpkg-configuration.json"), configuration);
+        move->findChild<QPushButton *>("button_apply")->click();
+        QTRY_COMPARE(read(project() + "/vcpkg-configuration.json"), QByteArray(configuration).replace(old.toLatin1(), head.toLatin1()));
+        move->close();
+
+        // Changed, not bumped: refused with the reason, nothing committed.
+        const QString portfile = clone + "/ports/company-net/portfile.cmake";
+        QVERIFY(LocalRegistry::write(portfile, read(portfile) + "# a fix\n"));
+        publish->findChild<QPushButton *>("button_publish")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(result->text().contains("Raise \"version\" or \"port-version\""), 30000);
+        QCOMPARE(git(clone, {"rev-parse", "HEAD"}), head);
+
+        // Committed by hand anyway: Verify versions names the versions file, and its row opens it at the old tree's line.
+        git(clone, {"commit", "-q", "-am", "fix"});
+        publish->findChild<QPushButton *>("button_verify")->click();
+        auto *problems = publish->findChild<QTreeWidget *>("treeWidget_problems");
+        QTRY_VERIFY_WITH_TIMEOUT(problems->topLevelItemCount() > 0, 30000);
+        QTreeWidgetItem *first = problems->topLevelItem(0);
+        QCOMPARE(first->text(0), QStringLiteral("error"));
+        QCOMPARE(first->text(1), clone + "/versions/c-/company-net.json");
+        emit problems->itemActivated(first, 0);
+        UILogViewer *viewer = nullptr;
+        QTRY_VERIFY((viewer = publish->findChild<UILogViewer *>()) && viewer->isVisible());
+        QCOMPARE(viewer->path(), clone + "/versions/c-/company-net.json");
+        const QStringList lines = QString::fromUtf8(read(viewer->path())).split('\n');
+        QVERIFY(lines.value(viewer->selectedLine() - 1).contains(git(clone, {"rev-parse", "HEAD~1:ports/company-net"})));
+    }
+};
+
+TARNWICK_TEST_MAIN(TestRegistriesDialog)
+#include "TestRegistriesDialog.moc"
