@@ -1319,6 +1319,10 @@
         <source>Why this version?</source>
         <translation>なぜこのバージョン?</translation>
     </message>
+    <message>
+        <source>Registry</source>
+        <translation>レジストリ</translation>
+    </message>
 </context>
 <context>
     <name>UIOutOfDateNote</name>
@@ -4589,6 +4593,831 @@
         <translation>
             <numerusform>チェックしたポートとその依存 (%n)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CommandChain</name>
+    <message>
+        <source>git is not installed (or not on PATH): install git first.</source>
+        <translation>git がインストールされていません (または PATH にありません): 先に git をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Stopped at: %1</source>
+        <translation>ここで停止しました: %1</translation>
+    </message>
+    <message>
+        <source>%1 did not run: %2</source>
+        <translation>%1 は実行されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 が失敗しました: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationWrite</name>
+    <message>
+        <source>%1 was not changed: %2</source>
+        <translation>%1 は変更していません: %2</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was read: nothing was written. It is shown again as it is now.</source>
+        <translation>%1 は読み込み後にディスク上で変更されました: 何も書き込んでいません。現在の内容で表示し直します。</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk meanwhile: nothing was written</source>
+        <translation>%1 はその間にディスク上で変更されました: 何も書き込んでいません</translation>
+    </message>
+</context>
+<context>
+    <name>PortPublisher</name>
+    <message>
+        <source>%1 is not a git clone: only a git registry&apos;s ports are published this way.</source>
+        <translation>%1 は git のクローンではありません: この方法で公開できるのは git レジストリのポートだけです。</translation>
+    </message>
+    <message>
+        <source>%1 has no port %2 (ports/%2/vcpkg.json).</source>
+        <translation>%1 にポート %2 はありません (ports/%2/vcpkg.json)。</translation>
+    </message>
+    <message>
+        <source>Looking at the clone…</source>
+        <translation>クローンを調べています…</translation>
+    </message>
+    <message>
+        <source>Looking for the port&apos;s last commit…</source>
+        <translation>ポートの最後のコミットを探しています…</translation>
+    </message>
+    <message>
+        <source>Formatting ports/%1/vcpkg.json…</source>
+        <translation>ports/%1/vcpkg.json を整形しています…</translation>
+    </message>
+    <message>
+        <source>Adding %1…</source>
+        <translation>%1 を追加しています…</translation>
+    </message>
+    <message>
+        <source>Looking for changes to commit…</source>
+        <translation>コミットする変更を探しています…</translation>
+    </message>
+    <message>
+        <source>Committing %1…</source>
+        <translation>%1 をコミットしています…</translation>
+    </message>
+    <message>
+        <source>Adding version %1 of %2…</source>
+        <translation>%2 のバージョン %1 を追加しています…</translation>
+    </message>
+    <message>
+        <source>vcpkg x-add-version failed: %1</source>
+        <translation>vcpkg x-add-version が失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>versions/baseline.json names %1 at &quot;%2&quot;, not %3: look at the clone before using it.</source>
+        <translation>versions/baseline.json の %1 は %3 ではなく &quot;%2&quot; です: 使う前にクローンを確認してください。</translation>
+    </message>
+    <message>
+        <source>Reading the clone&apos;s commit…</source>
+        <translation>クローンのコミットを読んでいます…</translation>
+    </message>
+    <message>
+        <source>Checking every version of the registry…</source>
+        <translation>レジストリのすべてのバージョンを検証しています…</translation>
+    </message>
+</context>
+<context>
+    <name>PortTemplate</name>
+    <message>
+        <source>&quot;%1&quot; is no version of dot-separated numbers (1.0.0)</source>
+        <translation>&quot;%1&quot; はドット区切りの数字のバージョン (1.0.0) ではありません</translation>
+    </message>
+    <message>
+        <source>a field holds a line break</source>
+        <translation>改行を含む欄があります</translation>
+    </message>
+    <message>
+        <source>the repository&apos;s URL is missing</source>
+        <translation>リポジトリの URL がありません</translation>
+    </message>
+    <message>
+        <source>the source folder is missing</source>
+        <translation>ソースフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>vcpkg_from_git needs the commit to build: 40 hex digits</source>
+        <translation>vcpkg_from_git にはビルドするコミットが必要です: 16 進数 40 桁</translation>
+    </message>
+    <message>
+        <source>the source folder must be a full path</source>
+        <translation>ソースフォルダーは完全なパスで指定してください</translation>
+    </message>
+    <message>
+        <source>the license file is a path in the source</source>
+        <translation>ライセンスファイルはソース内のパスで指定します</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a new port is never written over one</source>
+        <translation>%1 は既にあります: 新しいポートで既存のものを上書きすることはありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>%1 を作成できません</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectRegistries</name>
+    <message>
+        <source>%1 (vcpkg&apos;s plan)</source>
+        <translation>%1 (vcpkg の計画)</translation>
+    </message>
+    <message>
+        <source>vcpkg&apos;s plan takes it from here; by the configuration&apos;s rules it would come from %1.</source>
+        <translation>vcpkg の計画はここから取得します。構成の規則では %1 から来るはずです。</translation>
+    </message>
+    <message>
+        <source>The configuration&apos;s rules and vcpkg&apos;s plan agree.</source>
+        <translation>構成の規則と vcpkg の計画は一致しています。</translation>
+    </message>
+    <message>
+        <source>By the configuration&apos;s rules; Install project&apos;s plan shows vcpkg&apos;s own word.</source>
+        <translation>構成の規則によります。vcpkg 自身の判断は「プロジェクトをインストール」の計画に表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>PublishCheck</name>
+    <message>
+        <source>The clone is not on a branch (HEAD is detached at %1): a publish would leave its commits on no branch. Check out the branch to publish to (git switch &lt;branch&gt;). Nothing was changed.</source>
+        <translation>クローンはブランチ上にありません (HEAD は %1 で切り離されています): 公開するとコミットがどのブランチにも残りません。公開先のブランチをチェックアウトしてください (git switch &lt;branch&gt;)。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>The clone has changes outside %1: %2. A publish commits the port alone; commit or undo the rest first. Nothing was changed.</source>
+        <translation>クローンに %1 以外の変更があります: %2。公開はポートだけをコミットします。先にそれ以外をコミットするか元に戻してください。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>%1vcpkg.json names no version: nothing to publish.</source>
+        <translation>%1vcpkg.json にバージョンがありません: 公開するものはありません。</translation>
+    </message>
+    <message>
+        <source>%1 changed, but its version %2 is one the registry has published already (with other files). Raise &quot;version&quot; or &quot;port-version&quot; in %3vcpkg.json, then publish again: a version once published stays what it was for everyone who uses it. Nothing was changed.</source>
+        <translation>%1 は変更されましたが、バージョン %2 はレジストリが既に (別のファイルで) 公開したものです。%3vcpkg.json の &quot;version&quot; か &quot;port-version&quot; を上げてから公開し直してください: 一度公開したバージョンは、使う人すべてにとって元のままでなければなりません。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>vcpkg refused: the committed files of %1 differ from the ones its version was published with, and the version was not raised. Raise &quot;version&quot; or &quot;port-version&quot; in its vcpkg.json and publish again.</source>
+        <translation>vcpkg が拒否しました: %1 のコミット済みファイルがそのバージョンの公開時と異なるのに、バージョンが上がっていません。vcpkg.json の &quot;version&quot; か &quot;port-version&quot; を上げて公開し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryAdder</name>
+    <message>
+        <source>The repository&apos;s URL or path is missing.</source>
+        <translation>リポジトリの URL またはパスがありません。</translation>
+    </message>
+    <message>
+        <source>The registry&apos;s folder is missing.</source>
+        <translation>レジストリのフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>A repository or reference cannot begin with &quot;-&quot;.</source>
+        <translation>リポジトリや参照は &quot;-&quot; で始められません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no commit: a git registry&apos;s baseline is a commit&apos;s 40 hex digits.</source>
+        <translation>&quot;%1&quot; はコミットではありません: git レジストリのベースラインはコミットの 16 進数 40 桁です。</translation>
+    </message>
+    <message>
+        <source>Name at least one package (or pattern such as &quot;company-*&quot;) the registry serves.</source>
+        <translation>レジストリが提供するパッケージ (または &quot;company-*&quot; のようなパターン) を少なくとも 1 つ指定してください。</translation>
+    </message>
+    <message>
+        <source>Give the repository first.</source>
+        <translation>先にリポジトリを入力してください。</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its newest commit…</source>
+        <translation>%1 に最新のコミットを問い合わせています…</translation>
+    </message>
+    <message>
+        <source>%1 has no reference &quot;%2&quot;.</source>
+        <translation>%1 に参照 &quot;%2&quot; はありません。</translation>
+    </message>
+    <message>
+        <source>Asking %1 whether it is a git repository…</source>
+        <translation>%1 が git リポジトリかどうか確かめています…</translation>
+    </message>
+    <message>
+        <source>%1 does not answer as a git repository (%2): nothing was written.</source>
+        <translation>%1 は git リポジトリとして応答しません (%2): 何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 has no reference &quot;%2&quot;: nothing was written.</source>
+        <translation>%1 に参照 &quot;%2&quot; はありません: 何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>No temporary folder can be made to look at the registry.</source>
+        <translation>レジストリを調べるための一時フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>versions/baseline.json at %1 is no registry&apos;s baseline: nothing was written.</source>
+        <translation>%1 の versions/baseline.json はレジストリのベースラインではありません: 何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 is no folder: nothing was written.</source>
+        <translation>%1 はフォルダーではありません: 何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a registry: it has no versions/baseline.json. Nothing was written.</source>
+        <translation>%1 はレジストリではありません: versions/baseline.json がありません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 has no baseline named &quot;%2&quot;: nothing was written.</source>
+        <translation>%1 に &quot;%2&quot; という名前のベースラインはありません: 何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>vcpkg reads the new configuration…</source>
+        <translation>vcpkg が新しい構成を読んでいます…</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryBaselineMove</name>
+    <message>
+        <source>That registry is no longer in the file.</source>
+        <translation>そのレジストリはもうファイルにありません。</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own registry moves with Update baseline (vcpkg x-update-baseline).</source>
+        <translation>ツール自身のレジストリは「ベースラインを更新」(vcpkg x-update-baseline) で移動します。</translation>
+    </message>
+    <message>
+        <source>A %1 registry&apos;s baseline is a name its versions/baseline.json defines; change it in the file.</source>
+        <translation>%1 レジストリのベースラインは versions/baseline.json が定義する名前です。ファイルで変更してください。</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its newest commit…</source>
+        <translation>%1 に最新のコミットを問い合わせています…</translation>
+    </message>
+    <message>
+        <source>%1 has no reference &quot;%2&quot;.</source>
+        <translation>%1 に参照 &quot;%2&quot; はありません。</translation>
+    </message>
+    <message>
+        <source>No temporary folder can be made to look at the registry.</source>
+        <translation>レジストリを調べるための一時フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>vcpkg reads the new baseline…</source>
+        <translation>vcpkg が新しいベースラインを読んでいます…</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryConfiguration</name>
+    <message>
+        <source>%1 has a member this program does not know: &quot;%2&quot;</source>
+        <translation>%1 にこのプログラムが知らないメンバーがあります: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has comments: this program writes only plain JSON, so it leaves the file alone</source>
+        <translation>%1 にはコメントがあります: このプログラムはコメントのない JSON しか書かないため、このファイルには手を付けません</translation>
+    </message>
+    <message>
+        <source>%1 is no valid JSON: %2 (at byte %3)</source>
+        <translation>%1 は有効な JSON ではありません: %2 (%3 バイト目)</translation>
+    </message>
+    <message>
+        <source>%1 is no JSON object</source>
+        <translation>%1 は JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>%1 is no object</source>
+        <translation>%1 はオブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>vcpkg.json cannot be read: %1</source>
+        <translation>vcpkg.json を読めません: %1</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>vcpkg-configuration.json cannot be read: %1</source>
+        <translation>vcpkg-configuration.json を読めません: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>the tool&apos;s own registry</source>
+        <translation>ツール自身のレジストリ</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryRules</name>
+    <message>
+        <source>a port needs a name</source>
+        <translation>ポートには名前が必要です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a path separator: a port&apos;s name is one folder&apos;s name</source>
+        <translation>&quot;%1&quot; にパス区切りがあります: ポートの名前は 1 つのフォルダー名です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has capitals: vcpkg takes lower-case letters, digits and hyphens</source>
+        <translation>&quot;%1&quot; に大文字があります: vcpkg が受け付けるのは小文字、数字、ハイフンです</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port name: lower-case letters and digits, with single hyphens between them</source>
+        <translation>&quot;%1&quot; はポート名ではありません: 小文字と数字を、間に 1 つずつのハイフンで区切ります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a name vcpkg reserves</source>
+        <translation>&quot;%1&quot; は vcpkg の予約名です</translation>
+    </message>
+    <message>
+        <source>an empty pattern serves nothing</source>
+        <translation>空のパターンは何も提供しません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a pattern has one &quot;*&quot;, at its end</source>
+        <translation>&quot;%1&quot;: パターンの &quot;*&quot; は 1 つだけ、末尾に置きます</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port name or prefix: lower-case letters, digits and hyphens</source>
+        <translation>&quot;%1&quot; はポート名でも接頭辞でもありません: 小文字、数字、ハイフンです</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already served by %2 by the same rule</source>
+        <translation>&quot;%1&quot; は同じ規則で既に %2 が提供しています</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryScratch</name>
+    <message>
+        <source>Looking for versions/baseline.json at %1…</source>
+        <translation>%1 の versions/baseline.json を探しています…</translation>
+    </message>
+    <message>
+        <source>%1 at commit %2 has no versions/baseline.json: it is not a registry there. Nothing was written.</source>
+        <translation>コミット %2 の %1 に versions/baseline.json はありません: そこはレジストリではありません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Reading versions/baseline.json…</source>
+        <translation>versions/baseline.json を読んでいます…</translation>
+    </message>
+    <message>
+        <source>Fetching commit %1 of %2…</source>
+        <translation>%2 のコミット %1 を取得しています…</translation>
+    </message>
+    <message>
+        <source>The baseline %1 is not a commit of %2: %3</source>
+        <translation>ベースライン %1 は %2 のコミットではありません: %3</translation>
+    </message>
+    <message>
+        <source>Making a scratch repository…</source>
+        <translation>作業用のリポジトリを作成しています…</translation>
+    </message>
+</context>
+<context>
+    <name>ServedBy</name>
+    <message>
+        <source>overlay %1</source>
+        <translation>オーバーレイ %1</translation>
+    </message>
+    <message>
+        <source>%1, by &quot;%2&quot;</source>
+        <translation>%1 (&quot;%2&quot; による)</translation>
+    </message>
+    <message>
+        <source>default: %1</source>
+        <translation>既定: %1</translation>
+    </message>
+    <message>
+        <source>a registry the configuration does not declare</source>
+        <translation>構成が宣言していないレジストリ</translation>
+    </message>
+</context>
+<context>
+    <name>UIAddRegistryDialog</name>
+    <message>
+        <source>Add registry</source>
+        <translation>レジストリを追加</translation>
+    </message>
+    <message>
+        <source>git repository</source>
+        <translation>git リポジトリ</translation>
+    </message>
+    <message>
+        <source>folder (filesystem registry)</source>
+        <translation>フォルダー (ファイルシステムのレジストリ)</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Repository or folder:</source>
+        <translation>リポジトリまたはフォルダー:</translation>
+    </message>
+    <message>
+        <source>its HEAD</source>
+        <translation>その HEAD</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>参照:</translation>
+    </message>
+    <message>
+        <source>Newest commit</source>
+        <translation>最新のコミット</translation>
+    </message>
+    <message>
+        <source>Baseline:</source>
+        <translation>ベースライン:</translation>
+    </message>
+    <message>
+        <source>Packages it serves:</source>
+        <translation>提供するパッケージ:</translation>
+    </message>
+    <message>
+        <source>vcpkg&apos;s plan with the new configuration:</source>
+        <translation>新しい構成での vcpkg の計画:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>the reference&apos;s newest commit</source>
+        <translation>参照の最新のコミット</translation>
+    </message>
+    <message>
+        <source>The file is written, but vcpkg could not plan the project with it:</source>
+        <translation>ファイルは書き込みましたが、vcpkg はそれでプロジェクトを計画できませんでした:</translation>
+    </message>
+    <message>
+        <source>vcpkg read the file: nothing to install.</source>
+        <translation>vcpkg はファイルを読みました: インストールするものはありません。</translation>
+    </message>
+    <message>
+        <source>Registry folder</source>
+        <translation>レジストリのフォルダー</translation>
+    </message>
+    <message>
+        <source>Written to %1. vcpkg reads it…</source>
+        <translation>%1 に書き込みました。vcpkg が読んでいます…</translation>
+    </message>
+</context>
+<context>
+    <name>UINewPortDialog</name>
+    <message>
+        <source>New port</source>
+        <translation>新しいポート</translation>
+    </message>
+    <message>
+        <source>Header-only library from a git repository</source>
+        <translation>git リポジトリのヘッダーのみのライブラリ</translation>
+    </message>
+    <message>
+        <source>Header-only library from a folder</source>
+        <translation>フォルダーのヘッダーのみのライブラリ</translation>
+    </message>
+    <message>
+        <source>CMake library from a git repository</source>
+        <translation>git リポジトリの CMake ライブラリ</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>テンプレート:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Homepage:</source>
+        <translation>ホームページ:</translation>
+    </message>
+    <message>
+        <source>License:</source>
+        <translation>ライセンス:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>ソース:</translation>
+    </message>
+    <message>
+        <source>Newest commit</source>
+        <translation>最新のコミット</translation>
+    </message>
+    <message>
+        <source>Commit:</source>
+        <translation>コミット:</translation>
+    </message>
+    <message>
+        <source>Registry clone…</source>
+        <translation>レジストリのクローン…</translation>
+    </message>
+    <message>
+        <source>Into:</source>
+        <translation>書き込み先:</translation>
+    </message>
+    <message>
+        <source>The files as they will be written:</source>
+        <translation>書き込まれるファイル:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>This project&apos;s overlay ports (./ports)</source>
+        <translation>このプロジェクトのオーバーレイポート (./ports)</translation>
+    </message>
+    <message>
+        <source>Registry clone %1</source>
+        <translation>レジストリのクローン %1</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>ソースフォルダー</translation>
+    </message>
+    <message>
+        <source>Registry clone</source>
+        <translation>レジストリのクローン</translation>
+    </message>
+    <message>
+        <source>Choose where the port goes.</source>
+        <translation>ポートの書き込み先を選んでください。</translation>
+    </message>
+    <message>
+        <source>Written to %1. Publish… makes it a version of the registry.</source>
+        <translation>%1 に書き込みました。「公開…」でレジストリのバージョンになります。</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a new port is never written over one</source>
+        <translation>%1 は既にあります: 新しいポートで既存のものを上書きすることはありません</translation>
+    </message>
+    <message>
+        <source>Written to %1; Install project builds it from there.</source>
+        <translation>%1 に書き込みました。「プロジェクトをインストール」がそこからビルドします。</translation>
+    </message>
+</context>
+<context>
+    <name>UIPublishPortDialog</name>
+    <message>
+        <source>Publish a port</source>
+        <translation>ポートを公開</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Registry clone:</source>
+        <translation>レジストリのクローン:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>手順</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Double-click a row to open its file at the line</source>
+        <translation>行をダブルクリックすると、そのファイルを該当行で開きます</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Verify versions</source>
+        <translation>バージョンを検証</translation>
+    </message>
+    <message>
+        <source>Use it in the project…</source>
+        <translation>プロジェクトで使う…</translation>
+    </message>
+    <message>
+        <source>Moves the project&apos;s baseline for this registry to the new commit</source>
+        <translation>このレジストリに対するプロジェクトのベースラインを新しいコミットへ移動します</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>注記</translation>
+    </message>
+    <message>
+        <source>Every version of the registry matches its port&apos;s files.</source>
+        <translation>レジストリのすべてのバージョンがポートのファイルと一致しています。</translation>
+    </message>
+    <message>
+        <source>vcpkg x-ci-verify-versions found problems: double-click one to open its file.</source>
+        <translation>vcpkg x-ci-verify-versions が問題を見つけました: ダブルクリックでそのファイルを開きます。</translation>
+    </message>
+    <message>
+        <source>Registry clone</source>
+        <translation>レジストリのクローン</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>%1 %2 is published already, at commit %3.</source>
+        <translation>%1 %2 は既にコミット %3 で公開されています。</translation>
+    </message>
+    <message>
+        <source>%1 %2 is published: the clone is at commit %3. Push the branch so that others can use it.</source>
+        <translation>%1 %2 を公開しました: クローンはコミット %3 にあります。ほかの人が使えるようにブランチをプッシュしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>UIRegistriesView</name>
+    <message>
+        <source>Registries</source>
+        <translation>レジストリ</translation>
+    </message>
+    <message>
+        <source>Add registry…</source>
+        <translation>レジストリを追加…</translation>
+    </message>
+    <message>
+        <source>Update baseline…</source>
+        <translation>ベースラインを更新…</translation>
+    </message>
+    <message>
+        <source>Moves the chosen git registry&apos;s baseline to its newest commit, after a preview</source>
+        <translation>選んだ git レジストリのベースラインを、プレビューの後で最新のコミットへ移動します</translation>
+    </message>
+    <message>
+        <source>New port…</source>
+        <translation>新しいポート…</translation>
+    </message>
+    <message>
+        <source>Publish…</source>
+        <translation>公開…</translation>
+    </message>
+    <message>
+        <source>A port of a git registry clone made a version of the registry</source>
+        <translation>git レジストリのクローンのポートを、レジストリのバージョンにします</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>レジストリ</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>ベースライン</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>%1
+This program writes nothing to the file until that is mended.</source>
+        <translation>%1
+それが直るまで、このプログラムはファイルに何も書き込みません。</translation>
+    </message>
+    <message>
+        <source>default: %1</source>
+        <translation>既定: %1</translation>
+    </message>
+    <message>
+        <source>every other port</source>
+        <translation>それ以外のすべてのポート</translation>
+    </message>
+    <message>
+        <source>builtin-baseline of vcpkg.json</source>
+        <translation>vcpkg.json の builtin-baseline</translation>
+    </message>
+    <message>
+        <source>overlay ports</source>
+        <translation>オーバーレイポート</translation>
+    </message>
+    <message>
+        <source>overlay triplets</source>
+        <translation>オーバーレイトリプレット</translation>
+    </message>
+</context>
+<context>
+    <name>UIRegistryBaselineDialog</name>
+    <message>
+        <source>Update the registry&apos;s baseline</source>
+        <translation>レジストリのベースラインを更新</translation>
+    </message>
+    <message>
+        <source>Dependency</source>
+        <translation>依存</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>移動後</translation>
+    </message>
+    <message>
+        <source>Move baseline</source>
+        <translation>ベースラインを移動</translation>
+    </message>
+    <message>
+        <source>not in it</source>
+        <translation>含まれない</translation>
+    </message>
+    <message>
+        <source>gone from it</source>
+        <translation>なくなる</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 → %2: %n of the project&apos;s dependencies from this registry change, </source>
+        <translation>
+            <numerusform>%1 → %2: このレジストリから来るプロジェクトの依存のうち %n 件が変わり、</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stay as they are.</source>
+        <translation>
+            <numerusform>%n 件はそのままです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The present baseline is no commit of the registry: every version shows as new.</source>
+        <translation>現在のベースラインはレジストリのコミットではありません: すべてのバージョンを新規として表示します。</translation>
+    </message>
+    <message>
+        <source>%1, baseline %2</source>
+        <translation>%1、ベースライン %2</translation>
+    </message>
+    <message>
+        <source>The baseline is the newest commit already (%1).</source>
+        <translation>ベースラインは既に最新のコミットです (%1)。</translation>
+    </message>
+    <message>
+        <source>Written to %1. vcpkg reads it…</source>
+        <translation>%1 に書き込みました。vcpkg が読んでいます…</translation>
+    </message>
+    <message>
+        <source>The baseline is moved, and vcpkg plans the project with it.</source>
+        <translation>ベースラインを移動しました。vcpkg はそれでプロジェクトを計画できます。</translation>
+    </message>
+    <message>
+        <source>The baseline is moved, but vcpkg could not plan the project:</source>
+        <translation>ベースラインを移動しましたが、vcpkg はプロジェクトを計画できませんでした:</translation>
     </message>
 </context>
 </TS>
