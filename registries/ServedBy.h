@@ -48,8 +48,8 @@ struct ServedDependency
     ServingRegistry ours;
     bool toolSaid = false;
     ServingRegistry tool;
-    // The tool's word when it said one: that is what it uses.
-    const ServingRegistry &shown() const { return toolSaid ? tool : ours; }
+    // The tool's word when it differs: that is what it uses (ours, when they agree, also names the pattern).
+    const ServingRegistry &shown() const { return differs() ? tool : ours; }
     bool differs() const { return toolSaid && tool != ours; }
 };
 

@@ -186,6 +186,8 @@ UIAddRegistryDialog::UIAddRegistryDialog(const QString &projectFolder, QWidget *
             [this](const PackagePlan &plan, const QString &failure) {
                 d->showPlan(plan, failure);
                 d->button_add->setEnabled(true);
+                if (failure.isEmpty())
+                    emit planRead(plan);
             });
     connect(d->button_add, &QPushButton::clicked, this, [this] {
         d->label_problem->clear();

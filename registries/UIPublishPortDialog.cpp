@@ -226,6 +226,7 @@ UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &po
         auto *dialog = new UIRegistryBaselineDialog(d->project, d->projectRegistryOfClone(), d->dependencies, d->publishedCommit, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UIRegistryBaselineDialog::configurationWritten, this, &UIPublishPortDialog::configurationWritten);
+        connect(dialog, &UIRegistryBaselineDialog::planRead, this, &UIPublishPortDialog::planRead);
         dialog->open();
     });
 }

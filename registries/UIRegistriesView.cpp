@@ -8,6 +8,7 @@
 #include "registries/UIRegistryBaselineDialog.h"
 
 #include <QDir>
+#include <type_traits>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,9 +80,14 @@ void UIRegistriesViewPrivate::show()
                                                        : UIRegistriesView::tr("%1\nThis program writes nothing to the file until that is mended.").arg(problem));
     label_registriesProblem->setVisible(!problem.isEmpty());
     if (model->folder().isEmpty() || !configuration.error.isEmpty()) {
+        label_registries->setText(UIRegistriesView::tr("Registries"));
         updateButtons();
         return;
     }
+    const QString declaredIn = configuration.inManifest ? UIRegistriesView::tr("the \"vcpkg-configuration\" of vcpkg.json")
+                               : configuration.declared ? QStringLiteral("vcpkg-configuration.json")
+                                                        : UIRegistriesView::tr("none declared: the tool's own registry");
+    label_registries->setText(UIRegistriesView::tr("Registries (%1)").arg(declaredIn));
     auto registryRow = [this](const RegistryDeclaration &registry, int index, const QString &title) {
         auto *item = new QTreeWidgetItem(treeWidget_registries);
         item->setText(RegistryColumn, title);
@@ -97,6 +103,8 @@ void UIRegistriesViewPrivate::show()
     fallback->setText(PackagesColumn, UIRegistriesView::tr("every other port"));
     if (!configuration.defaultDeclared && configuration.defaultRegistry.kind == RegistryDeclaration::Kind::Builtin)
         fallback->setToolTip(BaselineColumn, UIRegistriesView::tr("builtin-baseline of vcpkg.json"));
+    else
+        fallback->setToolTip(BaselineColumn, UIRegistriesView::tr("\"default-registry\" of %1").arg(declaredIn));
     for (int i = 0; i < configuration.registries.size(); ++i)
         registryRow(configuration.registries.at(i), i, registryTitle(configuration.registries.at(i)));
     auto overlayRow = [this](const QString &what, const QString &folder) {
@@ -138,6 +146,9 @@ Dialog *UIRegistriesViewPrivate::opened(Dialog *dialog)
         model->reload();
         emit q->configurationWritten(file);
     });
+    // The tool's dry run after a write is its word on where each dependency comes from.
+    if constexpr (!std::is_same_v<Dialog, UINewPortDialog>)
+        QObject::connect(dialog, &Dialog::planRead, q, [this](const PackagePlan &plan) { model->setPlan(model->folder(), plan); });
     dialog->show();
     return dialog;
 }

@@ -97,7 +97,9 @@ UIRegistryBaselineDialog::UIRegistryBaselineDialog(const QString &projectFolder,
         d->label_summary->setText(tr("Written to %1. vcpkg reads it…").arg(QDir::toNativeSeparators(file)));
         emit configurationWritten(file);
     });
-    connect(d->move, &RegistryBaselineMove::planChecked, this, [this](const PackagePlan &, const QString &failure) {
+    connect(d->move, &RegistryBaselineMove::planChecked, this, [this](const PackagePlan &plan, const QString &failure) {
+        if (failure.isEmpty())
+            emit planRead(plan);
         d->label_summary->setText(failure.isEmpty() ? tr("The baseline is moved, and vcpkg plans the project with it.")
                                                     : tr("The baseline is moved, but vcpkg could not plan the project:"));
         d->label_problem->setText(failure);

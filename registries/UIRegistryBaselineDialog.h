@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plans/InstallPlanParser.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -19,6 +21,8 @@ public:
 
 signals:
     void configurationWritten(const QString &file);
+    // The tool's plan of the project with the file as written.
+    void planRead(const PackagePlan &plan);
 
 private:
     std::unique_ptr<UIRegistryBaselineDialogPrivate> d;

@@ -10,6 +10,7 @@
 #include "registries/ConfigurationWrite.h"
 #include "registries/PortPublisher.h"
 #include "registries/PortTemplate.h"
+#include "registries/ProjectRegistries.h"
 #include "registries/PublishCheck.h"
 #include "registries/RegistryAdder.h"
 #include "registries/RegistryBaselineMove.h"
@@ -186,6 +187,19 @@ private slots:
                                     planSource(configuration, QStringLiteral("git+/home/dev/demo/registry@aed5"), project)};
         QVERIFY(dependency.differs());
         QCOMPARE(dependency.shown().from, ServingRegistry::From::Registry);
+
+        // What the project tab shows: the tool's word, said to be the plan's when the rules say otherwise.
+        ProjectRegistries registries;
+        registries.setProject(project, {"corelib", "zlib"});
+        QCOMPARE(registries.servedText("zlib"), QStringLiteral("default: the tool's own registry"));
+        PackagePlan differing = plan;
+        differing.build.last().source = QStringLiteral("git+/home/dev/demo/registry@aed5825e526056fc5bdc7dcdef939d6e97957a02");
+        registries.setPlan(project, differing);
+        QCOMPARE(registries.servedText("zlib"), QStringLiteral("git /home/dev/demo/registry (vcpkg's plan)"));
+        QVERIFY(registries.servedToolTip("zlib").contains("would come from default: the tool's own registry"));
+        QCOMPARE(registries.servedText("corelib"), QStringLiteral("git /home/dev/demo/registry, by \"corelib\""));
+        registries.setPlan(QStringLiteral("/another/project"), plan); // another project's plan is not this one's
+        QCOMPARE(registries.servedText("zlib"), QStringLiteral("git /home/dev/demo/registry (vcpkg's plan)"));
     }
 
     void names_data()

@@ -150,6 +150,31 @@ private slots:
         QTRY_COMPARE(dependencyRow("corelib")->toolTip(5), QStringLiteral("The configuration's rules and vcpkg's plan agree."));
     }
 
+    // New port into the project's own overlay folder: "./ports" added to its overlay-ports,
+    // every other byte kept, and the port then served from there.
+    void newPortIntoTheProjectsOverlay()
+    {
+        const QByteArray configuration = "{\n  \"default-registry\": { \"kind\": \"builtin\", \"baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\" }\n}\n";
+        openProject(configuration);
+        auto *newPort = click<UINewPortDialog>("pushButton_newPort");
+        QVERIFY(newPort);
+        auto *destination = newPort->findChild<QComboBox *>("comboBox_destination");
+        QCOMPARE(destination->currentData().toString(), QString());
+        newPort->findChild<QComboBox *>("comboBox_template")->setCurrentIndex(1); // headers from a folder
+        newPort->findChild<QLineEdit *>("lineEdit_name")->setText("company-net");
+        newPort->findChild<QLineEdit *>("lineEdit_source")->setText(temp->filePath("net-sources"));
+        newPort->findChild<QPushButton *>("button_create")->click();
+        QCOMPARE(read(project() + "/vcpkg-configuration.json"),
+                 "{\n  \"default-registry\": { \"kind\": \"builtin\", \"baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\" },\n"
+                 "  \"overlay-ports\": [ \"./ports\" ]\n}\n");
+        QVERIFY(read(project() + "/ports/company-net/portfile.cmake").contains("set(SOURCE_PATH \"" + temp->filePath("net-sources").toUtf8() + "\")"));
+        QTRY_COMPARE(dependencyRow("company-net")->text(5), "overlay " + project() + "/ports/company-net");
+        QCOMPARE(dependencyRow("corelib")->text(5), QStringLiteral("default: the tool's own registry"));
+        // Twice: never over the port written.
+        newPort->findChild<QPushButton *>("button_create")->click();
+        QVERIFY(newPort->findChild<QLabel *>("label_problem")->text().contains("exists already"));
+    }
+
     // New port into the registry clone, Publish it with each step shown, use it in the project;
     // then a change without a new version: refused, and named by Verify versions.
     void newPortThenPublish()

@@ -5352,6 +5352,22 @@ This program writes nothing to the file until that is mended.</source>
         <source>overlay triplets</source>
         <translation>オーバーレイトリプレット</translation>
     </message>
+    <message>
+        <source>the &quot;vcpkg-configuration&quot; of vcpkg.json</source>
+        <translation>vcpkg.json の &quot;vcpkg-configuration&quot;</translation>
+    </message>
+    <message>
+        <source>none declared: the tool&apos;s own registry</source>
+        <translation>宣言なし: ツール自身のレジストリ</translation>
+    </message>
+    <message>
+        <source>Registries (%1)</source>
+        <translation>レジストリ (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;default-registry&quot; of %1</source>
+        <translation>%1 の &quot;default-registry&quot;</translation>
+    </message>
 </context>
 <context>
     <name>UIRegistryBaselineDialog</name>
