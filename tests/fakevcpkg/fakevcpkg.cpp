@@ -33,6 +33,10 @@
 // the double's folder (its root).
 // `export` answers from the export captures and writes the archive or folder
 // they name, where --output-dir and --output say (zlib is not installed).
+// In a registry clone, `x-add-version` and `x-ci-verify-versions` compare the port's committed tree
+// (git rev-parse HEAD:ports/<port>) with versions/<x>-/<port>.json and answer in the captures' words,
+// writing the versions files as the tool does; a project whose configuration names a git registry plans
+// as registry-project-dry-run did (registry-baseline-missing when that baseline is no commit of it).
 // In a folder with a vcpkg.json it works in manifest mode, as the tool does:
 // `list` and `install` speak of the project, `add port` writes the manifest,
 // and a manifest with a trailing comma fails to load.
