@@ -7,7 +7,9 @@
 #include "registries/UIPublishPortDialog.h"
 #include "registries/UIRegistryBaselineDialog.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <type_traits>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,10 +39,12 @@ public:
     QLabel *label_registries = nullptr;
     QTreeWidget *treeWidget_registries = nullptr;
     QLabel *label_registriesProblem = nullptr;
-    QPushButton *pushButton_addRegistry = nullptr;
-    QPushButton *pushButton_moveBaseline = nullptr;
-    QPushButton *pushButton_newPort = nullptr;
-    QPushButton *pushButton_publishPort = nullptr;
+    // One button for the registries' actions: the project tab keeps the window as narrow as it was.
+    QPushButton *pushButton_registries = nullptr;
+    QAction *action_addRegistry = nullptr;
+    QAction *action_moveBaseline = nullptr;
+    QAction *action_newPort = nullptr;
+    QAction *action_publishPort = nullptr;
 };
 
 void UIRegistriesViewPrivate::setupUi(QWidget *view)
@@ -51,13 +55,25 @@ void UIRegistriesViewPrivate::setupUi(QWidget *view)
     auto *row = new QHBoxLayout;
     label_registries = new QLabel(UIRegistriesView::tr("Registries"), view);
     label_registries->setObjectName(QStringLiteral("label_registries"));
+    label_registries->setTextFormat(Qt::PlainText);
+    label_registries->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(label_registries, 1);
-    pushButton_addRegistry = rowButton(row, view, "pushButton_addRegistry", UIRegistriesView::tr("Add registry…"));
-    pushButton_moveBaseline = rowButton(row, view, "pushButton_moveBaseline", UIRegistriesView::tr("Update baseline…"));
-    pushButton_moveBaseline->setToolTip(UIRegistriesView::tr("Moves the chosen git registry's baseline to its newest commit, after a preview"));
-    pushButton_newPort = rowButton(row, view, "pushButton_newPort", UIRegistriesView::tr("New port…"));
-    pushButton_publishPort = rowButton(row, view, "pushButton_publishPort", UIRegistriesView::tr("Publish…"));
-    pushButton_publishPort->setToolTip(UIRegistriesView::tr("A port of a git registry clone made a version of the registry"));
+    pushButton_registries = rowButton(row, view, "pushButton_registries", UIRegistriesView::tr("Registries"));
+    auto *menu = new QMenu(pushButton_registries);
+    menu->setObjectName(QStringLiteral("menu_registries"));
+    menu->setToolTipsVisible(true);
+    auto action = [menu](QAction *&a, const char *name, const QString &text) {
+        a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+    };
+    action(action_addRegistry, "action_addRegistry", UIRegistriesView::tr("Add registry…"));
+    action(action_moveBaseline, "action_moveBaseline", UIRegistriesView::tr("Update baseline…"));
+    action_moveBaseline->setToolTip(UIRegistriesView::tr("Moves the chosen git registry's baseline to its newest commit, after a preview"));
+    menu->addSeparator();
+    action(action_newPort, "action_newPort", UIRegistriesView::tr("New port…"));
+    action(action_publishPort, "action_publishPort", UIRegistriesView::tr("Publish…"));
+    action_publishPort->setToolTip(UIRegistriesView::tr("A port of a git registry clone made a version of the registry"));
+    pushButton_registries->setMenu(menu);
     verticalLayout->addLayout(row);
     treeWidget_registries = new QTreeWidget(view);
     treeWidget_registries->setObjectName(QStringLiteral("treeWidget_registries"));
@@ -125,9 +141,10 @@ void UIRegistriesViewPrivate::updateButtons()
 {
     const bool open = !model->folder().isEmpty() && model->configuration().error.isEmpty();
     const bool writable = open && model->configuration().problems.isEmpty();
-    pushButton_addRegistry->setEnabled(writable);
-    pushButton_newPort->setEnabled(writable);
-    pushButton_publishPort->setEnabled(open);
+    pushButton_registries->setEnabled(open);
+    action_addRegistry->setEnabled(writable);
+    action_newPort->setEnabled(writable);
+    action_publishPort->setEnabled(open);
     const QTreeWidgetItem *item = treeWidget_registries->currentItem();
     bool git = false;
     if (item && item->data(RegistryColumn, RowKindRole).toInt() == RegistryRow) {
@@ -135,7 +152,7 @@ void UIRegistriesViewPrivate::updateButtons()
         const RegistryDeclaration registry = index < 0 ? model->configuration().defaultRegistry : model->configuration().registries.value(index);
         git = registry.kind == RegistryDeclaration::Kind::Git;
     }
-    pushButton_moveBaseline->setEnabled(writable && git);
+    action_moveBaseline->setEnabled(writable && git);
 }
 
 template<typename Dialog>
@@ -162,22 +179,22 @@ UIRegistriesView::UIRegistriesView(QWidget *parent)
     d->setupUi(this);
     connect(d->model, &ProjectRegistries::changed, this, [this] { d->show(); });
     connect(d->treeWidget_registries, &QTreeWidget::currentItemChanged, this, [this] { d->updateButtons(); });
-    connect(d->pushButton_addRegistry, &QPushButton::clicked, this,
+    connect(d->action_addRegistry, &QAction::triggered, this,
             [this] { d->opened(new UIAddRegistryDialog(d->model->folder(), this)); });
-    connect(d->pushButton_moveBaseline, &QPushButton::clicked, this, [this] {
+    connect(d->action_moveBaseline, &QAction::triggered, this, [this] {
         const QTreeWidgetItem *item = d->treeWidget_registries->currentItem();
         if (!item)
             return;
         d->opened(new UIRegistryBaselineDialog(d->model->folder(), item->data(RegistryColumn, IndexRole).toInt(),
                                                d->model->dependencies(), QString(), this));
     });
-    connect(d->pushButton_newPort, &QPushButton::clicked, this, [this] {
+    connect(d->action_newPort, &QAction::triggered, this, [this] {
         auto *dialog = d->opened(new UINewPortDialog(d->model->folder(), d->model->localGitRegistries(), this));
         connect(dialog, &UINewPortDialog::portCreated, this, [this](const QString &clone, const QString &port) {
             d->opened(new UIPublishPortDialog(clone, port, d->model->folder(), d->model->dependencies(), this));
         });
     });
-    connect(d->pushButton_publishPort, &QPushButton::clicked, this, [this] {
+    connect(d->action_publishPort, &QAction::triggered, this, [this] {
         d->opened(new UIPublishPortDialog(d->model->localGitRegistries().value(0), QString(), d->model->folder(),
                                           d->model->dependencies(), this));
     });

@@ -12,6 +12,7 @@
 #include "registries/UIRegistriesView.h"
 #include "registries/UIRegistryBaselineDialog.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -43,9 +44,12 @@ class TestRegistriesDialog : public QObject, protected WindowFixture
         return rows;
     }
     template<typename Dialog>
-    Dialog *click(const char *button) const
+    Dialog *trigger(const char *action) const
     {
-        projectPage()->findChild<QPushButton *>(button)->click();
+        QAction *chosen = projectPage()->findChild<QAction *>(action);
+        if (!chosen || !chosen->isEnabled())
+            return nullptr;
+        chosen->trigger();
         Dialog *dialog = nullptr;
         (void)QTest::qWaitFor([&] { return (dialog = window->findChild<Dialog *>()) && dialog->isVisible(); }, 5000);
         return dialog;
@@ -84,7 +88,7 @@ private slots:
         QCOMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
         QCOMPARE(dependencyRow("corelib")->text(5), QStringLiteral("default: the tool's own registry"));
 
-        auto *dialog = click<UIAddRegistryDialog>("pushButton_addRegistry");
+        auto *dialog = trigger<UIAddRegistryDialog>("action_addRegistry");
         QVERIFY(dialog);
         auto *location = dialog->findChild<QLineEdit *>("lineEdit_location");
         auto *packages = dialog->findChild<QLineEdit *>("lineEdit_packages");
@@ -156,7 +160,7 @@ private slots:
     {
         const QByteArray configuration = "{\n  \"default-registry\": { \"kind\": \"builtin\", \"baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\" }\n}\n";
         openProject(configuration);
-        auto *newPort = click<UINewPortDialog>("pushButton_newPort");
+        auto *newPort = trigger<UINewPortDialog>("action_newPort");
         QVERIFY(newPort);
         auto *destination = newPort->findChild<QComboBox *>("comboBox_destination");
         QCOMPARE(destination->currentData().toString(), QString());
@@ -186,7 +190,7 @@ private slots:
                                          + "\",\n      \"baseline\": \"" + old.toLatin1()
                                          + "\",\n      \"packages\": [ \"corelib\", \"company-*\" ]\n    }\n  ]\n}\n";
         openProject(configuration);
-        auto *newPort = click<UINewPortDialog>("pushButton_newPort");
+        auto *newPort = trigger<UINewPortDialog>("action_newPort");
         QVERIFY(newPort);
         auto *name = newPort->findChild<QLineEdit *>("lineEdit_name");
         auto *create = newPort->findChild<QPushButton *>("button_create");
