@@ -51,11 +51,17 @@ PublishVerdict judgePublish(const PublishFacts &facts)
         return verdict;
     }
     const QString portFolder = QStringLiteral("ports/") + facts.port + QLatin1Char('/');
+    // What x-add-version of this port writes: left uncommitted by a publish stopped half way.
+    const QStringList versionFiles{QStringLiteral("versions/%1-/%2.json").arg(facts.port.left(1), facts.port),
+                                   QStringLiteral("versions/baseline.json")};
+    bool versionsChanged = false;
     QStringList outside;
     for (const QStringList &paths : {facts.status.changed, facts.status.untracked})
         for (const QString &path : paths) {
             if (path.startsWith(portFolder))
                 verdict.portChanged = true;
+            else if (versionFiles.contains(path))
+                versionsChanged = true;
             else
                 outside << path;
         }
@@ -73,7 +79,8 @@ PublishVerdict judgePublish(const PublishFacts &facts)
         if (published.version.text() != facts.version.text())
             continue;
         if (!verdict.portChanged && published.gitTree == facts.committedTree) {
-            verdict.kind = PublishVerdict::Kind::AlreadyPublished;
+            // Written, not yet committed: the sequence goes on from x-add-version, which finds it there.
+            verdict.kind = versionsChanged ? PublishVerdict::Kind::Go : PublishVerdict::Kind::AlreadyPublished;
             return verdict;
         }
         verdict.reason = text("%1 changed, but its version %2 is one the registry has published already (with other files). "

@@ -35,8 +35,9 @@ struct PublishVerdict
     bool portChanged = false; // files of the port differ from HEAD: the port is committed first
 };
 
-// Refuses, saying why: a clone not on a branch, changes outside the port, a port whose files
-// changed while its version stayed one the registry has published.
+// Refuses, saying why: a clone not on a branch, changes outside the port (but for the versions
+// files x-add-version writes for it, which a stopped publish leaves), a port whose files changed
+// while its version stayed one the registry has published.
 PublishVerdict judgePublish(const PublishFacts &facts);
 
 // The tool's refusal of x-add-version when a port changed but its version did not, explained;

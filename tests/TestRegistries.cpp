@@ -462,6 +462,40 @@ private slots:
         QCOMPARE(both.first().gitTree, git(clone, {"rev-parse", "HEAD:ports/company-net"}));
     }
 
+    // Stopped while x-add-version runs (the double has written the versions files by then): the
+    // port's commit stays, the versions uncommitted; Publish again takes it from there.
+    void publishStoppedHalfWay()
+    {
+        const QString clone = makeRegistry();
+        const QString manifest = clone + QStringLiteral("/ports/corelib/vcpkg.json");
+        write(manifest, read(manifest).replace("\"1.0.0\"", "\"1.0.1\""));
+        const int before = git(clone, {"rev-list", "--count", "HEAD"}).toInt();
+        tool.setControl(QStringLiteral("x-add-version.hang=1\n"));
+        PortPublisher publisher(VCPKGProcess::instance(), nullptr);
+        QSignalSpy refused(&publisher, &PortPublisher::refused);
+        QSignalSpy published(&publisher, &PortPublisher::published);
+        publisher.publish(clone, QStringLiteral("corelib"));
+        QVERIFY(QTest::qWaitFor([&] { return tool.calls().join('\n').contains("x-add-version corelib"); }, 30000));
+        VCPKGProcess::instance()->stop();
+        QVERIFY(refused.wait(30000));
+        QVERIFY2(refused.first().first().toString().startsWith("Stopped at: Adding version 1.0.1 of corelib"),
+                 qPrintable(refused.first().first().toString()));
+        QVERIFY(published.isEmpty());
+        QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before + 1);
+        QCOMPARE(git(clone, {"status", "--porcelain"}), QStringLiteral("M versions/baseline.json\n M versions/c-/corelib.json"));
+
+        tool.waitUntilQuiet();
+        tool.reset();
+        const Published again = publish(clone, QStringLiteral("corelib"));
+        QVERIFY2(again.refused.isEmpty(), qPrintable(again.refused));
+        QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before + 2);
+        const QList<PublishedVersion> versions = parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/corelib.json")));
+        QCOMPARE(versions.size(), 2);
+        QCOMPARE(versions.first().version.text(), QStringLiteral("1.0.1"));
+        QCOMPARE(versions.first().gitTree, git(clone, {"rev-parse", "HEAD:ports/corelib"}));
+        QCOMPARE(git(clone, {"status", "--porcelain"}), QString());
+    }
+
     void publishRefusals_data()
     {
         QTest::addColumn<QString>("kind");
