@@ -1,5 +1,7 @@
 #include "runner/CommandResult.h"
 
+#include <algorithm>
+
 #include "mirrors/DownloadOrigins.h"
 #include "runner/PackageSpec.h"
 
@@ -196,6 +198,9 @@ bool isAnsweredByDesign(CommandType type, const QStringList &lines, const Comman
 {
     if (status.kind != ExitKind::Failed || status.stoppedByUser)
         return false;
+    // The versions check exits 1 when it names problems: they are what was asked for.
+    if (type == VerifyVersions)
+        return std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) { return line.contains(QLatin1String(": error: ")); });
     // A dry run that would rebuild exits 1 and still states its plan.
     if (type != InstallPlan && type != UpgradePlan && type != RemovePlan && type != ProjectInstallPlan && type != ExportPlan)
         return false;

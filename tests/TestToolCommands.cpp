@@ -672,10 +672,25 @@ private slots:
                  (QStringList{QStringLiteral("--dry-run"), QStringLiteral("tinyapp[gui]:x64-linux")}));
         QCOMPARE(seen.results.first().status.program, tool.program());
 
+        // So is a registry's versions check that names what is wrong.
+        tool.setControl(QStringLiteral("x-ci-verify-versions.file=x-ci-verify-versions.txt\nx-ci-verify-versions.exit=1"));
+        CommandReply *verified = runner()->askIn(tool.folder(), VerifyVersions, {});
+        CommandResult checked;
+        bool ended = false;
+        connect(verified, &CommandReply::finished, this, [&](const CommandResult &result, CommandReply::End) {
+            checked = result;
+            ended = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return ended; }, 20000));
+        QCOMPARE(checked.status.code, 1);
+        QVERIFY(checked.status.answeredByDesign);
+        QVERIFY(QTest::qWaitFor([&] { return seen.batches.size() >= 2; }, 20000));
+        QVERIFY(seen.batches.last().failures.isEmpty());
+
         // A plan the tool could not make is a failure, whatever its type.
         tool.setControl(QString());
         runner()->request(InstallPlan, {QStringLiteral("--dry-run"), QStringLiteral("nosuchport:x64-linux")});
-        QVERIFY(QTest::qWaitFor([&] { return seen.batches.size() >= 2; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return seen.batches.size() >= 3; }, 20000));
         QVERIFY(seen.results.last().status.failed());
         QCOMPARE(seen.batches.last().failures.size(), 1);
     }
