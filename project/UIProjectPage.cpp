@@ -145,8 +145,9 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     treeWidget = packageTree(page);
     treeWidget->setColumnCount(6);
     treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    verticalLayout->addWidget(treeWidget);
+    verticalLayout->addWidget(treeWidget, 1); // the dependencies take the height; the registries what they need
     registriesView = new UIRegistriesView(page);
+    registriesView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     verticalLayout->addWidget(registriesView);
     retranslateUi(page);
 }

@@ -138,6 +138,10 @@ private slots:
         QTRY_COMPARE(dependencyRow("corelib")->text(5), "git " + clone + " (main), by \"corelib\"");
         QCOMPARE(dependencyRow("company-net")->text(5), "git " + clone + " (main), by \"company-*\"");
         QCOMPARE(dependencyRow("zlib")->text(5), QStringLiteral("default: the tool's own registry"));
+        if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR")) {
+            dialog->grab().save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + "/add-registry.png");
+            window->grab().save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + "/project-registries.png");
+        }
 
         // The same patterns again: claimed by the same rule, nothing written.
         const QByteArray written = read(project() + "/vcpkg-configuration.json");
@@ -233,6 +237,9 @@ private slots:
         // x-add-version's own words are under its step.
         const int added = int(shown.indexOf("Adding version 1.0.0 of company-net…"));
         QVERIFY(steps->topLevelItem(added)->child(0)->text(0).startsWith("added version 1.0.0 to " + clone + "/versions/c-/company-net.json"));
+
+        if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR"))
+            publish->grab().save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + "/publish-port.png");
 
         // Offered afterwards: the project's baseline for this registry moved to the new commit.
         auto *use = publish->findChild<QPushButton *>("button_moveBaseline");
