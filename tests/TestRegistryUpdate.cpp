@@ -2,6 +2,7 @@
 // here: a bare "origin" one commit ahead of the tool's clone.
 #include "CoreTestMain.h"
 #include "FakeTool.h"
+#include "LocalRegistry.h"
 
 #include "registry/RegistryUpdate.h"
 #include "runner/VCPKGProcess.h"
@@ -21,16 +22,7 @@ class TestRegistryUpdate : public QObject
     QScopedPointer<QTemporaryDir> repos;
     QStringList gitSeen; // the git commands the runner started
 
-    static QString git(const QString &dir, const QStringList &args, bool *ok = nullptr)
-    {
-        QProcess p;
-        p.setWorkingDirectory(dir);
-        p.start(QStringLiteral("git"), args);
-        p.waitForFinished(30000);
-        if (ok)
-            *ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
+    static QString git(const QString &dir, const QStringList &args, bool *ok = nullptr) { return LocalRegistry::git(dir, args, ok); }
     static void write(const QString &path, const QByteArray &bytes)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -99,11 +91,7 @@ class TestRegistryUpdate : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("GIT_AUTHOR_NAME", "Test");
-        qputenv("GIT_AUTHOR_EMAIL", "test@example.org");
-        qputenv("GIT_COMMITTER_NAME", "Test");
-        qputenv("GIT_COMMITTER_EMAIL", "test@example.org");
-        qputenv("GIT_CONFIG_NOSYSTEM", "1");
+        LocalRegistry::useTestIdentity();
         qRegisterMetaType<RegistryPreview>();
         connect(VCPKGProcess::instance(), &VCPKGProcess::commandStarted, this,
                 [this](CommandType type, const QStringList &args) {
