@@ -586,6 +586,32 @@ private slots:
         QCOMPARE(planSource(after, added.plan.build.first().source, project), servingRegistry(after, {}, QStringLiteral("corelib")));
     }
 
+    // A folder registry: its path and baseline name ("default" unless given), checked in its versions/baseline.json.
+    void addFilesystemRegistry()
+    {
+        const QString share = path(QStringLiteral("share/registry"));
+        write(share + QStringLiteral("/versions/baseline.json"),
+              "{\n  \"default\": { \"corelib\": { \"baseline\": \"1.0.0\", \"port-version\": 0 } },\n  \"2026-q4\": {}\n}\n");
+        const QString project = makeProject(QByteArray());
+        RegistryDraft draft;
+        draft.kind = RegistryDeclaration::Kind::Filesystem;
+        draft.location = share;
+        draft.packages = QStringList{"corelib"};
+        Added added = addTo(project, draft);
+        QVERIFY2(added.refused.isEmpty(), qPrintable(added.refused));
+        const RegistryConfiguration written = readRegistryConfiguration(project);
+        QCOMPARE(written.registries.size(), 1);
+        QCOMPARE(written.registries.first().kind, RegistryDeclaration::Kind::Filesystem);
+        QCOMPARE(written.registries.first().location, share);
+        QCOMPARE(written.registries.first().baseline, QStringLiteral("default"));
+        QVERIFY(read(added.written).contains("{ \"kind\": \"filesystem\", \"path\": \"" + share.toUtf8() + "\", \"baseline\": \"default\", \"packages\": [ \"corelib\" ] }"));
+
+        draft.baseline = QStringLiteral("2027-q1");
+        draft.packages = QStringList{"company-*"};
+        added = addTo(project, draft);
+        QVERIFY2(added.refused.contains("has no baseline named \"2027-q1\""), qPrintable(added.refused));
+    }
+
     void addRegistryRefusals_data()
     {
         QTest::addColumn<QString>("kind");

@@ -100,16 +100,20 @@ private slots:
             QString location;
             QString packages;
             QString said;
+            QString baseline;
         };
         const QList<Refusal> refusals{
-            {clone, "**", "\"**\""},
-            {clone, "corelib ../x", "\"../x\""},
-            {temp->filePath("plain"), "corelib", "does not answer as a git repository"},
-            {temp->filePath("missing"), "corelib", "does not answer as a git repository"},
+            {clone, "**", "\"**\"", {}},
+            {clone, "corelib ../x", "\"../x\"", {}},
+            {temp->filePath("plain"), "corelib", "does not answer as a git repository", {}},
+            {temp->filePath("missing"), "corelib", "does not answer as a git repository", {}},
+            {clone, "corelib", "is not a commit of", QString(40, QLatin1Char('0'))},
+            {clone, "corelib", "is no commit", QStringLiteral("main")},
         };
         for (const Refusal &refusal : refusals) {
             location->setText(refusal.location);
             packages->setText(refusal.packages);
+            dialog->findChild<QLineEdit *>("lineEdit_baseline")->setText(refusal.baseline);
             problem->clear();
             add->click();
             QTRY_VERIFY2(problem->text().contains(refusal.said), qPrintable(problem->text()));

@@ -8,7 +8,6 @@
 #include "runner/VCPKGProcess.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
