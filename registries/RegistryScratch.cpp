@@ -1,5 +1,6 @@
 #include "registries/RegistryScratch.h"
 
+#include "app/FileHelpers.h"
 #include "registries/CommandChain.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,20 @@ QString reachableLocation(const QString &projectFolder, const QString &location)
     if (url || QDir::isAbsolutePath(location))
         return location;
     return QDir::cleanPath(QDir(projectFolder).absoluteFilePath(location));
+}
+
+QString cloneOriginUrl(const QString &clone)
+{
+    const FileRead config = readRegularFile(QDir(clone).filePath(QStringLiteral(".git/config")), 1024 * 1024);
+    bool inOrigin = false;
+    for (const QByteArray &raw : config.bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inOrigin = line == QLatin1String("[remote \"origin\"]");
+        else if (inOrigin && line.startsWith(QLatin1String("url")) && line.contains(QLatin1Char('=')))
+            return line.section(QLatin1Char('='), 1).trimmed();
+    }
+    return QString();
 }
 
 QStringList lsRemoteArguments(const QString &location, const QString &reference)

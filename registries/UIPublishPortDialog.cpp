@@ -104,7 +104,12 @@ void UIPublishPortDialogPrivate::setupUi(QDialog *dialog)
 void UIPublishPortDialogPrivate::fillPorts(const QString &chosen)
 {
     comboBox_port->clear();
-    const QDir ports(QDir(lineEdit_clone->text().trimmed()).filePath(QStringLiteral("ports")));
+    const QString clone = lineEdit_clone->text().trimmed();
+    if (clone.isEmpty()) {
+        button_publish->setEnabled(false);
+        return;
+    }
+    const QDir ports(QDir(clone).filePath(QStringLiteral("ports")));
     for (const QFileInfo &info : ports.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         comboBox_port->addItem(info.fileName());
     comboBox_port->setCurrentIndex(qMax(0, comboBox_port->findText(chosen)));
@@ -123,14 +128,18 @@ int UIPublishPortDialogPrivate::projectRegistryOfClone() const
         return -2;
     const RegistryConfiguration configuration = readRegistryConfiguration(project);
     const QString clone = QDir::cleanPath(QDir(lineEdit_clone->text().trimmed()).absolutePath());
+    const QString origin = cloneOriginUrl(clone);
+    // The project names the clone itself, or the repository it was cloned from (once pushed, the commit is there).
+    auto isThisClone = [&](const RegistryDeclaration &registry) {
+        if (registry.kind != RegistryDeclaration::Kind::Git)
+            return false;
+        return QDir::cleanPath(reachableLocation(project, registry.location)) == clone
+            || (!origin.isEmpty() && registry.location == origin);
+    };
     for (int i = 0; i < configuration.registries.size(); ++i)
-        if (configuration.registries.at(i).kind == RegistryDeclaration::Kind::Git
-            && QDir::cleanPath(reachableLocation(project, configuration.registries.at(i).location)) == clone)
+        if (isThisClone(configuration.registries.at(i)))
             return i;
-    const RegistryDeclaration &fallback = configuration.defaultRegistry;
-    if (fallback.kind == RegistryDeclaration::Kind::Git && QDir::cleanPath(reachableLocation(project, fallback.location)) == clone)
-        return -1;
-    return -2;
+    return isThisClone(configuration.defaultRegistry) ? -1 : -2;
 }
 
 void UIPublishPortDialogPrivate::showProblems(const QList<VersionProblem> &found, bool clean)
@@ -211,7 +220,11 @@ UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &po
                 d->label_result->setText(already ? tr("%1 %2 is published already, at commit %3.").arg(name, version, commit)
                                                  : tr("%1 %2 is published: the clone is at commit %3. Push the branch so "
                                                       "that others can use it.").arg(name, version, commit));
-                d->button_moveBaseline->setVisible(d->projectRegistryOfClone() > -2);
+                const int registry = d->projectRegistryOfClone();
+                d->button_moveBaseline->setVisible(registry > -2);
+                if (registry > -2 && !cloneOriginUrl(d->lineEdit_clone->text().trimmed()).isEmpty())
+                    d->button_moveBaseline->setToolTip(tr("Moves the project's baseline for this registry to the new commit: "
+                                                          "push the branch first, so that the repository has it"));
                 d->setBusy(false);
             });
     connect(d->publisher, &PortPublisher::verified, this, [this](const QList<VersionProblem> &problems, bool clean) {

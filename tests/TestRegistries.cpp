@@ -16,6 +16,7 @@
 #include "registries/RegistryBaselineMove.h"
 #include "registries/RegistryConfiguration.h"
 #include "registries/RegistryRules.h"
+#include "registries/RegistryScratch.h"
 #include "registries/ServedBy.h"
 #include "registries/VersionProblems.h"
 #include "runner/VCPKGProcess.h"
@@ -610,6 +611,16 @@ private slots:
         draft.packages = QStringList{"company-*"};
         added = addTo(project, draft);
         QVERIFY2(added.refused.contains("has no baseline named \"2027-q1\""), qPrintable(added.refused));
+    }
+
+    // A project that names the repository a clone came from is served by that clone once it is pushed.
+    void cloneOrigin()
+    {
+        const QString clone = makeRegistry();
+        QCOMPARE(cloneOriginUrl(clone), QString());
+        git(clone, {"remote", "add", "upstream", "https://git.example.com/other.git"});
+        git(clone, {"remote", "add", "origin", "https://git.example.com/team/registry.git"});
+        QCOMPARE(cloneOriginUrl(clone), QStringLiteral("https://git.example.com/team/registry.git"));
     }
 
     void addRegistryRefusals_data()

@@ -5279,6 +5279,10 @@
         <source>%1 %2 is published: the clone is at commit %3. Push the branch so that others can use it.</source>
         <translation>%1 %2 を公開しました: クローンはコミット %3 にあります。ほかの人が使えるようにブランチをプッシュしてください。</translation>
     </message>
+    <message>
+        <source>Moves the project&apos;s baseline for this registry to the new commit: push the branch first, so that the repository has it</source>
+        <translation>このレジストリに対するプロジェクトのベースラインを新しいコミットへ移動します: リポジトリにそのコミットが入るよう、先にブランチをプッシュしてください</translation>
+    </message>
 </context>
 <context>
     <name>UIRegistriesView</name>
