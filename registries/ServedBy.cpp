@@ -1,6 +1,7 @@
 #include "registries/ServedBy.h"
 
 #include "app/FileHelpers.h"
+#include "registries/RegistryScratch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,16 +117,19 @@ ServingRegistry planSource(const RegistryConfiguration &configuration, const QSt
     }
     if (source.startsWith(QLatin1String("git+"))) {
         const QString repository = source.mid(4, source.lastIndexOf(QLatin1Char('@')) - 4);
+        // As written, or a relative folder as the tool may print it, resolved.
+        auto names = [&](const RegistryDeclaration &registry) {
+            return registry.kind == RegistryDeclaration::Kind::Git
+                && (sameRepository(registry.location, repository)
+                    || sameRepository(reachableLocation(projectFolder, registry.location), repository));
+        };
         for (int i = 0; i < configuration.registries.size(); ++i)
-            if (configuration.registries.at(i).kind == RegistryDeclaration::Kind::Git
-                && sameRepository(configuration.registries.at(i).location, repository)) {
+            if (names(configuration.registries.at(i))) {
                 serving.from = ServingRegistry::From::Registry;
                 serving.index = i;
                 return serving;
             }
-        serving.from = fallback.kind == RegistryDeclaration::Kind::Git && sameRepository(fallback.location, repository)
-                           ? ServingRegistry::From::Default
-                           : ServingRegistry::From::Unknown;
+        serving.from = names(fallback) ? ServingRegistry::From::Default : ServingRegistry::From::Unknown;
         return serving;
     }
     const QString folder = QDir::cleanPath(source);

@@ -188,6 +188,10 @@ private slots:
                                     planSource(configuration, QStringLiteral("git+/home/dev/demo/registry@aed5"), project)};
         QVERIFY(dependency.differs());
         QCOMPARE(dependency.shown().from, ServingRegistry::From::Registry);
+        // A relative repository, which the plan may name resolved.
+        RegistryConfiguration relative = configuration;
+        relative.registries.first().location = QStringLiteral("../registry");
+        QCOMPARE(planSource(relative, "git+" + path(QStringLiteral("registry")) + "@aed5", project).index, 0);
 
         // What the project tab shows: the tool's word, said to be the plan's when the rules say otherwise.
         ProjectRegistries registries;
