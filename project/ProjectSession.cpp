@@ -40,6 +40,7 @@ public:
     QTimer reread;
     QString folder;
     QByteArray readBytes;
+    QByteArray configurationBytes; // vcpkg-configuration.json as last read
     Manifest manifest;
     QString toolFailure; // the tool's own words when it could not load the manifest
     QHash<QString, QString> installed; // port name -> "version (triplet)"
@@ -50,10 +51,12 @@ public:
     mutable QHash<QString, QList<PortVersion>> versions;
 
     QString manifestPath() const { return QDir(folder).filePath(QStringLiteral("vcpkg.json")); }
+    QString configurationPath() const { return QDir(folder).filePath(QStringLiteral("vcpkg-configuration.json")); }
     void show(const QByteArray &bytes)
     {
         readBytes = bytes;
-        manifest = parseManifest(readBytes, readFileBytes(QDir(folder).filePath(QStringLiteral("vcpkg-configuration.json"))));
+        configurationBytes = readFileBytes(configurationPath());
+        manifest = parseManifest(readBytes, configurationBytes);
         emit q->manifestChanged();
         emit q->failureChanged();
     }
@@ -174,7 +177,8 @@ void ProjectSessionPrivate::rereadIfChanged()
     if (!watcher.files().contains(manifestPath()) && QFileInfo::exists(manifestPath()))
         watcher.addPath(manifestPath());
     const QByteArray bytes = readFileBytes(manifestPath());
-    if (bytes == readBytes)
+    // The configuration beside it says where the dependencies come from: its change is shown too.
+    if (bytes == readBytes && readFileBytes(configurationPath()) == configurationBytes)
         return; // our own write, already shown, or a touch
     toolFailure.clear(); // said of the file as it was
     show(bytes);

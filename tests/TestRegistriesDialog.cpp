@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
+#include "app/FileHelpers.h"
 #include "failures/UILogViewer.h"
 #include "project/UIProjectPage.h"
 #include "registries/UIAddRegistryDialog.h"
@@ -87,6 +88,11 @@ private slots:
         openProject(configuration);
         QCOMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
         QCOMPARE(dependencyRow("corelib")->text(5), QStringLiteral("default: the tool's own registry"));
+        // Replaced by an editor or git meanwhile: shown as it is now.
+        QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json", "{\n  \"overlay-triplets\": [ \"./triplets\" ]\n}\n"));
+        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay triplets ./triplets"}));
+        QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json", configuration));
+        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
 
         auto *dialog = trigger<UIAddRegistryDialog>("action_addRegistry");
         QVERIFY(dialog);
