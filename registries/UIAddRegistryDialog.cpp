@@ -175,6 +175,8 @@ UIAddRegistryDialog::UIAddRegistryDialog(const QString &projectFolder, QWidget *
         d->label_progress->clear();
         d->label_problem->setText(reason);
         d->button_add->setEnabled(true);
+        // The project tab shows the file as it is now (its watcher reads it); the next Add checks against that.
+        d->seen = readRegistryConfiguration(d->folder);
     });
     connect(d->adder, &RegistryAdder::written, this, [this](const QString &file) {
         d->label_problem->clear();

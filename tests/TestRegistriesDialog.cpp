@@ -127,7 +127,22 @@ private slots:
             QCOMPARE(read(project() + "/vcpkg-configuration.json"), configuration);
         }
 
+        // Changed on disk while the dialog was open: refused, and the next Add goes by the file as it is now.
+        const QByteArray edited = QByteArray(configuration).replace("\"./ports\"", "\"./ports\", \"./more-ports\"");
+        QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json", edited));
         location->setText(clone);
+        packages->setText("corelib");
+        dialog->findChild<QLineEdit *>("lineEdit_baseline")->clear();
+        add->click();
+        QTRY_VERIFY_WITH_TIMEOUT(problem->text().contains("changed on disk"), 30000);
+        QCOMPARE(read(project() + "/vcpkg-configuration.json"), edited);
+        QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json", configuration));
+        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
+        problem->clear();
+        add->click(); // the user saw it back as it was; this Add is refused once more, then goes by it
+        QTRY_VERIFY_WITH_TIMEOUT(problem->text().contains("changed on disk"), 30000);
+        QCOMPARE(read(project() + "/vcpkg-configuration.json"), configuration);
+
         dialog->findChild<QLineEdit *>("lineEdit_reference")->setText("main");
         dialog->findChild<QPushButton *>("pushButton_newestCommit")->click();
         const QString head = git(clone, {"rev-parse", "HEAD"});
