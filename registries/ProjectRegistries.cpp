@@ -37,6 +37,11 @@ void ProjectRegistries::setPlan(const QString &folder, const PackagePlan &plan)
     for (const QList<PlanEntry> *entries : {&plan.build, &plan.rebuild})
         for (const PlanEntry &entry : *entries)
             toolSaid.insert(entry.port, planSource(read, entry.source, projectFolder));
+    // What is installed already: no captured line shows whether the tool names its source there, so
+    // only a source it names is taken as its word.
+    for (const PlanEntry &entry : plan.installed)
+        if (!entry.source.isEmpty())
+            toolSaid.insert(entry.port, planSource(read, entry.source, projectFolder));
     emit changed();
 }
 
