@@ -203,6 +203,12 @@ private slots:
         QCOMPARE(registries.servedText("zlib"), QStringLiteral("git /home/dev/demo/registry (vcpkg's plan)"));
         QVERIFY(registries.servedToolTip("zlib").contains("would come from default: the tool's own registry"));
         QCOMPARE(registries.servedText("corelib"), QStringLiteral("git /home/dev/demo/registry, by \"corelib\""));
+        // Listed as installed with no source named: not taken for the default registry's.
+        PackagePlan installed;
+        installed.installed << parsePlanSpec(QStringLiteral("corelib:x64-linux@1.0.0"));
+        registries.setPlan(project, installed);
+        QCOMPARE(registries.servedText("corelib"), QStringLiteral("git /home/dev/demo/registry, by \"corelib\""));
+        registries.setPlan(project, differing);
         registries.setPlan(QStringLiteral("/another/project"), plan); // another project's plan is not this one's
         QCOMPARE(registries.servedText("zlib"), QStringLiteral("git /home/dev/demo/registry (vcpkg's plan)"));
     }
