@@ -219,6 +219,19 @@ private slots:
                                          + "\",\n      \"baseline\": \"" + old.toLatin1()
                                          + "\",\n      \"packages\": [ \"corelib\", \"company-*\" ]\n    }\n  ]\n}\n";
         openProject(configuration);
+        // Update baseline… is for the chosen git registry; this one is at its newest commit already.
+        auto *registries = projectPage()->findChild<QTreeWidget *>("treeWidget_registries");
+        auto *moveAction = projectPage()->findChild<QAction *>("action_moveBaseline");
+        registries->setCurrentItem(registries->topLevelItem(0)); // the tool's own
+        QVERIFY(!moveAction->isEnabled());
+        registries->setCurrentItem(registries->topLevelItem(1));
+        QVERIFY(moveAction->isEnabled());
+        auto *current = trigger<UIRegistryBaselineDialog>("action_moveBaseline");
+        QVERIFY(current);
+        QTRY_VERIFY_WITH_TIMEOUT(current->findChild<QLabel *>("label_summary")->text().contains("newest commit already"), 30000);
+        QVERIFY(!current->findChild<QPushButton *>("button_apply")->isEnabled());
+        current->close();
+
         auto *newPort = trigger<UINewPortDialog>("action_newPort");
         QVERIFY(newPort);
         auto *name = newPort->findChild<QLineEdit *>("lineEdit_name");
