@@ -75,11 +75,6 @@ UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *
     }
 }
 
-int UILogViewer::selectedLine() const
-{
-    return plainTextEdit_log->textCursor().blockNumber() + 1;
-}
-
 UILogViewer *UILogViewer::open(const QString &path, const QString &toolRoot, QWidget *parent, int line)
 {
     auto *viewer = new UILogViewer(path, toolRoot, parent, line);

@@ -16,8 +16,6 @@ public:
     UILogViewer(const QString &path, const QString &toolRoot, QWidget *parent = nullptr, int line = 0);
     // A viewer of its own over parent, gone when closed.
     static UILogViewer *open(const QString &path, const QString &toolRoot, QWidget *parent, int line = 0);
-    // The line the cursor is on (from 1).
-    int selectedLine() const;
 
     QString path() const { return logPath; }
 

@@ -1,6 +1,5 @@
 #include "project/ManifestParser.h"
 
-#include "registries/ServedBy.h"
 #include "registry/PortVersions.h"
 
 #include <QJsonArray>
@@ -21,34 +20,7 @@ QStringList overlayPortsOf(const QJsonObject &configuration)
             folders << folder.toString();
     return folders;
 }
-QList<ManifestRegistry> registriesOf(const QJsonObject &configuration)
-{
-    QList<ManifestRegistry> registries;
-    for (const QJsonValue &value : configuration.value(QStringLiteral("registries")).toArray()) {
-        const QJsonObject o = value.toObject();
-        ManifestRegistry registry{o.value(QStringLiteral("kind")).toString(),
-                                  o.value(o.contains(QStringLiteral("repository")) ? QStringLiteral("repository")
-                                                                                   : QStringLiteral("path"))
-                                      .toString(),
-                                  o.value(QStringLiteral("baseline")).toString(),
-                                  {}};
-        for (const QJsonValue &pattern : o.value(QStringLiteral("packages")).toArray())
-            if (pattern.isString())
-                registry.packages << pattern.toString();
-        registries << registry;
-    }
-    return registries;
-}
 } // namespace
-
-const ManifestRegistry *Manifest::registryFor(const QString &port) const
-{
-    QList<QStringList> patterns;
-    for (const ManifestRegistry &registry : registries)
-        patterns << registry.packages;
-    const int best = bestPatternIndex(patterns, port);
-    return best < 0 ? nullptr : &registries.at(best);
-}
 
 Manifest parseManifest(const QByteArray &json, const QByteArray &configurationJson)
 {
@@ -60,7 +32,6 @@ Manifest parseManifest(const QByteArray &json, const QByteArray &configurationJs
         return manifest;
     const QJsonObject configuration = QJsonDocument::fromJson(configurationJson).object();
     manifest.overlayPorts = overlayPortsOf(configuration);
-    manifest.registries = registriesOf(configuration);
     if (!manifest.baseline.isEmpty())
         return manifest;
     manifest.baseline = defaultRegistryBaseline(configuration);
@@ -92,7 +63,6 @@ Manifest parseManifest(const QByteArray &json)
             manifest.baselineSource = Manifest::BaselineFromEmbeddedConfiguration;
     }
     manifest.overlayPorts = overlayPortsOf(o.value(QStringLiteral("vcpkg-configuration")).toObject());
-    manifest.registries = registriesOf(o.value(QStringLiteral("vcpkg-configuration")).toObject());
     for (const QJsonValue &v : o.value(QStringLiteral("overrides")).toArray()) {
         const QJsonObject entry = v.toObject();
         const PortVersion pinned{versionOf(entry), entry.value(QStringLiteral("port-version")).toInt()};

@@ -13,15 +13,6 @@ struct ManifestDependency : DependencyInfo
     int position = 0;       // in the file's "dependencies" array
 };
 
-// One of the configuration's "registries": where the ports its patterns name come from.
-struct ManifestRegistry
-{
-    QString kind;       // "git", "filesystem", "artifact", …
-    QString location;   // "repository" of a git registry, "path" of a filesystem one
-    QString baseline;
-    QStringList packages; // names and "prefix-*" patterns
-};
-
 // A project's vcpkg.json as far as the window shows it.
 struct Manifest
 {
@@ -39,10 +30,6 @@ struct Manifest
     // "overlay-ports" of the configuration the tool reads (the manifest's own, else
     // vcpkg-configuration.json), as written: relative ones are from the project's folder.
     QStringList overlayPorts;
-    QList<ManifestRegistry> registries; // of the same configuration
-    // The registry a port comes from as the tool picks it (an exact name before the longest
-    // pattern); null: the default registry.
-    const ManifestRegistry *registryFor(const QString &port) const;
 };
 
 Manifest parseManifest(const QByteArray &json);

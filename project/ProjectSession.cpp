@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "pages/InstalledListParser.h"
 #include "project/ManifestEdit.h"
+#include "registries/ServedBy.h"
 #include "runner/VCPKGProcess.h"
 #include "runner/PackageSpec.h"
 
@@ -511,17 +512,7 @@ QString ProjectSession::overlayPortFolder(const QString &port) const
 {
     if (d->folder.isEmpty())
         return QString();
-    const QDir project(d->folder);
-    for (const QString &overlay : d->manifest.overlayPorts) {
-        const QDir folder(project.absoluteFilePath(overlay));
-        // A folder of ports, or one port's own folder.
-        if (QFileInfo::exists(folder.filePath(port + QStringLiteral("/vcpkg.json")))
-            || QFileInfo::exists(folder.filePath(port + QStringLiteral("/CONTROL"))))
-            return QDir::toNativeSeparators(folder.filePath(port));
-        if (parseManifest(readFileBytes(folder.filePath(QStringLiteral("vcpkg.json")))).name == port)
-            return QDir::toNativeSeparators(folder.path());
-    }
-    return QString();
+    return QDir::toNativeSeparators(overlayPortsOf(d->manifest.overlayPorts, d->folder).value(port));
 }
 
 void ProjectSession::updateBaseline()

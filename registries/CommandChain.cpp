@@ -11,11 +11,6 @@ CommandChain::CommandChain(VCPKGProcess *runner, QObject *parent)
 {
 }
 
-QString CommandChain::git() const
-{
-    return gitProgram.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("git")) : gitProgram;
-}
-
 QString CommandChain::lastLines(const CommandResult &result, int count)
 {
     QStringList text = result.lines;
@@ -28,7 +23,7 @@ QString CommandChain::lastLines(const CommandResult &result, int count)
 void CommandChain::git(const QString &folder, const QStringList &arguments, const QString &doing, Next next,
                        OnFailure onFailure)
 {
-    const QString program = git();
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("git"));
     if (program.isEmpty()) {
         emit failed(tr("git is not installed (or not on PATH): install git first."));
         return;

@@ -27,9 +27,6 @@ public:
     void tool(const QString &folder, CommandType type, const QStringList &arguments, const QString &doing, Next next,
               OnFailure onFailure = OnFailure::End);
     void cancel();
-    // git as found on PATH unless set.
-    void setGitProgram(const QString &program) { gitProgram = program; }
-    QString git() const;
 
     // The last lines a command wrote, its error output too: what a failure says.
     static QString lastLines(const CommandResult &result, int count = 4);
@@ -44,6 +41,5 @@ private:
     void listen(class CommandReply *reply, const QString &doing, const QString &name, Next next, OnFailure onFailure);
 
     VCPKGProcess *runner = nullptr;
-    QString gitProgram;
     int generation = 0;
 };

@@ -21,11 +21,6 @@ PortPublisher::PortPublisher(VCPKGProcess *runner, QObject *parent)
     connect(chain, &CommandChain::failed, this, &PortPublisher::refused);
 }
 
-void PortPublisher::setGitProgram(const QString &program)
-{
-    chain->setGitProgram(program);
-}
-
 QStringList PortPublisher::registryOptions(const QString &clone)
 {
     const QDir dir(clone);

@@ -22,7 +22,6 @@ public:
 
     void publish(const QString &clone, const QString &port);
     void verify(const QString &clone);
-    void setGitProgram(const QString &program);
 
     // The options that point the tool at a clone's ports and versions instead of its own.
     static QStringList registryOptions(const QString &clone);

@@ -54,12 +54,13 @@ PublishVerdict judgePublish(const PublishFacts &facts)
     // What x-add-version of this port writes: left uncommitted by a publish stopped half way.
     const QStringList versionFiles{QStringLiteral("versions/%1-/%2.json").arg(facts.port.left(1), facts.port),
                                    QStringLiteral("versions/baseline.json")};
+    bool portChanged = false; // files of the port differ from HEAD
     bool versionsChanged = false;
     QStringList outside;
     for (const QStringList &paths : {facts.status.changed, facts.status.untracked})
         for (const QString &path : paths) {
             if (path.startsWith(portFolder))
-                verdict.portChanged = true;
+                portChanged = true;
             else if (versionFiles.contains(path))
                 versionsChanged = true;
             else
@@ -78,7 +79,7 @@ PublishVerdict judgePublish(const PublishFacts &facts)
     for (const PublishedVersion &published : facts.published) {
         if (published.version.text() != facts.version.text())
             continue;
-        if (!verdict.portChanged && published.gitTree == facts.committedTree) {
+        if (!portChanged && published.gitTree == facts.committedTree) {
             // Written, not yet committed: the sequence goes on from x-add-version, which finds it there.
             verdict.kind = versionsChanged ? PublishVerdict::Kind::Go : PublishVerdict::Kind::AlreadyPublished;
             return verdict;

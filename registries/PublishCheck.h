@@ -31,8 +31,7 @@ struct PublishVerdict
 {
     enum class Kind { Go, AlreadyPublished, Refused };
     Kind kind = Kind::Go;
-    QString reason;     // for Refused: why, and what to do
-    bool portChanged = false; // files of the port differ from HEAD: the port is committed first
+    QString reason; // for Refused: why, and what to do
 };
 
 // Refuses, saying why: a clone not on a branch, changes outside the port (but for the versions

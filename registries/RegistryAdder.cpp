@@ -17,7 +17,6 @@
 
 RegistryAdder::RegistryAdder(VCPKGProcess *runner, QObject *parent)
     : QObject(parent)
-    , runner(runner)
     , chain(new CommandChain(runner, this))
 {
     connect(chain, &CommandChain::stepStarted, this, &RegistryAdder::progress);
@@ -25,11 +24,6 @@ RegistryAdder::RegistryAdder(VCPKGProcess *runner, QObject *parent)
 }
 
 RegistryAdder::~RegistryAdder() = default;
-
-void RegistryAdder::setGitProgram(const QString &program)
-{
-    chain->setGitProgram(program);
-}
 
 QString RegistryAdder::draftProblem(const RegistryConfiguration &seen, const RegistryDraft &draft)
 {
@@ -60,14 +54,12 @@ void RegistryAdder::findNewestCommit(const QString &projectFolder, const QString
         emit refused(tr("Give the repository first."));
         return;
     }
-    chain->git(projectFolder, lsRemoteArguments(repository, reference), tr("Asking %1 for its newest commit…").arg(repository),
-               [this, repository, reference](const CommandResult &result) {
-                   const QString commit = commitOfLsRemote(result.lines, reference);
-                   if (commit.isEmpty())
-                       emit refused(tr("%1 has no reference \"%2\".").arg(repository, reference.isEmpty() ? QStringLiteral("HEAD") : reference));
-                   else
-                       emit newestCommit(repository, reference, commit);
-               });
+    askNewestCommit(chain, projectFolder, repository, reference, [this, repository, reference](const QString &commit, const QString &problem) {
+        if (commit.isEmpty())
+            emit refused(problem);
+        else
+            emit newestCommit(repository, reference, commit);
+    });
 }
 
 void RegistryAdder::add(const QString &projectFolder, const RegistryConfiguration &seen, const RegistryDraft &asked)
@@ -89,41 +81,33 @@ void RegistryAdder::add(const QString &projectFolder, const RegistryConfiguratio
 
 void RegistryAdder::checkGit()
 {
-    chain->git(folder, lsRemoteArguments(draft.location, draft.reference), tr("Asking %1 whether it is a git repository…").arg(draft.location),
-               [this](const CommandResult &result) {
-                   if (!result.status.succeeded()) {
-                       emit refused(tr("%1 does not answer as a git repository (%2): nothing was written.")
-                                        .arg(draft.location, CommandChain::lastLines(result, 2)));
-                       return;
-                   }
-                   const QString newest = commitOfLsRemote(result.lines, draft.reference);
-                   if (newest.isEmpty()) {
-                       emit refused(tr("%1 has no reference \"%2\": nothing was written.")
-                                        .arg(draft.location, draft.reference.isEmpty() ? QStringLiteral("HEAD") : draft.reference));
-                       return;
-                   }
-                   if (draft.baseline.isEmpty())
-                       draft.baseline = newest;
-                   scratch = std::make_unique<QTemporaryDir>();
-                   if (!scratch->isValid()) {
-                       emit refused(tr("No temporary folder can be made to look at the registry."));
-                       return;
-                   }
-                   fetchBaselineFile(chain, scratch->path(), reachableLocation(folder, draft.location), draft.baseline,
-                                     [this](const QByteArray &baseline, const QString &problem) {
-                                         if (!problem.isEmpty()) {
-                                             emit refused(problem);
-                                             return;
-                                         }
-                                         if (parseBaselineVersions(baseline).isEmpty()
-                                             && !QJsonDocument::fromJson(baseline).object().contains(QStringLiteral("default"))) {
-                                             emit refused(tr("versions/baseline.json at %1 is no registry's baseline: nothing was written.")
-                                                              .arg(draft.baseline));
-                                             return;
-                                         }
-                                         write();
-                                     });
-               }, CommandChain::OnFailure::Continue);
+    askNewestCommit(chain, folder, draft.location, draft.reference, [this](const QString &newest, const QString &problem) {
+        if (newest.isEmpty()) {
+            emit refused(problem + QLatin1Char(' ') + tr("Nothing was written."));
+            return;
+        }
+        if (draft.baseline.isEmpty())
+            draft.baseline = newest;
+        scratch = std::make_unique<QTemporaryDir>();
+        if (!scratch->isValid()) {
+            emit refused(tr("No temporary folder can be made to look at the registry."));
+            return;
+        }
+        fetchBaselineFile(chain, scratch->path(), reachableLocation(folder, draft.location), draft.baseline,
+                          [this](const QByteArray &baseline, const QString &missing) {
+                              if (!missing.isEmpty()) {
+                                  emit refused(missing);
+                                  return;
+                              }
+                              if (parseBaselineVersions(baseline).isEmpty()
+                                  && !QJsonDocument::fromJson(baseline).object().contains(QStringLiteral("default"))) {
+                                  emit refused(tr("versions/baseline.json at %1 is no registry's baseline: nothing was written.")
+                                                   .arg(draft.baseline));
+                                  return;
+                              }
+                              write();
+                          });
+    });
 }
 
 void RegistryAdder::checkFilesystem()

@@ -38,7 +38,6 @@ public:
     void add(const QString &projectFolder, const RegistryConfiguration &seen, const RegistryDraft &draft);
     // The reference's newest commit (`git ls-remote`); newestCommit answers.
     void findNewestCommit(const QString &projectFolder, const QString &repository, const QString &reference);
-    void setGitProgram(const QString &program);
 
     // Why the draft itself is refused, before anything runs; empty when it is not.
     static QString draftProblem(const RegistryConfiguration &seen, const RegistryDraft &draft);
@@ -57,7 +56,6 @@ private:
     void checkFilesystem();
     void write();
 
-    VCPKGProcess *runner = nullptr;
     CommandChain *chain = nullptr;
     std::unique_ptr<QTemporaryDir> scratch;
     QString folder;

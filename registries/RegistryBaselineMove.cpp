@@ -11,7 +11,6 @@
 
 RegistryBaselineMove::RegistryBaselineMove(VCPKGProcess *runner, QObject *parent)
     : QObject(parent)
-    , runner(runner)
     , chain(new CommandChain(runner, this))
 {
     connect(chain, &CommandChain::stepStarted, this, &RegistryBaselineMove::progress);
@@ -19,11 +18,6 @@ RegistryBaselineMove::RegistryBaselineMove(VCPKGProcess *runner, QObject *parent
 }
 
 RegistryBaselineMove::~RegistryBaselineMove() = default;
-
-void RegistryBaselineMove::setGitProgram(const QString &program)
-{
-    chain->setGitProgram(program);
-}
 
 void RegistryBaselineMove::preview(const QString &projectFolder, const RegistryConfiguration &seen, int index,
                                    const QStringList &dependencies, const QString &target)
@@ -66,16 +60,14 @@ void RegistryBaselineMove::preview(const QString &projectFolder, const RegistryC
         fetchBoth();
         return;
     }
-    chain->git(folder, lsRemoteArguments(registry.location, registry.reference),
-               tr("Asking %1 for its newest commit…").arg(registry.location), [this](const CommandResult &result) {
-                   pending.to = commitOfLsRemote(result.lines, registry.reference);
-                   if (pending.to.isEmpty()) {
-                       emit refused(tr("%1 has no reference \"%2\".")
-                                        .arg(registry.location, registry.reference.isEmpty() ? QStringLiteral("HEAD") : registry.reference));
-                       return;
-                   }
-                   fetchBoth();
-               });
+    askNewestCommit(chain, folder, registry.location, registry.reference, [this](const QString &commit, const QString &problem) {
+        if (commit.isEmpty()) {
+            emit refused(problem);
+            return;
+        }
+        pending.to = commit;
+        fetchBoth();
+    });
 }
 
 void RegistryBaselineMove::fetchBoth()

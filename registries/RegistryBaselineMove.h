@@ -39,7 +39,6 @@ public:
                  const QString &target = QString());
     // After previewReady: the edit and the dry run.
     void apply();
-    void setGitProgram(const QString &program);
 
 signals:
     void progress(const QString &text);
@@ -52,7 +51,6 @@ signals:
 private:
     void fetchBoth();
 
-    VCPKGProcess *runner = nullptr;
     CommandChain *chain = nullptr;
     std::unique_ptr<QTemporaryDir> scratch;
     QString folder;

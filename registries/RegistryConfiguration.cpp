@@ -69,23 +69,7 @@ RegistryDeclaration declarationOf(const QJsonObject &o, const QString &where, QS
     return registry;
 }
 
-// Parses bytes as a JSON object; error says why not, comments named as such.
-QJsonObject objectOf(const QByteArray &bytes, const QString &name, QString *error)
-{
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error == QJsonParseError::NoError && document.isObject())
-        return document.object();
-    if (jsonHasComments(bytes))
-        *error = text("%1 has comments: this program writes only plain JSON, so it leaves the file alone").arg(name);
-    else if (parseError.error != QJsonParseError::NoError)
-        *error = text("%1 is no valid JSON: %2 (at byte %3)").arg(name, parseError.errorString()).arg(parseError.offset);
-    else
-        *error = text("%1 is no JSON object").arg(name);
-    return QJsonObject();
-}
-} // namespace
-
+// Whether the text holds a // or /* comment outside its strings.
 bool jsonHasComments(const QByteArray &bytes)
 {
     bool inString = false;
@@ -104,6 +88,23 @@ bool jsonHasComments(const QByteArray &bytes)
     }
     return false;
 }
+
+// Parses bytes as a JSON object; error says why not, comments named as such.
+QJsonObject objectOf(const QByteArray &bytes, const QString &name, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error == QJsonParseError::NoError && document.isObject())
+        return document.object();
+    if (jsonHasComments(bytes))
+        *error = text("%1 has comments: this program writes only plain JSON, so it leaves the file alone").arg(name);
+    else if (parseError.error != QJsonParseError::NoError)
+        *error = text("%1 is no valid JSON: %2 (at byte %3)").arg(name, parseError.errorString()).arg(parseError.offset);
+    else
+        *error = text("%1 is no JSON object").arg(name);
+    return QJsonObject();
+}
+} // namespace
 
 RegistryConfiguration parseRegistryConfiguration(const QByteArray &manifestBytes, const QByteArray &configurationFile,
                                                  const QString &projectFolder)

@@ -48,5 +48,3 @@ RegistryConfiguration readRegistryConfiguration(const QString &projectFolder);
 QString registryKindText(const RegistryDeclaration &registry);
 // A registry named for a person: "git /srv/registry (main)".
 QString registryTitle(const RegistryDeclaration &registry);
-// Whether text holds a // or /* comment outside its strings.
-bool jsonHasComments(const QByteArray &text);

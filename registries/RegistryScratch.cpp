@@ -59,6 +59,24 @@ QString commitOfLsRemote(const QStringList &lines, const QString &reference)
     return QString();
 }
 
+void askNewestCommit(CommandChain *chain, const QString &folder, const QString &location, const QString &reference,
+                     const std::function<void(const QString &, const QString &)> &done)
+{
+    chain->git(folder, lsRemoteArguments(location, reference), text("Asking %1 for its newest commit…").arg(location),
+               [location, reference, done](const CommandResult &result) {
+                   if (!result.status.succeeded()) {
+                       done(QString(), text("%1 does not answer as a git repository (%2).")
+                                           .arg(location, CommandChain::lastLines(result, 2)));
+                       return;
+                   }
+                   const QString commit = commitOfLsRemote(result.lines, reference);
+                   done(commit, commit.isEmpty() ? text("%1 has no reference \"%2\".")
+                                                       .arg(location, reference.isEmpty() ? QStringLiteral("HEAD") : reference)
+                                                 : QString());
+               },
+               CommandChain::OnFailure::Continue);
+}
+
 void fetchBaselineFile(CommandChain *chain, const QString &scratchFolder, const QString &location, const QString &commit,
                        const std::function<void(const QByteArray &, const QString &)> &done)
 {

@@ -20,6 +20,11 @@ QStringList lsRemoteArguments(const QString &location, const QString &reference)
 // The commit that answer gives for the reference (a branch or tag by its short name too).
 QString commitOfLsRemote(const QStringList &lines, const QString &reference);
 
+// The commit the reference (empty: HEAD) of the repository at location points at, asked with
+// `git ls-remote` in folder; done gets it, or the problem in words (not a repository, no such reference).
+void askNewestCommit(CommandChain *chain, const QString &folder, const QString &location, const QString &reference,
+                     const std::function<void(const QString &commit, const QString &problem)> &done);
+
 // versions/baseline.json at commit of the registry at location, through chain, in the bare
 // repository at scratchFolder (made when new). done gets the bytes, or the problem in words.
 void fetchBaselineFile(CommandChain *chain, const QString &scratchFolder, const QString &location, const QString &commit,

@@ -15,12 +15,20 @@ QString text(const char *source)
     return QCoreApplication::translate("ServedBy", source);
 }
 
+// A port's folder: its vcpkg.json, or the CONTROL file of older ports.
+bool isPortFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    return QFileInfo::exists(dir.filePath(QStringLiteral("vcpkg.json"))) || QFileInfo::exists(dir.filePath(QStringLiteral("CONTROL")));
+}
+
+// An overlay folder that is one port is that port by its manifest's name.
 QString portNameIn(const QString &folder)
 {
     const FileRead read = readRegularFile(QDir(folder).filePath(QStringLiteral("vcpkg.json")), 1024 * 1024);
-    if (!read.ok() || read.cut)
-        return QString();
-    const QString name = QJsonDocument::fromJson(read.bytes).object().value(QStringLiteral("name")).toString();
+    const QString name = read.ok() && !read.cut
+                             ? QJsonDocument::fromJson(read.bytes).object().value(QStringLiteral("name")).toString()
+                             : QString();
     return name.isEmpty() ? QFileInfo(folder).fileName() : name;
 }
 
@@ -69,15 +77,15 @@ QHash<QString, QString> overlayPortsOf(const QStringList &folders, const QString
     QHash<QString, QString> ports;
     for (const QString &written : folders) {
         const QString folder = absoluteIn(projectFolder, written);
-        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("vcpkg.json")))) {
+        if (isPortFolder(folder)) {
             const QString name = portNameIn(folder);
-            if (!name.isEmpty() && !ports.contains(name))
+            if (!ports.contains(name))
                 ports.insert(name, folder);
             continue;
         }
         const QDir dir(folder);
         for (const QFileInfo &sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-            if (!QFileInfo::exists(QDir(sub.filePath()).filePath(QStringLiteral("vcpkg.json"))))
+            if (!isPortFolder(sub.filePath()))
                 continue;
             // In a folder of ports, the tool takes a port by its folder's name.
             if (!ports.contains(sub.fileName()))

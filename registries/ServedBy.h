@@ -29,8 +29,8 @@ struct ServingRegistry
 // The best of these pattern lists for port, by the rules above; -1: none matches.
 int bestPatternIndex(const QList<QStringList> &patternLists, const QString &port, QString *pattern = nullptr);
 
-// The ports of the overlay folders, by name: a folder that is a port itself (a vcpkg.json in it,
-// named by it), or a folder of ports. Relative folders are from projectFolder; the first folder wins.
+// The ports of the overlay folders, by name: a folder that is a port itself (a vcpkg.json or
+// CONTROL in it; named by its vcpkg.json), or a folder of ports (named by their folders). Relative folders are from projectFolder; the first folder wins.
 QHash<QString, QString> overlayPortsOf(const QStringList &folders, const QString &projectFolder);
 
 ServingRegistry servingRegistry(const RegistryConfiguration &configuration, const QHash<QString, QString> &overlayPorts,

@@ -4,8 +4,9 @@
 #include "common/PageForm.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/PortTemplate.h"
-#include "registries/RegistryAdder.h"
+#include "registries/CommandChain.h"
 #include "registries/RegistryConfiguration.h"
+#include "registries/RegistryScratch.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ public:
 
     UINewPortDialog *q = nullptr;
     QString project;
-    RegistryAdder *commits = nullptr; // asks a repository for its newest commit
+    CommandChain *commits = nullptr; // asks the source repository for its newest commit
     QComboBox *comboBox_template = nullptr;
     QLineEdit *lineEdit_name = nullptr;
     QLineEdit *lineEdit_version = nullptr;
@@ -144,7 +145,7 @@ UINewPortDialog::UINewPortDialog(const QString &projectFolder, const QStringList
 {
     d->q = this;
     d->project = projectFolder;
-    d->commits = new RegistryAdder(VCPKGProcess::instance(), this);
+    d->commits = new CommandChain(VCPKGProcess::instance(), this);
     d->setupUi(this);
     if (!projectFolder.isEmpty())
         d->comboBox_destination->addItem(tr("This project's overlay ports (./ports)"), QString());
@@ -167,11 +168,21 @@ UINewPortDialog::UINewPortDialog(const QString &projectFolder, const QStringList
         d->comboBox_destination->setCurrentIndex(d->comboBox_destination->count() - 1);
         d->showPreview();
     });
-    connect(d->pushButton_newestCommit, &QPushButton::clicked, this,
-            [this] { d->commits->findNewestCommit(d->project, d->lineEdit_source->text().trimmed(), QString()); });
-    connect(d->commits, &RegistryAdder::newestCommit, this,
-            [this](const QString &, const QString &, const QString &commit) { d->lineEdit_reference->setText(commit); });
-    connect(d->commits, &RegistryAdder::refused, this, [this](const QString &reason) { d->label_problem->setText(reason); });
+    connect(d->pushButton_newestCommit, &QPushButton::clicked, this, [this] {
+        const QString source = d->lineEdit_source->text().trimmed();
+        if (source.isEmpty() || source.startsWith(QLatin1Char('-'))) { // a word git would read as an option
+            d->label_problem->setText(tr("Give the repository first."));
+            return;
+        }
+        d->commits->cancel();
+        askNewestCommit(d->commits, d->project, source, QString(), [this](const QString &commit, const QString &problem) {
+            if (commit.isEmpty())
+                d->label_problem->setText(problem);
+            else
+                d->lineEdit_reference->setText(commit);
+        });
+    });
+    connect(d->commits, &CommandChain::failed, this, [this](const QString &reason) { d->label_problem->setText(reason); });
     connect(d->button_create, &QPushButton::clicked, this, [this] { create(); });
     d->showPreview();
 }

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <type_traits>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,8 +30,12 @@ public:
     void setupUi(QWidget *view);
     void show();
     void updateButtons();
+    // Shown, gone when closed, the project read again after it writes.
     template<typename Dialog>
     Dialog *opened(Dialog *dialog);
+    // One that runs the tool's dry run after its write.
+    template<typename Dialog>
+    Dialog *planning(Dialog *dialog);
 
     UIRegistriesView *q = nullptr;
     ProjectRegistries *model = nullptr;
@@ -163,10 +166,15 @@ Dialog *UIRegistriesViewPrivate::opened(Dialog *dialog)
         model->reload();
         emit q->configurationWritten(file);
     });
-    // The tool's dry run after a write is its word on where each dependency comes from.
-    if constexpr (!std::is_same_v<Dialog, UINewPortDialog>)
-        QObject::connect(dialog, &Dialog::planRead, q, [this](const PackagePlan &plan) { model->setPlan(model->folder(), plan); });
     dialog->show();
+    return dialog;
+}
+
+template<typename Dialog>
+Dialog *UIRegistriesViewPrivate::planning(Dialog *dialog)
+{
+    // The tool's dry run after a write is its word on where each dependency comes from.
+    QObject::connect(dialog, &Dialog::planRead, q, [this](const PackagePlan &plan) { model->setPlan(model->folder(), plan); });
     return dialog;
 }
 
@@ -180,23 +188,23 @@ UIRegistriesView::UIRegistriesView(QWidget *parent)
     connect(d->model, &ProjectRegistries::changed, this, [this] { d->show(); });
     connect(d->treeWidget_registries, &QTreeWidget::currentItemChanged, this, [this] { d->updateButtons(); });
     connect(d->action_addRegistry, &QAction::triggered, this,
-            [this] { d->opened(new UIAddRegistryDialog(d->model->folder(), this)); });
+            [this] { d->planning(d->opened(new UIAddRegistryDialog(d->model->folder(), this))); });
     connect(d->action_moveBaseline, &QAction::triggered, this, [this] {
         const QTreeWidgetItem *item = d->treeWidget_registries->currentItem();
         if (!item)
             return;
-        d->opened(new UIRegistryBaselineDialog(d->model->folder(), item->data(RegistryColumn, IndexRole).toInt(),
-                                               d->model->dependencies(), QString(), this));
+        d->planning(d->opened(new UIRegistryBaselineDialog(d->model->folder(), item->data(RegistryColumn, IndexRole).toInt(),
+                                                           d->model->dependencies(), QString(), this)));
     });
     connect(d->action_newPort, &QAction::triggered, this, [this] {
         auto *dialog = d->opened(new UINewPortDialog(d->model->folder(), d->model->localGitRegistries(), this));
         connect(dialog, &UINewPortDialog::portCreated, this, [this](const QString &clone, const QString &port) {
-            d->opened(new UIPublishPortDialog(clone, port, d->model->folder(), d->model->dependencies(), this));
+            d->planning(d->opened(new UIPublishPortDialog(clone, port, d->model->folder(), d->model->dependencies(), this)));
         });
     });
     connect(d->action_publishPort, &QAction::triggered, this, [this] {
-        d->opened(new UIPublishPortDialog(d->model->localGitRegistries().value(0), QString(), d->model->folder(),
-                                          d->model->dependencies(), this));
+        d->planning(d->opened(new UIPublishPortDialog(d->model->localGitRegistries().value(0), QString(), d->model->folder(),
+                                                      d->model->dependencies(), this)));
     });
     d->show();
 }

@@ -1,12 +1,11 @@
 #include "runner/CommandResult.h"
 
-#include <algorithm>
-
 #include "mirrors/DownloadOrigins.h"
 #include "runner/PackageSpec.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 QString otherProgramName(CommandType type)

@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("* comes last") << "fmt" << F::Registry << 3 << "*";
         QTest::newRow("an overlay beats every registry") << "overlaid" << F::Overlay << -1 << "";
         QTest::newRow("an overlay beats an exact name") << "corelib-extra" << F::Overlay << -1 << "";
+        QTest::newRow("an older port with a CONTROL file") << "company-old" << F::Overlay << -1 << "";
     }
     void servedBy()
     {
@@ -154,6 +155,7 @@ private slots:
             "  ],\n  \"overlay-ports\": [ \"./ports\", \"./one-port\" ]\n}\n");
         write(project + QStringLiteral("/ports/overlaid/vcpkg.json"), "{ \"name\": \"overlaid\", \"version\": \"1\" }");
         write(project + QStringLiteral("/one-port/vcpkg.json"), "{ \"name\": \"corelib-extra\", \"version\": \"1\" }");
+        write(project + QStringLiteral("/ports/company-old/CONTROL"), "Source: company-old\nVersion: 1\n");
         const RegistryConfiguration configuration = readRegistryConfiguration(project);
         QVERIFY2(configuration.error.isEmpty() && configuration.problems.isEmpty(), qPrintable(configuration.error));
         const ServingRegistry serving = servingRegistry(configuration, overlayPortsOf(configuration.overlayPorts, project), port);
@@ -404,6 +406,14 @@ private slots:
         QCOMPARE(problems.at(2).details, (QStringList{"vcpkg x-add-version corelib", "git add versions", "git commit -m \"Update version database\""}));
         QVERIFY(problems.at(3).path.isEmpty());
         QCOMPARE(problems.at(3).details.first(), QStringLiteral("vcpkg x-add-version corelib --overwrite-version"));
+        // Where the tool names no line: a versions file at its git tree's line, a manifest at its version's.
+        const QString versions = QString::fromUtf8(read(fixturePath(QStringLiteral("versions-zlib.json"))));
+        VersionProblem inVersions = problems.at(0);
+        const QString tree = versions.section(QStringLiteral("\"git-tree\": \""), 2, 2).left(40);
+        inVersions.message = QStringLiteral("zlib git tree %1 does not match the port directory").arg(tree);
+        QVERIFY(versions.split('\n').value(problemLine(inVersions, versions) - 1).contains(tree));
+        QCOMPARE(problemLine(problems.at(2), QStringLiteral("{\n  \"name\": \"corelib\",\n  \"version\": \"1.0.0\"\n}\n")), 3);
+        QCOMPARE(problemLine(problems.at(3), QStringLiteral("anything")), 1);
         const VersionProblem located = parseVersionProblems({"/r/versions/baseline.json:12:5: error: unexpected character"}).first();
         QCOMPARE(located.path, QStringLiteral("/r/versions/baseline.json"));
         QCOMPARE(located.line, 12);

@@ -183,6 +183,18 @@ private slots:
         QTRY_COMPARE(dependencyRow("corelib")->toolTip(5), QStringLiteral("The configuration's rules and vcpkg's plan agree."));
     }
 
+    // A configuration this program cannot write without losing something: named, and nothing offered that writes.
+    void configurationWithComments()
+    {
+        openProject("{\n  // the team's mirror\n  \"overlay-ports\": [ \"./ports\" ]\n}\n");
+        auto *problem = projectPage()->findChild<QLabel *>("label_registriesProblem");
+        QVERIFY(!problem->isHidden());
+        QVERIFY2(problem->text().contains("has comments"), qPrintable(problem->text()));
+        QVERIFY(!projectPage()->findChild<QAction *>("action_addRegistry")->isEnabled());
+        QVERIFY(!projectPage()->findChild<QAction *>("action_newPort")->isEnabled());
+        QVERIFY(!projectPage()->findChild<QAction *>("action_moveBaseline")->isEnabled());
+    }
+
     // New port into the project's own overlay folder: "./ports" added to its overlay-ports,
     // every other byte kept, and the port then served from there.
     void newPortIntoTheProjectsOverlay()
@@ -315,7 +327,8 @@ private slots:
         QTRY_VERIFY((viewer = publish->findChild<UILogViewer *>()) && viewer->isVisible());
         QCOMPARE(viewer->path(), clone + "/versions/c-/company-net.json");
         const QStringList lines = QString::fromUtf8(read(viewer->path())).split('\n');
-        QVERIFY(lines.value(viewer->selectedLine() - 1).contains(git(clone, {"rev-parse", "HEAD~1:ports/company-net"})));
+        const int selected = viewer->findChild<QPlainTextEdit *>("plainTextEdit_log")->textCursor().blockNumber();
+        QVERIFY(lines.value(selected).contains(git(clone, {"rev-parse", "HEAD~1:ports/company-net"})));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/FileHelpers.h"
 #include "details/PortJson.h"
 #include "project/ManifestParser.h"
+#include "registries/ServedBy.h"
 #include "registry/Baseline.h"
 #include "registry/PortVersions.h"
 #include "registry/RegistryCommit.h"
@@ -86,11 +87,14 @@ VersionAnswer answerFor(const QString &git, const QString &projectFolder, const 
     facts.override = manifest.overrides.value(port);
     // Where the port's versions are: the tool's registry, or a registry of the configuration on disk.
     QString clone;
-    if (const ManifestRegistry *registry = manifest.registryFor(port)) {
-        facts.registry = text("the %1 registry %2").arg(registry->kind, registry->location);
-        facts.baselineCommit = registry->baseline;
-        const QFileInfo local(QDir(projectFolder).filePath(registry->location));
-        if (registry->kind == QLatin1String("git") && !registry->location.contains(QLatin1String("://"))
+    const RegistryConfiguration configuration = readRegistryConfiguration(projectFolder);
+    const ServingRegistry serving = servingRegistry(configuration, {}, port);
+    if (serving.from == ServingRegistry::From::Registry) {
+        const RegistryDeclaration &registry = configuration.registries.at(serving.index);
+        facts.registry = text("the %1 registry %2").arg(registry.kindText, registry.location);
+        facts.baselineCommit = registry.baseline;
+        const QFileInfo local(QDir(projectFolder).filePath(registry.location));
+        if (registry.kind == RegistryDeclaration::Kind::Git && !registry.location.contains(QLatin1String("://"))
             && local.isDir())
             clone = local.absoluteFilePath();
         else

@@ -4598,10 +4598,6 @@
 <context>
     <name>CommandChain</name>
     <message>
-        <source>git is not installed (or not on PATH): install git first.</source>
-        <translation>git がインストールされていません (または PATH にありません): 先に git をインストールしてください。</translation>
-    </message>
-    <message>
         <source>Stopped at: %1</source>
         <translation>ここで停止しました: %1</translation>
     </message>
@@ -4612,6 +4608,10 @@
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 が失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>git is not installed (or not on PATH): install git first.</source>
+        <translation>git がインストールされていません (または PATH にありません): 先に git をインストールしてください。</translation>
     </message>
 </context>
 <context>
@@ -4792,26 +4792,6 @@
         <translation>先にリポジトリを入力してください。</translation>
     </message>
     <message>
-        <source>Asking %1 for its newest commit…</source>
-        <translation>%1 に最新のコミットを問い合わせています…</translation>
-    </message>
-    <message>
-        <source>%1 has no reference &quot;%2&quot;.</source>
-        <translation>%1 に参照 &quot;%2&quot; はありません。</translation>
-    </message>
-    <message>
-        <source>Asking %1 whether it is a git repository…</source>
-        <translation>%1 が git リポジトリかどうか確かめています…</translation>
-    </message>
-    <message>
-        <source>%1 does not answer as a git repository (%2): nothing was written.</source>
-        <translation>%1 は git リポジトリとして応答しません (%2): 何も書き込んでいません。</translation>
-    </message>
-    <message>
-        <source>%1 has no reference &quot;%2&quot;: nothing was written.</source>
-        <translation>%1 に参照 &quot;%2&quot; はありません: 何も書き込んでいません。</translation>
-    </message>
-    <message>
         <source>No temporary folder can be made to look at the registry.</source>
         <translation>レジストリを調べるための一時フォルダーを作成できません。</translation>
     </message>
@@ -4835,6 +4815,10 @@
         <source>vcpkg reads the new configuration…</source>
         <translation>vcpkg が新しい構成を読んでいます…</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>何も書き込んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>RegistryBaselineMove</name>
@@ -4849,14 +4833,6 @@
     <message>
         <source>A %1 registry&apos;s baseline is a name its versions/baseline.json defines; change it in the file.</source>
         <translation>%1 レジストリのベースラインは versions/baseline.json が定義する名前です。ファイルで変更してください。</translation>
-    </message>
-    <message>
-        <source>Asking %1 for its newest commit…</source>
-        <translation>%1 に最新のコミットを問い合わせています…</translation>
-    </message>
-    <message>
-        <source>%1 has no reference &quot;%2&quot;.</source>
-        <translation>%1 に参照 &quot;%2&quot; はありません。</translation>
     </message>
     <message>
         <source>No temporary folder can be made to look at the registry.</source>
@@ -4974,6 +4950,18 @@
     <message>
         <source>Making a scratch repository…</source>
         <translation>作業用のリポジトリを作成しています…</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its newest commit…</source>
+        <translation>%1 に最新のコミットを問い合わせています…</translation>
+    </message>
+    <message>
+        <source>%1 does not answer as a git repository (%2).</source>
+        <translation>%1 は git リポジトリとして応答しません (%2)。</translation>
+    </message>
+    <message>
+        <source>%1 has no reference &quot;%2&quot;.</source>
+        <translation>%1 に参照 &quot;%2&quot; はありません。</translation>
     </message>
 </context>
 <context>
@@ -5175,6 +5163,10 @@
     <message>
         <source>Written to %1; Install project builds it from there.</source>
         <translation>%1 に書き込みました。「プロジェクトをインストール」がそこからビルドします。</translation>
+    </message>
+    <message>
+        <source>Give the repository first.</source>
+        <translation>先にリポジトリを入力してください。</translation>
     </message>
 </context>
 <context>

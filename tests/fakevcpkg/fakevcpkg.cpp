@@ -507,17 +507,19 @@ int verifyVersions(const std::vector<std::string> &args, const std::string &fixt
 }
 
 // A project whose configuration names a git registry plans as the captured registry project did,
-// with that registry's path; a baseline the registry does not have fails as it did.
-std::string registryProjectFixture(std::string &repository)
+// with that registry's path (kept here for the answer's paths); a baseline the registry does not
+// have fails as it did.
+std::string registryRepository;
+std::string registryProjectFixture()
 {
     const std::string configuration = readFile("vcpkg-configuration.json") + readFile("vcpkg.json");
     const std::regex git("\"kind\"\\s*:\\s*\"git\"\\s*,\\s*\"repository\"\\s*:\\s*\"([^\"]+)\"[^}]*\"baseline\"\\s*:\\s*\"([0-9a-f]*)\"");
     std::smatch m;
     if (!std::regex_search(configuration, m, git) || readFile("vcpkg.json").find("corelib") == std::string::npos)
         return "";
-    repository = m[1].str();
+    registryRepository = m[1].str();
     const std::string baseline = m[2].str();
-    if (commandOutput("git -C " + shellWord(repository) + " cat-file -e " + shellWord(baseline + ":versions/baseline.json")
+    if (commandOutput("git -C " + shellWord(registryRepository) + " cat-file -e " + shellWord(baseline + ":versions/baseline.json")
                       + " 2>/dev/null && echo yes")
         != "yes")
         return "registry-baseline-missing";
@@ -539,8 +541,7 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
         if (has(args, "--debug"))
             return "abi-manifest-install-dry-run-debug";
         const std::string manifest = readFile("vcpkg.json");
-        std::string repository;
-        if (const std::string registry = registryProjectFixture(repository); !registry.empty())
+        if (const std::string registry = registryProjectFixture(); !registry.empty())
             return registry;
         if (manifest.find("nosuchport") != std::string::npos)
             return "manifest-install-dry-run-unknown";
@@ -985,11 +986,8 @@ int main(int argc, char **argv)
         out = writeExport(args, dir, out);
     if (name == "install-offline-zlib.txt")
         out = replaceAll(out, "/home/dev/vcpkg", dir);
-    if (name == "registry-project-dry-run.txt" || name == "registry-baseline-missing.txt") {
-        std::string repository;
-        registryProjectFixture(repository);
-        out = replaceAll(out, "/home/dev/demo/registry", repository);
-    }
+    if (name == "registry-project-dry-run.txt" || name == "registry-baseline-missing.txt")
+        out = replaceAll(out, "/home/dev/demo/registry", registryRepository);
     if (name == "install-binarysource-invalid.txt") {
         // The tool's caret points at the source it does not know, in this value.
         const std::string value = binarySourceOf(args);
