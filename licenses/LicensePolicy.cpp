@@ -38,11 +38,16 @@ struct Judged
     QStringList terms;
 };
 
+// Deeper than any license a port declares: past it the expression is not read, so that a
+// file made to nest without end cannot exhaust the stack of whoever judges it.
+constexpr int nestingLimit = 64;
+
 struct Judge
 {
     const LicensePolicy &policy;
     QStringList tokens;
     int at = 0;
+    int depth = 0;
     bool broken = false;
 
     static bool names(const QStringList &list, const QString &term)
@@ -72,8 +77,15 @@ struct Judge
     {
         const QString token = peek();
         if (token == QLatin1String("(")) {
+            if (depth == nestingLimit) {
+                broken = true;
+                at = int(tokens.size());
+                return {};
+            }
             ++at;
+            ++depth;
             const Judged inner = orExpression();
+            --depth;
             if (peek() != QLatin1String(")"))
                 broken = true;
             ++at;
@@ -139,6 +151,13 @@ struct Judge
         return result;
     }
 };
+
+// A file's text in a sentence: enough to know it by.
+QString shortened(const QString &expression)
+{
+    constexpr int shown = 160;
+    return expression.size() <= shown ? expression : expression.left(shown) + QStringLiteral("\u2026");
+}
 
 QStringList tokensOf(const QString &expression)
 {
@@ -213,7 +232,7 @@ LicenseVerdict judgeLicense(const QString &expression, const LicensePolicy &poli
     Judge judge{policy, tokensOf(expression)};
     const Judged judged = judge.orExpression();
     if (judge.broken || judge.at < judge.tokens.size())
-        return {byAction(policy.undecided), text("%1 is not an SPDX expression this program can read").arg(expression)};
+        return {byAction(policy.undecided), text("%1 is not an SPDX expression this program can read").arg(shortened(expression))};
     const QString terms = judged.terms.join(QStringLiteral(", "));
     switch (judged.decision) {
     case Decision::Allowed:

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <algorithm>
 
@@ -20,21 +21,32 @@ QString text(const char *source)
 }
 
 // "(Apache-2.0 OR MIT)" reads as "Apache-2.0 OR MIT": parentheses around the whole say nothing.
-QString withoutOuterParentheses(QString expression)
+// One pass pairs every parenthesis, so that a file nesting them deeply costs no more than its length.
+QString withoutOuterParentheses(const QString &expression)
 {
-    expression = expression.trimmed();
-    while (expression.startsWith(QLatin1Char('(')) && expression.endsWith(QLatin1Char(')'))) {
-        int depth = 0;
-        bool wholly = true;
-        for (int i = 0; i < expression.size() - 1 && wholly; ++i) {
-            depth += expression.at(i) == QLatin1Char('(') ? 1 : expression.at(i) == QLatin1Char(')') ? -1 : 0;
-            wholly = depth > 0;
+    const int size = int(expression.size());
+    QVector<int> closing(size, -1);
+    QVector<int> open;
+    for (int i = 0; i < size; ++i) {
+        if (expression.at(i) == QLatin1Char('(')) {
+            open.append(i);
+        } else if (expression.at(i) == QLatin1Char(')') && !open.isEmpty()) {
+            closing[open.last()] = i;
+            open.removeLast();
         }
-        if (!wholly)
-            break;
-        expression = expression.mid(1, expression.size() - 2).trimmed();
     }
-    return expression;
+    auto skipSpace = [&expression](int from, int step) {
+        while (from >= 0 && from < expression.size() && expression.at(from).isSpace())
+            from += step;
+        return from;
+    };
+    int first = skipSpace(0, 1);
+    int last = skipSpace(size - 1, -1);
+    while (first < last && expression.at(first) == QLatin1Char('(') && closing.at(first) == last) {
+        first = skipSpace(first + 1, 1);
+        last = skipSpace(last - 1, -1);
+    }
+    return first <= last ? expression.mid(first, last - first + 1) : QString();
 }
 
 QByteArray csvField(const QString &field)

@@ -188,6 +188,39 @@ private slots:
 
     // A project's licenses view: the marks of the project's policy file, and Export SBOM…
     // writing one document that reads back with every package.
+    // A port file whose license nests without end, with a policy in force: the dialog shows it as
+    // an expression it cannot read, and the outer parentheses of a deeply wrapped one still go.
+    void licensesNestedWithoutEnd()
+    {
+        QTemporaryDir project;
+        auto put = [&](const QString &path, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(project.filePath(path)).absolutePath());
+            QFile file(project.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        const QByteArray spdx = readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
+        const QByteArray endless = "MIT AND " + QByteArray(20000, '(') + "MIT" + QByteArray(20000, ')');
+        const QByteArray wrapped = QByteArray(100000, '(') + "MIT" + QByteArray(100000, ')');
+        put("vcpkg.json", R"({"name": "my-app", "version": "2.0", "dependencies": ["tinyport", "tinyport2"]})");
+        put(licensePolicyFileName(), R"({"allowed": ["MIT"], "undecided": "deny"})");
+        put("vcpkg_installed/x64-linux/share/tinyport/vcpkg.spdx.json",
+            QByteArray(spdx).replace("tinyport2", "tinyport").replace("(Apache-2.0 OR MIT)", endless));
+        put("vcpkg_installed/x64-linux/share/tinyport2/vcpkg.spdx.json", QByteArray(spdx).replace("(Apache-2.0 OR MIT)", wrapped));
+        UILicensesDialog dialog(project.filePath("vcpkg_installed"), {"tinyport:x64-linux", "tinyport2:x64-linux"}, project.path());
+        QSignalSpy loaded(&dialog, &UILicensesDialog::loaded);
+        QVERIFY(loaded.wait(20000));
+        auto *tree = dialog.findChild<QTreeWidget *>("treeWidget_licenses");
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QTreeWidgetItem *nested = tree->findItems("tinyport:x64-linux", Qt::MatchExactly).value(0);
+        QTreeWidgetItem *outer = tree->findItems("tinyport2:x64-linux", Qt::MatchExactly).value(0);
+        QVERIFY(nested && outer);
+        QCOMPARE(nested->text(4), QStringLiteral("denied"));
+        QVERIFY2(nested->toolTip(4).endsWith(QLatin1String("is not an SPDX expression this program can read")), qPrintable(nested->toolTip(4)));
+        QCOMPARE(outer->text(2), QStringLiteral("MIT"));
+        QCOMPARE(outer->text(4), QStringLiteral("allowed"));
+    }
+
     void projectPolicyMarksAndSbom()
     {
         QTemporaryDir project;

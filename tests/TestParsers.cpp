@@ -601,6 +601,12 @@ private slots:
         QTest::newRow("undecided beside allowed in AND") << "MIT AND Zlib" << warned << "the policy does not decide Zlib";
         QTest::newRow("not declared") << "" << denied << "no license is declared";
         QTest::newRow("not an expression") << "MIT AND (BSD" << warned << "MIT AND (BSD is not an SPDX expression this program can read";
+        // Nested as deep as a real license ever is, it is read; nested without end (a file made so), it is not.
+        const QString deep = QString(60, QLatin1Char('(')) + QStringLiteral("MIT") + QString(60, QLatin1Char(')'));
+        QTest::newRow("nested deeply") << "BSL-1.0 AND " + deep << allowed << "allowed: BSL-1.0, MIT";
+        const QString endless = QStringLiteral("MIT AND ") + QString(20000, QLatin1Char('(')) + QStringLiteral("MIT") + QString(20000, QLatin1Char(')'));
+        QTest::newRow("nested past reading") << endless << warned
+                                             << endless.left(160) + QStringLiteral("\u2026 is not an SPDX expression this program can read");
     }
 
     void licensePolicyVerdicts()
