@@ -1,6 +1,7 @@
 #include "abi/ZipMember.h"
 
 #include "abi/Inflate.h"
+#include "app/FileHelpers.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,9 +34,11 @@ constexpr qint64 directoryLimit = 32 * 1024 * 1024;
 ZipMember readZipMember(const QString &path, const std::function<bool(const QString &)> &wanted, qint64 limit)
 {
     ZipMember member;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        member.problem = text("cannot be read: %1").arg(file.errorString());
+    QFile file;
+    QString problem;
+    // A FIFO or device named like an archive is never waited on.
+    if (!openRegularFile(file, path, &problem)) {
+        member.problem = text("cannot be read: %1").arg(problem);
         return member;
     }
     const qint64 size = file.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QJsonObject>
 #include <QString>
 #include <functional>
@@ -19,6 +20,9 @@ struct FileRead
 // anything else that is not a regular file is never opened for reading, so no
 // read waits on a writer or runs without end.
 FileRead readRegularFile(const QString &path, qint64 limit);
+// Opens a regular file (through links) for reading at any offset, as readRegularFile reads one:
+// a FIFO or device is never waited on. problem: why not.
+bool openRegularFile(QFile &file, const QString &path, QString *problem);
 // A file read whole, when it is a regular file of fileBytesLimit or less; else empty.
 constexpr qint64 fileBytesLimit = 64 * 1024 * 1024;
 QByteArray readFileBytes(const QString &path);

@@ -17,19 +17,49 @@ QString text(const char *words)
 }
 } // namespace
 
-FileRead readRegularFile(const QString &path, qint64 limit)
+namespace {
+// An open descriptor of a regular file, else -1 with problem said.
+int openRegular(const QString &path, QString *problem)
 {
-    FileRead read;
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        read.problem = QString::fromLocal8Bit(std::strerror(errno));
-        return read;
+        *problem = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        read.problem = text("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        *problem = text("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+} // namespace
+
+bool openRegularFile(QFile &file, const QString &path, QString *problem)
+{
+    const int fd = openRegular(path, problem);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *problem = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+FileRead readRegularFile(const QString &path, qint64 limit)
+{
+    FileRead read;
+    const int fd = openRegular(path, &read.problem);
+    if (fd < 0)
+        return read;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        read.problem = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
         return read;
     }

@@ -22,3 +22,17 @@ FileRead readRegularFile(const QString &path, qint64 limit)
     read.cut = !file.atEnd();
     return read;
 }
+
+bool openRegularFile(QFile &file, const QString &path, QString *problem)
+{
+    if (!QFileInfo(path).isFile()) {
+        *problem = QCoreApplication::translate("FileHelpers", "%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 AbiEntries fixtureEntries(const char *name)
 {
@@ -167,6 +169,35 @@ private slots:
         QVERIFY2(member.problem.startsWith("damaged"), qPrintable(member.problem));
         QByteArray out;
         QVERIFY(!inflateRaw(QByteArray("\xff\xff\xff", 3), 1000, &out));
+    }
+
+    // A FIFO named like an archive, itself or through a link: named as unreadable at once, never opened
+    // to wait for a writer, so a plan's comparison ends and the program can quit.
+    void aFifoInACacheIsNamedNotWaitedOn()
+    {
+        QTemporaryDir cache;
+        const QString real = "b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip";
+        QVERIFY(QDir().mkpath(cache.filePath("b3")) && QDir().mkpath(cache.filePath("ee")) && QDir().mkpath(cache.filePath("ef")));
+        QVERIFY(QFile::copy(cacheFolder() + QLatin1Char('/') + real, cache.filePath(real)));
+        const QString fifo = cache.filePath("pipe");
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const QString linked = cache.filePath("ee/ee" + QString(62, QLatin1Char('0')) + ".zip");
+        const QString named = cache.filePath("ef/ef" + QString(62, QLatin1Char('1')) + ".zip");
+        QVERIFY(QFile::link(fifo, linked));
+        QVERIFY(mkfifo(QFile::encodeName(named).constData(), 0600) == 0);
+        QStringList seen;
+        for (const CachedBuild &build : scanFilesCache(cache.path()))
+            seen << build.abi.left(4) + QLatin1Char(' ') + (build.problem.isEmpty() ? build.port : build.problem);
+        seen.sort();
+        // The FIFO itself is no file to the walk; the link to one is, until it is opened.
+        QCOMPARE(seen, (QStringList{"b330 tinyport", "ee00 cannot be read: " + QDir::toNativeSeparators(linked) + " is not a regular file"}));
+        // The same walk behind Why did this build?: it answers.
+        BuildReasonsController reasons;
+        QSignalSpy explained(&reasons, &BuildReasonsController::explained);
+        CacheFolders caches;
+        caches.folders = caches.readable = QStringList{cache.path()};
+        reasons.explainInstalled(QStringLiteral("tinyport:x64-linux"), cache.path(), caches);
+        QVERIFY(explained.wait(10000));
     }
 
     // Any cut and any flipped byte of a real archive: the entries come out whole and right, or a problem is
