@@ -1,5 +1,6 @@
 #include "plans/UIPlanDialog.h"
 
+#include "abi/BuildTally.h"
 #include "abi/PlanBuildCheck.h"
 #include "abi/UIBuildReasonsDialog.h"
 #include "app/Settings.h"
@@ -44,6 +45,7 @@ public:
     QHash<QString, QTreeWidgetItem *> rows;
     PlanLicenseCheck *licenseCheck = nullptr;
     PackagePlan checkedPlan;
+    PackagePlan shownPlan; // what the rows show, for the caches' counts
     LicensePlace licensePlace;
     bool blocked = false; // by the policy, until it or the plan changes
     QFutureWatcher<QStringList> *why = nullptr; // the chain of the row asked about
@@ -143,6 +145,7 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
 {
     ui->planTree->clear();
     ui->rows.clear();
+    ui->shownPlan = plan;
     auto section = [this, &plan](const QString &title, const QList<PlanEntry> &entries, const QString &starred) {
         if (entries.isEmpty())
             return;
@@ -369,14 +372,12 @@ void UIPlanDialog::showBuilds(const BuildReport &report)
 {
     ui->builds = report;
     ui->buildsKnown = true;
-    QStringList restored, built, unknown;
     for (const BuildVerdict &verdict : report.verdicts) {
         QTreeWidgetItem *item = ui->rows.value(verdict.package);
         QString mark;
         switch (verdict.outcome) {
         case BuildVerdict::Restored:
             mark = tr("restored");
-            restored << verdict.package;
             break;
         case BuildVerdict::Builds: {
             QStringList first;
@@ -385,12 +386,10 @@ void UIPlanDialog::showBuilds(const BuildReport &report)
                     if (!first.contains(reason.text))
                         first << reason.text;
             mark = first.isEmpty() ? tr("builds") : tr("builds: %1").arg(first.mid(0, 2).join(QStringLiteral(", ")));
-            built << verdict.package;
             break;
         }
         case BuildVerdict::NotKnown:
             mark = tr("restored or built");
-            unknown << verdict.package;
             break;
         }
         if (!item)
@@ -401,10 +400,12 @@ void UIPlanDialog::showBuilds(const BuildReport &report)
     ui->planTree->setColumnHidden(CacheColumn, false);
     ui->planTree->resizeColumnToContents(CacheColumn);
     QStringList said;
-    if (!report.recognized)
+    if (!report.recognized) {
         said << tr("The tool's debug output has no ABI entries this program reads: whether each package is restored or built is unknown.");
-    else
-        said << tr("From the binary caches: %1 restored, %2 to build.").arg(restored.size()).arg(built.size() + unknown.size());
+    } else {
+        const BuildTally tally = tallyPlanBuilds(report, ui->shownPlan);
+        said << tr("From the binary caches: %1 restored, %2 to build.").arg(tally.restored.size()).arg(tally.built.size() + tally.unknown.size());
+    }
     if (!report.unlisted.isEmpty())
         said << tr("HTTP and cloud caches cannot be listed: the comparison covers the files caches only.");
     if (!report.archiveProblems.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "abi/AbiReasons.h"
 #include "abi/BuildReasonsController.h"
+#include "abi/BuildTally.h"
 #include "abi/FilesCache.h"
 #include "abi/Inflate.h"
 #include "abi/ZipMember.h"
@@ -272,6 +273,41 @@ private slots:
         QCOMPARE(verdictLines(report), verdicts);
         QCOMPARE(report.archiveProblems.size(), 3);
         QCOMPARE(report.unlisted, caches.unlisted);
+    }
+
+    // The counts a plan shows are of its own packages: the debug plan of the whole installed set
+    // names the others too, restored or not.
+    void tallyOfThePlansOwnPackages_data()
+    {
+        QTest::addColumn<QString>("planned"); // the plan's lines to build, then "|" and those installed
+        QTest::addColumn<QString>("tally");   // restored, built, unknown
+        QTest::newRow("one to build, the rest installed") << "tinyport2|tinyport tinyapp slowport" << "0 1 0";
+        QTest::newRow("one restored, one built") << "tinyport2 tinyapp|tinyport" << "1 1 0";
+        QTest::newRow("everything") << "slowport tinyport tinyport2 tinyapp|" << "2 2 0";
+        QTest::newRow("nothing to build") << "|tinyport tinyapp" << "0 0 0";
+    }
+    void tallyOfThePlansOwnPackages()
+    {
+        QFETCH(QString, planned);
+        QFETCH(QString, tally);
+        CacheFolders caches;
+        caches.folders = caches.readable = QStringList{cacheFolder()};
+        QTemporaryDir installed;
+        BuildReasonsController controller;
+        QSignalSpy explained(&controller, &BuildReasonsController::explained);
+        controller.explainPlan(fixtureLines("abi-set-installed-dry-run-debug.txt"), installed.path(), caches);
+        QVERIFY(explained.wait());
+        PackagePlan plan;
+        auto entries = [](const QString &ports) {
+            QList<PlanEntry> list;
+            for (const QString &port : ports.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                list << parsePlanSpec(port + QStringLiteral(":x64-linux@1.0.0"));
+            return list;
+        };
+        plan.build = entries(planned.section(QLatin1Char('|'), 0, 0));
+        plan.installed = entries(planned.section(QLatin1Char('|'), 1));
+        const BuildTally counted = tallyPlanBuilds(explained.at(0).at(0).value<BuildReport>(), plan);
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(counted.restored.size()).arg(counted.built.size()).arg(counted.unknown.size()), tally);
     }
 
     // After the fact: an installed package against the cache's nearest other archive.

@@ -53,7 +53,8 @@ private slots:
     }
     void cleanup() { endWindowTest(); }
 
-    // tinyport restored, tinyport2 built with its reason, tinyapp restored; the damaged archives named.
+    // tinyport restored, tinyport2 built with its reason, tinyapp restored; the damaged archives named. The counts
+    // are the plan's own: slowport, which the tool's debug answer names outside the plan, is not counted.
     void aPlanMarkedRestoredAndBuilt()
     {
         startWindow();
@@ -79,7 +80,7 @@ private slots:
         QCOMPARE(mark("tinyapp:"), QStringLiteral("restored"));
         QCOMPARE(mark("tinyport2"), QStringLiteral("builds: feature `extra` added"));
         QCOMPARE(plan->findChild<QLabel *>("label_builds")->text(),
-                 QStringLiteral("From the binary caches: 2 restored, 2 to build. 3 archives in the caches could not be read "
+                 QStringLiteral("From the binary caches: 2 restored, 1 to build. 3 archives in the caches could not be read "
                                 "(Why does it build? names them)."));
 
         // The whole reason, and the archives that could not be read, each named.
