@@ -25,10 +25,11 @@ QByteArray jsonString(const QString &value)
 // value inside a CMake quoted argument: no variable is expanded, no quote ends it.
 QByteArray cmakeEscaped(const QString &value)
 {
+    // Inside quotes a ";" is plain text; escaped, "\\;" would reach vcpkg_from_git's parsed arguments
+    // with its backslash.
     QString escaped;
     for (const QChar c : value) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$') || c == QLatin1Char('@')
-            || c == QLatin1Char(';'))
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$') || c == QLatin1Char('@'))
             escaped += QLatin1Char('\\');
         escaped += c;
     }

@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -337,7 +338,7 @@ private slots:
                                       << QStringList{"vcpkg_cmake_configure(", "vcpkg_cmake_install()", "vcpkg_cmake_config_fixup()"} << true;
         // What CMake would read as a variable or the string's end stays text.
         QTest::newRow("cmake text escaped") << int(PortDraft::Kind::HeaderOnlyFromFolder) << "/srv/${HOME}/a\"b;c"
-                                           << QStringList{"set(SOURCE_PATH \"/srv/\\${HOME}/a\\\"b\\;c\")"} << false;
+                                           << QStringList{"set(SOURCE_PATH \"/srv/\\${HOME}/a\\\"b;c\")"} << false;
     }
     void portTemplates()
     {
@@ -367,6 +368,57 @@ private slots:
         QVERIFY(portfile.contains("vcpkg_install_copyright(FILE_LIST \"${SOURCE_PATH}/LICENSE\")"));
         QVERIFY(!writeNewPort(path(QStringLiteral("ports")), draft, &error)); // never over a port
         QVERIFY(error.contains("exists already"));
+    }
+
+    // What CMake itself reads back from the port file: each field as the user typed it, one argument
+    // each, through cmake_parse_arguments(PARSE_ARGV) as vcpkg's helpers parse them.
+    void portTemplateValuesReadBackByCMake_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "https://example.org/lib.git";
+        QTest::newRow("a semicolon") << "https://h/a;b";
+        QTest::newRow("a variable, a quote, a backslash") << "https://h/${HOME}/a\"b\\c";
+        QTest::newRow("at signs and a closing parenthesis") << "https://h/@x@/a)b";
+    }
+    void portTemplateValuesReadBackByCMake()
+    {
+        QFETCH(QString, value);
+        const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
+        if (cmake.isEmpty())
+            QSKIP("cmake is not on PATH");
+        PortDraft draft;
+        draft.kind = PortDraft::Kind::HeaderOnlyFromGit;
+        draft.name = QStringLiteral("mylib");
+        draft.version = QStringLiteral("1.0");
+        draft.source = value;
+        draft.reference = QString(40, QLatin1Char('e'));
+        draft.licenseFile = QStringLiteral("doc/LICENSE;") + value.section(QLatin1Char('/'), -1);
+        QString error;
+        QVERIFY2(writeNewPort(path(QStringLiteral("ports")), draft, &error), qPrintable(error));
+        const QString out = path(QStringLiteral("read-back.txt"));
+        const QByteArray script = "function(vcpkg_from_git)\n"
+                                  "  cmake_parse_arguments(PARSE_ARGV 0 arg \"\" \"OUT_SOURCE_PATH;URL;REF\" \"\")\n"
+                                  "  file(APPEND \"${OUT}\" \"URL=${arg_URL}\\n\")\n"
+                                  "  set(${arg_OUT_SOURCE_PATH} \"${SOURCE}\" PARENT_SCOPE)\n"
+                                  "endfunction()\n"
+                                  "function(vcpkg_install_copyright)\n"
+                                  "  cmake_parse_arguments(PARSE_ARGV 0 arg \"\" \"\" \"FILE_LIST\")\n"
+                                  "  foreach(file IN LISTS arg_FILE_LIST)\n"
+                                  "    file(APPEND \"${OUT}\" \"FILE=${file}\\n\")\n"
+                                  "  endforeach()\n"
+                                  "endfunction()\n"
+                                  "include(\"${PORTFILE}\")\n";
+        QFile runner(path(QStringLiteral("read-back.cmake")));
+        QVERIFY(runner.open(QIODevice::WriteOnly));
+        runner.write(script);
+        runner.close();
+        QProcess process;
+        QVERIFY(QDir().mkpath(path(QStringLiteral("source/include"))));
+        process.start(cmake, {"-DOUT=" + out, "-DSOURCE=" + path(QStringLiteral("source")), "-DCURRENT_PACKAGES_DIR=" + path(QStringLiteral("packages")),
+                              "-DPORTFILE=" + path(QStringLiteral("ports/mylib/portfile.cmake")), "-P", runner.fileName()});
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        QCOMPARE(QString::fromUtf8(read(out)), QStringLiteral("URL=%1\nFILE=%2/%3\n").arg(value, path(QStringLiteral("source")), draft.licenseFile));
     }
 
     void portTemplateRefusals_data()
