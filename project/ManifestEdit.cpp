@@ -20,6 +20,9 @@ public:
 
     void skipSpace()
     {
+        // A UTF-8 byte order mark before the value: kept, read past.
+        if (at == 0 && s.startsWith("\xEF\xBB\xBF"))
+            at = 3;
         while (at < s.size() && (s[at] == ' ' || s[at] == '\t' || s[at] == '\n' || s[at] == '\r'))
             ++at;
     }
@@ -174,6 +177,36 @@ bool findDependencies(const QByteArray &json, QList<Span> &elements, Span &brack
     return elementsOf(json, brackets.first, elements);
 }
 
+// Where the file's object begins: after any byte order mark and blanks.
+int objectStart(const QByteArray &json)
+{
+    Scanner scan(json);
+    scan.skipSpace();
+    return scan.at;
+}
+
+// The line end the file uses, so that an edit does not mix two.
+QByteArray lineEndOf(const QByteArray &json)
+{
+    return json.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+}
+
+QByteArray withLineEnds(QByteArray text, const QByteArray &json)
+{
+    return text.replace("\n", lineEndOf(json));
+}
+
+// A key given twice: the parser of Qt takes one, the scan the other, so no edit can be trusted.
+QByteArray twiceGiven(const QList<Member> &members)
+{
+    QSet<QByteArray> seen;
+    for (const Member &member : members) {
+        if (seen.contains(member.key))
+            return member.key;
+        seen.insert(member.key);
+    }
+    return QByteArray();
+}
 } // namespace
 
 ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> &positions)
@@ -253,7 +286,7 @@ QByteArray appended(const QByteArray &json, const QList<Span> &items, int open, 
         --lineStart;
     const QByteArray indent = json.mid(lineStart, last.first - lineStart);
     const bool ownLine = lineStart > 0 && json[lineStart - 1] == '\n';
-    return items.isEmpty() ? text : QByteArray(",") + (ownLine ? "\n" + indent : QByteArray(" ")) + text;
+    return items.isEmpty() ? text : QByteArray(",") + (ownLine ? lineEndOf(json) + indent : QByteArray(" ")) + text;
 }
 
 QByteArray jsonString(const QString &text)
@@ -268,13 +301,13 @@ QByteArray replaced(const QByteArray &json, const Span &span, const QByteArray &
 }
 
 // The edit stands only when the file parses to what was meant.
-ManifestEdit checked(const QByteArray &json, const QJsonObject &expected)
+ManifestEdit checked(const QByteArray &json, const QJsonObject &expected, const char *file = "vcpkg.json")
 {
     ManifestEdit edit;
     QJsonParseError error;
     const QJsonDocument after = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || after.object() != expected) {
-        edit.error = QStringLiteral("vcpkg.json could not be edited safely");
+        edit.error = QStringLiteral("%1 could not be edited safely").arg(QLatin1String(file));
         return edit;
     }
     edit.ok = true;
@@ -282,12 +315,12 @@ ManifestEdit checked(const QByteArray &json, const QJsonObject &expected)
     return edit;
 }
 
-bool readObject(const QByteArray &json, QJsonObject *object, ManifestEdit *edit)
+bool readObject(const QByteArray &json, QJsonObject *object, ManifestEdit *edit, const char *file = "vcpkg.json")
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        edit->error = QStringLiteral("vcpkg.json is no valid JSON object");
+        edit->error = QStringLiteral("%1 is no valid JSON object").arg(QLatin1String(file));
         return false;
     }
     *object = doc.object();
@@ -295,12 +328,17 @@ bool readObject(const QByteArray &json, QJsonObject *object, ManifestEdit *edit)
 }
 
 // The file as JSON (what an edit must come back to) and where its top members are.
-bool readTop(const QByteArray &json, QJsonObject *expected, QList<Member> *top, ManifestEdit *edit)
+bool readTop(const QByteArray &json, QJsonObject *expected, QList<Member> *top, ManifestEdit *edit,
+             const char *file = "vcpkg.json")
 {
-    if (!readObject(json, expected, edit))
+    if (!readObject(json, expected, edit, file))
         return false;
-    if (!membersOf(json, 0, *top)) {
-        edit->error = QStringLiteral("the file could not be read");
+    if (!membersOf(json, objectStart(json), *top)) {
+        edit->error = QStringLiteral("%1 could not be read as JSON").arg(QLatin1String(file));
+        return false;
+    }
+    if (const QByteArray key = twiceGiven(*top); !key.isEmpty()) {
+        edit->error = QStringLiteral("\"%1\" is given twice in %2").arg(QString::fromUtf8(key), QLatin1String(file));
         return false;
     }
     return true;
@@ -358,9 +396,10 @@ ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, con
             overrides.append(entry);
         }
     } else {
-        const QByteArray text = "\"overrides\": [\n    " + overrideText(port, version) + "\n  ]";
-        const int at = top.isEmpty() ? 1 : top.last().whole.second;
-        result = json.left(at) + appended(json, wholeSpans(top), 0, text) + json.mid(at);
+        const QByteArray text = withLineEnds("\"overrides\": [\n    " + overrideText(port, version) + "\n  ]", json);
+        const int open = objectStart(json);
+        const int at = top.isEmpty() ? open + 1 : top.last().whole.second;
+        result = json.left(at) + appended(json, wholeSpans(top), open, text) + json.mid(at);
         overrides.append(entry);
     }
     expected.insert(QStringLiteral("overrides"), overrides);
@@ -493,13 +532,18 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
 }
 
 namespace {
+const char *fileOf(bool inManifest)
+{
+    return inManifest ? "vcpkg.json" : "vcpkg-configuration.json";
+}
+
 // The configuration's members: the file's own object, or the manifest member's (open: its brace).
 // False, with the reason, when the member is there but no object.
 bool configurationMembers(const QByteArray &json, const QList<Member> &top, bool inManifest, QList<Member> *members,
                           int *open, ManifestEdit *edit)
 {
     *members = top;
-    *open = 0;
+    *open = objectStart(json);
     if (!inManifest)
         return true;
     const Member *member = memberNamed(top, "vcpkg-configuration");
@@ -513,6 +557,10 @@ bool configurationMembers(const QByteArray &json, const QList<Member> &top, bool
         edit->error = QStringLiteral("\"vcpkg-configuration\" is not an object");
         return false;
     }
+    if (const QByteArray key = twiceGiven(*members); !key.isEmpty()) {
+        edit->error = QStringLiteral("\"%1\" is given twice in \"vcpkg-configuration\" of vcpkg.json").arg(QString::fromUtf8(key));
+        return false;
+    }
     return true;
 }
 
@@ -524,7 +572,7 @@ ManifestEdit appendToConfigurationList(const QByteArray &json, const char *key, 
     ManifestEdit edit;
     QJsonObject expected;
     QList<Member> top;
-    if (!readTop(json, &expected, &top, &edit))
+    if (!readTop(json, &expected, &top, &edit, fileOf(inManifest)))
         return edit;
     const QString configurationKey = QStringLiteral("vcpkg-configuration");
     const QString listKey = QString::fromLatin1(key);
@@ -545,9 +593,10 @@ ManifestEdit appendToConfigurationList(const QByteArray &json, const char *key, 
     if (!configurationMembers(json, top, inManifest, &members, &open, &edit))
         return edit;
     if (open < 0) {
-        const QByteArray text = "\"vcpkg-configuration\": {\n    \"" + QByteArray(key) + "\": [ " + valueText + " ]\n  }";
-        const int at = top.isEmpty() ? 1 : top.last().whole.second;
-        return checked(json.left(at) + appended(json, wholeSpans(top), 0, text) + json.mid(at), expected);
+        const QByteArray text = withLineEnds("\"vcpkg-configuration\": {\n    \"" + QByteArray(key) + "\": [ " + valueText + " ]\n  }", json);
+        const int start = objectStart(json);
+        const int at = top.isEmpty() ? start + 1 : top.last().whole.second;
+        return checked(json.left(at) + appended(json, wholeSpans(top), start, text) + json.mid(at), expected, fileOf(inManifest));
     }
     if (const Member *member = memberNamed(members, key)) {
         QList<Span> elements;
@@ -556,11 +605,11 @@ ManifestEdit appendToConfigurationList(const QByteArray &json, const char *key, 
             return edit;
         }
         const int at = elements.isEmpty() ? member->value.first + 1 : elements.last().second;
-        return checked(json.left(at) + appended(json, elements, member->value.first, valueText) + json.mid(at), expected);
+        return checked(json.left(at) + appended(json, elements, member->value.first, valueText) + json.mid(at), expected, fileOf(inManifest));
     }
     const QByteArray text = "\"" + QByteArray(key) + "\": [ " + valueText + " ]";
     const int at = members.isEmpty() ? open + 1 : members.last().whole.second;
-    return checked(json.left(at) + appended(json, wholeSpans(members), open, text) + json.mid(at), expected);
+    return checked(json.left(at) + appended(json, wholeSpans(members), open, text) + json.mid(at), expected, fileOf(inManifest));
 }
 } // namespace
 
@@ -610,7 +659,7 @@ ManifestEdit setRegistryBaseline(const QByteArray &json, int index, const QStrin
     ManifestEdit edit;
     QJsonObject expected;
     QList<Member> top;
-    if (!readTop(json, &expected, &top, &edit))
+    if (!readTop(json, &expected, &top, &edit, fileOf(inManifest)))
         return edit;
     QList<Member> members;
     int open = 0;
@@ -653,10 +702,10 @@ ManifestEdit setRegistryBaseline(const QByteArray &json, int index, const QStrin
         return edit;
     }
     if (const Member *baseline = memberNamed(registryMembers, "baseline"))
-        return checked(replaced(json, baseline->value, jsonString(commit)), expected);
+        return checked(replaced(json, baseline->value, jsonString(commit)), expected, fileOf(inManifest));
     const QByteArray text = "\"baseline\": " + jsonString(commit);
     const int at = registryMembers.isEmpty() ? registryOpen + 1 : registryMembers.last().whole.second;
-    return checked(json.left(at) + appended(json, wholeSpans(registryMembers), registryOpen, text) + json.mid(at), expected);
+    return checked(json.left(at) + appended(json, wholeSpans(registryMembers), registryOpen, text) + json.mid(at), expected, fileOf(inManifest));
 }
 
 QByteArray newManifestJson(const QString &name, const QString &baseline)

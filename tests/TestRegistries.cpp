@@ -280,6 +280,40 @@ private slots:
         QCOMPARE(edit.json, captured.left(close) + ",\n  \"overlay-ports\": [ \"./ports\" ]" + captured.mid(close));
     }
 
+    // A file in Windows line ends, with a byte order mark, or both: written back in its own shape, the
+    // new registry in the same line ends; a member given twice is refused, naming the file it is in.
+    void configurationLineEndsAndMarks_data()
+    {
+        QTest::addColumn<QByteArray>("start"); // before the file's first brace
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("CR LF") << QByteArray() << QByteArray("\r\n");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") << QByteArray("\n");
+        QTest::newRow("both") << QByteArray("\xEF\xBB\xBF") << QByteArray("\r\n");
+    }
+    void configurationLineEndsAndMarks()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, lineEnd);
+        const QByteArray captured = start + read(fixturePath(QStringLiteral("registry-project-vcpkg-configuration.json"))).replace("\n", lineEnd);
+        const QString project = makeProject(captured);
+        const QJsonObject registry{{"kind", "git"}, {"repository", "/srv/registry"}, {"baseline", QString(40, QLatin1Char('b'))},
+                                   {"packages", QJsonArray{"corelib2"}}};
+        const auto add = [registry](const QByteArray &json, bool inManifest) { return addRegistry(json, registry, inManifest); };
+        ConfigurationWrite done = editProjectConfiguration(project, add, readRegistryConfiguration(project).bytes);
+        QVERIFY2(done.ok, qPrintable(done.error));
+        const int end = captured.indexOf(lineEnd + "  ]");
+        const QByteArray line = "{ \"kind\": \"git\", \"repository\": \"/srv/registry\", \"baseline\": \"" + QByteArray(40, 'b')
+                                + "\", \"packages\": [ \"corelib2\" ] }";
+        QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")), captured.left(end) + "," + lineEnd + "    " + line + captured.mid(end));
+
+        const QByteArray twice = start + QByteArray("{\"registries\": [],\"registries\": []}").replace("\n", lineEnd);
+        write(project + QStringLiteral("/vcpkg-configuration.json"), twice);
+        done = editProjectConfiguration(project, add, readRegistryConfiguration(project).bytes);
+        QVERIFY(!done.ok);
+        QVERIFY2(done.error.endsWith("\"registries\" is given twice in vcpkg-configuration.json"), qPrintable(done.error));
+        QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")), twice);
+    }
+
     // A file with comments or members this program does not know is named and never written;
     // neither is one changed on disk since it was read.
     void configurationRefusals_data()
