@@ -582,7 +582,8 @@ private slots:
         QSignalSpy refused(&publisher, &PortPublisher::refused);
         QSignalSpy published(&publisher, &PortPublisher::published);
         publisher.publish(clone, QStringLiteral("corelib"));
-        QVERIFY(QTest::qWaitFor([&] { return tool.calls().join('\n').contains("x-add-version corelib"); }, 30000));
+        // Stopped once the tool has written both versions files, as a slow build may reach it.
+        QVERIFY(tool.waitForAnswer(QStringLiteral("x-add-version corelib"), 30000));
         VCPKGProcess::instance()->stop();
         QVERIFY(refused.wait(30000));
         QVERIFY2(refused.first().first().toString().startsWith("Stopped at: Adding version 1.0.1 of corelib"),

@@ -43,8 +43,8 @@
 // The log fake-calls.log gets "begin <ms> <pid> <args>", "cwd <pid> <folder>",
 // "pgid <pid> <group>", "path <pid> <PATH>", "binarysources <pid> <VCPKG_BINARY_SOURCES>",
 // "assetsources <pid> <X_VCPKG_ASSET_SOURCES>",
-// "child <pid> <child pid>" and "end <ms> <pid>" (with
-// " signal" when a signal ended it).
+// "child <pid> <child pid>", "answered <pid> <args>" once its answer is written (and the files it
+// writes with it, before any crash or hang) and "end <ms> <pid>" (with " signal" when a signal ended it).
 #include <chrono>
 #include <cctype>
 #include <csignal>
@@ -1042,6 +1042,7 @@ int main(int argc, char **argv)
             sleepMs(lineDelay > 0 ? lineDelay : number(control, "chunk_delay_ms"));
     }
 
+    appendLog(dir, "answered " + std::to_string(getpid()) + joined);
     if (number(control, "crash")) {
         appendLog(dir, "end " + std::to_string(nowMs()) + " " + std::to_string(getpid()) + " crash");
         std::signal(SIGABRT, SIG_DFL);

@@ -151,6 +151,18 @@ bool processGroupAlive(qint64 group)
     return false;
 }
 
+bool FakeTool::waitForAnswer(const QString &call, int timeoutMs) const
+{
+    return QTest::qWaitFor(
+        [&] {
+            for (const QString &answered : notes(QStringLiteral("answered")))
+                if (answered.startsWith(call))
+                    return true;
+            return false;
+        },
+        timeoutMs);
+}
+
 bool FakeTool::waitForCalls(int count, int timeoutMs) const
 {
     QElapsedTimer timer;

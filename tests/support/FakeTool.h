@@ -54,6 +54,9 @@ public:
     // child that holds the lock.
     QStringList notes(const QString &kind) const;
     bool waitForCalls(int count, int timeoutMs = 10000) const;
+    // Until a call beginning with these words has written its whole answer and the files it writes
+    // (the point a hung call stops at): a call logged is not yet a call answered.
+    bool waitForAnswer(const QString &call, int timeoutMs = 10000) const;
     // The same for the command queue's calls alone (commands()): the details'
     // queries beside it would otherwise count towards a batch.
     bool waitForCommands(int count, int timeoutMs = 10000) const;
