@@ -161,22 +161,30 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
                          UIAvailablePackages::tr("The version installed for the triplet in the box"), Qt::ToolTipRole);
 }
 
+// What an install from this page may be for: the ticked triplets the tool finds outside a project.
+static QStringList offeredTriplets()
+{
+    const UITripletList *triplets = UIMainWindow::tripletListPage();
+    return triplets ? triplets->classicTriplets() : appSettings.archeTypes;
+}
+
 void UIAvailablePackagesPrivate::fillTripletBox()
 {
     // Refilled without its signals: clearing it must not change the user's choice.
     const QString chosen = appSettings.selectArcheType;
+    const QStringList offered = offeredTriplets();
     {
         const QSignalBlocker blocker(combo_arche);
         combo_arche->clear();
-        combo_arche->addItems(appSettings.archeTypes);
-        combo_arche->setCurrentIndex(appSettings.archeTypes.indexOf(chosen));
+        combo_arche->addItems(offered);
+        combo_arche->setCurrentIndex(offered.indexOf(chosen));
     }
     const QString placeholder = UIAvailablePackages::tr("Tick triplets on the Architecture tab");
     combo_arche->setPlaceholderText(placeholder);
     // Room for the whole hint in any language, beside the arrow.
     combo_arche->setMinimumWidth(combo_arche->fontMetrics().horizontalAdvance(placeholder) + 2 * combo_arche->iconSize().width()
                                  + 16);
-    combo_arche->setToolTip(appSettings.archeTypes.isEmpty()
+    combo_arche->setToolTip(offered.isEmpty()
                                 ? UIAvailablePackages::tr("Tick triplets on the Architecture tab")
                                 : QString());
 }
@@ -259,8 +267,9 @@ void UIAvailablePackagesPrivate::start()
         triplets, &UITripletList::archeTypeChanged, q,
         [this] {
             // The user's choice stays while it is still ticked; otherwise the first one.
-            if (!appSettings.archeTypes.contains(appSettings.selectArcheType))
-                appSettings.selectArcheType = appSettings.archeTypes.value(0);
+            const QStringList offered = offeredTriplets();
+            if (!offered.contains(appSettings.selectArcheType))
+                appSettings.selectArcheType = offered.value(0);
             fillTripletBox();
             markInstalled();
         });

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -48,6 +49,11 @@ public:
     QPushButton *pushButton_removeTriplet = nullptr;
     UITripletList *q = nullptr;
     QStringList lastHelp; // the tool's last answer: the list is drawn again from it when an own triplet changes
+    // The triplets the tool finds outside a project: its own, the overlay folders it named and the
+    // folder kept in the settings. An open project's own are not among them: a classic install for
+    // one is answered "Invalid triplet".
+    QSet<QString> classic;
+    bool classicKnown = false; // the tool has answered `help triplet`
 };
 
 void UITripletListPrivate::setupUi(QWidget *page)
@@ -139,6 +145,13 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
         if (row.section == TripletSection::Overlay)
             ownNames << row.name;
     const QString projectFolder = appSettings.project.isEmpty() ? QString() : projectTripletsFolder(appSettings.project);
+    classic.clear();
+    classicKnown = !text.isEmpty();
+    for (const TripletRow &row : qAsConst(triplets))
+        classic.insert(row.name);
+    if (!appSettings.overlayTriplets.isEmpty())
+        for (const QString &name : tripletFilesIn(appSettings.overlayTriplets).keys())
+            classic.insert(name);
     for (const QString &folder : {projectFolder, appSettings.overlayTriplets}) {
         if (folder.isEmpty())
             continue;
@@ -287,4 +300,19 @@ UITripletList::UITripletList(QWidget *parent)
 
 UITripletList::~UITripletList()
 {
+}
+
+QStringList UITripletList::classicTriplets() const
+{
+    QStringList found;
+    for (const QString &triplet : qAsConst(appSettings.archeTypes))
+        if (!d->classicKnown || d->classic.contains(triplet))
+            found << triplet;
+    return found;
+}
+
+void UITripletList::showProject()
+{
+    d->parseHelp(d->lastHelp);
+    emit archeTypeChanged();
 }

@@ -14,6 +14,12 @@ public:
     explicit UITripletList(QWidget *parent = nullptr);
     ~UITripletList() override;
 
+    // The ticked triplets the tool finds outside a project: an open project's own triplets
+    // are offered only where its configuration names their folder.
+    QStringList classicTriplets() const;
+    // The open project changed: its own triplets are shown (or no longer).
+    void showProject();
+
 signals:
     void archeTypeChanged();
     void statusMessage(const QString &text);

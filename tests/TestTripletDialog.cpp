@@ -87,6 +87,11 @@ private slots:
         QCOMPARE(own->parent()->text(0), QStringLiteral("Your own triplets"));
         QCOMPARE(own->checkState(0), Qt::Checked);
         QVERIFY(appSettings.archeTypes.contains(QStringLiteral("x64-linux-relonly")));
+        // Offered where the tool finds it, in the project; not for a classic install, which the
+        // tool would answer with "Invalid triplet".
+        auto *classic = window->findChild<QComboBox *>("combo_arche");
+        QVERIFY(classic->findText(QStringLiteral("x64-linux")) >= 0);
+        QCOMPARE(classic->findText(QStringLiteral("x64-linux-relonly")), -1);
 
         auto *page = window->findChild<UIProjectPage *>();
         auto *triplet = page->findChild<QComboBox *>("comboBox_triplet");
@@ -101,6 +106,13 @@ private slots:
         QTRY_VERIFY(tool.callsIn(project.path()).contains(QStringLiteral("install --triplet=x64-linux-relonly")));
         QCOMPARE(tool.callsIn(project.path()).mid(0, 2),
                  (QStringList{"install --dry-run --triplet=x64-linux-relonly", "install --triplet=x64-linux-relonly"}));
+        // Closed, the project's triplet is nowhere the tool looks: still not offered, still ticked for
+        // when the project is open again.
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        page->close();
+        QCOMPARE(classic->findText(QStringLiteral("x64-linux-relonly")), -1);
+        QVERIFY(classic->findText(QStringLiteral("x64-linux")) >= 0);
+        QVERIFY(appSettings.archeTypes.contains(QStringLiteral("x64-linux-relonly")));
     }
 
     // Outside a project: the folder kept in the settings and passed to every command;

@@ -453,7 +453,9 @@ void UIMainWindow::start()
     connect(bar, &UIMainStatusBar::reinstallRequested, ui->widget, &UIAvailablePackages::installAfterPlan);
     UIAvailablePackages *available = ui->widget;
     UIMainCaption *caption = ui->main_caption;
-    connect(ui->projectPage, &UIProjectPage::projectChanged, this, [tabs, projectTab, available, caption](const QString &folder) {
+    UITripletList *triplets = ui->widget_2;
+    connect(ui->projectPage, &UIProjectPage::projectChanged, this, [tabs, projectTab, available, caption, triplets](const QString &folder) {
+        triplets->showProject();
         tabs->setTabVisible(tabs->indexOf(projectTab), !folder.isEmpty());
         available->setProjectOpen(!folder.isEmpty());
         caption->setProjectOpen(!folder.isEmpty());
