@@ -72,7 +72,8 @@ void BinaryCacheTester::test(int id, const BinaryCacheSource &source, const QStr
     case BinaryCacheSource::Http:
         break;
     }
-    const QUrl url(probeUrl(source.location));
+    const QString address = probeUrl(source.location);
+    const QUrl url(address);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         answer(false, text("not an http:// or https:// address"));
         return;
@@ -80,7 +81,7 @@ void BinaryCacheTester::test(int id, const BinaryCacheSource &source, const QStr
     const int colon = header.indexOf(QLatin1Char(':'));
     const QByteArray name = colon > 0 ? header.left(colon).trimmed().toUtf8() : QByteArray();
     const QByteArray value = colon > 0 ? header.mid(colon + 1).trimmed().toUtf8() : QByteArray();
-    httpHead(url, name, value, 10000, this, [this, id](const HttpAnswer &answer) {
+    httpHead(address.toUtf8(), name, value, 10000, this, [this, id](const HttpAnswer &answer) {
         const int status = answer.status;
         Result result;
         if (!answer.sent) {

@@ -59,7 +59,7 @@ const Module &module()
 }
 } // namespace
 
-void httpHead(const QUrl &url, const QByteArray &headerName, const QByteArray &headerValue, int timeoutMs,
+void httpHead(const QByteArray &url, const QByteArray &headerName, const QByteArray &headerValue, int timeoutMs,
               QObject *context, std::function<void(const HttpAnswer &)> done)
 {
     const Module &http = module();
@@ -68,6 +68,6 @@ void httpHead(const QUrl &url, const QByteArray &headerName, const QByteArray &h
         QTimer::singleShot(0, context, [done = std::move(done), why = http.failure] { done({0, why, false}); });
         return;
     }
-    http.head(url.toEncoded().constData(), headerName.constData(), headerValue.constData(), timeoutMs, answered,
+    http.head(url.constData(), headerName.constData(), headerValue.constData(), timeoutMs, answered,
          new Pending{context, std::move(done)});
 }

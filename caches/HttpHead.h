@@ -15,5 +15,6 @@ struct HttpAnswer
     bool sent = true; // false: the module could not be loaded
 };
 
-void httpHead(const QUrl &url, const QByteArray &headerName, const QByteArray &headerValue, int timeoutMs,
+// url: the address as it goes out, byte for byte in its path and query (as the tool sends it).
+void httpHead(const QByteArray &url, const QByteArray &headerName, const QByteArray &headerValue, int timeoutMs,
               QObject *context, std::function<void(const HttpAnswer &)> done);

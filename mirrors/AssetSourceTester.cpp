@@ -65,12 +65,14 @@ void AssetSourceTester::test(int id, const AssetSource &source, const QString &t
         answer(problem.isEmpty(), problem.isEmpty() ? text("the script can run") : problem);
         return;
     }
-    const QUrl url(probeUrl(source.location, token));
+    // The address as the tool sends it; QUrl only to know it is one.
+    const QString address = probeUrl(source.location, token);
+    const QUrl url(address);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         answer(false, text("not an http:// or https:// address"));
         return;
     }
-    httpHead(url, QByteArray(), QByteArray(), 10000, this, [this, id](const HttpAnswer &answer) {
+    httpHead(address.toUtf8(), QByteArray(), QByteArray(), 10000, this, [this, id](const HttpAnswer &answer) {
         const int status = answer.status;
         Result result;
         if (!answer.sent)

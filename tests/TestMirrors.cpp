@@ -155,7 +155,7 @@ private slots:
         const QList<Case> cases{
             {mirror(AssetSource::Folder, folder.path(), AssetSource::ReadWrite), QString(), true, QStringLiteral("the folder is usable")},
             {mirror(AssetSource::Folder, folder.filePath(QStringLiteral("gone"))), QString(), false, QStringLiteral("the folder does not exist")},
-            {mirror(AssetSource::Http, server.url(QStringLiteral("/assets"))), QStringLiteral("sig=1"), true,
+            {mirror(AssetSource::Http, server.url(QStringLiteral("/assets"))), QStringLiteral("sv=1&sig=a`b,c;d%2F"), true,
              QStringLiteral("the mirror answers (HTTP 404 for a file it does not have)")},
             {mirror(AssetSource::Http, QStringLiteral("http://127.0.0.1:%1/assets").arg(CacheServer::closedPort())), QString(), false,
              QStringLiteral("could not be reached")},
@@ -183,8 +183,10 @@ private slots:
         tester.test(99, mirror(AssetSource::Script, script + QStringLiteral(" {url} {sha512} {dst}")), QString());
         QVERIFY(tested.wait(10000));
         QVERIFY(tested.last().at(1).value<AssetSourceTester::Result>().ok);
-        // The HEAD asked for a file no mirror has, with the token as the tool sends it.
-        QVERIFY(readFileBytes(server.log()).contains("HEAD /assets/" + QByteArray(128, '0') + "?sig=1"));
+        // The HEAD asked for a file no mirror has, with the token as the tool sends it: byte for byte,
+        // a backtick and a percent sign as typed.
+        const QByteArray log = readFileBytes(server.log());
+        QVERIFY2(log.contains("HEAD /assets/" + QByteArray(128, '0') + "?sv=1&sig=a`b,c;d%2F"), log.constData());
     }
 
     // The tool's lines of each run, read into rows: from the mirror, not in it, fetched with git.
