@@ -23,7 +23,7 @@ DownloadController::~DownloadController() = default;
 
 bool DownloadController::isRunning() const
 {
-    return scratch != nullptr;
+    return running;
 }
 
 QString DownloadController::fill(const QStringList &specs, const QString &projectFolder)
@@ -59,14 +59,14 @@ QString DownloadController::start(const QStringList &specs, const QString &proje
     const PassedAssetSources sources = AssetSourceSetup::argumentFor(offline ? blockingOrigins(list) : list, &tokenProblem);
     if (!tokenProblem.isEmpty())
         return text("a mirror's token cannot be read: %1").arg(tokenProblem);
-    scratch = std::make_unique<QTemporaryDir>();
-    if (!scratch->isValid()) {
-        const QString why = scratch->errorString();
-        scratch.reset();
-        return text("no scratch folder for the run: %1").arg(why);
-    }
+    auto scratch = std::make_shared<QTemporaryDir>();
+    if (!scratch->isValid())
+        return text("no scratch folder for the run: %1").arg(scratch->errorString());
     const quint64 id = ++run;
+    running = true;
     CommandReply *reply = runner->askDownloads(projectFolder, downloadArguments(specs, scratch->path()), sources);
+    // The roots belong to the run, not to whoever shows it: they go with the reply, once the tool has ended.
+    connect(reply, &CommandReply::finished, reply, [scratch] {});
     connect(reply, &CommandReply::finished, this, [this, id, offline](const CommandResult &result, CommandReply::End end) {
         if (id != run)
             return;
@@ -79,7 +79,7 @@ QString DownloadController::start(const QStringList &specs, const QString &proje
             report.problem = text("The run did not start: %1").arg(result.status.reason);
         else if (!result.status.succeeded())
             report.problem = text("vcpkg could not plan the downloads: %1").arg(toolMessage(result.lines, result.status));
-        scratch.reset();
+        running = false;
         emit finished(report);
     });
     return QString();

@@ -5,13 +5,13 @@
 #include <QObject>
 #include <memory>
 
-class QTemporaryDir;
 class VCPKGProcess;
 
 // "Download only" and "Ready for offline?" for a set of packages (or a project):
 // `install --only-downloads` through the saved mirrors, in scratch roots of its
 // own, the original sites blocked for the check. One run at a time; the report
-// comes back with the run it answers.
+// comes back with the run it answers. The scratch roots go when the tool has ended,
+// never before: a controller gone while it runs leaves them to its answer.
 class DownloadController : public QObject
 {
     Q_OBJECT
@@ -32,6 +32,6 @@ private:
     QString start(const QStringList &specs, const QString &projectFolder, bool offline);
 
     VCPKGProcess *runner;
-    std::unique_ptr<QTemporaryDir> scratch; // the run's roots, gone with its answer
+    bool running = false;
     quint64 run = 0;
 };

@@ -308,11 +308,38 @@ private slots:
         QVERIFY2(call.startsWith(QLatin1String("install fetchport:x64-linux gitport:x64-linux --only-downloads --x-install-root=")), qPrintable(call));
         QVERIFY(call.contains(QLatin1String(" --downloads-root=")));
         const QString scratch = call.section(QStringLiteral("--x-install-root="), 1).section(QLatin1Char(' '), 0, 0);
-        QVERIFY(!QFileInfo::exists(QFileInfo(scratch).absolutePath())); // gone with the answer
+        QTRY_VERIFY(!QFileInfo::exists(QFileInfo(scratch).absolutePath())); // gone with the answer
         const QString passed = tool.notes(QStringLiteral("assetsources")).value(0);
         QVERIFY2(passed.endsWith(QLatin1String(";x-block-origin")), qPrintable(passed));
         // The captured mirror is the one given.
         QCOMPARE(report.rows.first().mirror, QUrl::fromLocalFile(folder.path()).toString(QUrl::FullyEncoded));
+        AssetSourceSetup::save(runner, AssetSourceList(), {}, &error);
+    }
+
+    // The dialog (and its controller) gone while the tool downloads into the scratch roots: they stay
+    // under the running tool, and go once it has ended, here by Stop.
+    void scratchRootsOutliveTheirController()
+    {
+        appSettings = Settings();
+        tool.reset();
+        tool.use();
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        QTemporaryDir folder;
+        QString error;
+        QVERIFY(AssetSourceSetup::save(runner, {{mirror(AssetSource::Folder, folder.path(), AssetSource::ReadWrite)}, false}, {}, &error));
+        tool.setControl(QStringLiteral("install.hang=1"));
+        auto *downloads = new DownloadController(runner);
+        QCOMPARE(downloads->fill({QStringLiteral("fetchport:x64-linux")}, QString()), QString());
+        QVERIFY(tool.waitForAnswer(QStringLiteral("install fetchport:x64-linux --only-downloads")));
+        const QString call = tool.calls().value(0);
+        const QString scratch = QFileInfo(call.section(QStringLiteral("--x-install-root="), 1).section(QLatin1Char(' '), 0, 0)).absolutePath();
+        QVERIFY(QFileInfo(scratch).isDir());
+        delete downloads;
+        QVERIFY(QFileInfo(scratch).isDir()); // the tool still runs in it
+        runner->stop();
+        tool.waitUntilQuiet();
+        QTRY_VERIFY(!QFileInfo::exists(scratch));
+        tool.reset();
         AssetSourceSetup::save(runner, AssetSourceList(), {}, &error);
     }
 };
