@@ -44,11 +44,19 @@ void CommandChain::tool(const QString &folder, CommandType type, const QStringLi
 void CommandChain::cancel()
 {
     ++generation;
+    held.clear(); // steps already started keep their own share
+}
+
+void CommandChain::hold(std::shared_ptr<void> resource)
+{
+    held.push_back(std::move(resource));
 }
 
 void CommandChain::listen(CommandReply *reply, const QString &doing, const QString &name, Next next, OnFailure onFailure)
 {
     const int asked = generation;
+    if (!held.empty())
+        connect(reply, &CommandReply::finished, reply, [kept = held] { Q_UNUSED(kept) });
     connect(reply, &CommandReply::finished, this,
             [this, asked, doing, name, next = std::move(next), onFailure](const CommandResult &result, CommandReply::End end) {
                 if (asked != generation)

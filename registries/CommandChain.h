@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class VCPKGProcess;
 
@@ -27,6 +29,9 @@ public:
     void tool(const QString &folder, CommandType type, const QStringList &arguments, const QString &doing, Next next,
               OnFailure onFailure = OnFailure::End);
     void cancel();
+    // Kept until every step started from now on (to the next cancel) has ended, even when the chain goes first:
+    // a scratch folder is not deleted under the git still writing into it.
+    void hold(std::shared_ptr<void> resource);
 
     // The last lines a command wrote, its error output too: what a failure says.
     static QString lastLines(const CommandResult &result, int count = 4);
@@ -42,4 +47,5 @@ private:
 
     VCPKGProcess *runner = nullptr;
     int generation = 0;
+    std::vector<std::shared_ptr<void>> held;
 };

@@ -18,7 +18,15 @@ PortPublisher::PortPublisher(VCPKGProcess *runner, QObject *parent)
 {
     connect(chain, &CommandChain::stepStarted, this, &PortPublisher::stepStarted);
     connect(chain, &CommandChain::stepEnded, this, &PortPublisher::stepEnded);
-    connect(chain, &CommandChain::failed, this, &PortPublisher::refused);
+    connect(chain, &CommandChain::failed, this, [this](const QString &reason) {
+        if (reached == Reached::Verifying)
+            emit refused(reason);
+        else if (reached == Reached::PortCommitted)
+            emit refused(reason + QLatin1Char(' ')
+                         + tr("ports/%1 is committed, versions/ is not: Publish again finishes it.").arg(port));
+        else
+            emit refused(reason + QLatin1Char(' ') + tr("Nothing was committed."));
+    });
 }
 
 QStringList PortPublisher::registryOptions(const QString &clone)
@@ -31,6 +39,7 @@ QStringList PortPublisher::registryOptions(const QString &clone)
 void PortPublisher::publish(const QString &cloneFolder, const QString &portName)
 {
     chain->cancel();
+    reached = Reached::Nothing;
     clone = QDir(cloneFolder).absolutePath();
     port = portName;
     if (const QString problem = portNameProblem(port); !problem.isEmpty()) {
@@ -100,6 +109,7 @@ void PortPublisher::commitPort()
 
 void PortPublisher::addVersion()
 {
+    reached = Reached::PortCommitted;
     chain->tool(clone, AddVersion, QStringList{port} + registryOptions(clone), tr("Adding version %1 of %2…").arg(version, port),
                 [this](const CommandResult &result) {
                     if (!result.status.succeeded()) {
@@ -151,6 +161,7 @@ void PortPublisher::finish(bool already)
 void PortPublisher::verify(const QString &cloneFolder)
 {
     chain->cancel();
+    reached = Reached::Verifying;
     clone = QDir(cloneFolder).absolutePath();
     chain->tool(clone, VerifyVersions, registryOptions(clone), tr("Checking every version of the registry…"),
                 [this](const CommandResult &result) {

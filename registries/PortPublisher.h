@@ -41,7 +41,11 @@ private:
     void commitVersions();
     void finish(bool already);
 
+    // What a stop or failure leaves in the clone.
+    enum class Reached { Nothing, PortCommitted, Verifying };
+
     CommandChain *chain = nullptr;
+    Reached reached = Reached::Nothing;
     QString clone;
     QString port;
     QString version;

@@ -88,7 +88,8 @@ void RegistryAdder::checkGit()
         }
         if (draft.baseline.isEmpty())
             draft.baseline = newest;
-        scratch = std::make_unique<QTemporaryDir>();
+        scratch = std::make_shared<QTemporaryDir>();
+        chain->hold(scratch);
         if (!scratch->isValid()) {
             emit refused(tr("No temporary folder can be made to look at the registry."));
             return;

@@ -57,7 +57,7 @@ private:
     void write();
 
     CommandChain *chain = nullptr;
-    std::unique_ptr<QTemporaryDir> scratch;
+    std::shared_ptr<QTemporaryDir> scratch;
     QString folder;
     RegistryConfiguration configuration;
     RegistryDraft draft;

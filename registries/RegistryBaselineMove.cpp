@@ -76,7 +76,8 @@ void RegistryBaselineMove::fetchBoth()
         emit upToDate(pending.to);
         return;
     }
-    scratch = std::make_unique<QTemporaryDir>();
+    scratch = std::make_shared<QTemporaryDir>();
+    chain->hold(scratch);
     if (!scratch->isValid()) {
         emit refused(tr("No temporary folder can be made to look at the registry."));
         return;

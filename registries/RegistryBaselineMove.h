@@ -52,7 +52,7 @@ private:
     void fetchBoth();
 
     CommandChain *chain = nullptr;
-    std::unique_ptr<QTemporaryDir> scratch;
+    std::shared_ptr<QTemporaryDir> scratch;
     QString folder;
     RegistryConfiguration configuration;
     RegistryDeclaration registry;

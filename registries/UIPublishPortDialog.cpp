@@ -42,6 +42,7 @@ public:
     QString project;
     QStringList dependencies;
     QString publishedCommit;
+    bool publishing = false;
     QList<VersionProblem> problems;
     QLineEdit *lineEdit_clone = nullptr;
     QPushButton *pushButton_browseClone = nullptr;
@@ -211,11 +212,13 @@ UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &po
                     (new QTreeWidgetItem(item))->setText(0, line);
             });
     connect(d->publisher, &PortPublisher::refused, this, [this](const QString &reason) {
+        d->publishing = false;
         d->label_result->setText(reason);
         d->setBusy(false);
     });
     connect(d->publisher, &PortPublisher::published, this,
             [this](const QString &name, const QString &version, const QString &commit, bool already) {
+                d->publishing = false;
                 d->publishedCommit = commit;
                 d->label_result->setText(already ? tr("%1 %2 is published already, at commit %3.").arg(name, version, commit)
                                                  : tr("%1 %2 is published: the clone is at commit %3. Push the branch so "
@@ -244,7 +247,17 @@ UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &po
     });
 }
 
-UIPublishPortDialog::~UIPublishPortDialog() = default;
+UIPublishPortDialog::~UIPublishPortDialog()
+{
+    // A publish dropped half-way would leave the port committed and its versions not: it goes on
+    // to its end (each step still in the pane, Stop still ends it) and then goes.
+    if (!d->publishing)
+        return;
+    PortPublisher *publisher = d->publisher;
+    publisher->setParent(nullptr);
+    connect(publisher, &PortPublisher::refused, publisher, &QObject::deleteLater);
+    connect(publisher, &PortPublisher::published, publisher, &QObject::deleteLater);
+}
 
 void UIPublishPortDialog::publish()
 {
@@ -252,6 +265,7 @@ void UIPublishPortDialog::publish()
     d->label_result->clear();
     d->button_moveBaseline->hide();
     d->setBusy(true);
+    d->publishing = true;
     d->publisher->publish(d->lineEdit_clone->text().trimmed(), d->comboBox_port->currentText());
 }
 

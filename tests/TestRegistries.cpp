@@ -588,6 +588,7 @@ private slots:
         QVERIFY(refused.wait(30000));
         QVERIFY2(refused.first().first().toString().startsWith("Stopped at: Adding version 1.0.1 of corelib"),
                  qPrintable(refused.first().first().toString()));
+        QVERIFY(refused.first().first().toString().endsWith("ports/corelib is committed, versions/ is not: Publish again finishes it."));
         QVERIFY(published.isEmpty());
         QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before + 1);
         QCOMPARE(git(clone, {"status", "--porcelain"}), QStringLiteral("M versions/baseline.json\n M versions/c-/corelib.json"));

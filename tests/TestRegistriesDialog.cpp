@@ -7,19 +7,70 @@
 #include "app/FileHelpers.h"
 #include "failures/UILogViewer.h"
 #include "project/UIProjectPage.h"
+#include "registries/PortPublisher.h"
 #include "registries/UIAddRegistryDialog.h"
 #include "registries/UINewPortDialog.h"
 #include "registries/UIPublishPortDialog.h"
 #include "registries/UIRegistriesView.h"
 #include "registries/UIRegistryBaselineDialog.h"
+#include "runner/VCPKGProcess.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using LocalRegistry::git;
 using LocalRegistry::read;
+
+namespace {
+// A script that waits where a long git step is under way until released: it notes the folder it
+// was started in, then loops until the go file exists.
+QByteArray waitingScript(const QString &folder)
+{
+    return "#!/bin/sh\npwd > '" + folder.toUtf8() + "/started'\nwhile [ ! -e '" + folder.toUtf8()
+           + "/go' ]; do sleep 0.05; done\n";
+}
+
+bool makeExecutable(const QString &path, const QByteArray &text)
+{
+    return LocalRegistry::write(path, text)
+        && QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+// git, first on PATH, that waits in every `git fetch` until released.
+class SlowFetch
+{
+public:
+    explicit SlowFetch(const QString &folder)
+        : folder(folder)
+        , path(qgetenv("PATH"))
+    {
+        const QByteArray realGit = QStandardPaths::findExecutable(QStringLiteral("git")).toUtf8();
+        makeExecutable(folder + "/wait", waitingScript(folder));
+        made = makeExecutable(folder + "/git", "#!/bin/sh\nif [ \"$1\" = fetch ]; then '" + folder.toUtf8()
+                                                   + "/wait'; fi\nexec '" + realGit + "' \"$@\"\n");
+        qputenv("PATH", folder.toUtf8() + ':' + path);
+    }
+    ~SlowFetch()
+    {
+        release();
+        qputenv("PATH", path);
+    }
+    bool isMade() const { return made; }
+    bool started() const { return QFileInfo::exists(folder + "/started"); }
+    // The fetch's folder: the scratch repository.
+    QString startedIn() const { return QString::fromUtf8(read(folder + "/started")).trimmed(); }
+    void release() const { LocalRegistry::write(folder + "/go", {}); }
+
+private:
+    QString folder;
+    QByteArray path;
+    bool made = false;
+};
+} // namespace
 
 class TestRegistriesDialog : public QObject, protected WindowFixture
 {
@@ -181,6 +232,110 @@ private slots:
         QTRY_VERIFY((planDialog = projectPage()->findChild<UIPlanDialog *>()) && planDialog->isVisible());
         planDialog->reject();
         QTRY_COMPARE(dependencyRow("corelib")->toolTip(5), QStringLiteral("The configuration's rules and vcpkg's plan agree."));
+    }
+
+    // Closed while git fetches the registry into a scratch repository: nothing is written, and the
+    // scratch folder stays until the fetch has ended, then goes.
+    void closedWhileFetching_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("Add registry") << QByteArray("action_addRegistry");
+        QTest::newRow("Update baseline") << QByteArray("action_moveBaseline");
+    }
+    void closedWhileFetching()
+    {
+        QFETCH(QByteArray, action);
+        const QString clone = LocalRegistry::make(temp->path());
+        QVERIFY(!clone.isEmpty());
+        const QString old = git(clone, {"rev-parse", "HEAD"});
+        QVERIFY(LocalRegistry::write(clone + "/README.md", "notes\n"));
+        git(clone, {"add", "README.md"});
+        git(clone, {"commit", "-q", "-m", "notes"});
+        const QByteArray configuration = action == "action_addRegistry"
+            ? QByteArray("{\n  \"overlay-ports\": [ \"./ports\" ]\n}\n")
+            : "{\n  \"registries\": [\n    {\n      \"kind\": \"git\",\n      \"repository\": \"" + clone.toUtf8()
+                  + "\",\n      \"baseline\": \"" + old.toLatin1() + "\",\n      \"packages\": [ \"corelib\" ]\n    }\n  ]\n}\n";
+        openProject(configuration);
+        QDir().mkpath(temp->filePath("gate"));
+        SlowFetch fetch(temp->filePath("gate"));
+        QVERIFY(fetch.isMade());
+
+        QDialog *dialog = nullptr;
+        if (action == "action_addRegistry") {
+            dialog = trigger<UIAddRegistryDialog>(action);
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit *>("lineEdit_location")->setText(clone);
+            dialog->findChild<QLineEdit *>("lineEdit_packages")->setText("corelib");
+            dialog->findChild<QPushButton *>("button_add")->click();
+        } else {
+            auto *registries = projectPage()->findChild<QTreeWidget *>("treeWidget_registries");
+            registries->setCurrentItem(registries->topLevelItem(1));
+            dialog = trigger<UIRegistryBaselineDialog>(action);
+            QVERIFY(dialog);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(fetch.started(), 30000);
+        const QString scratch = fetch.startedIn();
+        QVERIFY(!scratch.isEmpty() && !scratch.startsWith(clone) && !scratch.startsWith(project()));
+        QPointer<QDialog> gone(dialog);
+        dialog->close();
+        QTRY_VERIFY(gone.isNull());
+        QVERIFY2(QFileInfo(scratch).isDir(), qPrintable(scratch)); // git is still in it
+        fetch.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(scratch), 30000);
+        QCOMPARE(read(project() + "/vcpkg-configuration.json"), configuration);
+    }
+
+    // Closed while git commits the port (a pre-commit hook holds it): the publish goes on to its
+    // end. Stopped there: git lets go of its index, nothing is committed, and it says so.
+    void publishClosedOrStoppedWhileCommitting_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("closed") << true;
+        QTest::newRow("stopped") << false;
+    }
+    void publishClosedOrStoppedWhileCommitting()
+    {
+        QFETCH(bool, closed);
+        const QString clone = LocalRegistry::make(temp->path());
+        QVERIFY(!clone.isEmpty());
+        const QString manifest = clone + "/ports/corelib/vcpkg.json";
+        QVERIFY(LocalRegistry::write(manifest, read(manifest).replace("\"1.0.0\"", "\"1.0.1\"")));
+        const int before = git(clone, {"rev-list", "--count", "HEAD"}).toInt();
+        QDir().mkpath(temp->filePath("gate"));
+        QVERIFY(makeExecutable(clone + "/.git/hooks/pre-commit", waitingScript(temp->filePath("gate"))));
+        startWindow();
+        auto *dialog = new UIPublishPortDialog(clone, QStringLiteral("corelib"), QString(), QStringList(), window.data());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        auto *result = dialog->findChild<QLabel *>("label_result");
+        dialog->findChild<QPushButton *>("button_publish")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(temp->filePath("gate/started")), 30000);
+        QVERIFY(QFileInfo::exists(clone + "/.git/index.lock"));
+
+        if (closed) {
+            QPointer<PortPublisher> publisher(dialog->findChild<PortPublisher *>());
+            QVERIFY(publisher);
+            dialog->close();
+            QTRY_VERIFY(!window->findChild<UIPublishPortDialog *>());
+            QVERIFY(publisher);
+            QVERIFY(LocalRegistry::write(temp->filePath("gate/go"), {}));
+            QTRY_VERIFY_WITH_TIMEOUT(publisher.isNull(), 30000);
+            QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before + 2);
+            QCOMPARE(git(clone, {"status", "--porcelain"}), QString());
+            QVERIFY(read(clone + "/versions/c-/corelib.json").contains(git(clone, {"rev-parse", "HEAD:ports/corelib"}).toLatin1()));
+            return;
+        }
+        VCPKGProcess::instance()->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(result->text().startsWith("Stopped at: Committing ports/corelib…"), 30000);
+        QVERIFY2(result->text().endsWith("Nothing was committed."), qPrintable(result->text()));
+        QVERIFY(!QFileInfo::exists(clone + "/.git/index.lock"));
+        QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before);
+        QVERIFY(LocalRegistry::write(temp->filePath("gate/go"), {}));
+        tool.waitUntilQuiet();
+        dialog->findChild<QPushButton *>("button_publish")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(result->text().contains("is published"), 30000);
+        QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before + 2);
+        QCOMPARE(git(clone, {"status", "--porcelain"}), QString());
     }
 
     // A configuration this program cannot write without losing something: named, and nothing offered that writes.

@@ -4632,6 +4632,14 @@
 <context>
     <name>PortPublisher</name>
     <message>
+        <source>ports/%1 is committed, versions/ is not: Publish again finishes it.</source>
+        <translation>ports/%1 はコミット済みですが versions/ はまだです: もう一度「公開」すると完了します。</translation>
+    </message>
+    <message>
+        <source>Nothing was committed.</source>
+        <translation>何もコミットされていません。</translation>
+    </message>
+    <message>
         <source>%1 is not a git clone: only a git registry&apos;s ports are published this way.</source>
         <translation>%1 は git のクローンではありません: この方法で公開できるのは git レジストリのポートだけです。</translation>
     </message>
