@@ -396,7 +396,7 @@ private slots:
         startWindow();
         auto *triplets = qobject_cast<UITripletList *>(page("widget_2"));
         QSignalSpy changed(triplets, &UITripletList::archeTypeChanged);
-        deliver(Help, {"Known triplets", "VCPKG built-in triplets:", "  x64-windows", "", "VCPKG community triplets:",
+        deliver(Help, {"Known triplets", "VCPKG built-in triplets:", "  x64-windows", "  x86-windows", "", "VCPKG community triplets:",
                        "  arm64-osx", "  x64-windows"});
         QCOMPARE(changed.count(), 0);
         QTreeWidget *t = tree("widget_2");
