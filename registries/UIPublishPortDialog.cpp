@@ -249,6 +249,8 @@ UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &po
 
 UIPublishPortDialog::~UIPublishPortDialog()
 {
+    // The clone's line edit loses its focus as the widgets go, after the private part has.
+    d->lineEdit_clone->disconnect(this);
     // A publish dropped half-way would leave the port committed and its versions not: it goes on
     // to its end (each step still in the pane, Stop still ends it) and then goes.
     if (!d->publishing)
