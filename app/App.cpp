@@ -2,8 +2,8 @@
 
 #include "app/AppPrivate.h"
 #include "app/Settings.h"
-#include "caches/BinaryCacheSetup.h"
-#include "mirrors/AssetSourceSetup.h"
+#include "binarycaches/BinaryCacheSetup.h"
+#include "assetsources/AssetSourceSetup.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Why does it build, over a files cache of 10,000 archives: every archive's entries read (the walk runs
 // beside the event loop), the longest gap of the event loop meanwhile, and the time to one package's
 // reasons. Prints the figures; the aims: gaps under 50 ms, the reason within 2 s.
-#include "abi/BuildReasonsController.h"
-#include "abi/Inflate.h"
+#include "buildreasons/BuildReasonsController.h"
+#include "buildreasons/Inflate.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

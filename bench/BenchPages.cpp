@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "app/Settings.h"
 #include "pages/UIAvailablePackages.h"
-#include "disk/UIDiskUsageDialog.h"
+#include "diskusage/UIDiskUsageDialog.h"
 #include "runner/OutputCollector.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"

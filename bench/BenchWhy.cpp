@@ -1,7 +1,7 @@
 // Why is a package installed, over a status database of 2,000 packages shaped as
 // a large Qt install: layers of ports, each depending on a few of the layer below,
 // some through features. Prints the figures; the aim is an answer under 200 ms.
-#include "common/InstalledStatus.h"
+#include "formats/InstalledStatus.h"
 #include "why/WhyInstalled.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "details/DependencyTree.h"
 
-#include "plans/InstallPlanParser.h"
-#include "details/PlatformExpression.h"
+#include "formats/InstallPlanParser.h"
+#include "formats/PlatformExpression.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "details/PackageInfoParser.h"
+#include "formats/PackageInfoParser.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "details/DependencyTreeController.h"
 
-#include "plans/InstallPlanParser.h"
+#include "formats/InstallPlanParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"

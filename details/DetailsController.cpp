@@ -2,7 +2,7 @@
 
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"
-#include "runner/PackageSpec.h"
+#include "formats/PackageSpec.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/OpenPolicy.h"
 #include "details/DependencyTree.h"
-#include "details/PackageInfoParser.h"
+#include "formats/PackageInfoParser.h"
 
 #include <QApplication>
 #include <QClipboard>

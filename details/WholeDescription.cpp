@@ -1,7 +1,7 @@
 #include "details/WholeDescription.h"
 
-#include "details/PackageInfoParser.h"
-#include "runner/PackageSpec.h"
+#include "formats/PackageInfoParser.h"
+#include "formats/PackageSpec.h"
 
 namespace {
 const QLatin1String cutMark("...");

@@ -2,8 +2,8 @@
 
 #include "common/OpenPolicy.h"
 #include "failures/UILogViewer.h"
-#include "failures/FailureCause.h"
-#include "runner/PackageSpec.h"
+#include "formats/FailureCause.h"
+#include "formats/PackageSpec.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "failures/FailureCause.h"
+#include "formats/FailureCause.h"
 
 #include <QDialog>
 #include <memory>

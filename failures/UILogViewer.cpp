@@ -3,7 +3,7 @@
 #include "common/FixedFont.h"
 #include "common/OpenPolicy.h"
 #include "common/UIFindBar.h"
-#include "failures/FailureCause.h"
+#include "formats/FailureCause.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "licenses/PackageLicenses.h"
 
 #include "app/FileHelpers.h"
-#include "runner/PackageSpec.h"
+#include "formats/PackageSpec.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "licenses/PlanLicenses.h"
 
 #include "app/FileHelpers.h"
-#include "details/PortJson.h"
+#include "formats/PortJson.h"
 #include "licenses/PackageLicenses.h"
 #include "plans/PlanChains.h"
 

@@ -2,7 +2,7 @@
 
 #include "licenses/LicensePolicy.h"
 #include "licenses/LicensePolicyFile.h"
-#include "plans/InstallPlanParser.h"
+#include "formats/InstallPlanParser.h"
 
 #include <QJsonObject>
 #include <QList>

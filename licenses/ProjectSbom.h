@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/InstalledStatus.h"
+#include "formats/InstalledStatus.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "pages/PackageTreeItem.h"
 
 #include "pages/HeaderSorting.h"
-#include "common/VersionOrder.h"
+#include "formats/VersionOrder.h"
 
 PackageTreeItem::PackageTreeItem(const QStringList &cells, int toolOrder)
     : QTreeWidgetItem(QTreeWidgetItem::UserType)

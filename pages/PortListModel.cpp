@@ -1,7 +1,7 @@
 #include "pages/PortListModel.h"
 
-#include "pages/SearchOutputParser.h"
-#include "common/VersionOrder.h"
+#include "formats/SearchOutputParser.h"
+#include "formats/VersionOrder.h"
 #include "pages/WordFilter.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "pages/HeaderState.h"
 #include "common/PageForm.h"
 #include "plans/PlanRequest.h"
-#include "plans/InstallPlanParser.h"
-#include "pages/InstalledListParser.h"
-#include "pages/UpdateParser.h"
+#include "formats/InstallPlanParser.h"
+#include "formats/InstalledListParser.h"
+#include "formats/UpdateParser.h"
 #include "details/DependencyTreeController.h"
 #include "details/DetailsController.h"
 #include "pages/PortListModel.h"
@@ -25,7 +25,7 @@
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
 #include "why/Leftovers.h"
-#include "runner/PackageSpec.h"
+#include "formats/PackageSpec.h"
 
 #include <QDir>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
 #include "pages/PackageTreeItem.h"
-#include "pages/InstalledListParser.h"
+#include "formats/InstalledListParser.h"
 #include "details/WholeDescription.h"
 #include "why/Leftovers.h"
 #include "details/DependencyTreeController.h"
@@ -16,13 +16,13 @@
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
 #include "plans/UIPlanDialog.h"
-#include "plans/InstallPlanParser.h"
-#include "pages/UpdateParser.h"
+#include "formats/InstallPlanParser.h"
+#include "formats/UpdateParser.h"
 #include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
-#include "runner/PackageSpec.h"
+#include "formats/PackageSpec.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/Settings.h"
 #include "common/PageForm.h"
 #include "pages/UIOutOfDateNote.h"
-#include "pages/TripletHelpParser.h"
+#include "formats/TripletHelpParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 #include "triplets/OverlayTriplets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abi/PlanBuildCheck.h"
+#include "buildreasons/PlanBuildCheck.h"
 
 class UIPlanDialog;
 

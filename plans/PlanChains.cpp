@@ -1,7 +1,7 @@
 #include "plans/PlanChains.h"
 
 #include "app/FileHelpers.h"
-#include "details/PortJson.h"
+#include "formats/PortJson.h"
 
 #include <QDir>
 #include <QQueue>

@@ -1,8 +1,8 @@
 #include "plans/UIPlanDialog.h"
 
-#include "abi/BuildTally.h"
-#include "abi/PlanBuildCheck.h"
-#include "abi/UIBuildReasonsDialog.h"
+#include "buildreasons/BuildTally.h"
+#include "buildreasons/PlanBuildCheck.h"
+#include "buildreasons/UIBuildReasonsDialog.h"
 #include "app/Settings.h"
 #include "common/FixedFont.h"
 #include "licenses/PlanLicenseCheck.h"

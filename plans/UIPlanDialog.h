@@ -1,8 +1,8 @@
 #pragma once
 
-#include "abi/PlanBuildCheck.h"
+#include "buildreasons/PlanBuildCheck.h"
 #include "licenses/PlanLicenses.h"
-#include "plans/InstallPlanParser.h"
+#include "formats/InstallPlanParser.h"
 
 #include <QDialog>
 #include <memory>

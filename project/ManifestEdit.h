@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry/PortVersions.h"
+#include "formats/PortVersions.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 #include "app/Settings.h"
 #include "project/UIProjectPage.h"
 #include "project/ManifestEdit.h"
-#include "registry/RegistryCommit.h"
+#include "registryupdate/RegistryCommit.h"
 
 #include <QCoreApplication>
 #include <QDir>

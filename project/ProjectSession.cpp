@@ -2,11 +2,11 @@
 
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
-#include "pages/InstalledListParser.h"
+#include "formats/InstalledListParser.h"
 #include "project/ManifestEdit.h"
 #include "registries/ServedBy.h"
 #include "runner/VCPKGProcess.h"
-#include "runner/PackageSpec.h"
+#include "formats/PackageSpec.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plans/InstallPlanParser.h"
-#include "project/ManifestParser.h"
-#include "registry/PortVersions.h"
+#include "formats/InstallPlanParser.h"
+#include "formats/ManifestParser.h"
+#include "formats/PortVersions.h"
 #include "runner/CommandResult.h"
 
 #include <QHash>

@@ -9,8 +9,8 @@
 #include "project/ProjectSession.h"
 #include "registries/ProjectRegistries.h"
 #include "registries/UIRegistriesView.h"
-#include "why/VersionError.h"
-#include "runner/PackageSpec.h"
+#include "formats/VersionError.h"
+#include "formats/PackageSpec.h"
 #include "runner/VCPKGProcess.h"
 #include "runner/SignalAdapters.h"
 

@@ -1,11 +1,11 @@
 #include "registries/PortPublisher.h"
 
 #include "app/FileHelpers.h"
-#include "details/PortJson.h"
-#include "registries/CommandChain.h"
+#include "formats/PortJson.h"
+#include "runner/CommandChain.h"
 #include "registries/PublishCheck.h"
 #include "registries/RegistryRules.h"
-#include "registry/Baseline.h"
+#include "formats/Baseline.h"
 
 #include <QDir>
 #include <QFileInfo>

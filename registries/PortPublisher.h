@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registries/VersionProblems.h"
+#include "formats/VersionProblems.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "registries/ProjectDryRun.h"
 
-#include "registries/CommandChain.h"
+#include "runner/CommandChain.h"
 
 void askProjectDryRun(CommandChain *chain, const QString &projectFolder, const QString &doing,
                       const std::function<void(const PackagePlan &, const QString &)> &done)

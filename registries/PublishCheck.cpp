@@ -1,6 +1,6 @@
 #include "registries/PublishCheck.h"
 
-#include "details/PortJson.h"
+#include "formats/PortJson.h"
 
 #include <QCoreApplication>
 #include <QDir>

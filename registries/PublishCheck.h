@@ -1,7 +1,7 @@
 #pragma once
 
-#include "registry/GitRegistry.h"
-#include "registry/PortVersions.h"
+#include "registryupdate/GitRegistry.h"
+#include "formats/PortVersions.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "registries/RegistryAdder.h"
 
 #include "app/FileHelpers.h"
-#include "registries/CommandChain.h"
+#include "runner/CommandChain.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/ProjectDryRun.h"
 #include "registries/RegistryRules.h"
 #include "registries/RegistryScratch.h"
-#include "registry/Baseline.h"
+#include "formats/Baseline.h"
 
 #include <QDir>
 #include <QFileInfo>

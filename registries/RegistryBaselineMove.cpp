@@ -1,11 +1,11 @@
 #include "registries/RegistryBaselineMove.h"
 
-#include "registries/CommandChain.h"
+#include "runner/CommandChain.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/ProjectDryRun.h"
 #include "registries/RegistryScratch.h"
 #include "registries/ServedBy.h"
-#include "registry/Baseline.h"
+#include "formats/Baseline.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plans/InstallPlanParser.h"
+#include "formats/InstallPlanParser.h"
 #include "registries/RegistryConfiguration.h"
-#include "registry/GitRegistry.h"
+#include "registryupdate/GitRegistry.h"
 
 #include <QObject>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "registries/RegistryScratch.h"
 
 #include "app/FileHelpers.h"
-#include "registries/CommandChain.h"
+#include "runner/CommandChain.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "common/PageForm.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/PortTemplate.h"
-#include "registries/CommandChain.h"
+#include "runner/CommandChain.h"
 #include "registries/RegistryConfiguration.h"
 #include "registries/RegistryScratch.h"
 #include "runner/VCPKGProcess.h"

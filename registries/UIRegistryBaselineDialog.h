@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plans/InstallPlanParser.h"
+#include "formats/InstallPlanParser.h"
 
 #include <QDialog>
 #include <memory>

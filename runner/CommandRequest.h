@@ -1,7 +1,7 @@
 #pragma once
 
-#include "caches/BinaryCacheSource.h"
-#include "mirrors/AssetSource.h"
+#include "binarycaches/BinaryCacheSource.h"
+#include "assetsources/AssetSource.h"
 #include "runner/CommandType.h"
 
 #include <QProcessEnvironment>

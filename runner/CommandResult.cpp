@@ -1,7 +1,7 @@
 #include "runner/CommandResult.h"
 
-#include "mirrors/DownloadOrigins.h"
-#include "runner/PackageSpec.h"
+#include "formats/DownloadOrigins.h"
+#include "formats/PackageSpec.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runner/CommandType.h"
-#include "failures/FailureCause.h"
+#include "formats/FailureCause.h"
 #include "runner/PackageOutcome.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "runner/PackageOutcome.h"
 
-#include "caches/BinaryCacheSource.h"
+#include "binarycaches/BinaryCacheSource.h"
 #include "runner/CommandResult.h"
-#include "runner/PlanLine.h"
-#include "runner/ProgressLine.h"
+#include "formats/PlanLine.h"
+#include "formats/ProgressLine.h"
 
 #include <QCoreApplication>
 #include <QHash>

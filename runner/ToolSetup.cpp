@@ -1,7 +1,7 @@
 #include "runner/ToolSetup.h"
 
 #include "runner/VCPKGProcess.h"
-#include "runner/VersionText.h"
+#include "formats/VersionText.h"
 
 #include <QDir>
 #include <QFileInfo>

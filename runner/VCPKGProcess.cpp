@@ -1,7 +1,7 @@
 #include "runner/VCPKGProcess.h"
 
 #include "runner/OutputCollector.h"
-#include "runner/ProgressLine.h"
+#include "formats/ProgressLine.h"
 #include "runner/SecretMask.h"
 #include "runner/ThreadSanitizer.h"
 #include "runner/ToolProcess.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "caches/BinaryCacheSource.h"
-#include "mirrors/AssetSource.h"
+#include "binarycaches/BinaryCacheSource.h"
+#include "assetsources/AssetSource.h"
 #include "runner/CommandReply.h"
 #include "runner/CommandResult.h"
 #include "runner/CommandType.h"
-#include "runner/ProgressLine.h"
+#include "formats/ProgressLine.h"
 
 #include <QObject>
 #include <QProcessEnvironment>

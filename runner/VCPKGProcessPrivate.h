@@ -3,7 +3,7 @@
 #include "runner/CommandReply.h"
 #include "runner/CommandRequest.h"
 #include "runner/CommandResult.h"
-#include "caches/BinaryCacheSource.h"
+#include "binarycaches/BinaryCacheSource.h"
 #include "runner/CommandType.h"
 #include "runner/VCPKGProcess.h"
 

@@ -6,9 +6,9 @@
 #include "WindowFixture.h"
 
 #include "app/FileHelpers.h"
-#include "caches/SecretStore.h"
-#include "mirrors/AssetSourceSetup.h"
-#include "mirrors/UIAssetSourcesDialog.h"
+#include "secrets/SecretStore.h"
+#include "assetsources/AssetSourceSetup.h"
+#include "assetsources/UIAssetSourcesDialog.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,10 +7,10 @@
 
 #include "app/FileHelpers.h"
 #include "app/LogHandler.h"
-#include "caches/SecretStore.h"
+#include "secrets/SecretStore.h"
 #include "app/Settings.h"
-#include "caches/BinaryCacheSetup.h"
-#include "caches/BinaryCacheTester.h"
+#include "binarycaches/BinaryCacheSetup.h"
+#include "binarycaches/BinaryCacheTester.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>

@@ -5,10 +5,10 @@
 
 #include "app/App.h"
 #include "app/FileHelpers.h"
-#include "caches/SecretStore.h"
+#include "secrets/SecretStore.h"
 #include "app/Settings.h"
-#include "caches/UIBinaryCachesDialog.h"
-#include "caches/BinaryCacheSetup.h"
+#include "binarycaches/UIBinaryCachesDialog.h"
+#include "binarycaches/BinaryCacheSetup.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 

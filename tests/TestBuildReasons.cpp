@@ -1,11 +1,11 @@
 #include "CoreTestMain.h"
 
-#include "abi/AbiReasons.h"
-#include "abi/BuildReasonsController.h"
-#include "abi/BuildTally.h"
-#include "abi/FilesCache.h"
-#include "abi/Inflate.h"
-#include "abi/ZipMember.h"
+#include "buildreasons/AbiReasons.h"
+#include "buildreasons/BuildReasonsController.h"
+#include "buildreasons/BuildTally.h"
+#include "buildreasons/FilesCache.h"
+#include "buildreasons/Inflate.h"
+#include "buildreasons/ZipMember.h"
 #include "app/FileHelpers.h"
 #include "support/FakeTool.h"
 

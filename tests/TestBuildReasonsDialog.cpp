@@ -1,10 +1,10 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
-#include "abi/UIBuildReasonsDialog.h"
+#include "buildreasons/UIBuildReasonsDialog.h"
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
-#include "caches/BinaryCacheSource.h"
+#include "binarycaches/BinaryCacheSource.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "plans/UIPlanDialog.h"

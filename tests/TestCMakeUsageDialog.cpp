@@ -1,8 +1,8 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
-#include "cmake/CMakeUsage.h"
-#include "cmake/UICMakeUsageDialog.h"
+#include "cmakeusage/CMakeUsage.h"
+#include "cmakeusage/UICMakeUsageDialog.h"
 #include "runner/HostTriplet.h"
 
 #include <QAction>

@@ -13,7 +13,7 @@
 #include "pages/UIInstallPackage.h"
 #include "plans/UIPlanDialog.h"
 #include "pages/UITripletList.h"
-#include "runner/VersionText.h"
+#include "formats/VersionText.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

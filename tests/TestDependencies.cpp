@@ -7,7 +7,7 @@
 #include "details/DependencyTreeController.h"
 #include "details/DetailsController.h"
 #include "details/DependencyTree.h"
-#include "details/PlatformExpression.h"
+#include "formats/PlatformExpression.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDirIterator>

@@ -8,7 +8,7 @@
 #include "pages/UIInstallPackage.h"
 #include "details/UIPackageDetails.h"
 #include "pages/PortListModel.h"
-#include "details/PackageInfoParser.h"
+#include "formats/PackageInfoParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 

@@ -3,10 +3,10 @@
 #include "CoreTestMain.h"
 #include "FakeTool.h"
 
-#include "disk/DiskUsage.h"
-#include "disk/DiskTree.h"
-#include "disk/DiskUsageController.h"
-#include "disk/ToolProcesses.h"
+#include "diskusage/DiskUsage.h"
+#include "diskusage/DiskTree.h"
+#include "diskusage/DiskUsageController.h"
+#include "diskusage/ToolProcesses.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDateTime>

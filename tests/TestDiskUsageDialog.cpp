@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
-#include "disk/UIDiskUsageDialog.h"
+#include "diskusage/UIDiskUsageDialog.h"
 
 #include <QAction>
 #include <QApplication>

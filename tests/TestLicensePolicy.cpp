@@ -2,7 +2,7 @@
 #include "FakeTool.h"
 
 #include "app/FileHelpers.h"
-#include "common/InstalledStatus.h"
+#include "formats/InstalledStatus.h"
 #include "licenses/LicensePolicyFile.h"
 #include "licenses/PlanLicenses.h"
 #include "licenses/ProjectSbom.h"

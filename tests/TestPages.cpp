@@ -5,7 +5,7 @@
 #include "pages/UIAvailablePackages.h"
 #include "pages/UITripletList.h"
 #include "plans/UIPlanDialog.h"
-#include "plans/InstallPlanParser.h"
+#include "formats/InstallPlanParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"

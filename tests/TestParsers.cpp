@@ -1,18 +1,18 @@
 #include "FakeTool.h"
 
 #include "app/FileHelpers.h"
-#include "cmake/CMakeUsage.h"
+#include "cmakeusage/CMakeUsage.h"
 #include "export/ExportCommand.h"
-#include "pages/InstalledListParser.h"
-#include "details/PackageInfoParser.h"
+#include "formats/InstalledListParser.h"
+#include "formats/PackageInfoParser.h"
 #include "licenses/LicensePolicy.h"
 #include "licenses/PackageLicenses.h"
-#include "pages/SearchOutputParser.h"
-#include "pages/TripletHelpParser.h"
-#include "common/VersionOrder.h"
+#include "formats/SearchOutputParser.h"
+#include "formats/TripletHelpParser.h"
+#include "formats/VersionOrder.h"
 #include "details/WholeDescription.h"
 #include "pages/WordFilter.h"
-#include "runner/PackageSpec.h"
+#include "formats/PackageSpec.h"
 
 #include <QDir>
 #include <QFile>

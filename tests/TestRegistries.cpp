@@ -5,7 +5,7 @@
 #include "FakeTool.h"
 #include "LocalRegistry.h"
 
-#include "plans/InstallPlanParser.h"
+#include "formats/InstallPlanParser.h"
 #include "project/ManifestEdit.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/PortPublisher.h"
@@ -18,7 +18,7 @@
 #include "registries/RegistryRules.h"
 #include "registries/RegistryScratch.h"
 #include "registries/ServedBy.h"
-#include "registries/VersionProblems.h"
+#include "formats/VersionProblems.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QFile>

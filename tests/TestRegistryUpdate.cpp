@@ -4,7 +4,7 @@
 #include "FakeTool.h"
 #include "LocalRegistry.h"
 
-#include "registry/RegistryUpdate.h"
+#include "registryupdate/RegistryUpdate.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QFile>

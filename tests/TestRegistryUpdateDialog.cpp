@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
-#include "registry/UIRegistryUpdateDialog.h"
+#include "registryupdate/UIRegistryUpdateDialog.h"
 
 #include <QAction>
 #include <QApplication>

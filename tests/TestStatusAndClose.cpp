@@ -7,7 +7,7 @@
 #include "app/Settings.h"
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
-#include "caches/BinaryCacheSource.h"
+#include "binarycaches/BinaryCacheSource.h"
 #include "plans/UIPlanDialog.h"
 #include "window/ElidedLabel.h"
 #include "window/Icons.h"

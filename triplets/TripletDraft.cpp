@@ -1,7 +1,7 @@
 #include "triplets/TripletDraft.h"
 
 #include "app/FileHelpers.h"
-#include "common/InstalledStatus.h"
+#include "formats/InstalledStatus.h"
 #include "triplets/OverlayTriplets.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "triplets/TripletFile.h"
 
-#include "details/PortJson.h"
+#include "formats/PortJson.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

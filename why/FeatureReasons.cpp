@@ -1,7 +1,7 @@
 #include "why/FeatureReasons.h"
 
-#include "details/PlatformExpression.h"
-#include "details/PortJson.h"
+#include "formats/PlatformExpression.h"
+#include "formats/PortJson.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "why/Leftovers.h"
 
-#include "runner/PackageSpec.h"
+#include "formats/PackageSpec.h"
 
 #include <QSet>
 

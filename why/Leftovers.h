@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/InstalledStatus.h"
-#include "plans/InstallPlanParser.h"
+#include "formats/InstalledStatus.h"
+#include "formats/InstallPlanParser.h"
 
 #include <QList>
 #include <QMetaType>

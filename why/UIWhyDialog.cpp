@@ -1,6 +1,6 @@
 #include "why/UIWhyDialog.h"
 
-#include "runner/PackageSpec.h"
+#include "formats/PackageSpec.h"
 #include "why/WhyController.h"
 
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
 #include "why/VersionController.h"
 
 #include "app/FileHelpers.h"
-#include "details/PortJson.h"
-#include "project/ManifestParser.h"
+#include "formats/PortJson.h"
+#include "formats/ManifestParser.h"
 #include "registries/ServedBy.h"
-#include "registry/Baseline.h"
-#include "registry/PortVersions.h"
-#include "registry/RegistryCommit.h"
+#include "formats/Baseline.h"
+#include "formats/PortVersions.h"
+#include "registryupdate/RegistryCommit.h"
 
 #include <QCoreApplication>
 #include <QDir>

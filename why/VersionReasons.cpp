@@ -1,6 +1,6 @@
 #include "why/VersionReasons.h"
 
-#include "common/VersionOrder.h"
+#include "formats/VersionOrder.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "why/VersionError.h"
+#include "formats/VersionError.h"
 
 #include <QList>
 #include <QMetaType>

@@ -14,7 +14,7 @@
 #include "window/QtFlatPushButton.h"
 #include "runner/ToolLocator.h"
 #include "window/UIMainWindow.h"
-#include "runner/VersionText.h"
+#include "formats/VersionText.h"
 
 #include <QPointer>
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "details/PackageInfoParser.h"
+#include "formats/PackageInfoParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

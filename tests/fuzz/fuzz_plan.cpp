@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
-#include "plans/InstallPlanParser.h"
-#include "pages/UpdateParser.h"
+#include "formats/InstallPlanParser.h"
+#include "formats/UpdateParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

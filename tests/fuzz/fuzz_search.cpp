@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "pages/SearchOutputParser.h"
+#include "formats/SearchOutputParser.h"
 
 // A row's name and version are single fields taken from the start of a line.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

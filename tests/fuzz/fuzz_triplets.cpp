@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "pages/TripletHelpParser.h"
+#include "formats/TripletHelpParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

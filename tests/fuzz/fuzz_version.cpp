@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "runner/VersionText.h"
+#include "formats/VersionText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,6 +1,6 @@
 // Tests one HTTP binary cache as the dialog's Test button does and prints the
 // answer: "1 words" when usable, "0 words" when not.
-#include "caches/BinaryCacheTester.h"
+#include "binarycaches/BinaryCacheTester.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // process's place (a second store object is not needed: every call asks the
 // store), and prints where it went, what came back and whether the fallback
 // file was made: "<where>\n<value>\n<file made: 0|1>".
-#include "caches/SecretStore.h"
+#include "secrets/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LogHandler.h"
-#include "caches/SecretStore.h"
+#include "secrets/SecretStore.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/LogHandler.h"
-#include "caches/SecretStore.h"
+#include "secrets/SecretStore.h"
 #include "window/Icons.h"
 
 #include <QDir>

@@ -1,0 +1,584 @@
+#include "assetsources/UIAssetSourcesDialog.h"
+
+#include "secrets/SecretStore.h"
+#include "assetsources/AssetSourceSetup.h"
+#include "assetsources/AssetSourceTester.h"
+#include "assetsources/DownloadController.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+enum Column { KindColumn, LocationColumn, AccessColumn, ResultColumn };
+enum DownloadColumn { PackageColumn, FileColumn, StateColumn, AdviceColumn };
+
+QString kindText(AssetSource::Kind kind)
+{
+    switch (kind) {
+    case AssetSource::Folder:
+        return UIAssetSourcesDialog::tr("Folder mirror");
+    case AssetSource::Http:
+        return UIAssetSourcesDialog::tr("HTTP mirror");
+    case AssetSource::Script:
+        return UIAssetSourcesDialog::tr("Script");
+    }
+    return QString();
+}
+
+QString accessText(AssetSource::Access access)
+{
+    return access == AssetSource::ReadWrite ? UIAssetSourcesDialog::tr("read and write") : UIAssetSourcesDialog::tr("read");
+}
+} // namespace
+
+class UIAssetSourcesDialogPrivate
+{
+public:
+    struct Entry
+    {
+        AssetSource source;
+        int serial = 0;
+        QString token;         // typed in this dialog
+        bool tokenSet = false; // token replaces what is stored
+    };
+
+    void setupUi(QDialog *dialog);
+    void showList();
+    void showCurrent();
+    int currentIndex() const;
+    void add(AssetSource::Kind kind);
+    void move(int by);
+    void changed();
+    AssetSourceList list() const;
+    void showEntries(const AssetSourceList &start, const QHash<QString, QString> &typedTokens);
+    void startDownloads(bool offline);
+    void showReport(const DownloadReport &report);
+
+    UIAssetSourcesDialog *q = nullptr;
+    QLabel *label_intro = nullptr;
+    QTreeWidget *treeWidget_sources = nullptr;
+    QPushButton *pushButton_addFolder = nullptr;
+    QPushButton *pushButton_addHttp = nullptr;
+    QPushButton *pushButton_addScript = nullptr;
+    QPushButton *pushButton_remove = nullptr;
+    QPushButton *pushButton_up = nullptr;
+    QPushButton *pushButton_down = nullptr;
+    QPushButton *pushButton_test = nullptr;
+    QLineEdit *lineEdit_location = nullptr;
+    QPushButton *pushButton_browse = nullptr;
+    QComboBox *comboBox_access = nullptr;
+    QLineEdit *lineEdit_token = nullptr;
+    QCheckBox *checkBox_blockOrigin = nullptr;
+    QLabel *label_environment = nullptr;
+    QPushButton *pushButton_adopt = nullptr;
+    QLabel *label_value = nullptr;
+    QLabel *label_problem = nullptr;
+    QComboBox *comboBox_downloadSet = nullptr;
+    QPushButton *pushButton_downloadOnly = nullptr;
+    QPushButton *pushButton_offline = nullptr;
+    QTreeWidget *treeWidget_downloads = nullptr;
+    QLabel *label_downloads = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+
+    QList<Entry> entries;
+    int nextSerial = 1;
+    bool dirty = false; // changed since it was saved or opened
+    VCPKGProcess *runner = nullptr;
+    QStringList installedSpecs;
+    QStringList tickedSpecs;
+    QString projectFolder;
+    AssetSourceTester *tester = nullptr;
+    DownloadController *downloads = nullptr;
+    QHash<int, QString> results; // by serial
+};
+
+void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
+{
+    dialog->setObjectName(QStringLiteral("UIAssetSourcesDialog"));
+    dialog->setWindowTitle(UIAssetSourcesDialog::tr("Downloads through a mirror"));
+    dialog->resize(820, 640);
+    auto *layout = new QVBoxLayout(dialog);
+    label_intro = new QLabel(UIAssetSourcesDialog::tr(
+        "Source archives and tools are fetched through these mirrors, in this order, before the original sites, for every "
+        "install, upgrade and project install. Files in a mirror are named by their SHA-512."), dialog);
+    label_intro->setObjectName(QStringLiteral("label_intro"));
+    label_intro->setWordWrap(true);
+    layout->addWidget(label_intro);
+
+    auto *middle = new QHBoxLayout();
+    treeWidget_sources = new QTreeWidget(dialog);
+    treeWidget_sources->setObjectName(QStringLiteral("treeWidget_sources"));
+    treeWidget_sources->setRootIsDecorated(false);
+    treeWidget_sources->setHeaderLabels({UIAssetSourcesDialog::tr("Mirror"), UIAssetSourcesDialog::tr("Where"),
+                                         UIAssetSourcesDialog::tr("Use"), UIAssetSourcesDialog::tr("Test")});
+    treeWidget_sources->header()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
+    middle->addWidget(treeWidget_sources, 1);
+    auto *buttons = new QVBoxLayout();
+    auto button = [&](QPushButton *&b, const char *name, const QString &text, QBoxLayout *into) {
+        b = new QPushButton(text, dialog);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        into->addWidget(b);
+    };
+    button(pushButton_addFolder, "pushButton_addFolder", UIAssetSourcesDialog::tr("Add folder mirror…"), buttons);
+    button(pushButton_addHttp, "pushButton_addHttp", UIAssetSourcesDialog::tr("Add HTTP mirror"), buttons);
+    button(pushButton_addScript, "pushButton_addScript", UIAssetSourcesDialog::tr("Add script"), buttons);
+    button(pushButton_remove, "pushButton_remove", UIAssetSourcesDialog::tr("Remove"), buttons);
+    button(pushButton_up, "pushButton_up", UIAssetSourcesDialog::tr("Up"), buttons);
+    button(pushButton_down, "pushButton_down", UIAssetSourcesDialog::tr("Down"), buttons);
+    button(pushButton_test, "pushButton_test", UIAssetSourcesDialog::tr("Test"), buttons);
+    buttons->addStretch();
+    middle->addLayout(buttons);
+    layout->addLayout(middle, 1);
+
+    auto *form = new QFormLayout();
+    auto *locationRow = new QHBoxLayout();
+    lineEdit_location = new QLineEdit(dialog);
+    lineEdit_location->setObjectName(QStringLiteral("lineEdit_location"));
+    locationRow->addWidget(lineEdit_location, 1);
+    button(pushButton_browse, "pushButton_browse", UIAssetSourcesDialog::tr("Browse…"), locationRow);
+    form->addRow(UIAssetSourcesDialog::tr("Where:"), locationRow);
+    comboBox_access = new QComboBox(dialog);
+    comboBox_access->setObjectName(QStringLiteral("comboBox_access"));
+    comboBox_access->addItem(accessText(AssetSource::Read), int(AssetSource::Read));
+    comboBox_access->addItem(accessText(AssetSource::ReadWrite), int(AssetSource::ReadWrite));
+    form->addRow(UIAssetSourcesDialog::tr("Use:"), comboBox_access);
+    lineEdit_token = new QLineEdit(dialog);
+    lineEdit_token->setObjectName(QStringLiteral("lineEdit_token"));
+    lineEdit_token->setEchoMode(QLineEdit::Password);
+    form->addRow(UIAssetSourcesDialog::tr("Token:"), lineEdit_token);
+    layout->addLayout(form);
+    checkBox_blockOrigin = new QCheckBox(UIAssetSourcesDialog::tr("Block downloads from the original sites"), dialog);
+    checkBox_blockOrigin->setObjectName(QStringLiteral("checkBox_blockOrigin"));
+    layout->addWidget(checkBox_blockOrigin);
+
+    auto *environmentRow = new QHBoxLayout();
+    label_environment = new QLabel(dialog);
+    label_environment->setObjectName(QStringLiteral("label_environment"));
+    label_environment->setTextFormat(Qt::PlainText);
+    label_environment->setWordWrap(true);
+    environmentRow->addWidget(label_environment, 1);
+    button(pushButton_adopt, "pushButton_adopt", UIAssetSourcesDialog::tr("Use these"), environmentRow);
+    layout->addLayout(environmentRow);
+    label_value = new QLabel(dialog);
+    label_value->setObjectName(QStringLiteral("label_value"));
+    label_value->setTextFormat(Qt::PlainText);
+    label_value->setWordWrap(true);
+    label_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label_value);
+    label_problem = new QLabel(dialog);
+    label_problem->setObjectName(QStringLiteral("label_problem"));
+    label_problem->setTextFormat(Qt::PlainText);
+    label_problem->setWordWrap(true);
+    label_problem->setStyleSheet(QStringLiteral("color: #ff6b6b;"));
+    label_problem->hide();
+    layout->addWidget(label_problem);
+
+    auto *downloadRow = new QHBoxLayout();
+    comboBox_downloadSet = new QComboBox(dialog);
+    comboBox_downloadSet->setObjectName(QStringLiteral("comboBox_downloadSet"));
+    downloadRow->addWidget(comboBox_downloadSet, 1);
+    button(pushButton_downloadOnly, "pushButton_downloadOnly", UIAssetSourcesDialog::tr("Download only"), downloadRow);
+    button(pushButton_offline, "pushButton_offline", UIAssetSourcesDialog::tr("Ready for offline?"), downloadRow);
+    layout->addLayout(downloadRow);
+    treeWidget_downloads = new QTreeWidget(dialog);
+    treeWidget_downloads->setObjectName(QStringLiteral("treeWidget_downloads"));
+    treeWidget_downloads->setRootIsDecorated(false);
+    treeWidget_downloads->setHeaderLabels({UIAssetSourcesDialog::tr("Package"), UIAssetSourcesDialog::tr("File"),
+                                           UIAssetSourcesDialog::tr("In the mirror"), UIAssetSourcesDialog::tr("What to do")});
+    treeWidget_downloads->header()->setSectionResizeMode(AdviceColumn, QHeaderView::Stretch);
+    layout->addWidget(treeWidget_downloads, 1);
+    label_downloads = new QLabel(dialog);
+    label_downloads->setObjectName(QStringLiteral("label_downloads"));
+    label_downloads->setTextFormat(Qt::PlainText);
+    label_downloads->setWordWrap(true);
+    layout->addWidget(label_downloads);
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Close, dialog);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("button_save"));
+    buttonBox->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("button_close"));
+    layout->addWidget(buttonBox);
+}
+
+int UIAssetSourcesDialogPrivate::currentIndex() const
+{
+    QTreeWidgetItem *item = treeWidget_sources->currentItem();
+    return item ? treeWidget_sources->indexOfTopLevelItem(item) : -1;
+}
+
+void UIAssetSourcesDialogPrivate::showList()
+{
+    const int current = currentIndex();
+    {
+        const QSignalBlocker blocker(treeWidget_sources);
+        treeWidget_sources->clear();
+        for (const Entry &entry : qAsConst(entries)) {
+            auto *item = new QTreeWidgetItem(treeWidget_sources);
+            item->setText(KindColumn, kindText(entry.source.kind));
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(KindColumn, entry.source.enabled ? Qt::Checked : Qt::Unchecked);
+            QString where = entry.source.location;
+            if (entry.source.kind == AssetSource::Http
+                && ((entry.tokenSet && !entry.token.isEmpty()) || (!entry.tokenSet && !entry.source.secretId.isEmpty())))
+                where += UIAssetSourcesDialog::tr("  (with a token)");
+            item->setText(LocationColumn, where);
+            item->setText(AccessColumn, entry.source.kind == AssetSource::Script ? QString() : accessText(entry.source.access));
+            item->setText(ResultColumn, results.value(entry.serial));
+            item->setToolTip(ResultColumn, results.value(entry.serial));
+        }
+        treeWidget_sources->resizeColumnToContents(KindColumn);
+        if (!entries.isEmpty())
+            treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
+    }
+    showCurrent();
+    changed();
+}
+
+void UIAssetSourcesDialogPrivate::showCurrent()
+{
+    const int index = currentIndex();
+    const bool any = index >= 0;
+    const AssetSource::Kind kind = any ? entries.at(index).source.kind : AssetSource::Folder;
+    const QSignalBlocker b1(lineEdit_location), b2(comboBox_access), b3(lineEdit_token);
+    lineEdit_location->setEnabled(any);
+    lineEdit_location->setText(any ? entries.at(index).source.location : QString());
+    switch (kind) {
+    case AssetSource::Http:
+        lineEdit_location->setPlaceholderText(QStringLiteral("https://mirror.example.com/vcpkg-assets"));
+        break;
+    case AssetSource::Script:
+        lineEdit_location->setPlaceholderText(QStringLiteral("/usr/local/bin/fetch-asset {url} {sha512} {dst}"));
+        break;
+    case AssetSource::Folder:
+        lineEdit_location->setPlaceholderText(UIAssetSourcesDialog::tr("a folder every machine of the team can reach"));
+        break;
+    }
+    pushButton_browse->setEnabled(any && kind == AssetSource::Folder);
+    comboBox_access->setEnabled(any && kind != AssetSource::Script);
+    comboBox_access->setCurrentIndex(any ? comboBox_access->findData(int(entries.at(index).source.access)) : -1);
+    const bool http = any && kind == AssetSource::Http;
+    lineEdit_token->setEnabled(http);
+    lineEdit_token->setText(http && entries.at(index).tokenSet ? entries.at(index).token : QString());
+    lineEdit_token->setPlaceholderText(http && !entries.at(index).tokenSet && !entries.at(index).source.secretId.isEmpty()
+                                           ? UIAssetSourcesDialog::tr("stored; type to replace it")
+                                           : UIAssetSourcesDialog::tr("a SAS or other query the mirror wants (optional)"));
+    pushButton_remove->setEnabled(any);
+    pushButton_test->setEnabled(any);
+    pushButton_up->setEnabled(index > 0);
+    pushButton_down->setEnabled(any && index < entries.size() - 1);
+}
+
+AssetSourceList UIAssetSourcesDialogPrivate::list() const
+{
+    AssetSourceList list;
+    for (const Entry &entry : entries)
+        list.sources << entry.source;
+    list.blockOrigin = checkBox_blockOrigin->isChecked();
+    return list;
+}
+
+void UIAssetSourcesDialogPrivate::changed()
+{
+    AssetSourceList shown = list();
+    for (int i = 0; i < entries.size(); ++i) // shown masked, as it will be passed
+        if (entries.at(i).tokenSet && entries.at(i).source.kind == AssetSource::Http)
+            shown.sources[i].secretId = entries.at(i).token.isEmpty() ? QString() : QStringLiteral("typed");
+    const QString value = passedAssetSources(shown, [](const QString &) { return QStringLiteral("***"); }).shown;
+    label_value->setText(value.isEmpty() ? UIAssetSourcesDialog::tr("Nothing is passed: downloads come from the original sites.")
+                                         : QStringLiteral("X_VCPKG_ASSET_SOURCES=") + value);
+    const bool saved = !dirty;
+    const bool idle = !downloads->isRunning();
+    pushButton_downloadOnly->setEnabled(saved && idle && comboBox_downloadSet->count() > 0);
+    pushButton_offline->setEnabled(saved && idle && comboBox_downloadSet->count() > 0);
+    const QString hint = saved ? QString() : UIAssetSourcesDialog::tr("Save the list first: the runs use the saved mirrors.");
+    pushButton_downloadOnly->setToolTip(hint);
+    pushButton_offline->setToolTip(hint);
+}
+
+void UIAssetSourcesDialogPrivate::add(AssetSource::Kind kind)
+{
+    Entry entry;
+    entry.source.kind = kind;
+    entry.serial = nextSerial++;
+    entries.append(entry); // typed (a share's path) or chosen with Browse…
+    dirty = true;
+    showList();
+    treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(int(entries.size()) - 1));
+    lineEdit_location->setFocus();
+}
+
+void UIAssetSourcesDialogPrivate::move(int by)
+{
+    const int index = currentIndex();
+    if (index < 0 || index + by < 0 || index + by >= entries.size())
+        return;
+    entries.move(index, index + by);
+    dirty = true;
+    showList();
+    treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(index + by));
+}
+
+void UIAssetSourcesDialogPrivate::showEntries(const AssetSourceList &start, const QHash<QString, QString> &typedTokens)
+{
+    entries.clear();
+    results.clear();
+    for (const AssetSource &source : start.sources) {
+        Entry entry{source, nextSerial++, QString(), false};
+        if (typedTokens.contains(source.secretId)) {
+            // From the environment: typed, as far as this dialog knows, until it is saved.
+            entry.token = typedTokens.value(source.secretId);
+            entry.tokenSet = true;
+            entry.source.secretId.clear();
+        }
+        entries.append(entry);
+    }
+    const QSignalBlocker blocker(checkBox_blockOrigin);
+    checkBox_blockOrigin->setChecked(start.blockOrigin);
+    showList();
+}
+
+void UIAssetSourcesDialogPrivate::startDownloads(bool offline)
+{
+    const QString choice = comboBox_downloadSet->currentData().toString();
+    const bool project = choice == QLatin1String("project");
+    const QStringList specs = project ? QStringList() : choice == QLatin1String("ticked") ? tickedSpecs : installedSpecs;
+    const QString folder = project ? projectFolder : QString();
+    const QString problem = offline ? downloads->checkOffline(specs, folder) : downloads->fill(specs, folder);
+    if (!problem.isEmpty()) {
+        label_downloads->setText(problem);
+        return;
+    }
+    treeWidget_downloads->clear();
+    label_downloads->setText(offline ? UIAssetSourcesDialog::tr("Downloading with the original sites blocked…")
+                                     : UIAssetSourcesDialog::tr("Downloading into the mirror…"));
+    changed();
+}
+
+void UIAssetSourcesDialogPrivate::showReport(const DownloadReport &report)
+{
+    treeWidget_downloads->clear();
+    for (const DownloadRow &row : report.rows) {
+        auto *item = new QTreeWidgetItem(treeWidget_downloads);
+        item->setText(PackageColumn, row.package);
+        item->setText(FileColumn, row.file);
+        item->setText(StateColumn, (row.servedOffline() ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) + row.stateText());
+        item->setToolTip(StateColumn, row.mirror);
+        item->setText(AdviceColumn, row.advice());
+        item->setToolTip(AdviceColumn, row.advice());
+    }
+    for (int c = PackageColumn; c < AdviceColumn; ++c)
+        treeWidget_downloads->resizeColumnToContents(c);
+    label_downloads->setText(report.summary());
+    changed();
+}
+
+UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringList &tickedSpecs,
+                                           const QStringList &installedSpecs, const QString &projectFolder, QWidget *parent)
+    : QDialog(parent)
+    , d(new UIAssetSourcesDialogPrivate)
+{
+    d->q = this;
+    d->runner = runner;
+    d->installedSpecs = installedSpecs;
+    d->tickedSpecs = tickedSpecs;
+    d->projectFolder = projectFolder;
+    d->tester = new AssetSourceTester(this);
+    d->downloads = new DownloadController(runner, this);
+    d->setupUi(this);
+    if (!projectFolder.isEmpty())
+        d->comboBox_downloadSet->addItem(tr("The project in %1").arg(projectFolder), QStringLiteral("project"));
+    if (!tickedSpecs.isEmpty())
+        d->comboBox_downloadSet->addItem(tr("The ticked ports and what they need (%n)", nullptr, int(tickedSpecs.size())),
+                                         QStringLiteral("ticked"));
+    if (!installedSpecs.isEmpty())
+        d->comboBox_downloadSet->addItem(tr("The installed packages (%n)", nullptr, int(installedSpecs.size())),
+                                         QStringLiteral("installed"));
+
+    // What the environment already sets: shown, masked, and taken over only when asked.
+    const QString inherited = AssetSourceSetup::inheritedValue();
+    QHash<QString, QString> inheritedTokens;
+    QStringList notUnderstood;
+    int serial = 0;
+    const AssetSourceList fromEnvironment = assetSourcesFromValue(inherited, inheritedTokens, [&serial] {
+        return QStringLiteral("environment-%1").arg(++serial);
+    }, &notUnderstood);
+    const QString inheritedShown = passedAssetSources(fromEnvironment, [](const QString &) { return QStringLiteral("***"); }).shown;
+    d->label_environment->setVisible(!inherited.isEmpty());
+    d->pushButton_adopt->setVisible(!inherited.isEmpty() && !fromEnvironment.isEmpty());
+    QString environmentText = tr("Your environment sets X_VCPKG_ASSET_SOURCES=%1").arg(inheritedShown);
+    if (!notUnderstood.isEmpty())
+        environmentText += QLatin1Char('\n') + tr("Not understood here (left out): %1").arg(notUnderstood.size());
+    d->label_environment->setText(environmentText);
+    const AssetSourceList saved = AssetSourceSetup::saved();
+    d->showEntries(saved, {});
+    if (saved.isEmpty() && !inherited.isEmpty())
+        d->label_environment->setText(environmentText + QLatin1Char('\n')
+                                      + tr("Nothing is saved here, so the tool uses those."));
+    QString storeProblem;
+    for (const AssetSource &source : saved.sources)
+        if (!source.secretId.isEmpty() && storeProblem.isEmpty())
+            SecretStore::read(source.secretId, &storeProblem);
+    if (!storeProblem.isEmpty()) {
+        d->label_problem->setText(tr("A stored token cannot be read: %1").arg(storeProblem));
+        d->label_problem->show();
+    }
+
+    connect(d->pushButton_adopt, &QPushButton::clicked, this, [this, fromEnvironment, inheritedTokens] {
+        d->showEntries(fromEnvironment, inheritedTokens);
+        d->dirty = true;
+        d->changed();
+    });
+    connect(d->treeWidget_sources, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
+    connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        const int index = d->treeWidget_sources->indexOfTopLevelItem(item);
+        if (column != KindColumn || index < 0)
+            return;
+        d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
+        d->dirty = true;
+        d->changed();
+    });
+    connect(d->checkBox_blockOrigin, &QCheckBox::toggled, this, [this] {
+        d->dirty = true;
+        d->changed();
+    });
+    connect(d->pushButton_addFolder, &QPushButton::clicked, this, [this] { d->add(AssetSource::Folder); });
+    connect(d->pushButton_addHttp, &QPushButton::clicked, this, [this] { d->add(AssetSource::Http); });
+    connect(d->pushButton_addScript, &QPushButton::clicked, this, [this] { d->add(AssetSource::Script); });
+    connect(d->pushButton_remove, &QPushButton::clicked, this, [this] {
+        const int index = d->currentIndex();
+        if (index >= 0)
+            d->entries.removeAt(index);
+        d->dirty = true;
+        d->showList();
+    });
+    connect(d->pushButton_up, &QPushButton::clicked, this, [this] { d->move(-1); });
+    connect(d->pushButton_down, &QPushButton::clicked, this, [this] { d->move(1); });
+    connect(d->pushButton_browse, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Folder mirror"), d->lineEdit_location->text());
+        const int index = d->currentIndex();
+        if (folder.isEmpty() || index < 0)
+            return;
+        d->entries[index].source.location = folder;
+        d->results.remove(d->entries.at(index).serial);
+        d->dirty = true;
+        d->showList();
+    });
+    connect(d->lineEdit_location, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int index = d->currentIndex();
+        if (index < 0)
+            return;
+        auto &entry = d->entries[index];
+        entry.source.location = text;
+        d->results.remove(entry.serial); // said of the old place
+        d->dirty = true;
+        if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem()) {
+            const QSignalBlocker blocker(d->treeWidget_sources);
+            item->setText(LocationColumn, text);
+            item->setText(ResultColumn, QString());
+        }
+        d->changed();
+    });
+    connect(d->comboBox_access, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        const int index = d->currentIndex();
+        if (index < 0)
+            return;
+        d->entries[index].source.access = AssetSource::Access(d->comboBox_access->currentData().toInt());
+        d->results.remove(d->entries.at(index).serial);
+        d->dirty = true;
+        d->showList();
+    });
+    connect(d->lineEdit_token, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int index = d->currentIndex();
+        if (index < 0)
+            return;
+        d->entries[index].token = text;
+        d->entries[index].tokenSet = true;
+        d->dirty = true;
+        if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem()) {
+            const QSignalBlocker blocker(d->treeWidget_sources);
+            item->setText(LocationColumn, d->entries.at(index).source.location + (text.isEmpty() ? QString() : tr("  (with a token)")));
+        }
+        d->changed();
+    });
+    connect(d->pushButton_test, &QPushButton::clicked, this, [this] {
+        const int index = d->currentIndex();
+        if (index < 0)
+            return;
+        const auto &entry = d->entries.at(index);
+        QString token = entry.tokenSet ? entry.token : QString();
+        if (entry.source.kind == AssetSource::Http && !entry.tokenSet && !entry.source.secretId.isEmpty()) {
+            QString problem;
+            token = SecretStore::read(entry.source.secretId, &problem);
+            if (!problem.isEmpty()) {
+                d->results.insert(entry.serial, QStringLiteral("\u2717 ") + tr("the stored token cannot be read: %1").arg(problem));
+                d->showList();
+                return;
+            }
+        }
+        d->results.insert(entry.serial, tr("testing…"));
+        d->showList();
+        d->tester->test(entry.serial, entry.source, token);
+    });
+    connect(d->tester, &AssetSourceTester::tested, this, [this](int serial, const AssetSourceTester::Result &result) {
+        if (!d->results.contains(serial))
+            return; // changed or removed meanwhile
+        d->results.insert(serial, (result.ok ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) + result.text);
+        d->showList();
+    });
+    connect(d->pushButton_downloadOnly, &QPushButton::clicked, this, [this] { d->startDownloads(false); });
+    connect(d->pushButton_offline, &QPushButton::clicked, this, [this] { d->startDownloads(true); });
+    connect(d->downloads, &DownloadController::finished, this, [this](const DownloadReport &report) { d->showReport(report); });
+    connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(d->buttonBox->button(QDialogButtonBox::Save), &QPushButton::clicked, this, [this] {
+        AssetSourceList list = d->list();
+        d->label_problem->hide();
+        // A script that cannot run is named now, not in the middle of a build.
+        const QString problem = AssetSourceSetup::listProblem(list);
+        if (!problem.isEmpty()) {
+            d->label_problem->setText(tr("Nothing was saved:") + QLatin1Char('\n') + problem);
+            d->label_problem->show();
+            return;
+        }
+        QHash<QString, QString> tokens;
+        for (int i = 0; i < d->entries.size(); ++i) {
+            auto &entry = d->entries[i];
+            if (entry.source.kind != AssetSource::Http || !entry.tokenSet)
+                continue;
+            if (entry.source.secretId.isEmpty() && !entry.token.isEmpty())
+                entry.source.secretId = SecretStore::newId();
+            if (!entry.source.secretId.isEmpty())
+                tokens.insert(entry.source.secretId, entry.token);
+            if (entry.token.isEmpty())
+                entry.source.secretId.clear();
+            list.sources[i].secretId = entry.source.secretId;
+        }
+        QString error;
+        if (!AssetSourceSetup::save(d->runner, list, tokens, &error)) {
+            d->label_problem->setText(tr("Nothing was saved:") + QLatin1Char('\n') + error);
+            d->label_problem->show();
+            return;
+        }
+        for (auto &entry : d->entries) { // stored now: no longer typed
+            entry.token.clear();
+            entry.tokenSet = false;
+        }
+        d->dirty = false;
+        d->showList();
+        emit statusMessage(tr("Mirrors saved"));
+    });
+}
+
+UIAssetSourcesDialog::~UIAssetSourcesDialog() = default;

@@ -1,0 +1,486 @@
+#include "binarycaches/UIBinaryCachesDialog.h"
+
+#include "common/FixedFont.h"
+#include "secrets/SecretStore.h"
+#include "binarycaches/BinaryCacheSetup.h"
+#include "binarycaches/BinaryCacheTester.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+enum Column { KindColumn, LocationColumn, AccessColumn, ResultColumn };
+constexpr int SerialRole = Qt::UserRole + 1;
+
+QString kindText(BinaryCacheSource::Kind kind)
+{
+    switch (kind) {
+    case BinaryCacheSource::DefaultFolder:
+        return UIBinaryCachesDialog::tr("Default folder");
+    case BinaryCacheSource::Folder:
+        return UIBinaryCachesDialog::tr("Shared folder");
+    case BinaryCacheSource::Http:
+        return UIBinaryCachesDialog::tr("HTTP server");
+    case BinaryCacheSource::Other:
+        return UIBinaryCachesDialog::tr("Other");
+    }
+    return QString();
+}
+
+QString accessText(BinaryCacheSource::Access access)
+{
+    switch (access) {
+    case BinaryCacheSource::Read:
+        return UIBinaryCachesDialog::tr("read");
+    case BinaryCacheSource::Write:
+        return UIBinaryCachesDialog::tr("write");
+    case BinaryCacheSource::ReadWrite:
+        return UIBinaryCachesDialog::tr("read and write");
+    }
+    return QString();
+}
+} // namespace
+
+class UIBinaryCachesDialogPrivate
+{
+public:
+    struct Entry
+    {
+        BinaryCacheSource source;
+        int serial = 0;
+        QString header;         // typed in this dialog: an HTTP header, or an Other line whole
+        bool headerSet = false; // header replaces what is stored
+    };
+
+    void setupUi(QDialog *dialog);
+    void showList();
+    void showCurrent();
+    int currentIndex() const;
+    void add(BinaryCacheSource::Kind kind);
+    void move(int by);
+    void updateValue();
+    BinaryCacheSources sources() const;
+
+    UIBinaryCachesDialog *q = nullptr;
+    QLabel *label_intro = nullptr;
+    QTreeWidget *treeWidget_sources = nullptr;
+    QPushButton *pushButton_addDefault = nullptr;
+    QPushButton *pushButton_addFolder = nullptr;
+    QPushButton *pushButton_addHttp = nullptr;
+    QPushButton *pushButton_addOther = nullptr;
+    QPushButton *pushButton_remove = nullptr;
+    QPushButton *pushButton_up = nullptr;
+    QPushButton *pushButton_down = nullptr;
+    QPushButton *pushButton_test = nullptr;
+    QLineEdit *lineEdit_location = nullptr; // for an Other line: the line typed here, never the stored one
+    QPushButton *pushButton_browse = nullptr;
+    QComboBox *comboBox_access = nullptr;
+    QLineEdit *lineEdit_header = nullptr;
+    QLabel *label_value = nullptr;
+    QLabel *label_toolMessage = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+
+    QList<Entry> entries;
+    int nextSerial = 1;
+    QStringList installedSpecs;
+    BinaryCacheSetup *setup = nullptr;
+    BinaryCacheTester *tester = nullptr;
+    QHash<int, QString> results; // by serial
+};
+
+void UIBinaryCachesDialogPrivate::setupUi(QDialog *dialog)
+{
+    dialog->setObjectName(QStringLiteral("UIBinaryCachesDialog"));
+    dialog->setWindowTitle(UIBinaryCachesDialog::tr("Binary caches"));
+    dialog->resize(760, 480);
+    auto *layout = new QVBoxLayout(dialog);
+    label_intro = new QLabel(UIBinaryCachesDialog::tr(
+        "Builds are restored from and stored to these caches, in this order, for every install, upgrade and project "
+        "install. With no entry the tool's own defaults apply."), dialog);
+    label_intro->setObjectName(QStringLiteral("label_intro"));
+    label_intro->setWordWrap(true);
+    layout->addWidget(label_intro);
+
+    auto *middle = new QHBoxLayout();
+    treeWidget_sources = new QTreeWidget(dialog);
+    treeWidget_sources->setObjectName(QStringLiteral("treeWidget_sources"));
+    treeWidget_sources->setRootIsDecorated(false);
+    treeWidget_sources->setHeaderLabels({UIBinaryCachesDialog::tr("Cache"), UIBinaryCachesDialog::tr("Where"),
+                                         UIBinaryCachesDialog::tr("Use"), UIBinaryCachesDialog::tr("Test")});
+    treeWidget_sources->header()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
+    middle->addWidget(treeWidget_sources, 1);
+    auto *buttons = new QVBoxLayout();
+    auto button = [&](QPushButton *&b, const char *name, const QString &text) {
+        b = new QPushButton(text, dialog);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    };
+    button(pushButton_addDefault, "pushButton_addDefault", UIBinaryCachesDialog::tr("Add default folder"));
+    button(pushButton_addFolder, "pushButton_addFolder", UIBinaryCachesDialog::tr("Add shared folder…"));
+    button(pushButton_addHttp, "pushButton_addHttp", UIBinaryCachesDialog::tr("Add HTTP server"));
+    button(pushButton_addOther, "pushButton_addOther", UIBinaryCachesDialog::tr("Add other"));
+    button(pushButton_remove, "pushButton_remove", UIBinaryCachesDialog::tr("Remove"));
+    button(pushButton_up, "pushButton_up", UIBinaryCachesDialog::tr("Up"));
+    button(pushButton_down, "pushButton_down", UIBinaryCachesDialog::tr("Down"));
+    button(pushButton_test, "pushButton_test", UIBinaryCachesDialog::tr("Test"));
+    buttons->addStretch();
+    middle->addLayout(buttons);
+    layout->addLayout(middle, 1);
+
+    auto *form = new QFormLayout();
+    auto *locationRow = new QHBoxLayout();
+    lineEdit_location = new QLineEdit(dialog);
+    lineEdit_location->setObjectName(QStringLiteral("lineEdit_location"));
+    locationRow->addWidget(lineEdit_location, 1);
+    pushButton_browse = new QPushButton(UIBinaryCachesDialog::tr("Browse…"), dialog);
+    pushButton_browse->setObjectName(QStringLiteral("pushButton_browse"));
+    pushButton_browse->setAutoDefault(false);
+    locationRow->addWidget(pushButton_browse);
+    form->addRow(UIBinaryCachesDialog::tr("Where:"), locationRow);
+    comboBox_access = new QComboBox(dialog);
+    comboBox_access->setObjectName(QStringLiteral("comboBox_access"));
+    for (int a = BinaryCacheSource::Read; a <= BinaryCacheSource::ReadWrite; ++a)
+        comboBox_access->addItem(accessText(BinaryCacheSource::Access(a)), a);
+    form->addRow(UIBinaryCachesDialog::tr("Use:"), comboBox_access);
+    lineEdit_header = new QLineEdit(dialog);
+    lineEdit_header->setObjectName(QStringLiteral("lineEdit_header"));
+    lineEdit_header->setEchoMode(QLineEdit::Password);
+    form->addRow(UIBinaryCachesDialog::tr("Header:"), lineEdit_header);
+    layout->addLayout(form);
+
+    label_value = new QLabel(dialog);
+    label_value->setObjectName(QStringLiteral("label_value"));
+    label_value->setTextFormat(Qt::PlainText);
+    label_value->setWordWrap(true);
+    label_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label_value);
+    label_toolMessage = new QLabel(dialog);
+    label_toolMessage->setObjectName(QStringLiteral("label_toolMessage"));
+    label_toolMessage->setTextFormat(Qt::PlainText);
+    label_toolMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_toolMessage->setStyleSheet(QStringLiteral("color: #ff6b6b;"));
+    // The tool's caret points at a column.
+    label_toolMessage->setFont(fixedWidthFont());
+    label_toolMessage->hide();
+    layout->addWidget(label_toolMessage);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, dialog);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("button_save"));
+    buttonBox->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("button_cancel"));
+    layout->addWidget(buttonBox);
+}
+
+int UIBinaryCachesDialogPrivate::currentIndex() const
+{
+    QTreeWidgetItem *item = treeWidget_sources->currentItem();
+    return item ? treeWidget_sources->indexOfTopLevelItem(item) : -1;
+}
+
+void UIBinaryCachesDialogPrivate::showList()
+{
+    const int current = currentIndex();
+    const QSignalBlocker blocker(treeWidget_sources);
+    treeWidget_sources->clear();
+    for (const Entry &entry : qAsConst(entries)) {
+        auto *item = new QTreeWidgetItem(treeWidget_sources);
+        item->setData(KindColumn, SerialRole, entry.serial);
+        item->setText(KindColumn, kindText(entry.source.kind));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(KindColumn, entry.source.enabled ? Qt::Checked : Qt::Unchecked);
+        QString where = entry.source.kind == BinaryCacheSource::DefaultFolder
+                            ? UIBinaryCachesDialog::tr("the tool's own folder")
+                            : entry.source.location;
+        if (entry.source.kind == BinaryCacheSource::Http
+            && ((entry.headerSet && !entry.header.isEmpty()) || (!entry.headerSet && !entry.source.secretId.isEmpty())))
+            where += UIBinaryCachesDialog::tr("  (with a header)");
+        item->setText(LocationColumn, where);
+        item->setText(AccessColumn, entry.source.kind == BinaryCacheSource::Other ? QString()
+                                                                                   : accessText(entry.source.access));
+        item->setText(ResultColumn, results.value(entry.serial));
+        item->setToolTip(ResultColumn, results.value(entry.serial));
+    }
+    treeWidget_sources->resizeColumnToContents(KindColumn);
+    if (!entries.isEmpty())
+        treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
+    showCurrent();
+    updateValue();
+}
+
+void UIBinaryCachesDialogPrivate::showCurrent()
+{
+    const int index = currentIndex();
+    const bool any = index >= 0;
+    const BinaryCacheSource::Kind kind = any ? entries.at(index).source.kind : BinaryCacheSource::Folder;
+    const QSignalBlocker b1(lineEdit_location), b2(comboBox_access), b3(lineEdit_header);
+    lineEdit_location->setEnabled(any && kind != BinaryCacheSource::DefaultFolder);
+    const bool storedLine = any && kind == BinaryCacheSource::Other && !entries.at(index).headerSet
+                         && !entries.at(index).source.secretId.isEmpty();
+    if (any && kind == BinaryCacheSource::Other)
+        lineEdit_location->setText(entries.at(index).headerSet ? entries.at(index).header
+                                   : storedLine               ? QString()
+                                                              : entries.at(index).source.location);
+    else
+        lineEdit_location->setText(any ? entries.at(index).source.location : QString());
+    switch (kind) {
+    case BinaryCacheSource::Http:
+        lineEdit_location->setPlaceholderText(QStringLiteral("https://cache.example.com/{triplet}/{name}/{version}/{sha}.zip"));
+        break;
+    case BinaryCacheSource::Other:
+        // A stored line may hold a key: it is not shown again, only replaced.
+        lineEdit_location->setPlaceholderText(
+            storedLine ? UIBinaryCachesDialog::tr("%1 (stored; type to replace it)").arg(entries.at(index).source.location)
+                       : QStringLiteral("x-aws,s3://bucket/prefix/,readwrite"));
+        break;
+    default:
+        lineEdit_location->setPlaceholderText(UIBinaryCachesDialog::tr("a folder every machine of the team can reach"));
+    }
+    pushButton_browse->setEnabled(any && kind == BinaryCacheSource::Folder);
+    comboBox_access->setEnabled(any && kind != BinaryCacheSource::Other);
+    comboBox_access->setCurrentIndex(any ? comboBox_access->findData(int(entries.at(index).source.access)) : -1);
+    const bool http = any && kind == BinaryCacheSource::Http;
+    lineEdit_header->setEnabled(http);
+    lineEdit_header->setText(http && entries.at(index).headerSet ? entries.at(index).header : QString());
+    lineEdit_header->setPlaceholderText(
+        http && !entries.at(index).headerSet && !entries.at(index).source.secretId.isEmpty()
+            ? UIBinaryCachesDialog::tr("stored; type to replace it")
+            : UIBinaryCachesDialog::tr("Authorization: Bearer <token> (optional)"));
+    pushButton_remove->setEnabled(any);
+    pushButton_test->setEnabled(any);
+    pushButton_up->setEnabled(index > 0);
+    pushButton_down->setEnabled(any && index < entries.size() - 1);
+    pushButton_addDefault->setEnabled(std::none_of(entries.cbegin(), entries.cend(), [](const Entry &e) {
+        return e.source.kind == BinaryCacheSource::DefaultFolder;
+    }));
+}
+
+namespace {
+// The tool's default folder alone, read and write, is what the tool does
+// when nothing is passed: kept as nothing, so VCPKG_BINARY_SOURCES still applies.
+BinaryCacheSources withoutBareDefault(const BinaryCacheSources &list)
+{
+    if (list.size() == 1 && list.first().kind == BinaryCacheSource::DefaultFolder && list.first().enabled
+        && list.first().access == BinaryCacheSource::ReadWrite)
+        return {};
+    return list;
+}
+} // namespace
+
+BinaryCacheSources UIBinaryCachesDialogPrivate::sources() const
+{
+    BinaryCacheSources list;
+    for (const Entry &entry : entries)
+        list << entry.source;
+    return withoutBareDefault(list);
+}
+
+void UIBinaryCachesDialogPrivate::updateValue()
+{
+    BinaryCacheSources list;
+    for (const Entry &entry : qAsConst(entries)) {
+        list << entry.source;
+        if (entry.headerSet && entry.source.kind == BinaryCacheSource::Http) // shown masked, as it will be passed
+            list.last().secretId = entry.header.isEmpty() ? QString() : QStringLiteral("typed");
+    }
+    const QString shown = displayedBinarySourceValue(withoutBareDefault(list));
+    label_value->setText(shown.isEmpty()
+                             ? UIBinaryCachesDialog::tr("Nothing is passed: the tool's defaults and VCPKG_BINARY_SOURCES apply.")
+                             : QStringLiteral("VCPKG_BINARY_SOURCES=") + shown);
+}
+
+void UIBinaryCachesDialogPrivate::add(BinaryCacheSource::Kind kind)
+{
+    Entry entry;
+    entry.source.kind = kind;
+    entry.serial = nextSerial++;
+    if (kind == BinaryCacheSource::Folder) {
+        const QString folder = QFileDialog::getExistingDirectory(q, UIBinaryCachesDialog::tr("Shared folder"));
+        if (folder.isEmpty())
+            return;
+        entry.source.location = folder;
+    }
+    entries.append(entry);
+    showList();
+    treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(int(entries.size()) - 1));
+    if (lineEdit_location->isEnabled())
+        lineEdit_location->setFocus();
+}
+
+void UIBinaryCachesDialogPrivate::move(int by)
+{
+    const int index = currentIndex();
+    if (index < 0 || index + by < 0 || index + by >= entries.size())
+        return;
+    entries.move(index, index + by);
+    showList();
+    treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(index + by));
+}
+
+UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringList &installedSpecs, QWidget *parent)
+    : QDialog(parent)
+    , d(new UIBinaryCachesDialogPrivate)
+{
+    d->q = this;
+    d->installedSpecs = installedSpecs;
+    d->setup = new BinaryCacheSetup(runner, this);
+    d->tester = new BinaryCacheTester(this);
+    d->setupUi(this);
+    QHash<QString, QString> inheritedSecrets;
+    const BinaryCacheSources start = BinaryCacheSetup::startingSources(inheritedSecrets);
+    QString storeProblem;
+    for (const BinaryCacheSource &source : start) {
+        UIBinaryCachesDialogPrivate::Entry entry{source, d->nextSerial++, QString(), false};
+        if (inheritedSecrets.contains(source.secretId)) {
+            // From the environment: typed, as far as this dialog knows, until it is saved.
+            entry.header = inheritedSecrets.value(source.secretId);
+            entry.headerSet = true;
+            entry.source.secretId.clear();
+        } else if (!source.secretId.isEmpty() && storeProblem.isEmpty()) {
+            SecretStore::read(source.secretId, &storeProblem);
+        }
+        d->entries.append(entry);
+    }
+    d->showList();
+    if (!storeProblem.isEmpty()) {
+        d->label_toolMessage->setText(tr("A stored secret cannot be read: %1").arg(storeProblem));
+        d->label_toolMessage->show();
+    }
+
+    connect(d->treeWidget_sources, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
+    connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        const int index = d->treeWidget_sources->indexOfTopLevelItem(item);
+        if (column != KindColumn || index < 0)
+            return;
+        d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
+        d->updateValue();
+    });
+    connect(d->pushButton_addDefault, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::DefaultFolder); });
+    connect(d->pushButton_addFolder, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::Folder); });
+    connect(d->pushButton_addHttp, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::Http); });
+    connect(d->pushButton_addOther, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::Other); });
+    connect(d->pushButton_remove, &QPushButton::clicked, this, [this] {
+        const int index = d->currentIndex();
+        if (index >= 0)
+            d->entries.removeAt(index);
+        d->showList();
+    });
+    connect(d->pushButton_up, &QPushButton::clicked, this, [this] { d->move(-1); });
+    connect(d->pushButton_down, &QPushButton::clicked, this, [this] { d->move(1); });
+    connect(d->pushButton_browse, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Shared folder"), d->lineEdit_location->text());
+        const int index = d->currentIndex();
+        if (folder.isEmpty() || index < 0)
+            return;
+        d->entries[index].source.location = folder;
+        d->results.remove(d->entries.at(index).serial);
+        d->showList();
+    });
+    connect(d->lineEdit_location, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int index = d->currentIndex();
+        if (index < 0)
+            return;
+        auto &entry = d->entries[index];
+        if (entry.source.kind == BinaryCacheSource::Other) {
+            // The line goes to the secret store; the list shows it masked.
+            entry.header = text;
+            entry.headerSet = true;
+            entry.source.location = maskedOtherLine(text);
+        } else {
+            entry.source.location = text;
+        }
+        d->results.remove(entry.serial); // said of the old place
+        if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem()) {
+            item->setText(LocationColumn, entry.source.location);
+            item->setText(ResultColumn, QString());
+        }
+        d->updateValue();
+    });
+    connect(d->comboBox_access, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        const int index = d->currentIndex();
+        if (index < 0)
+            return;
+        d->entries[index].source.access = BinaryCacheSource::Access(d->comboBox_access->currentData().toInt());
+        d->showList();
+    });
+    connect(d->lineEdit_header, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int index = d->currentIndex();
+        if (index < 0)
+            return;
+        d->entries[index].header = text;
+        d->entries[index].headerSet = true;
+        if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem())
+            item->setText(LocationColumn, d->entries.at(index).source.location + (text.isEmpty() ? QString() : tr("  (with a header)")));
+        d->updateValue();
+    });
+    connect(d->pushButton_test, &QPushButton::clicked, this, [this] {
+        const int index = d->currentIndex();
+        if (index < 0)
+            return;
+        const auto &entry = d->entries.at(index);
+        d->results.insert(entry.serial, tr("testing…"));
+        d->showList();
+        QString header = entry.headerSet ? entry.header : QString();
+        if (entry.source.kind == BinaryCacheSource::Http && !entry.headerSet && !entry.source.secretId.isEmpty()) {
+            QString problem;
+            header = SecretStore::read(entry.source.secretId, &problem);
+            if (!problem.isEmpty()) {
+                d->results.insert(entry.serial, QStringLiteral("\u2717 ") + tr("the stored header cannot be read: %1").arg(problem));
+                d->showList();
+                return;
+            }
+        }
+        d->tester->test(entry.serial, entry.source, entry.source.kind == BinaryCacheSource::Http ? header : QString());
+    });
+    connect(d->tester, &BinaryCacheTester::tested, this, [this](int serial, const BinaryCacheTester::Result &result) {
+        if (!d->results.contains(serial))
+            return; // changed or removed meanwhile
+        d->results.insert(serial, (result.ok ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) + result.text);
+        d->showList();
+    });
+    connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(d->buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        QHash<QString, QString> secrets;
+        for (auto &entry : d->entries) {
+            const bool keepsSecret = entry.source.kind == BinaryCacheSource::Http || entry.source.kind == BinaryCacheSource::Other;
+            if (!keepsSecret || !entry.headerSet)
+                continue;
+            if (entry.source.secretId.isEmpty() && !entry.header.isEmpty())
+                entry.source.secretId = SecretStore::newId();
+            if (!entry.source.secretId.isEmpty())
+                secrets.insert(entry.source.secretId, entry.header);
+            if (entry.header.isEmpty())
+                entry.source.secretId.clear();
+        }
+        d->label_toolMessage->hide();
+        d->buttonBox->setEnabled(false);
+        d->setup->save(d->sources(), secrets, d->installedSpecs.mid(0, 1));
+    });
+    connect(d->setup, &BinaryCacheSetup::saved, this, [this](bool checked) {
+        emit statusMessage(checked ? tr("Binary caches saved; vcpkg accepted them")
+                                   : tr("Binary caches saved; vcpkg checks them at the next install"));
+        accept();
+    });
+    connect(d->setup, &BinaryCacheSetup::failed, this, [this](const QString &reason) {
+        d->buttonBox->setEnabled(true);
+        d->label_toolMessage->setText(tr("Nothing was saved:") + QStringLiteral("\n") + reason);
+        d->label_toolMessage->show();
+    });
+    connect(d->setup, &BinaryCacheSetup::refused, this, [this](const QString &message) {
+        d->buttonBox->setEnabled(true);
+        d->label_toolMessage->setText(tr("vcpkg refused this list; nothing was saved:") + QStringLiteral("\n") + message);
+        d->label_toolMessage->show();
+    });
+}
+
+UIBinaryCachesDialog::~UIBinaryCachesDialog() = default;

@@ -1,6 +1,0 @@
-#include "caches/SecretServiceProbe.h"
-
-bool secretServiceAnswers()
-{
-    return true; // the credential store is part of the system
-}
