@@ -27,9 +27,9 @@ App::App(int &argc, char **argv)
     if (!moveProblem.isEmpty())
         qWarning("Secrets not moved to the secret store: %s", qPrintable(moveProblem));
     QString readProblem;
-    d->process.setBinarySources(BinaryCacheSetup::savedArgument(&readProblem));
+    d->process.setBuildingEnvironment(BinaryCacheSetup::savedArgument(&readProblem));
     QString tokenProblem;
-    d->process.setAssetSources(AssetSourceSetup::savedArgument(&tokenProblem));
+    d->process.setDownloadingEnvironment(AssetSourceSetup::savedArgument(&tokenProblem));
     if (!tokenProblem.isEmpty())
         qWarning("A mirror's token cannot be read: %s", qPrintable(tokenProblem));
     d->process.setCleanAfterBuild(appSettings.cleanAfterBuild);

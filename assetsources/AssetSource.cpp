@@ -1,6 +1,6 @@
 #include "assetsources/AssetSource.h"
 
-#include "binarycaches/BinaryCacheSource.h"
+#include "formats/SourceValue.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -55,6 +55,7 @@ bool AssetSourceList::canStore() const
 PassedAssetSources passedAssetSources(const AssetSourceList &list, const std::function<QString(const QString &)> &token)
 {
     PassedAssetSources passed;
+    passed.name = QStringLiteral("X_VCPKG_ASSET_SOURCES");
     passed.value = listValue(list, [&](const AssetSource &source) {
         return source.kind == AssetSource::Http && !source.secretId.isEmpty() ? token(source.secretId) : QString();
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runner/EnvironmentValue.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -42,16 +44,8 @@ struct AssetSourceList
     bool operator==(const AssetSourceList &o) const { return sources == o.sources && blockOrigin == o.blockOrigin; }
 };
 
-// What a command that downloads gets, in its environment as X_VCPKG_ASSET_SOURCES
-// (never on its command line): the value, the same with the tokens masked for the
-// pane and the status bar, and the tokens themselves, masked wherever the tool repeats them.
-struct PassedAssetSources
-{
-    QString value;
-    QString shown;
-    QStringList secrets;
-    bool isEmpty() const { return value.isEmpty(); }
-};
+// What a command that downloads gets, in its environment as X_VCPKG_ASSET_SOURCES.
+using PassedAssetSources = EnvironmentValue;
 
 // "x-azurl,file:///srv/mirror,,readwrite;x-azurl,https://mirror.example.com/a,<token>;x-script,…;x-block-origin".
 // token gives what the store keeps by id. Empty for an empty list.

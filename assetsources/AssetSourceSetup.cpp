@@ -74,7 +74,7 @@ bool save(VCPKGProcess *runner, const AssetSourceList &list, const QHash<QString
     appSettings.assetSources = assetSourcesToJson(stored);
     saveSettings();
     if (runner)
-        runner->setAssetSources(savedArgument());
+        runner->setDownloadingEnvironment(savedArgument());
     return true;
 }
 

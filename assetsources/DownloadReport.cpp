@@ -1,6 +1,7 @@
 #include "assetsources/DownloadReport.h"
 
 #include "formats/DownloadOrigins.h"
+#include "formats/PackageSpec.h"
 #include "runner/PackageOutcome.h"
 #include "formats/PlanLine.h"
 

@@ -140,6 +140,6 @@ bool BinaryCacheSetup::commit()
             SecretStore::write(source.secretId, QString());
     appSettings.binaryCaches = binaryCacheSourcesToJson(candidate);
     saveSettings();
-    runner->setBinarySources(savedArgument());
+    runner->setBuildingEnvironment(savedArgument());
     return true;
 }

@@ -1,24 +1,13 @@
 #include "binarycaches/BinaryCacheSource.h"
 
+#include "formats/SourceValue.h"
+
 #include <QJsonObject>
 #include <QStringList>
 
 namespace {
 const char *const kindWords[] = {"default", "files", "http", "other"};
 const char *const accessWords[] = {"read", "write", "readwrite"};
-
-// Where the unescaped commas of a line stand.
-QList<int> fieldBreaks(const QString &line)
-{
-    QList<int> breaks;
-    for (int i = 0; i < line.size(); ++i) {
-        if (line.at(i) == QLatin1Char('`'))
-            ++i;
-        else if (line.at(i) == QLatin1Char(','))
-            breaks << i;
-    }
-    return breaks;
-}
 
 bool isAccessWord(const QString &word)
 {
@@ -31,7 +20,7 @@ bool isAccessWord(const QString &word)
 // What of an Other line must never show: all after its location, and each field of it.
 QStringList otherLineSecrets(const QString &line)
 {
-    const QList<int> breaks = fieldBreaks(line);
+    const QList<int> breaks = sourceFieldBreaks(line);
     if (breaks.size() < 2)
         return {};
     QStringList secrets{line.mid(breaks.at(1) + 1)};
@@ -80,62 +69,16 @@ QString value(const BinaryCacheSources &sources, const std::function<QString(con
 }
 } // namespace
 
-// A line's fields, escapes undone.
-QStringList sourceEntryFields(const QString &line)
-{
-    QStringList fields{QString()};
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('`') && i + 1 < line.size())
-            fields.last() += line.at(++i);
-        else if (c == QLatin1Char(','))
-            fields.append(QString());
-        else
-            fields.last() += c;
-    }
-    return fields;
-}
-
-// Entries of a value, split at unescaped ';', escapes kept.
-QStringList sourceValueEntries(const QString &value)
-{
-    QStringList entries{QString()};
-    for (int i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == QLatin1Char('`') && i + 1 < value.size()) {
-            entries.last() += c;
-            entries.last() += value.at(++i);
-        } else if (c == QLatin1Char(';')) {
-            entries.append(QString());
-        } else {
-            entries.last() += c;
-        }
-    }
-    return entries;
-}
-
 QString maskedOtherLine(const QString &line)
 {
     const QString trimmed = line.trimmed();
-    const QList<int> breaks = fieldBreaks(trimmed);
+    const QList<int> breaks = sourceFieldBreaks(trimmed);
     return breaks.size() < 2 ? trimmed : trimmed.left(breaks.at(1)) + QStringLiteral(",***");
 }
 
 QString accessWord(BinaryCacheSource::Access access)
 {
     return QLatin1String(accessWords[access]);
-}
-
-QString escapeSourcePart(const QString &part)
-{
-    QString escaped;
-    escaped.reserve(part.size());
-    for (const QChar c : part) {
-        if (c == QLatin1Char('`') || c == QLatin1Char(',') || c == QLatin1Char(';'))
-            escaped += QLatin1Char('`');
-        escaped += c;
-    }
-    return escaped;
 }
 
 QString binarySourceValue(const BinaryCacheSources &sources, const std::function<QString(const QString &)> &secret)
@@ -209,6 +152,7 @@ PassedBinarySources passedBinarySources(const BinaryCacheSources &sources,
                                           const std::function<QString(const QString &)> &header)
 {
     PassedBinarySources argument;
+    argument.name = QStringLiteral("VCPKG_BINARY_SOURCES");
     argument.value = binarySourceValue(sources, header);
     argument.shown = displayedBinarySourceValue(sources);
     for (const BinaryCacheSource &source : sources) {
@@ -279,25 +223,3 @@ BinaryCacheSources binaryCacheSourcesFromValue(const QString &value, QHash<QStri
     return sources;
 }
 
-QStringList remoteSourceNames(const QString &value)
-{
-    // Split at unescaped ';' into entries and at unescaped ',' into fields.
-    QList<QStringList> entries{{QString()}};
-    for (int i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == QLatin1Char('`') && i + 1 < value.size()) {
-            entries.last().last() += value.at(++i);
-        } else if (c == QLatin1Char(';')) {
-            entries.append({QString()});
-        } else if (c == QLatin1Char(',')) {
-            entries.last().append(QString());
-        } else {
-            entries.last().last() += c;
-        }
-    }
-    QStringList names;
-    for (const QStringList &fields : entries)
-        if (fields.size() > 1 && fields.first() != QLatin1String("default") && fields.first() != QLatin1String("clear"))
-            names << fields.at(1);
-    return names;
-}

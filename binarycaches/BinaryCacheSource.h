@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runner/EnvironmentValue.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QList>
@@ -37,12 +39,6 @@ Q_DECLARE_METATYPE(BinaryCacheSource)
 
 // "read", "write", "readwrite"
 QString accessWord(BinaryCacheSource::Access access);
-// A piece of the tool's list syntax: `,` `;` and the backtick itself escaped with a backtick.
-QString escapeSourcePart(const QString &part);
-// A value's entries, split at unescaped ';' (escapes kept), and one entry's fields
-// split at unescaped ',' (escapes undone). Asset sources are written the same way.
-QStringList sourceValueEntries(const QString &value);
-QStringList sourceEntryFields(const QString &entry);
 
 // An Other line as the pane and the list show it: its provider and location,
 // then "***" for whatever follows (keys, SAS tokens, options).
@@ -55,21 +51,10 @@ QString binarySourceValue(const BinaryCacheSources &sources, const std::function
 // The same for the pane, the log and the status bar: secrets shown as "***".
 QString displayedBinarySourceValue(const BinaryCacheSources &sources);
 
-// What a building command gets, in its environment as VCPKG_BINARY_SOURCES (never
-// on its command line, which every local user can read): the value, the same
-// with the secrets masked (for the pane, the log and the status bar), and the
-// secrets themselves, masked wherever the tool repeats them.
-struct PassedBinarySources
-{
-    QString value;
-    QString shown;
-    QStringList secrets;
-    bool isEmpty() const { return value.isEmpty(); }
-};
+// What a building command gets, in its environment as VCPKG_BINARY_SOURCES.
+using PassedBinarySources = EnvironmentValue;
 PassedBinarySources passedBinarySources(const BinaryCacheSources &sources,
                                           const std::function<QString(const QString &)> &header);
-// The folders and servers named in a value (escapes undone).
-QStringList remoteSourceNames(const QString &value);
 
 // A value the user's environment already had (VCPKG_BINARY_SOURCES) as the list it
 // stands for, the tool's default folder first unless it starts with clear. The

@@ -1,7 +1,6 @@
 #include "formats/FailureCause.h"
 
 #include "formats/DownloadOrigins.h"
-#include "runner/PackageOutcome.h"
 #include "formats/PlanLine.h"
 #include "formats/ProgressLine.h"
 #include "formats/PackageSpec.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PackageRow.h"
+#include "formats/PackageRow.h"
 
 #include <QStringList>
 #include <QVector>

@@ -37,3 +37,25 @@ QString PackageSpec::nameWithFeatures() const
 {
     return features.isEmpty() ? name : name + QLatin1Char('[') + features.join(QLatin1Char(',')) + QLatin1Char(']');
 }
+
+QString failedKey(const QString &line)
+{
+    static const QString prefix = QStringLiteral("error: building ");
+    if (!line.startsWith(prefix))
+        return QString();
+    const int end = line.indexOf(QLatin1String(" failed with: "), prefix.size());
+    return end < 0 ? QString() : packageKey(line.mid(prefix.size(), end - prefix.size()));
+}
+
+QString packageKey(const QString &package)
+{
+    QString key = package;
+    const int at = key.indexOf(QLatin1Char('@'));
+    if (at >= 0)
+        key.truncate(at);
+    const int open = key.indexOf(QLatin1Char('['));
+    const int close = key.indexOf(QLatin1Char(']'), open);
+    if (open >= 0 && close > open)
+        key.remove(open, close - open + 1);
+    return key;
+}

@@ -19,3 +19,8 @@ struct PackageSpec
     // "zlib:x64-linux" (the name alone without a triplet): how lists name an installed package.
     QString nameWithTriplet() const;
 };
+
+// "tinyport2[core,extra]:x64-linux@2.1.0" -> "tinyport2:x64-linux"
+QString packageKey(const QString &package);
+// "error: building zlib:x64-linux failed with: BUILD_FAILED" -> "zlib:x64-linux"; empty for other lines.
+QString failedKey(const QString &line);

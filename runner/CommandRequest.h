@@ -1,7 +1,6 @@
 #pragma once
 
-#include "binarycaches/BinaryCacheSource.h"
-#include "assetsources/AssetSource.h"
+#include "runner/EnvironmentValue.h"
 #include "runner/CommandType.h"
 
 #include <QProcessEnvironment>
@@ -18,8 +17,8 @@ struct CommandRequest
     QString folder;        // empty: the tool's own folder
     QString program;       // the tool file; empty: none was chosen
     QProcessEnvironment environment;
-    PassedBinarySources binarySources; // what a building command restores from and stores to
-    PassedAssetSources assetSources;   // the mirrors a downloading command fetches through
+    EnvironmentValue forBuilding;    // given to a command that builds (where it restores from and stores to)
+    EnvironmentValue forDownloading; // given to a command that downloads (the mirrors it fetches through)
     bool followUp = false;  // queued by a listener while a batch was handed out
     int toolGeneration = 0; // which choice of tool it was asked under
     quint64 replyId = 0;    // 0: nobody waits for its own answer

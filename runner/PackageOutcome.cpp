@@ -1,6 +1,7 @@
 #include "runner/PackageOutcome.h"
 
-#include "binarycaches/BinaryCacheSource.h"
+#include "formats/PackageSpec.h"
+#include "formats/SourceValue.h"
 #include "runner/CommandResult.h"
 #include "formats/PlanLine.h"
 #include "formats/ProgressLine.h"
@@ -52,28 +53,6 @@ int restoredCount(const QString &line)
     return line.mid(prefix.size()).section(QLatin1Char(' '), 0, 0).toInt();
 }
 } // namespace
-
-QString failedKey(const QString &line)
-{
-    static const QString prefix = QStringLiteral("error: building ");
-    if (!line.startsWith(prefix))
-        return QString();
-    const int end = line.indexOf(QLatin1String(" failed with: "), prefix.size());
-    return end < 0 ? QString() : packageKey(line.mid(prefix.size(), end - prefix.size()));
-}
-
-QString packageKey(const QString &package)
-{
-    QString key = package;
-    const int at = key.indexOf(QLatin1Char('@'));
-    if (at >= 0)
-        key.truncate(at);
-    const int open = key.indexOf(QLatin1Char('['));
-    const int close = key.indexOf(QLatin1Char(']'), open);
-    if (open >= 0 && close > open)
-        key.remove(open, close - open + 1);
-    return key;
-}
 
 QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines, const CommandStatus &status)
 {

@@ -37,10 +37,6 @@ struct PackageOutcome
     }
 };
 
-// "tinyport2[core,extra]:x64-linux@2.1.0" -> "tinyport2:x64-linux"
-QString packageKey(const QString &package);
-// "error: building zlib:x64-linux failed with: BUILD_FAILED" -> "zlib:x64-linux"; empty for other lines.
-QString failedKey(const QString &line);
 // The packages of one finished command, in the order the tool planned them;
 // empty for commands that install and remove nothing.
 QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines, const CommandStatus &status);

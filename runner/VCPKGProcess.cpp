@@ -1,12 +1,15 @@
 #include "runner/VCPKGProcess.h"
 
 #include "runner/OutputCollector.h"
+#include "formats/PackageSpec.h"
 #include "formats/ProgressLine.h"
 #include "runner/SecretMask.h"
 #include "runner/ThreadSanitizer.h"
 #include "runner/ToolProcess.h"
 #include "runner/ToolProgram.h"
 #include "runner/VCPKGProcessPrivate.h"
+
+#include "formats/PackageSpec.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -164,12 +167,10 @@ const char *const gitRepositoryVariables[] = {
 QProcessEnvironment environmentFor(const CommandRequest &entry)
 {
     QProcessEnvironment environment = entry.environment;
-    // Read by the tool before any --binarysource; clear; at its start replaces what the user's had.
-    if (!entry.binarySources.isEmpty())
-        environment.insert(QStringLiteral("VCPKG_BINARY_SOURCES"), entry.binarySources.value);
-    // The mirrors' tokens stay off the command line for the same reason.
-    if (!entry.assetSources.isEmpty())
-        environment.insert(QStringLiteral("X_VCPKG_ASSET_SOURCES"), entry.assetSources.value);
+    // Read by the tool before any option; a secret in one stays off the command line.
+    for (const EnvironmentValue *value : {&entry.forBuilding, &entry.forDownloading})
+        if (!value->isEmpty())
+            environment.insert(value->name, value->value);
     if (entry.type == Git) { // never a prompt nobody sees; words the caller reads; this clone alone
         environment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -181,16 +182,16 @@ QProcessEnvironment environmentFor(const CommandRequest &entry)
 
 QString shownSourcesOf(const CommandRequest &entry)
 {
-    const PassedBinarySources &sources = entry.binarySources;
-    QString shown = sources.isEmpty() ? QString() : QStringLiteral("VCPKG_BINARY_SOURCES=") + sources.shown + QLatin1Char(' ');
-    if (!entry.assetSources.isEmpty())
-        shown += QStringLiteral("X_VCPKG_ASSET_SOURCES=") + entry.assetSources.shown + QLatin1Char(' ');
+    QString shown;
+    for (const EnvironmentValue *value : {&entry.forBuilding, &entry.forDownloading})
+        if (!value->isEmpty())
+            shown += value->name + QLatin1Char('=') + value->shown + QLatin1Char(' ');
     return shown;
 }
 
 QStringList secretsOf(const CommandRequest &entry)
 {
-    return entry.binarySources.secrets + entry.assetSources.secrets;
+    return entry.forBuilding.secrets + entry.forDownloading.secrets;
 }
 } // namespace
 
@@ -387,7 +388,7 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
     result.status.arguments = entry.arguments;
     result.status.folder = entry.folder;
     result.status.program = entry.program;
-    result.status.binarySource = entry.binarySources.shown;
+    result.status.binarySource = entry.forBuilding.shown;
     result.status.answeredByDesign = isAnsweredByDesign(entry.type, result.lines, result.status);
     readFailureCauses(result, secretsOf(entry));
     result.followUp = entry.followUp;
@@ -395,7 +396,7 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
 }
 
 CommandRequest VCPKGProcessPrivate::makeRequest(CommandType type, const QStringList &arguments, const QString &folder,
-                                                const PassedBinarySources &sources) const
+                                                const EnvironmentValue &sources) const
 {
     CommandRequest request;
     request.type = type;
@@ -403,7 +404,7 @@ CommandRequest VCPKGProcessPrivate::makeRequest(CommandType type, const QStringL
     request.folder = folder;
     request.program = program;
     request.environment = environment;
-    request.binarySources = sources;
+    request.forBuilding = sources;
     request.followUp = draining;
     request.toolGeneration = toolGeneration;
     return request;
@@ -427,16 +428,16 @@ void VCPKGProcessPrivate::chooseTool(const QString &newProgram, const QProcessEn
 }
 
 CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &arguments, const QString &folder,
-                                           const PassedBinarySources &sources, bool wantReply, const QString &otherProgram,
-                                           const PassedAssetSources *assets)
+                                           const EnvironmentValue &sources, bool wantReply, const QString &otherProgram,
+                                           const EnvironmentValue *assets)
 {
     CommandReply *reply = wantReply ? new CommandReply : nullptr;
     Locker locker(&requestMutex);
     CommandRequest request = makeRequest(type, arguments, folder, sources);
     if (assets)
-        request.assetSources = *assets;
+        request.forDownloading = *assets;
     else if (downloadsSources(type) && otherProgram.isEmpty())
-        request.assetSources = assetSources;
+        request.forDownloading = forDownloading;
     if (!otherProgram.isEmpty())
         request.program = otherProgram;
     // What builds cleans up after each port when the user asked for it; shown in the echo like any argument.
@@ -486,7 +487,7 @@ void VCPKGProcessPrivate::answerLater(const QList<CommandRequest> &requests, Com
         result.status.arguments = request.arguments;
         result.status.folder = request.folder;
         result.status.program = request.program;
-        result.status.binarySource = request.binarySources.shown;
+        result.status.binarySource = request.forBuilding.shown;
         result.status.toolUnavailable = toolUnavailable;
         auto notice = [this, id = request.replyId, result, end] { answer(id, result, end); };
         // On the GUI thread after the caller returns; the worker's, in order with its other notices.
@@ -686,12 +687,12 @@ void VCPKGProcess::requestIn(const QString &folder, CommandType type, const QStr
     d->enqueue(type, arguments, folder, sourcesFor(type), false);
 }
 
-PassedBinarySources VCPKGProcess::sourcesFor(CommandType type) const
+EnvironmentValue VCPKGProcess::sourcesFor(CommandType type) const
 {
     if (!buildsPackages(type))
-        return PassedBinarySources();
+        return EnvironmentValue();
     Locker locker(&d->requestMutex);
-    return d->binarySources;
+    return d->forBuilding;
 }
 
 CommandReply *VCPKGProcess::ask(CommandType type, const QStringList &arguments)
@@ -707,7 +708,7 @@ CommandReply *VCPKGProcess::askIn(const QString &folder, CommandType type, const
 CommandReply *VCPKGProcess::askProgram(CommandType type, const QString &program, const QString &folder,
                                        const QStringList &arguments)
 {
-    return d->enqueue(type, arguments, folder, PassedBinarySources(), true, program);
+    return d->enqueue(type, arguments, folder, EnvironmentValue(), true, program);
 }
 
 void VCPKGProcess::setCleanAfterBuild(bool clean)
@@ -722,25 +723,25 @@ void VCPKGProcess::setOverlayTriplets(const QString &folder)
     d->overlayTriplets = folder;
 }
 
-void VCPKGProcess::setAssetSources(const PassedAssetSources &sources)
+void VCPKGProcess::setDownloadingEnvironment(const EnvironmentValue &sources)
 {
     Locker locker(&d->requestMutex);
-    d->assetSources = sources;
+    d->forDownloading = sources;
 }
 
 CommandReply *VCPKGProcess::askDownloads(const QString &folder, const QStringList &arguments,
-                                         const PassedAssetSources &sources)
+                                         const EnvironmentValue &sources)
 {
-    return d->enqueue(DownloadOnly, arguments, folder, PassedBinarySources(), true, QString(), &sources);
+    return d->enqueue(DownloadOnly, arguments, folder, EnvironmentValue(), true, QString(), &sources);
 }
 
-void VCPKGProcess::setBinarySources(const PassedBinarySources &sources)
+void VCPKGProcess::setBuildingEnvironment(const EnvironmentValue &sources)
 {
     Locker locker(&d->requestMutex);
-    d->binarySources = sources;
+    d->forBuilding = sources;
 }
 
-CommandReply *VCPKGProcess::checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs)
+CommandReply *VCPKGProcess::checkBinarySources(const EnvironmentValue &sources, const QStringList &installedSpecs)
 {
     // No usage text: only whether the tool takes the list matters.
     return d->enqueue(BinarySourceCheck, QStringList(QStringLiteral("--no-print-usage")) + installedSpecs, QString(),
@@ -821,7 +822,7 @@ void VCPKGProcess::stop()
     // The list makes the pages true again after a stopped change; a stopped
     // `version` changed nothing, and its tool is not known to answer at all.
     if (!closing && !(d->running && d->runningType == Version)) {
-        CommandRequest list = d->makeRequest(List, {}, QString(), PassedBinarySources());
+        CommandRequest list = d->makeRequest(List, {}, QString(), EnvironmentValue());
         list.followUp = true;
         d->requests.append(list);
     }

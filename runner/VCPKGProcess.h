@@ -1,7 +1,6 @@
 #pragma once
 
-#include "binarycaches/BinaryCacheSource.h"
-#include "assetsources/AssetSource.h"
+#include "runner/EnvironmentValue.h"
 #include "runner/CommandReply.h"
 #include "runner/CommandResult.h"
 #include "runner/CommandType.h"
@@ -73,18 +72,18 @@ public:
     // The tool every later command runs: the file itself, in its own folder,
     // with this environment.
     void setTool(const QString &program, const QProcessEnvironment &environment);
-    // The binary caches every later install, upgrade and project install uses;
+    // The variable every later install, upgrade and project install gets (the binary caches);
     // empty: none is passed and the tool's own defaults apply.
-    void setBinarySources(const PassedBinarySources &sources);
-    // The mirrors every later command that downloads fetches through (X_VCPKG_ASSET_SOURCES
-    // in its environment); empty: none is passed and the user's own environment applies.
-    void setAssetSources(const PassedAssetSources &sources);
+    void setBuildingEnvironment(const EnvironmentValue &value);
+    // The variable every later command that downloads gets (the mirrors); empty: none is
+    // passed and the user's own environment applies.
+    void setDownloadingEnvironment(const EnvironmentValue &value);
     // `install --only-downloads` with these words, in folder (a project's; empty: the
-    // tool's own), through these mirrors rather than the ones set for every command.
-    CommandReply *askDownloads(const QString &folder, const QStringList &arguments, const PassedAssetSources &sources);
-    // Asks the tool whether it takes these sources, without building anything:
+    // tool's own), with this variable rather than the one set for every command.
+    CommandReply *askDownloads(const QString &folder, const QStringList &arguments, const EnvironmentValue &value);
+    // Asks the tool whether it takes this building variable, without building anything:
     // an install of packages that are installed already.
-    CommandReply *checkBinarySources(const PassedBinarySources &sources, const QStringList &installedSpecs);
+    CommandReply *checkBinarySources(const EnvironmentValue &value, const QStringList &installedSpecs);
     // A file the user chose, until its `version` is judged: what is asked of it
     // meanwhile waits (the `version` itself runs); acceptTool lets it through.
     void putOnTrial(const QString &program, const QProcessEnvironment &environment);
@@ -141,7 +140,7 @@ signals:
     void batchFinished(BatchSummary summary);
 
 private:
-    PassedBinarySources sourcesFor(CommandType type) const;
+    EnvironmentValue sourcesFor(CommandType type) const;
 
     friend class VCPKGProcessPrivate;
     std::unique_ptr<VCPKGProcessPrivate> d;

@@ -3,7 +3,9 @@
 #include "runner/CommandReply.h"
 #include "runner/CommandRequest.h"
 #include "runner/CommandResult.h"
-#include "binarycaches/BinaryCacheSource.h"
+#include "runner/EnvironmentValue.h"
+
+#include <QHash>
 #include "runner/CommandType.h"
 #include "runner/VCPKGProcess.h"
 
@@ -30,7 +32,7 @@ public:
 
     // Under requestMutex: the request as asked now, with the tool chosen now.
     CommandRequest makeRequest(CommandType type, const QStringList &arguments, const QString &folder,
-                               const PassedBinarySources &sources) const;
+                               const EnvironmentValue &sources) const;
     // Under requestMutex: takes the queued requests that match out of the queue, in order.
     QList<CommandRequest> takeRequests(const std::function<bool(const CommandRequest &)> &matches);
     // Under requestMutex: the tool later requests are asked of (empty: none).
@@ -39,8 +41,8 @@ public:
     // otherProgram: run instead of the tool (git, the bootstrap script).
     // assets: the mirrors it fetches through; null: those set for every command that downloads.
     CommandReply *enqueue(CommandType type, const QStringList &arguments, const QString &folder,
-                          const PassedBinarySources &sources, bool wantReply, const QString &otherProgram = QString(),
-                          const PassedAssetSources *assets = nullptr);
+                          const EnvironmentValue &sources, bool wantReply, const QString &otherProgram = QString(),
+                          const EnvironmentValue *assets = nullptr);
     // GUI thread: ends the request's reply, if it has one still waiting.
     void answer(quint64 replyId, const CommandResult &result, CommandReply::End end);
     // Requests that will not run, answered on the GUI thread after the caller returns.
@@ -91,8 +93,8 @@ public:
     bool busy() const { return running || !requests.isEmpty() || unreported > 0; }
     bool runnable() const { return !held && !requests.isEmpty() && !waitsForVerdict(requests.first()); }
     bool held = false; // holdIfIdle: what is asked waits until releaseHold
-    PassedBinarySources binarySources;
-    PassedAssetSources assetSources;
+    EnvironmentValue forBuilding;
+    EnvironmentValue forDownloading;
     bool cleanAfterBuild = false;
     QString overlayTriplets;
     bool running = false;

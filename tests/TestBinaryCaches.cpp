@@ -11,6 +11,7 @@
 #include "app/Settings.h"
 #include "binarycaches/BinaryCacheSetup.h"
 #include "binarycaches/BinaryCacheTester.h"
+#include "formats/SourceValue.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>
@@ -111,7 +112,7 @@ private slots:
     {
         tool.reset();
         tool.use();
-        runner()->setBinarySources({});
+        runner()->setBuildingEnvironment({});
         appSettings = Settings();
         QDir(config.path()).removeRecursively();
         QDir().mkpath(config.path());
@@ -187,7 +188,7 @@ private slots:
         const PassedBinarySources argument = argumentFor(
             {source(BinaryCacheSource::Folder, "/srv/team cache"), source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}",
                                                                            BinaryCacheSource::Read, "id")});
-        runner()->setBinarySources(argument);
+        runner()->setBuildingEnvironment(argument);
         tool.clearLog();
         VCPKGProcess::list();
         runner()->request(InstallPlan, {QStringLiteral("--dry-run"), QStringLiteral("tinyport:x64-linux")});
@@ -446,7 +447,7 @@ private slots:
         CacheServer server;
         QVERIFY(server.running());
         PaneText pane;
-        runner()->setBinarySources(argumentFor({source(BinaryCacheSource::Http, server.url())}));
+        runner()->setBuildingEnvironment(argumentFor({source(BinaryCacheSource::Http, server.url())}));
         VCPKGProcess::install(QStringLiteral("tinyport2:x64-linux"));
         QTRY_COMPARE_WITH_TIMEOUT(pane.batches.size(), 1, 10000);
         QCOMPARE(batchOutcomeText(pane.batches.last()), QStringLiteral("tinyport2:x64-linux installed, built"));
@@ -455,7 +456,7 @@ private slots:
         QCOMPARE(batchOutcomeText(pane.batches.last()), QStringLiteral("tinyport2:x64-linux installed, restored from cache"));
 
         const QString down = QStringLiteral("http://127.0.0.1:%1/{sha}.zip").arg(CacheServer::closedPort());
-        runner()->setBinarySources(argumentFor({source(BinaryCacheSource::Http, down)}));
+        runner()->setBuildingEnvironment(argumentFor({source(BinaryCacheSource::Http, down)}));
         VCPKGProcess::install(QStringLiteral("tinyport2:x64-linux"));
         QTRY_COMPARE_WITH_TIMEOUT(pane.batches.size(), 3, 10000);
         const BatchSummary &summary = pane.batches.last();

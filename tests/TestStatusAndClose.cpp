@@ -85,7 +85,7 @@ private slots:
     void init()
     {
         appSettings = Settings();
-        VCPKGProcess::instance()->setBinarySources({});
+        VCPKGProcess::instance()->setBuildingEnvironment({});
         tool.reset();
         QFile::remove(settingsFileName());
     }
@@ -173,7 +173,7 @@ private slots:
         BinaryCacheSource cache;
         cache.kind = BinaryCacheSource::Http;
         cache.location = QStringLiteral("https://cache.example.com/team/vcpkg/{triplet}/{name}/{version}/{sha}.zip");
-        VCPKGProcess::instance()->setBinarySources(passedBinarySources({cache}, [](const QString &) { return QString(); }));
+        VCPKGProcess::instance()->setBuildingEnvironment(passedBinarySources({cache}, [](const QString &) { return QString(); }));
         tool.setControl(QStringLiteral("install.file=install-longname\ninstall.line_delay_ms=100\ninstall.hang_ms=600"));
         const QString longName = QStringLiteral("tinyport-long-name-to-show-list-truncation:x64-linux");
         VCPKGProcess::install(longName);
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(bar->toolTip().startsWith(QLatin1String("VCPKG_BINARY_SOURCES=clear;http,https://cache.example.com/")));
         tool.waitUntilQuiet();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
-        VCPKGProcess::instance()->setBinarySources({});
+        VCPKGProcess::instance()->setBuildingEnvironment({});
         window.reset();
         QApplication::setFont(before);
     }

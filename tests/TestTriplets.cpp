@@ -5,6 +5,7 @@
 #include "triplets/OverlayTriplets.h"
 #include "triplets/TripletFile.h"
 
+#include <QJsonArray>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
