@@ -3,7 +3,7 @@
 #include "app/FileHelpers.h"
 #include "formats/PortJson.h"
 #include "licenses/PackageLicenses.h"
-#include "plans/PlanChains.h"
+#include "formats/PlanChains.h"
 
 #include <QCoreApplication>
 #include <QDir>

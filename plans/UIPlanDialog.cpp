@@ -7,7 +7,7 @@
 #include "common/FixedFont.h"
 #include "licenses/PlanLicenseCheck.h"
 #include "licenses/UILicensePolicyDialog.h"
-#include "plans/PlanChains.h"
+#include "formats/PlanChains.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDialogButtonBox>

@@ -3,8 +3,9 @@
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
 #include "project/UIProjectPage.h"
-#include "project/ManifestEdit.h"
-#include "registryupdate/RegistryCommit.h"
+#include "formats/ConfigurationEdit.h"
+#include "formats/ManifestEdit.h"
+#include "formats/RegistryCommit.h"
 
 #include <QCoreApplication>
 #include <QDir>

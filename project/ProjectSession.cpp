@@ -3,8 +3,9 @@
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
 #include "formats/InstalledListParser.h"
-#include "project/ManifestEdit.h"
-#include "registries/ServedBy.h"
+#include "formats/ConfigurationEdit.h"
+#include "formats/ManifestEdit.h"
+#include "formats/ServedBy.h"
 #include "runner/VCPKGProcess.h"
 #include "formats/PackageSpec.h"
 

@@ -1,7 +1,7 @@
 #include "registries/ConfigurationWrite.h"
 
 #include "app/FileHelpers.h"
-#include "registries/RegistryConfiguration.h"
+#include "formats/RegistryConfiguration.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "project/ManifestEdit.h"
+#include "formats/ConfigurationEdit.h"
+#include "formats/ManifestEdit.h"
 
 #include <QByteArray>
 #include <QString>

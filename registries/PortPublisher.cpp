@@ -4,7 +4,7 @@
 #include "formats/PortJson.h"
 #include "runner/CommandChain.h"
 #include "registries/PublishCheck.h"
-#include "registries/RegistryRules.h"
+#include "formats/RegistryRules.h"
 #include "formats/Baseline.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "registries/PortTemplate.h"
 
 #include "app/FileHelpers.h"
-#include "registries/RegistryRules.h"
+#include "formats/RegistryRules.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "formats/InstallPlanParser.h"
-#include "registries/RegistryConfiguration.h"
-#include "registries/ServedBy.h"
+#include "formats/RegistryConfiguration.h"
+#include "formats/ServedBy.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registryupdate/GitRegistry.h"
+#include "formats/GitRegistry.h"
 #include "formats/PortVersions.h"
 
 #include <QByteArray>

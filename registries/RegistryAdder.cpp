@@ -4,7 +4,7 @@
 #include "runner/CommandChain.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/ProjectDryRun.h"
-#include "registries/RegistryRules.h"
+#include "formats/RegistryRules.h"
 #include "registries/RegistryScratch.h"
 #include "formats/Baseline.h"
 

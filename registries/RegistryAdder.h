@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/InstallPlanParser.h"
-#include "registries/RegistryConfiguration.h"
+#include "formats/RegistryConfiguration.h"
 
 #include <QObject>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "registries/ConfigurationWrite.h"
 #include "registries/ProjectDryRun.h"
 #include "registries/RegistryScratch.h"
-#include "registries/ServedBy.h"
+#include "formats/ServedBy.h"
 #include "formats/Baseline.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "formats/InstallPlanParser.h"
-#include "registries/RegistryConfiguration.h"
-#include "registryupdate/GitRegistry.h"
+#include "formats/RegistryConfiguration.h"
+#include "formats/GitRegistry.h"
 
 #include <QObject>
 #include <memory>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/GitLocation.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,16 +11,6 @@ class CommandChain;
 
 // What a git registry holds at a commit, read without a clone of the user's: a bare
 // repository of the program's own in a temporary folder fetches only that commit.
-
-// A git registry's location as git is to reach it from anywhere: a relative
-// folder taken from the project's folder; URLs as they are.
-QString reachableLocation(const QString &projectFolder, const QString &location);
-// The URL of a clone's "origin" remote, from its .git/config; empty when it has none.
-QString cloneOriginUrl(const QString &clone);
-// `git ls-remote -- <location> <reference or HEAD>`.
-QStringList lsRemoteArguments(const QString &location, const QString &reference);
-// The commit that answer gives for the reference (a branch or tag by its short name too).
-QString commitOfLsRemote(const QStringList &lines, const QString &reference);
 
 // The commit the reference (empty: HEAD) of the repository at location points at, asked with
 // `git ls-remote` in folder; done gets it, or the problem in words (not a repository, no such reference).

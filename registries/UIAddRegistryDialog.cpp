@@ -3,8 +3,8 @@
 #include "common/FixedFont.h"
 #include "common/PageForm.h"
 #include "registries/RegistryAdder.h"
-#include "registries/RegistryConfiguration.h"
-#include "registries/ServedBy.h"
+#include "formats/RegistryConfiguration.h"
+#include "formats/ServedBy.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QComboBox>

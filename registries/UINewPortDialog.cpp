@@ -5,7 +5,7 @@
 #include "registries/ConfigurationWrite.h"
 #include "registries/PortTemplate.h"
 #include "runner/CommandChain.h"
-#include "registries/RegistryConfiguration.h"
+#include "formats/RegistryConfiguration.h"
 #include "registries/RegistryScratch.h"
 #include "runner/VCPKGProcess.h"
 

@@ -4,7 +4,7 @@
 #include "common/PageForm.h"
 #include "failures/UILogViewer.h"
 #include "registries/PortPublisher.h"
-#include "registries/RegistryConfiguration.h"
+#include "formats/RegistryConfiguration.h"
 #include "registries/RegistryScratch.h"
 #include "registries/UIRegistryBaselineDialog.h"
 #include "runner/VCPKGProcess.h"

@@ -2,7 +2,7 @@
 
 #include "common/PageForm.h"
 #include "registries/RegistryBaselineMove.h"
-#include "registries/RegistryConfiguration.h"
+#include "formats/RegistryConfiguration.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDialogButtonBox>

@@ -6,7 +6,8 @@
 #include "LocalRegistry.h"
 
 #include "formats/InstallPlanParser.h"
-#include "project/ManifestEdit.h"
+#include "formats/ConfigurationEdit.h"
+#include "formats/ManifestEdit.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/PortPublisher.h"
 #include "registries/PortTemplate.h"
@@ -14,10 +15,10 @@
 #include "registries/PublishCheck.h"
 #include "registries/RegistryAdder.h"
 #include "registries/RegistryBaselineMove.h"
-#include "registries/RegistryConfiguration.h"
-#include "registries/RegistryRules.h"
+#include "formats/RegistryConfiguration.h"
+#include "formats/RegistryRules.h"
 #include "registries/RegistryScratch.h"
-#include "registries/ServedBy.h"
+#include "formats/ServedBy.h"
 #include "formats/VersionProblems.h"
 #include "runner/VCPKGProcess.h"
 

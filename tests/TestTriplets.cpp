@@ -1,7 +1,8 @@
 #include "CoreTestMain.h"
 
 #include "app/FileHelpers.h"
-#include "project/ManifestEdit.h"
+#include "formats/ConfigurationEdit.h"
+#include "formats/ManifestEdit.h"
 #include "triplets/OverlayTriplets.h"
 #include "triplets/TripletFile.h"
 

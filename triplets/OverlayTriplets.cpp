@@ -1,7 +1,8 @@
 #include "triplets/OverlayTriplets.h"
 
 #include "app/FileHelpers.h"
-#include "project/ManifestEdit.h"
+#include "formats/ConfigurationEdit.h"
+#include "formats/ManifestEdit.h"
 
 #include <QCoreApplication>
 #include <QDir>

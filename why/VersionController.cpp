@@ -3,10 +3,10 @@
 #include "app/FileHelpers.h"
 #include "formats/PortJson.h"
 #include "formats/ManifestParser.h"
-#include "registries/ServedBy.h"
+#include "formats/ServedBy.h"
 #include "formats/Baseline.h"
 #include "formats/PortVersions.h"
-#include "registryupdate/RegistryCommit.h"
+#include "formats/RegistryCommit.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "registries/RegistryRules.h"
+#include "formats/RegistryRules.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "registries/RegistryConfiguration.h"
+#include "formats/RegistryConfiguration.h"
 
 #include "app/FileHelpers.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/JsonSpanEdit.h"
 #include "formats/PortVersions.h"
 
 #include <QByteArray>
@@ -7,12 +8,6 @@
 #include <QSet>
 #include <QString>
 
-struct ManifestEdit
-{
-    bool ok = false;
-    QByteArray json;
-    QString error;
-};
 
 // Takes the entries at these positions out of the manifest's "dependencies"
 // array and leaves every other byte of the file as it was: the user's order,
@@ -29,19 +24,6 @@ ManifestEdit requireManifestVersion(const QByteArray &json, int position, const 
 ManifestEdit turnDefaultFeaturesOff(const QByteArray &json, int position);
 // The port's override and its dependency's "version>=" taken away.
 ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port);
-
-// folder added to "overlay-triplets" of a configuration: vcpkg-configuration.json's
-// own object, or (inManifest) the manifest's "vcpkg-configuration" member; the
-// member made when there is none. Nothing changes when the folder is there already
-// (ok, json empty).
-ManifestEdit addOverlayTriplets(const QByteArray &json, const QString &folder, bool inManifest);
-// The same for "overlay-ports".
-ManifestEdit addOverlayPorts(const QByteArray &json, const QString &folder, bool inManifest);
-// registry (kind, repository or path, reference, baseline, packages) appended to the configuration's
-// "registries", on one line; refused when the same object is there already.
-ManifestEdit addRegistry(const QByteArray &json, const QJsonObject &registry, bool inManifest);
-// The "baseline" of the configuration's registry at index (-1: the default registry) set to commit.
-ManifestEdit setRegistryBaseline(const QByteArray &json, int index, const QString &commit, bool inManifest);
 
 // A new project's manifest: the name, no dependencies and, when known, the
 // baseline that pins the registry to the tool's own checkout.

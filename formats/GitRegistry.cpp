@@ -1,4 +1,4 @@
-#include "registryupdate/GitRegistry.h"
+#include "formats/GitRegistry.h"
 
 #include "formats/Baseline.h"
 

@@ -1,7 +1,7 @@
-#include "registries/ServedBy.h"
+#include "formats/ServedBy.h"
 
 #include "app/FileHelpers.h"
-#include "registries/RegistryScratch.h"
+#include "formats/GitLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "registryupdate/RegistryCommit.h"
+#include "formats/RegistryCommit.h"
 
 #include "app/FileHelpers.h"
 

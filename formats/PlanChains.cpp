@@ -1,4 +1,4 @@
-#include "plans/PlanChains.h"
+#include "formats/PlanChains.h"
 
 #include "app/FileHelpers.h"
 #include "formats/PortJson.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registries/RegistryConfiguration.h"
+#include "formats/RegistryConfiguration.h"
 
 #include <QString>
 #include <QStringList>
