@@ -2,8 +2,8 @@
 
 #include "app/AppPrivate.h"
 #include "app/Settings.h"
-#include "binarycaches/BinaryCacheSetup.h"
 #include "assetsources/AssetSourceSetup.h"
+#include "binarycaches/BinaryCacheSetup.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDir>
@@ -13,9 +13,7 @@ namespace {
 App *appInstance = nullptr;
 }
 
-App::App(int &argc, char **argv)
-    : QApplication(argc, argv)
-    , d(new AppPrivate(this))
+App::App(int &argc, char **argv) : QApplication(argc, argv), d(new AppPrivate(this))
 {
     appInstance = this;
     connect(&d->setup, &ToolSetup::accepted, this, [this] { emit vcpkgEnabled(); });

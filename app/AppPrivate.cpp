@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "app/AppStyle.h"
-#include "app/QuitSignals.h"
 #include "app/FileHelpers.h"
 #include "app/Look.h"
+#include "app/QuitSignals.h"
 #include "app/Translations.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
@@ -13,11 +13,7 @@
 #include <QKeySequence>
 #include <QTranslator>
 
-AppPrivate::AppPrivate(App *owner)
-    : q(owner)
-    , path(QString::fromUtf8(qgetenv("PATH")))
-{
-}
+AppPrivate::AppPrivate(App *owner) : q(owner), path(QString::fromUtf8(qgetenv("PATH"))) {}
 
 int AppPrivate::run()
 {

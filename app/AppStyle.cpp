@@ -4,8 +4,7 @@
 
 #include <QStyleFactory>
 
-AppStyle::AppStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
     setObjectName(baseStyle()->objectName()); // "fusion", as users and scripts know it
 }

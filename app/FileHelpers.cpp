@@ -92,17 +92,20 @@ QString projectFolderOf(const QString &droppedPath)
 QJsonObject readJsonObject(const QString &path, qint64 limit, QString *problem)
 {
     auto cannot = [&](const QString &why) {
-        *problem = QCoreApplication::translate("FileHelpers", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why);
+        *problem = QCoreApplication::translate("FileHelpers", "%1 cannot be read: %2")
+                       .arg(QDir::toNativeSeparators(path), why);
         return QJsonObject();
     };
     problem->clear();
     const FileRead read = readRegularFile(path, limit);
     if (!read.ok() || read.cut)
-        return cannot(read.cut ? QCoreApplication::translate("FileHelpers", "it is too large") : read.problem);
+        return cannot(read.cut ? QCoreApplication::translate("FileHelpers", "it is too large")
+                               : read.problem);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return cannot(error.error != QJsonParseError::NoError ? error.errorString()
-                                                               : QCoreApplication::translate("FileHelpers", "not a JSON object"));
+        return cannot(error.error != QJsonParseError::NoError
+                          ? error.errorString()
+                          : QCoreApplication::translate("FileHelpers", "not a JSON object"));
     return document.object();
 }

@@ -8,8 +8,7 @@ struct FontConfigWarmup::Private
     std::thread thread;
 };
 
-FontConfigWarmup::FontConfigWarmup()
-    : d(std::make_unique<Private>())
+FontConfigWarmup::FontConfigWarmup() : d(std::make_unique<Private>())
 {
     d->thread = std::thread([] {
         // The library Qt's font database loads: already mapped, so this only finds it.

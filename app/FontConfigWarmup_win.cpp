@@ -8,6 +8,4 @@ struct FontConfigWarmup::Private
 FontConfigWarmup::FontConfigWarmup() = default;
 FontConfigWarmup::~FontConfigWarmup() = default;
 
-void FontConfigWarmup::wait()
-{
-}
+void FontConfigWarmup::wait() {}

@@ -31,7 +31,8 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         if (!said) {
             said = true;
             QTextStream err(stderr, QIODevice::ReadWrite);
-            err << "Log file " << logFileName << " is not a regular file: messages go to standard error only\n";
+            err << "Log file " << logFileName
+                << " is not a regular file: messages go to standard error only\n";
         }
         return;
     }

@@ -29,9 +29,7 @@ struct QuitSignals::Private
     struct sigaction previous[3];
 };
 
-QuitSignals::QuitSignals(QObject *parent)
-    : QObject(parent)
-    , d(new Private)
+QuitSignals::QuitSignals(QObject *parent) : QObject(parent), d(new Private)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, d->fds) != 0)
         return;

@@ -13,7 +13,8 @@ BOOL WINAPI onConsoleEvent(DWORD)
 {
     // Another thread: the notice is queued to the GUI thread.
     if (QuitSignals *to = receiver.data())
-        QMetaObject::invokeMethod(to, [to] { emit to->received(SIGINT); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            to, [to] { emit to->received(SIGINT); }, Qt::QueuedConnection);
     return TRUE;
 }
 } // namespace
@@ -22,9 +23,7 @@ struct QuitSignals::Private
 {
 };
 
-QuitSignals::QuitSignals(QObject *parent)
-    : QObject(parent)
-    , d(new Private)
+QuitSignals::QuitSignals(QObject *parent) : QObject(parent), d(new Private)
 {
     receiver = this;
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);

@@ -10,7 +10,8 @@ FileRead readRegularFile(const QString &path, qint64 limit)
 {
     FileRead read;
     if (!QFileInfo(path).isFile()) {
-        read.problem = QCoreApplication::translate("FileHelpers", "%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        read.problem = QCoreApplication::translate("FileHelpers", "%1 is not a regular file")
+                           .arg(QDir::toNativeSeparators(path));
         return read;
     }
     QFile file(path);
@@ -26,7 +27,8 @@ FileRead readRegularFile(const QString &path, qint64 limit)
 bool openRegularFile(QFile &file, const QString &path, QString *problem)
 {
     if (!QFileInfo(path).isFile()) {
-        *problem = QCoreApplication::translate("FileHelpers", "%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        *problem = QCoreApplication::translate("FileHelpers", "%1 is not a regular file")
+                       .arg(QDir::toNativeSeparators(path));
         return false;
     }
     file.setFileName(path);

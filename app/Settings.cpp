@@ -57,8 +57,8 @@ void setPairValue(QJsonObject &object, const QString &key, int first, int second
 void settingsFromJson(Settings &settings, const QJsonObject &object)
 {
     int unused1 = 0, unused2 = 0;
-    settings.geometryKnown = pairFromJson(object.value(QStringLiteral("pos")), unused1, unused2)
-                             && pairFromJson(object.value(QStringLiteral("size")), unused1, unused2);
+    settings.geometryKnown = pairFromJson(object.value(QStringLiteral("pos")), unused1, unused2) &&
+                             pairFromJson(object.value(QStringLiteral("size")), unused1, unused2);
     settings.pos = pointFromJson(object.value(QStringLiteral("pos")));
     settings.size = sizeFromJson(object.value(QStringLiteral("size")));
     settings.timeout = object.value(QStringLiteral("timeout")).toInt(0);
@@ -124,7 +124,8 @@ QJsonValue::Type expectedType(const QString &key)
 {
     if (key == QLatin1String("timeout"))
         return QJsonValue::Double;
-    if (key == QLatin1String("archeTypes") || key == QLatin1String("binaryCaches") || key == QLatin1String("installedByName"))
+    if (key == QLatin1String("archeTypes") || key == QLatin1String("binaryCaches") ||
+        key == QLatin1String("installedByName"))
         return QJsonValue::Array;
     if (key == QLatin1String("cleanAfterBuild"))
         return QJsonValue::Bool;
@@ -157,7 +158,8 @@ void removeLeftTemporaries(const QString &path)
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDir folder = info.absoluteDir();
-    for (const QString &name : folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+    for (const QString &name :
+         folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
         if (pattern.match(name).hasMatch())
             QFile::remove(folder.filePath(name));
 }
@@ -165,7 +167,8 @@ void removeLeftTemporaries(const QString &path)
 // Beside the damaged file, never over an earlier copy.
 QString keepDamaged(const QString &path)
 {
-    const QString stem = path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem = path + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString kept = stem;
     for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
         kept = stem + QStringLiteral("-%1").arg(n);
@@ -197,9 +200,12 @@ QStringList loadSettings()
     const QFileInfo info(path); // a symbolic link is followed
     if (info.exists() && !info.isFile()) {
         pathUsable = false;
-        problems << (info.isDir() ? text("%1 is a folder, not a settings file: settings are not read from it or saved to it")
-                                  : text("%1 is not a regular file: settings are not read from it or saved to it"))
-                        .arg(shown);
+        problems
+            << (info.isDir()
+                    ? text(
+                          "%1 is a folder, not a settings file: settings are not read from it or saved to it")
+                    : text("%1 is not a regular file: settings are not read from it or saved to it"))
+                   .arg(shown);
         baseline = appSettings;
         return problems;
     }
@@ -208,7 +214,8 @@ QStringList loadSettings()
     if (info.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
             pathUsable = false;
-            problems << text("%1 cannot be read (%2): settings are not saved over it").arg(shown, file.errorString());
+            problems << text("%1 cannot be read (%2): settings are not saved over it")
+                            .arg(shown, file.errorString());
             baseline = appSettings;
             return problems;
         }
@@ -228,10 +235,12 @@ QStringList loadSettings()
         const QString kept = keepDamaged(path);
         if (kept.isEmpty()) {
             pathUsable = false;
-            problems << text("%1 is damaged (%2) and cannot be moved aside: it is left as it is, and settings are not saved over it")
+            problems << text("%1 is damaged (%2) and cannot be moved aside: it is left as it is, and "
+                             "settings are not saved over it")
                             .arg(shown, why);
         } else {
-            problems << text("%1 was damaged (%2): it is kept as %3, and the program starts with the defaults")
+            problems << text(
+                            "%1 was damaged (%2): it is kept as %3, and the program starts with the defaults")
                             .arg(shown, why, QDir::toNativeSeparators(kept));
         }
         baseline = appSettings;
@@ -242,7 +251,8 @@ QStringList loadSettings()
     for (const QString &key : settingsObject(defaults).keys()) {
         if (!object.contains(key) || object.value(key).type() == expectedType(key))
             continue;
-        problems << text("%1: \"%2\" was not %3; that setting is back to its default").arg(shown, key, typeName(expectedType(key)));
+        problems << text("%1: \"%2\" was not %3; that setting is back to its default")
+                        .arg(shown, key, typeName(expectedType(key)));
         object.remove(key);
         forcedKeys.insert(key);
     }
@@ -268,7 +278,8 @@ bool saveSettings(QString *error)
             merged.insert(it.key(), it.value());
     QString why;
     if (!writeFileAtomically(path, QJsonDocument(merged).toJson(), &why)) {
-        qWarning("Settings not saved to %s: %s", qPrintable(QFileInfo(path).absoluteFilePath()), qPrintable(why));
+        qWarning("Settings not saved to %s: %s", qPrintable(QFileInfo(path).absoluteFilePath()),
+                 qPrintable(why));
         if (error)
             *error = why;
         return false;

@@ -12,10 +12,11 @@ bool asksForJapanese(const QStringList &uiLanguages)
 {
     for (const QString &language : uiLanguages) {
         const QString lower = language.toLower();
-        if (lower == QLatin1String("ja") || lower.startsWith(QLatin1String("ja-")) || lower.startsWith(QLatin1String("ja_")))
+        if (lower == QLatin1String("ja") || lower.startsWith(QLatin1String("ja-")) ||
+            lower.startsWith(QLatin1String("ja_")))
             return true;
-        if (lower == QLatin1String("en") || lower.startsWith(QLatin1String("en-")) || lower.startsWith(QLatin1String("en_"))
-            || lower == QLatin1String("c"))
+        if (lower == QLatin1String("en") || lower.startsWith(QLatin1String("en-")) ||
+            lower.startsWith(QLatin1String("en_")) || lower == QLatin1String("c"))
             return false;
     }
     return false;
@@ -23,7 +24,8 @@ bool asksForJapanese(const QStringList &uiLanguages)
 
 void loadTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator, const QString &installedFolder)
 {
-    const bool local = isFile(QStringLiteral("translations/main_ja.qm")) || isFile(QStringLiteral("translations/qt_ja.qm"));
+    const bool local =
+        isFile(QStringLiteral("translations/main_ja.qm")) || isFile(QStringLiteral("translations/qt_ja.qm"));
     // qt_ja only names the catalogues of Qt's modules and fails when one is
     // missing: qtbase_ja alone still gives the standard buttons and dialogs.
     auto loadQt = [&qtTranslator](const QString &folder) {
@@ -49,7 +51,8 @@ void loadTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator, co
 
 QString installedTranslationsFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TARNWICK_TRANSLATIONS_FROM_BINARY));
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(TARNWICK_TRANSLATIONS_FROM_BINARY));
 }
 
 void installTranslations(QTranslator &qtTranslator, QTranslator &mainTranslator)

@@ -47,20 +47,23 @@ QString listValue(const AssetSourceList &list, const std::function<QString(const
 bool AssetSourceList::canStore() const
 {
     return std::any_of(sources.cbegin(), sources.cend(), [](const AssetSource &s) {
-        return s.enabled && s.kind != AssetSource::Script && s.access == AssetSource::ReadWrite
-            && !s.location.trimmed().isEmpty();
+        return s.enabled && s.kind != AssetSource::Script && s.access == AssetSource::ReadWrite &&
+               !s.location.trimmed().isEmpty();
     });
 }
 
-PassedAssetSources passedAssetSources(const AssetSourceList &list, const std::function<QString(const QString &)> &token)
+PassedAssetSources passedAssetSources(const AssetSourceList &list,
+                                      const std::function<QString(const QString &)> &token)
 {
     PassedAssetSources passed;
     passed.name = QStringLiteral("X_VCPKG_ASSET_SOURCES");
     passed.value = listValue(list, [&](const AssetSource &source) {
-        return source.kind == AssetSource::Http && !source.secretId.isEmpty() ? token(source.secretId) : QString();
+        return source.kind == AssetSource::Http && !source.secretId.isEmpty() ? token(source.secretId)
+                                                                              : QString();
     });
     passed.shown = listValue(list, [](const AssetSource &source) {
-        return source.kind == AssetSource::Http && !source.secretId.isEmpty() ? QStringLiteral("***") : QString();
+        return source.kind == AssetSource::Http && !source.secretId.isEmpty() ? QStringLiteral("***")
+                                                                              : QString();
     });
     for (const AssetSource &source : list.sources) {
         if (!source.enabled || source.kind != AssetSource::Http || source.secretId.isEmpty())
@@ -103,8 +106,9 @@ AssetSourceList assetSourcesFromValue(const QString &value, QHash<QString, QStri
             // The template may hold commas of its own: all after the provider, as written.
             source.location = fields.mid(1).join(QLatin1Char(','));
             list.sources << source;
-        } else if (provider == QLatin1String("x-azurl") && fields.size() >= 2 && fields.size() <= 4
-                   && (fields.size() < 4 || fields.at(3) == QLatin1String("read") || fields.at(3) == QLatin1String("readwrite"))) {
+        } else if (provider == QLatin1String("x-azurl") && fields.size() >= 2 && fields.size() <= 4 &&
+                   (fields.size() < 4 || fields.at(3) == QLatin1String("read") ||
+                    fields.at(3) == QLatin1String("readwrite"))) {
             AssetSource source;
             const QUrl url(fields.at(1).trimmed());
             if (url.isLocalFile()) {
@@ -118,7 +122,8 @@ AssetSourceList assetSourcesFromValue(const QString &value, QHash<QString, QStri
                 source.secretId = newId();
                 secrets.insert(source.secretId, fields.at(2));
             }
-            source.access = fields.value(3) == QLatin1String("readwrite") ? AssetSource::ReadWrite : AssetSource::Read;
+            source.access =
+                fields.value(3) == QLatin1String("readwrite") ? AssetSource::ReadWrite : AssetSource::Read;
             list.sources << source;
         } else if (notUnderstood) {
             *notUnderstood << entry;
@@ -144,8 +149,9 @@ AssetSourceList assetSourcesFromJson(const QJsonObject &object)
         if (!known)
             continue;
         source.location = entry.value(QStringLiteral("location")).toString();
-        source.access = entry.value(QStringLiteral("access")).toString() == QLatin1String("readwrite") ? AssetSource::ReadWrite
-                                                                                                      : AssetSource::Read;
+        source.access = entry.value(QStringLiteral("access")).toString() == QLatin1String("readwrite")
+                            ? AssetSource::ReadWrite
+                            : AssetSource::Read;
         source.enabled = entry.value(QStringLiteral("enabled")).toBool(true);
         if (source.kind == AssetSource::Http)
             source.secretId = entry.value(QStringLiteral("token")).toString();

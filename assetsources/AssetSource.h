@@ -26,8 +26,8 @@ struct AssetSource
 
     bool operator==(const AssetSource &o) const
     {
-        return kind == o.kind && location == o.location && access == o.access && enabled == o.enabled
-            && secretId == o.secretId;
+        return kind == o.kind && location == o.location && access == o.access && enabled == o.enabled &&
+               secretId == o.secretId;
     }
 };
 using AssetSources = QList<AssetSource>;
@@ -41,7 +41,10 @@ struct AssetSourceList
     bool isEmpty() const { return sources.isEmpty() && !blockOrigin; }
     // An enabled source the tool stores what it downloads to.
     bool canStore() const;
-    bool operator==(const AssetSourceList &o) const { return sources == o.sources && blockOrigin == o.blockOrigin; }
+    bool operator==(const AssetSourceList &o) const
+    {
+        return sources == o.sources && blockOrigin == o.blockOrigin;
+    }
 };
 
 // What a command that downloads gets, in its environment as X_VCPKG_ASSET_SOURCES.
@@ -49,7 +52,8 @@ using PassedAssetSources = EnvironmentValue;
 
 // "x-azurl,file:///srv/mirror,,readwrite;x-azurl,https://mirror.example.com/a,<token>;x-script,…;x-block-origin".
 // token gives what the store keeps by id. Empty for an empty list.
-PassedAssetSources passedAssetSources(const AssetSourceList &list, const std::function<QString(const QString &)> &token);
+PassedAssetSources passedAssetSources(const AssetSourceList &list,
+                                      const std::function<QString(const QString &)> &token);
 // The same list with x-block-origin whatever it said: downloads from the mirrors alone.
 AssetSourceList blockingOrigins(AssetSourceList list);
 
@@ -57,7 +61,8 @@ AssetSourceList blockingOrigins(AssetSourceList list);
 // tokens go to secrets by the ids their entries get, and what this program does
 // not know (another provider, a field too many) to notUnderstood, as written.
 AssetSourceList assetSourcesFromValue(const QString &value, QHash<QString, QString> &secrets,
-                                      const std::function<QString()> &newId, QStringList *notUnderstood = nullptr);
+                                      const std::function<QString()> &newId,
+                                      QStringList *notUnderstood = nullptr);
 
 AssetSourceList assetSourcesFromJson(const QJsonObject &object);
 QJsonObject assetSourcesToJson(const AssetSourceList &list);

@@ -1,9 +1,9 @@
 #include "assetsources/AssetSourceSetup.h"
 
 #include "app/Settings.h"
-#include "secrets/SecretStore.h"
 #include "assetsources/AssetSourceTester.h"
 #include "runner/VCPKGProcess.h"
+#include "secrets/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -48,7 +48,8 @@ QString listProblem(const AssetSourceList &list)
     return QString();
 }
 
-bool save(VCPKGProcess *runner, const AssetSourceList &list, const QHash<QString, QString> &tokens, QString *error)
+bool save(VCPKGProcess *runner, const AssetSourceList &list, const QHash<QString, QString> &tokens,
+          QString *error)
 {
     QSet<QString> kept;
     for (const AssetSource &source : list.sources)
@@ -56,12 +57,14 @@ bool save(VCPKGProcess *runner, const AssetSourceList &list, const QHash<QString
             kept.insert(source.secretId);
     for (auto it = tokens.cbegin(); it != tokens.cend(); ++it) {
         QString why;
-        if (it.key().isEmpty() || SecretStore::write(it.key(), kept.contains(it.key()) ? it.value() : QString(), &why))
+        if (it.key().isEmpty() ||
+            SecretStore::write(it.key(), kept.contains(it.key()) ? it.value() : QString(), &why))
             continue;
         // A mirror naming a token the store lacks would go out without it: nothing is kept.
         if (error)
-            *error = QCoreApplication::translate("AssetSourceSetup", "the tokens could not be stored in %1: %2")
-                         .arg(SecretStore::location(), why);
+            *error =
+                QCoreApplication::translate("AssetSourceSetup", "the tokens could not be stored in %1: %2")
+                    .arg(SecretStore::location(), why);
         return false;
     }
     for (const AssetSource &source : saved().sources) // the tokens of mirrors that are gone go with them

@@ -24,5 +24,6 @@ QString listProblem(const AssetSourceList &list);
 // tokens: the new token of a mirror by its id (an empty one takes it away); mirrors
 // not named keep what is stored. The tokens are stored first: when the store cannot
 // take them nothing is kept and error says why. Then the runner gets the list.
-bool save(VCPKGProcess *runner, const AssetSourceList &list, const QHash<QString, QString> &tokens, QString *error);
+bool save(VCPKGProcess *runner, const AssetSourceList &list, const QHash<QString, QString> &tokens,
+          QString *error);
 } // namespace AssetSourceSetup

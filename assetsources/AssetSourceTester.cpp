@@ -17,10 +17,7 @@ QString text(const char *source)
 }
 } // namespace
 
-AssetSourceTester::AssetSourceTester(QObject *parent)
-    : QObject(parent)
-{
-}
+AssetSourceTester::AssetSourceTester(QObject *parent) : QObject(parent) {}
 
 QString AssetSourceTester::scriptProblem(const QString &commandTemplate)
 {
@@ -30,7 +27,8 @@ QString AssetSourceTester::scriptProblem(const QString &commandTemplate)
     if (!commandTemplate.contains(QLatin1String("{dst}")))
         return text("the command must write the file to {dst}");
     const QString program = words.first();
-    const QString found = program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+    const QString found =
+        program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
     const QFileInfo info(found);
     if (found.isEmpty() || !info.exists())
         return text("the script %1 does not exist").arg(program);
@@ -56,7 +54,8 @@ void AssetSourceTester::test(int id, const AssetSource &source, const QString &t
     };
     if (source.kind == AssetSource::Folder) {
         const QString problem = BinaryCacheTester::folderProblem(
-            source.location, source.access == AssetSource::ReadWrite ? BinaryCacheSource::ReadWrite : BinaryCacheSource::Read);
+            source.location,
+            source.access == AssetSource::ReadWrite ? BinaryCacheSource::ReadWrite : BinaryCacheSource::Read);
         answer(problem.isEmpty(), problem.isEmpty() ? text("the folder is usable") : problem);
         return;
     }
@@ -83,9 +82,11 @@ void AssetSourceTester::test(int id, const AssetSource &source, const QString &t
             result = {true, text("the mirror answers (HTTP 404 for a file it does not have)")};
         else if (status == 401 || status == 403)
             result.text = text("the mirror refuses access (HTTP %1): check the token").arg(status);
-        else if (status >= 300 && status < 400) // not followed: the token would go to whoever the mirror names
-            result.text = text("the mirror redirects to %1").arg(answer.error.isEmpty() ? text("an address it does not give")
-                                                                                         : answer.error);
+        else if (status >= 300 &&
+                 status < 400) // not followed: the token would go to whoever the mirror names
+            result.text =
+                text("the mirror redirects to %1")
+                    .arg(answer.error.isEmpty() ? text("an address it does not give") : answer.error);
         else if (status >= 200 && status < 300)
             result = {true, text("the mirror answers (HTTP %1)").arg(status)};
         else

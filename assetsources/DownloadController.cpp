@@ -14,8 +14,7 @@ QString text(const char *source)
 } // namespace
 
 DownloadController::DownloadController(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
+    : QObject(parent), runner(runner)
 {
 }
 
@@ -56,7 +55,8 @@ QString DownloadController::start(const QStringList &specs, const QString &proje
     if (!problem.isEmpty())
         return problem;
     QString tokenProblem;
-    const PassedAssetSources sources = AssetSourceSetup::argumentFor(offline ? blockingOrigins(list) : list, &tokenProblem);
+    const PassedAssetSources sources =
+        AssetSourceSetup::argumentFor(offline ? blockingOrigins(list) : list, &tokenProblem);
     if (!tokenProblem.isEmpty())
         return text("a mirror's token cannot be read: %1").arg(tokenProblem);
     auto scratch = std::make_shared<QTemporaryDir>();
@@ -64,23 +64,26 @@ QString DownloadController::start(const QStringList &specs, const QString &proje
         return text("no scratch folder for the run: %1").arg(scratch->errorString());
     const quint64 id = ++run;
     running = true;
-    CommandReply *reply = runner->askDownloads(projectFolder, downloadArguments(specs, scratch->path()), sources);
+    CommandReply *reply =
+        runner->askDownloads(projectFolder, downloadArguments(specs, scratch->path()), sources);
     // The roots belong to the run, not to whoever shows it: they go with the reply, once the tool has ended.
     connect(reply, &CommandReply::finished, reply, [scratch] {});
-    connect(reply, &CommandReply::finished, this, [this, id, offline](const CommandResult &result, CommandReply::End end) {
-        if (id != run)
-            return;
-        DownloadReport report;
-        report.offlineCheck = offline;
-        report.rows = downloadRows(result.lines);
-        if (end == CommandReply::End::Stopped)
-            report.problem = text("The run was stopped.");
-        else if (end == CommandReply::End::NotRun)
-            report.problem = text("The run did not start: %1").arg(result.status.reason);
-        else if (!result.status.succeeded())
-            report.problem = text("vcpkg could not plan the downloads: %1").arg(toolMessage(result.lines, result.status));
-        running = false;
-        emit finished(report);
-    });
+    connect(reply, &CommandReply::finished, this,
+            [this, id, offline](const CommandResult &result, CommandReply::End end) {
+                if (id != run)
+                    return;
+                DownloadReport report;
+                report.offlineCheck = offline;
+                report.rows = downloadRows(result.lines);
+                if (end == CommandReply::End::Stopped)
+                    report.problem = text("The run was stopped.");
+                else if (end == CommandReply::End::NotRun)
+                    report.problem = text("The run did not start: %1").arg(result.status.reason);
+                else if (!result.status.succeeded())
+                    report.problem = text("vcpkg could not plan the downloads: %1")
+                                         .arg(toolMessage(result.lines, result.status));
+                running = false;
+                emit finished(report);
+            });
     return QString();
 }

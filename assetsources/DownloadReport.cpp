@@ -2,8 +2,8 @@
 
 #include "formats/DownloadOrigins.h"
 #include "formats/PackageSpec.h"
-#include "runner/PackageOutcome.h"
 #include "formats/PlanLine.h"
+#include "runner/PackageOutcome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,10 +59,12 @@ QString DownloadRow::advice() const
     case NotStored:
         return text("Add a mirror that is read and write, then Download only again.");
     case Missing:
-        return site.isEmpty() ? text("Fill the mirror with Download only on a machine that reaches the original site.")
-                              : text("Fill the mirror with Download only on a machine that reaches %1.").arg(site);
+        return site.isEmpty()
+                   ? text("Fill the mirror with Download only on a machine that reaches the original site.")
+                   : text("Fill the mirror with Download only on a machine that reaches %1.").arg(site);
     case FetchedWithGit:
-        return text("Keep %1 reachable from the build machines, or give the port an overlay that downloads an archive "
+        return text("Keep %1 reachable from the build machines, or give the port an overlay that downloads "
+                    "an archive "
                     "(vcpkg_download_distfile) instead of using git.")
             .arg(file);
     default:
@@ -72,7 +74,8 @@ QString DownloadRow::advice() const
 
 bool DownloadReport::ready() const
 {
-    return problem.isEmpty() && std::all_of(rows.cbegin(), rows.cend(), [](const DownloadRow &r) { return r.servedOffline(); });
+    return problem.isEmpty() &&
+           std::all_of(rows.cbegin(), rows.cend(), [](const DownloadRow &r) { return r.servedOffline(); });
 }
 
 QString DownloadReport::summary() const
@@ -99,7 +102,8 @@ QString DownloadReport::summary() const
         parts << text("nothing to download");
     if (!offlineCheck)
         return text("Downloaded: %1").arg(parts.join(QStringLiteral(", ")));
-    return (ready() ? text("Ready for offline: %1") : text("Not ready for offline: %1")).arg(parts.join(QStringLiteral(", ")));
+    return (ready() ? text("Ready for offline: %1") : text("Not ready for offline: %1"))
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 QList<DownloadRow> downloadRows(const QStringList &lines)
@@ -128,7 +132,8 @@ QList<DownloadRow> downloadRows(const QStringList &lines)
                 continue;
             any = true;
             const bool mirrorAsked = origin.viaAssetCache && origin.kind != DownloadOrigin::FetchedWithGit;
-            rows << DownloadRow{stateOf(origin.kind), package, origin.file, mirrorAsked ? origin.where : QString(),
+            rows << DownloadRow{stateOf(origin.kind), package, origin.file,
+                                mirrorAsked ? origin.where : QString(),
                                 origin.site.isEmpty() && !origin.viaAssetCache ? origin.where : origin.site};
         }
         if (!any)
@@ -140,8 +145,8 @@ QList<DownloadRow> downloadRows(const QStringList &lines)
 QStringList downloadArguments(const QStringList &specs, const QString &scratch)
 {
     const QDir dir(scratch);
-    return specs
-         + QStringList{QStringLiteral("--only-downloads"),
+    return specs +
+           QStringList{QStringLiteral("--only-downloads"),
                        QStringLiteral("--x-install-root=") + dir.filePath(QStringLiteral("installed")),
                        QStringLiteral("--x-packages-root=") + dir.filePath(QStringLiteral("packages")),
                        QStringLiteral("--x-buildtrees-root=") + dir.filePath(QStringLiteral("buildtrees")),

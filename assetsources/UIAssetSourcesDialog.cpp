@@ -1,9 +1,9 @@
 #include "assetsources/UIAssetSourcesDialog.h"
 
-#include "secrets/SecretStore.h"
 #include "assetsources/AssetSourceSetup.h"
 #include "assetsources/AssetSourceTester.h"
 #include "assetsources/DownloadController.h"
+#include "secrets/SecretStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,7 +39,8 @@ QString kindText(AssetSource::Kind kind)
 
 QString accessText(AssetSource::Access access)
 {
-    return access == AssetSource::ReadWrite ? UIAssetSourcesDialog::tr("read and write") : UIAssetSourcesDialog::tr("read");
+    return access == AssetSource::ReadWrite ? UIAssetSourcesDialog::tr("read and write")
+                                            : UIAssetSourcesDialog::tr("read");
 }
 } // namespace
 
@@ -110,9 +111,12 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
     dialog->setWindowTitle(UIAssetSourcesDialog::tr("Downloads through a mirror"));
     dialog->resize(820, 640);
     auto *layout = new QVBoxLayout(dialog);
-    label_intro = new QLabel(UIAssetSourcesDialog::tr(
-        "Source archives and tools are fetched through these mirrors, in this order, before the original sites, for every "
-        "install, upgrade and project install. Files in a mirror are named by their SHA-512."), dialog);
+    label_intro =
+        new QLabel(UIAssetSourcesDialog::tr(
+                       "Source archives and tools are fetched through these mirrors, in this order, before "
+                       "the original sites, for every "
+                       "install, upgrade and project install. Files in a mirror are named by their SHA-512."),
+                   dialog);
     label_intro->setObjectName(QStringLiteral("label_intro"));
     label_intro->setWordWrap(true);
     layout->addWidget(label_intro);
@@ -121,8 +125,9 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
     treeWidget_sources = new QTreeWidget(dialog);
     treeWidget_sources->setObjectName(QStringLiteral("treeWidget_sources"));
     treeWidget_sources->setRootIsDecorated(false);
-    treeWidget_sources->setHeaderLabels({UIAssetSourcesDialog::tr("Mirror"), UIAssetSourcesDialog::tr("Where"),
-                                         UIAssetSourcesDialog::tr("Use"), UIAssetSourcesDialog::tr("Test")});
+    treeWidget_sources->setHeaderLabels({UIAssetSourcesDialog::tr("Mirror"),
+                                         UIAssetSourcesDialog::tr("Where"), UIAssetSourcesDialog::tr("Use"),
+                                         UIAssetSourcesDialog::tr("Test")});
     treeWidget_sources->header()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
     middle->addWidget(treeWidget_sources, 1);
     auto *buttons = new QVBoxLayout();
@@ -132,7 +137,8 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
         b->setAutoDefault(false);
         into->addWidget(b);
     };
-    button(pushButton_addFolder, "pushButton_addFolder", UIAssetSourcesDialog::tr("Add folder mirror…"), buttons);
+    button(pushButton_addFolder, "pushButton_addFolder", UIAssetSourcesDialog::tr("Add folder mirror…"),
+           buttons);
     button(pushButton_addHttp, "pushButton_addHttp", UIAssetSourcesDialog::tr("Add HTTP mirror"), buttons);
     button(pushButton_addScript, "pushButton_addScript", UIAssetSourcesDialog::tr("Add script"), buttons);
     button(pushButton_remove, "pushButton_remove", UIAssetSourcesDialog::tr("Remove"), buttons);
@@ -160,7 +166,8 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
     lineEdit_token->setEchoMode(QLineEdit::Password);
     form->addRow(UIAssetSourcesDialog::tr("Token:"), lineEdit_token);
     layout->addLayout(form);
-    checkBox_blockOrigin = new QCheckBox(UIAssetSourcesDialog::tr("Block downloads from the original sites"), dialog);
+    checkBox_blockOrigin =
+        new QCheckBox(UIAssetSourcesDialog::tr("Block downloads from the original sites"), dialog);
     checkBox_blockOrigin->setObjectName(QStringLiteral("checkBox_blockOrigin"));
     layout->addWidget(checkBox_blockOrigin);
 
@@ -190,14 +197,17 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
     comboBox_downloadSet = new QComboBox(dialog);
     comboBox_downloadSet->setObjectName(QStringLiteral("comboBox_downloadSet"));
     downloadRow->addWidget(comboBox_downloadSet, 1);
-    button(pushButton_downloadOnly, "pushButton_downloadOnly", UIAssetSourcesDialog::tr("Download only"), downloadRow);
-    button(pushButton_offline, "pushButton_offline", UIAssetSourcesDialog::tr("Ready for offline?"), downloadRow);
+    button(pushButton_downloadOnly, "pushButton_downloadOnly", UIAssetSourcesDialog::tr("Download only"),
+           downloadRow);
+    button(pushButton_offline, "pushButton_offline", UIAssetSourcesDialog::tr("Ready for offline?"),
+           downloadRow);
     layout->addLayout(downloadRow);
     treeWidget_downloads = new QTreeWidget(dialog);
     treeWidget_downloads->setObjectName(QStringLiteral("treeWidget_downloads"));
     treeWidget_downloads->setRootIsDecorated(false);
-    treeWidget_downloads->setHeaderLabels({UIAssetSourcesDialog::tr("Package"), UIAssetSourcesDialog::tr("File"),
-                                           UIAssetSourcesDialog::tr("In the mirror"), UIAssetSourcesDialog::tr("What to do")});
+    treeWidget_downloads->setHeaderLabels(
+        {UIAssetSourcesDialog::tr("Package"), UIAssetSourcesDialog::tr("File"),
+         UIAssetSourcesDialog::tr("In the mirror"), UIAssetSourcesDialog::tr("What to do")});
     treeWidget_downloads->header()->setSectionResizeMode(AdviceColumn, QHeaderView::Stretch);
     layout->addWidget(treeWidget_downloads, 1);
     label_downloads = new QLabel(dialog);
@@ -231,17 +241,21 @@ void UIAssetSourcesDialogPrivate::showList()
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(KindColumn, entry.source.enabled ? Qt::Checked : Qt::Unchecked);
             QString where = entry.source.location;
-            if (entry.source.kind == AssetSource::Http
-                && ((entry.tokenSet && !entry.token.isEmpty()) || (!entry.tokenSet && !entry.source.secretId.isEmpty())))
+            if (entry.source.kind == AssetSource::Http &&
+                ((entry.tokenSet && !entry.token.isEmpty()) ||
+                 (!entry.tokenSet && !entry.source.secretId.isEmpty())))
                 where += UIAssetSourcesDialog::tr("  (with a token)");
             item->setText(LocationColumn, where);
-            item->setText(AccessColumn, entry.source.kind == AssetSource::Script ? QString() : accessText(entry.source.access));
+            item->setText(AccessColumn, entry.source.kind == AssetSource::Script
+                                            ? QString()
+                                            : accessText(entry.source.access));
             item->setText(ResultColumn, results.value(entry.serial));
             item->setToolTip(ResultColumn, results.value(entry.serial));
         }
         treeWidget_sources->resizeColumnToContents(KindColumn);
         if (!entries.isEmpty())
-            treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
+            treeWidget_sources->setCurrentItem(
+                treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
     }
     showCurrent();
     changed();
@@ -260,21 +274,25 @@ void UIAssetSourcesDialogPrivate::showCurrent()
         lineEdit_location->setPlaceholderText(QStringLiteral("https://mirror.example.com/vcpkg-assets"));
         break;
     case AssetSource::Script:
-        lineEdit_location->setPlaceholderText(QStringLiteral("/usr/local/bin/fetch-asset {url} {sha512} {dst}"));
+        lineEdit_location->setPlaceholderText(
+            QStringLiteral("/usr/local/bin/fetch-asset {url} {sha512} {dst}"));
         break;
     case AssetSource::Folder:
-        lineEdit_location->setPlaceholderText(UIAssetSourcesDialog::tr("a folder every machine of the team can reach"));
+        lineEdit_location->setPlaceholderText(
+            UIAssetSourcesDialog::tr("a folder every machine of the team can reach"));
         break;
     }
     pushButton_browse->setEnabled(any && kind == AssetSource::Folder);
     comboBox_access->setEnabled(any && kind != AssetSource::Script);
-    comboBox_access->setCurrentIndex(any ? comboBox_access->findData(int(entries.at(index).source.access)) : -1);
+    comboBox_access->setCurrentIndex(any ? comboBox_access->findData(int(entries.at(index).source.access))
+                                         : -1);
     const bool http = any && kind == AssetSource::Http;
     lineEdit_token->setEnabled(http);
     lineEdit_token->setText(http && entries.at(index).tokenSet ? entries.at(index).token : QString());
-    lineEdit_token->setPlaceholderText(http && !entries.at(index).tokenSet && !entries.at(index).source.secretId.isEmpty()
-                                           ? UIAssetSourcesDialog::tr("stored; type to replace it")
-                                           : UIAssetSourcesDialog::tr("a SAS or other query the mirror wants (optional)"));
+    lineEdit_token->setPlaceholderText(
+        http && !entries.at(index).tokenSet && !entries.at(index).source.secretId.isEmpty()
+            ? UIAssetSourcesDialog::tr("stored; type to replace it")
+            : UIAssetSourcesDialog::tr("a SAS or other query the mirror wants (optional)"));
     pushButton_remove->setEnabled(any);
     pushButton_test->setEnabled(any);
     pushButton_up->setEnabled(index > 0);
@@ -296,14 +314,17 @@ void UIAssetSourcesDialogPrivate::changed()
     for (int i = 0; i < entries.size(); ++i) // shown masked, as it will be passed
         if (entries.at(i).tokenSet && entries.at(i).source.kind == AssetSource::Http)
             shown.sources[i].secretId = entries.at(i).token.isEmpty() ? QString() : QStringLiteral("typed");
-    const QString value = passedAssetSources(shown, [](const QString &) { return QStringLiteral("***"); }).shown;
-    label_value->setText(value.isEmpty() ? UIAssetSourcesDialog::tr("Nothing is passed: downloads come from the original sites.")
+    const QString value =
+        passedAssetSources(shown, [](const QString &) { return QStringLiteral("***"); }).shown;
+    label_value->setText(value.isEmpty() ? UIAssetSourcesDialog::tr(
+                                               "Nothing is passed: downloads come from the original sites.")
                                          : QStringLiteral("X_VCPKG_ASSET_SOURCES=") + value);
     const bool saved = !dirty;
     const bool idle = !downloads->isRunning();
     pushButton_downloadOnly->setEnabled(saved && idle && comboBox_downloadSet->count() > 0);
     pushButton_offline->setEnabled(saved && idle && comboBox_downloadSet->count() > 0);
-    const QString hint = saved ? QString() : UIAssetSourcesDialog::tr("Save the list first: the runs use the saved mirrors.");
+    const QString hint =
+        saved ? QString() : UIAssetSourcesDialog::tr("Save the list first: the runs use the saved mirrors.");
     pushButton_downloadOnly->setToolTip(hint);
     pushButton_offline->setToolTip(hint);
 }
@@ -331,7 +352,8 @@ void UIAssetSourcesDialogPrivate::move(int by)
     treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(index + by));
 }
 
-void UIAssetSourcesDialogPrivate::showEntries(const AssetSourceList &start, const QHash<QString, QString> &typedTokens)
+void UIAssetSourcesDialogPrivate::showEntries(const AssetSourceList &start,
+                                              const QHash<QString, QString> &typedTokens)
 {
     entries.clear();
     results.clear();
@@ -354,7 +376,9 @@ void UIAssetSourcesDialogPrivate::startDownloads(bool offline)
 {
     const QString choice = comboBox_downloadSet->currentData().toString();
     const bool project = choice == QLatin1String("project");
-    const QStringList specs = project ? QStringList() : choice == QLatin1String("ticked") ? tickedSpecs : installedSpecs;
+    const QStringList specs = project                             ? QStringList()
+                              : choice == QLatin1String("ticked") ? tickedSpecs
+                                                                  : installedSpecs;
     const QString folder = project ? projectFolder : QString();
     const QString problem = offline ? downloads->checkOffline(specs, folder) : downloads->fill(specs, folder);
     if (!problem.isEmpty()) {
@@ -362,8 +386,9 @@ void UIAssetSourcesDialogPrivate::startDownloads(bool offline)
         return;
     }
     treeWidget_downloads->clear();
-    label_downloads->setText(offline ? UIAssetSourcesDialog::tr("Downloading with the original sites blocked…")
-                                     : UIAssetSourcesDialog::tr("Downloading into the mirror…"));
+    label_downloads->setText(offline
+                                 ? UIAssetSourcesDialog::tr("Downloading with the original sites blocked…")
+                                 : UIAssetSourcesDialog::tr("Downloading into the mirror…"));
     changed();
 }
 
@@ -374,7 +399,9 @@ void UIAssetSourcesDialogPrivate::showReport(const DownloadReport &report)
         auto *item = new QTreeWidgetItem(treeWidget_downloads);
         item->setText(PackageColumn, row.package);
         item->setText(FileColumn, row.file);
-        item->setText(StateColumn, (row.servedOffline() ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) + row.stateText());
+        item->setText(StateColumn,
+                      (row.servedOffline() ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
+                          row.stateText());
         item->setToolTip(StateColumn, row.mirror);
         item->setText(AdviceColumn, row.advice());
         item->setToolTip(AdviceColumn, row.advice());
@@ -386,9 +413,9 @@ void UIAssetSourcesDialogPrivate::showReport(const DownloadReport &report)
 }
 
 UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringList &tickedSpecs,
-                                           const QStringList &installedSpecs, const QString &projectFolder, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIAssetSourcesDialogPrivate)
+                                           const QStringList &installedSpecs, const QString &projectFolder,
+                                           QWidget *parent)
+    : QDialog(parent), d(new UIAssetSourcesDialogPrivate)
 {
     d->q = this;
     d->runner = runner;
@@ -399,34 +426,39 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
     d->downloads = new DownloadController(runner, this);
     d->setupUi(this);
     if (!projectFolder.isEmpty())
-        d->comboBox_downloadSet->addItem(tr("The project in %1").arg(projectFolder), QStringLiteral("project"));
+        d->comboBox_downloadSet->addItem(tr("The project in %1").arg(projectFolder),
+                                         QStringLiteral("project"));
     if (!tickedSpecs.isEmpty())
-        d->comboBox_downloadSet->addItem(tr("The ticked ports and what they need (%n)", nullptr, int(tickedSpecs.size())),
-                                         QStringLiteral("ticked"));
+        d->comboBox_downloadSet->addItem(
+            tr("The ticked ports and what they need (%n)", nullptr, int(tickedSpecs.size())),
+            QStringLiteral("ticked"));
     if (!installedSpecs.isEmpty())
-        d->comboBox_downloadSet->addItem(tr("The installed packages (%n)", nullptr, int(installedSpecs.size())),
-                                         QStringLiteral("installed"));
+        d->comboBox_downloadSet->addItem(
+            tr("The installed packages (%n)", nullptr, int(installedSpecs.size())),
+            QStringLiteral("installed"));
 
     // What the environment already sets: shown, masked, and taken over only when asked.
     const QString inherited = AssetSourceSetup::inheritedValue();
     QHash<QString, QString> inheritedTokens;
     QStringList notUnderstood;
     int serial = 0;
-    const AssetSourceList fromEnvironment = assetSourcesFromValue(inherited, inheritedTokens, [&serial] {
-        return QStringLiteral("environment-%1").arg(++serial);
-    }, &notUnderstood);
-    const QString inheritedShown = passedAssetSources(fromEnvironment, [](const QString &) { return QStringLiteral("***"); }).shown;
+    const AssetSourceList fromEnvironment = assetSourcesFromValue(
+        inherited, inheritedTokens, [&serial] { return QStringLiteral("environment-%1").arg(++serial); },
+        &notUnderstood);
+    const QString inheritedShown =
+        passedAssetSources(fromEnvironment, [](const QString &) { return QStringLiteral("***"); }).shown;
     d->label_environment->setVisible(!inherited.isEmpty());
     d->pushButton_adopt->setVisible(!inherited.isEmpty() && !fromEnvironment.isEmpty());
     QString environmentText = tr("Your environment sets X_VCPKG_ASSET_SOURCES=%1").arg(inheritedShown);
     if (!notUnderstood.isEmpty())
-        environmentText += QLatin1Char('\n') + tr("Not understood here (left out): %1").arg(notUnderstood.size());
+        environmentText +=
+            QLatin1Char('\n') + tr("Not understood here (left out): %1").arg(notUnderstood.size());
     d->label_environment->setText(environmentText);
     const AssetSourceList saved = AssetSourceSetup::saved();
     d->showEntries(saved, {});
     if (saved.isEmpty() && !inherited.isEmpty())
-        d->label_environment->setText(environmentText + QLatin1Char('\n')
-                                      + tr("Nothing is saved here, so the tool uses those."));
+        d->label_environment->setText(environmentText + QLatin1Char('\n') +
+                                      tr("Nothing is saved here, so the tool uses those."));
     QString storeProblem;
     for (const AssetSource &source : saved.sources)
         if (!source.secretId.isEmpty() && storeProblem.isEmpty())
@@ -442,14 +474,15 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->changed();
     });
     connect(d->treeWidget_sources, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
-    connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
-        const int index = d->treeWidget_sources->indexOfTopLevelItem(item);
-        if (column != KindColumn || index < 0)
-            return;
-        d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
-        d->dirty = true;
-        d->changed();
-    });
+    connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem *item, int column) {
+                const int index = d->treeWidget_sources->indexOfTopLevelItem(item);
+                if (column != KindColumn || index < 0)
+                    return;
+                d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
+                d->dirty = true;
+                d->changed();
+            });
     connect(d->checkBox_blockOrigin, &QCheckBox::toggled, this, [this] {
         d->dirty = true;
         d->changed();
@@ -467,7 +500,8 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
     connect(d->pushButton_up, &QPushButton::clicked, this, [this] { d->move(-1); });
     connect(d->pushButton_down, &QPushButton::clicked, this, [this] { d->move(1); });
     connect(d->pushButton_browse, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, tr("Folder mirror"), d->lineEdit_location->text());
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, tr("Folder mirror"), d->lineEdit_location->text());
         const int index = d->currentIndex();
         if (folder.isEmpty() || index < 0)
             return;
@@ -509,7 +543,8 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->dirty = true;
         if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem()) {
             const QSignalBlocker blocker(d->treeWidget_sources);
-            item->setText(LocationColumn, d->entries.at(index).source.location + (text.isEmpty() ? QString() : tr("  (with a token)")));
+            item->setText(LocationColumn, d->entries.at(index).source.location +
+                                              (text.isEmpty() ? QString() : tr("  (with a token)")));
         }
         d->changed();
     });
@@ -523,7 +558,8 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
             QString problem;
             token = SecretStore::read(entry.source.secretId, &problem);
             if (!problem.isEmpty()) {
-                d->results.insert(entry.serial, QStringLiteral("\u2717 ") + tr("the stored token cannot be read: %1").arg(problem));
+                d->results.insert(entry.serial, QStringLiteral("\u2717 ") +
+                                                    tr("the stored token cannot be read: %1").arg(problem));
                 d->showList();
                 return;
             }
@@ -532,15 +568,19 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->showList();
         d->tester->test(entry.serial, entry.source, token);
     });
-    connect(d->tester, &AssetSourceTester::tested, this, [this](int serial, const AssetSourceTester::Result &result) {
-        if (!d->results.contains(serial))
-            return; // changed or removed meanwhile
-        d->results.insert(serial, (result.ok ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) + result.text);
-        d->showList();
-    });
+    connect(d->tester, &AssetSourceTester::tested, this,
+            [this](int serial, const AssetSourceTester::Result &result) {
+                if (!d->results.contains(serial))
+                    return; // changed or removed meanwhile
+                d->results.insert(serial,
+                                  (result.ok ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
+                                      result.text);
+                d->showList();
+            });
     connect(d->pushButton_downloadOnly, &QPushButton::clicked, this, [this] { d->startDownloads(false); });
     connect(d->pushButton_offline, &QPushButton::clicked, this, [this] { d->startDownloads(true); });
-    connect(d->downloads, &DownloadController::finished, this, [this](const DownloadReport &report) { d->showReport(report); });
+    connect(d->downloads, &DownloadController::finished, this,
+            [this](const DownloadReport &report) { d->showReport(report); });
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(d->buttonBox->button(QDialogButtonBox::Save), &QPushButton::clicked, this, [this] {
         AssetSourceList list = d->list();

@@ -17,8 +17,9 @@ class UIAssetSourcesDialog : public QDialog
 public:
     // What the runs may fetch for: the ports ticked to install (their plan), what is installed
     // now, and the open project (its folder, or empty).
-    UIAssetSourcesDialog(VCPKGProcess *runner, const QStringList &tickedSpecs, const QStringList &installedSpecs,
-                         const QString &projectFolder, QWidget *parent = nullptr);
+    UIAssetSourcesDialog(VCPKGProcess *runner, const QStringList &tickedSpecs,
+                         const QStringList &installedSpecs, const QString &projectFolder,
+                         QWidget *parent = nullptr);
     ~UIAssetSourcesDialog() override;
 
 signals:

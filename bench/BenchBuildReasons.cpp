@@ -31,9 +31,11 @@ QByteArray zipOf(const QList<QPair<QByteArray, QByteArray>> &members)
         le(local, quint64(member.second.size()), 4), le(local, quint64(member.second.size()), 4);
         le(local, quint64(member.first.size()), 2), le(local, 0, 2);
         QByteArray central("PK\x01\x02", 4);
-        le(central, 20, 2), le(central, 20, 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 4), le(central, crc, 4);
+        le(central, 20, 2), le(central, 20, 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 4),
+            le(central, crc, 4);
         le(central, quint64(member.second.size()), 4), le(central, quint64(member.second.size()), 4);
-        le(central, quint64(member.first.size()), 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 2);
+        le(central, quint64(member.first.size()), 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 2),
+            le(central, 0, 2);
         le(central, 0, 4), le(central, quint64(body.size()), 4);
         directory += central + member.first;
         body += local + member.first + member.second;
@@ -46,12 +48,16 @@ QByteArray zipOf(const QList<QPair<QByteArray, QByteArray>> &members)
 
 QByteArray entriesOf(int port, int build)
 {
-    QByteArray text = "cmake 3.28.3\nfeatures core\nportfile.cmake "
-                      + QCryptographicHash::hash(QByteArray::number(port * 7 + build), QCryptographicHash::Sha256).toHex()
-                      + "\nports.cmake ae49e729c370bed1954cdd64875854fe1bb2ae4b9ed0316f6777d32ffeb9bd4a\npost_build_checks 2\n";
+    QByteArray text =
+        "cmake 3.28.3\nfeatures core\nportfile.cmake " +
+        QCryptographicHash::hash(QByteArray::number(port * 7 + build), QCryptographicHash::Sha256).toHex() +
+        "\nports.cmake ae49e729c370bed1954cdd64875854fe1bb2ae4b9ed0316f6777d32ffeb9bd4a\npost_build_checks "
+        "2\n";
     if (port > 0)
-        text += "p" + QByteArray::number(port - 1) + " "
-                + QCryptographicHash::hash(QByteArray::number(port + build), QCryptographicHash::Sha256).toHex() + "\n";
+        text +=
+            "p" + QByteArray::number(port - 1) + " " +
+            QCryptographicHash::hash(QByteArray::number(port + build), QCryptographicHash::Sha256).toHex() +
+            "\n";
     return text + "triplet x64-linux\ntriplet_abi 3600-8a53-da99\nvcpkg.json 00a7\n";
 }
 } // namespace
@@ -113,9 +119,11 @@ int main(int argc, char **argv)
         ticks.stop();
         QObject::disconnect(&controller, &BuildReasonsController::explained, &app, nullptr);
         const BuildVerdict verdict = report.verdicts.value(0);
-        std::printf("%s: one package's reason in %.0f ms (aim: within 2 s), longest event-loop gap %.1f ms (aim: under 50 ms); "
+        std::printf("%s: one package's reason in %.0f ms (aim: within 2 s), longest event-loop gap %.1f ms "
+                    "(aim: under 50 ms); "
                     "%d comparison(s), first reason: %s\n",
-                    round == 0 ? "first walk" : "again", clock.nsecsElapsed() / 1e6, longestGap / 1e6, int(verdict.comparisons.size()),
+                    round == 0 ? "first walk" : "again", clock.nsecsElapsed() / 1e6, longestGap / 1e6,
+                    int(verdict.comparisons.size()),
                     verdict.comparisons.isEmpty() || verdict.comparisons.first().reasons.isEmpty()
                         ? "none"
                         : qPrintable(verdict.comparisons.first().reasons.first().text));

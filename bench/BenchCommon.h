@@ -11,7 +11,9 @@
 // The system's monotonic clock: the same in every process, so a child's time can be set against its parent's.
 inline qint64 monotonicNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Waits in a running event loop, as the program runs: QTest::qWaitFor sleeps

@@ -3,8 +3,8 @@
 
 #include "app/App.h"
 #include "app/Settings.h"
-#include "pages/UIAvailablePackages.h"
 #include "diskusage/UIDiskUsageDialog.h"
+#include "pages/UIAvailablePackages.h"
 #include "runner/OutputCollector.h"
 #include "runner/VCPKGProcess.h"
 #include "window/Icons.h"
@@ -15,13 +15,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -107,7 +107,8 @@ void diskCountRun(UIMainWindow &window)
             }
         }
     }
-    std::system("sync; echo 3 > /proc/sys/vm/drop_caches 2>/dev/null"); // a cold tree, as after a reboot, where allowed
+    std::system("sync; echo 3 > /proc/sys/vm/drop_caches 2>/dev/null"); // a cold tree, as after a reboot,
+                                                                        // where allowed
     window.findChild<QAction *>(QStringLiteral("diskUsageAction"))->trigger();
     auto *dialog = window.findChild<UIDiskUsageDialog *>();
     bool shown = false;
@@ -178,8 +179,8 @@ int main(int argc, char **argv)
             worst = qMax(worst, keystroke(edit, key));
         edit->selectAll();
         const double clearing = keystroke(edit, QStringLiteral("z"));
-        figure(QByteArray("filter keystroke over ") + QByteArray::number(rows) + " rows, worst"
-                   + (rows == 10000 ? " (aim < 8)" : " (aim < 16, one frame)"),
+        figure(QByteArray("filter keystroke over ") + QByteArray::number(rows) + " rows, worst" +
+                   (rows == 10000 ? " (aim < 8)" : " (aim < 16, one frame)"),
                qMax(worst, clearing), "ms");
     }
 
@@ -196,7 +197,8 @@ int main(int argc, char **argv)
     const auto *pane = window.findChild<OutputView *>(QStringLiteral("textEdit"));
     for (int mb : {10, 20}) {
         window.findChild<QPushButton *>(QStringLiteral("pushButton"))->click(); // Clear
-        tool.setControl(QStringLiteral("integrate.file=search\nintegrate.repeat_mb=%1\nintegrate.chunk=65536").arg(mb));
+        tool.setControl(
+            QStringLiteral("integrate.file=search\nintegrate.repeat_mb=%1\nintegrate.chunk=65536").arg(mb));
         QElapsedTimer clock;
         qint64 endedAt = -1;
         auto ended = QObject::connect(VCPKGProcess::instance(), &VCPKGProcess::executeResult, &window,
@@ -216,7 +218,8 @@ int main(int argc, char **argv)
                    pane->text().characterCount() / 1048576.0 / (complete / 1e9), "MB/s");
             figure("output pane: longest GUI event-loop gap (aim < 50)", gaps.longestMs(), "ms");
         } else {
-            figure("output pane: 20 MB complete after the tool's end (aim <= 3000)", (complete - endedAt) / 1e6, "ms");
+            figure("output pane: 20 MB complete after the tool's end (aim <= 3000)",
+                   (complete - endedAt) / 1e6, "ms");
         }
     }
     if (paneOnly)
@@ -270,7 +273,8 @@ int main(int argc, char **argv)
             QElapsedTimer click;
             click.start();
             tree->setCurrentIndex(row);
-            (void)QTest::qWaitFor([&] { return !details->toPlainText().startsWith(QLatin1String("Asking")); }, 5000);
+            (void)QTest::qWaitFor([&] { return !details->toPlainText().startsWith(QLatin1String("Asking")); },
+                                  5000);
             const double ms = click.nsecsElapsed() / 1e6;
             total += ms;
             worst = qMax(worst, ms);
@@ -279,8 +283,8 @@ int main(int argc, char **argv)
         figure(busy ? "details on selection during a slow install, mean (aim < 50)"
                     : "details on selection, mean (aim < 50)",
                total / qMax(1, measured), "ms");
-        figure(busy ? "details on selection during a slow install, worst" : "details on selection, worst", worst,
-               "ms");
+        figure(busy ? "details on selection during a slow install, worst" : "details on selection, worst",
+               worst, "ms");
         if (busy)
             VCPKGProcess::instance()->stop();
     }
@@ -298,19 +302,23 @@ int main(int argc, char **argv)
                 VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
                 (void)QTest::qWaitFor([&] { return tool.notes(QStringLiteral("child")).size() == 1; }, 10000);
             }
-            deliverSearch({QStringLiteral("qt5-base                 5.15.19          Qt Base"),
-                           QStringLiteral("tinyapp                  1.2.0            Offline test port"),
-                           QStringLiteral("tinyapp[gui]                              Build the graphical front end")});
+            deliverSearch(
+                {QStringLiteral("qt5-base                 5.15.19          Qt Base"),
+                 QStringLiteral("tinyapp                  1.2.0            Offline test port"),
+                 QStringLiteral("tinyapp[gui]                              Build the graphical front end")});
             for (const QString &port : {QStringLiteral("qt5-base"), QStringLiteral("tinyapp[gui]")}) {
                 const QModelIndex row = rowNamed(port);
                 tree->setCurrentIndex(QModelIndex());
                 QElapsedTimer click;
                 click.start();
                 tree->setCurrentIndex(row);
-                (void)QTest::qWaitFor([&] {
-                    return treeView->topLevelItemCount() == 1 && treeView->topLevelItem(0)->text(0).startsWith(port.left(7))
-                           && label->text() == UIAvailablePackages::tr("Dependencies");
-                }, 5000);
+                (void)QTest::qWaitFor(
+                    [&] {
+                        return treeView->topLevelItemCount() == 1 &&
+                               treeView->topLevelItem(0)->text(0).startsWith(port.left(7)) &&
+                               label->text() == UIAvailablePackages::tr("Dependencies");
+                    },
+                    5000);
                 figure((QStringLiteral("dependency tree of %1 shown%2 (aim < 100)")
                             .arg(port, busy ? QStringLiteral(" during a slow install") : QString()))
                            .toUtf8(),
@@ -325,7 +333,8 @@ int main(int argc, char **argv)
 
     for (int copies : {1, 10}) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), QString::number(copies)});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--memory"), QString::number(copies)});
         child.waitForFinished(300000);
         figure(copies == 1 ? "peak resident memory, real search output loaded"
                            : "peak resident memory, 10x search output loaded (aim <= 60)",

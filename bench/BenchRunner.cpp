@@ -32,7 +32,8 @@ int main(int argc, char **argv)
     const double plainMs = plain.nsecsElapsed() / 1e6;
 
     int results = 0;
-    QObject::connect(runner, &VCPKGProcess::executeResult, runner, [&](CommandType, const QStringList &) { ++results; });
+    QObject::connect(runner, &VCPKGProcess::executeResult, runner,
+                     [&](CommandType, const QStringList &) { ++results; });
     QElapsedTimer viaRunner;
     viaRunner.start();
     for (int i = 0; i < commands; ++i)
@@ -49,9 +50,8 @@ int main(int argc, char **argv)
     bool done = false;
     QObject::connect(runner, &VCPKGProcess::executeRead, runner,
                      [&](CommandType, const QString &text) { bytes += text.toUtf8().size(); });
-    QObject::connect(runner, &VCPKGProcess::executeResult, runner, [&](CommandType type, const QStringList &) {
-        done = done || type == Search;
-    });
+    QObject::connect(runner, &VCPKGProcess::executeResult, runner,
+                     [&](CommandType type, const QStringList &) { done = done || type == Search; });
     LoopGapMeter gaps;
     QElapsedTimer throughput;
     throughput.start();
@@ -65,7 +65,8 @@ int main(int argc, char **argv)
     // while the double's build child holds the lock.
     QTemporaryDir scratch;
     tool.reset();
-    tool.setControl(QStringLiteral("install.hang=1\ninstall.child_lock=") + scratch.filePath(QStringLiteral("lock")));
+    tool.setControl(QStringLiteral("install.hang=1\ninstall.child_lock=") +
+                    scratch.filePath(QStringLiteral("lock")));
     bool idle = false;
     QObject::connect(runner, &VCPKGProcess::batchFinished, runner, [&] { idle = true; });
     const int rounds = 10;

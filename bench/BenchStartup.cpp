@@ -16,7 +16,7 @@
 namespace {
 struct StartTimes
 {
-    double shown; // ms from process start to the first loop turn after show()
+    double shown;  // ms from process start to the first loop turn after show()
     double exited; // ms from process start to its end
 };
 
@@ -71,7 +71,8 @@ int main(int argc, char **argv)
     figure("bare Qt window: process start to window shown (median)", median(bareShown), "ms");
     figure("ratio (aim <= 1.15)", median(programShown) / median(bareShown), "");
     // As earlier runs counted it: up to the process's end, closing and saving included.
-    figure("tarnwick: process start to its end after the first loop turn (median)", median(programExited), "ms");
+    figure("tarnwick: process start to its end after the first loop turn (median)", median(programExited),
+           "ms");
     figure("bare Qt window: process start to its end (median)", median(bareExited), "ms");
     figure("ratio to the end, as counted before", median(programExited) / median(bareExited), "");
     return 0;

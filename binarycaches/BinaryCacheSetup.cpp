@@ -1,17 +1,13 @@
 #include "binarycaches/BinaryCacheSetup.h"
 
-#include "secrets/SecretStore.h"
 #include "app/Settings.h"
 #include "runner/VCPKGProcess.h"
+#include "secrets/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QSet>
 
-BinaryCacheSetup::BinaryCacheSetup(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
-{
-}
+BinaryCacheSetup::BinaryCacheSetup(VCPKGProcess *runner, QObject *parent) : QObject(parent), runner(runner) {}
 
 BinaryCacheSources BinaryCacheSetup::savedSources()
 {
@@ -48,7 +44,8 @@ QString BinaryCacheSetup::moveOldSecrets()
     BinaryCacheSources sources = savedSources();
     bool moved = false;
     for (BinaryCacheSource &source : sources) {
-        if (source.kind != BinaryCacheSource::Other || !source.secretId.isEmpty() || source.location.isEmpty())
+        if (source.kind != BinaryCacheSource::Other || !source.secretId.isEmpty() ||
+            source.location.isEmpty())
             continue;
         const QString id = SecretStore::newId();
         QString error;
@@ -74,7 +71,8 @@ void BinaryCacheSetup::save(BinaryCacheSources sources, const QHash<QString, QSt
 {
     candidateSecrets = secrets;
     for (BinaryCacheSource &source : sources) {
-        if (source.kind == BinaryCacheSource::Other && source.secretId.isEmpty() && !source.location.trimmed().isEmpty()) {
+        if (source.kind == BinaryCacheSource::Other && source.secretId.isEmpty() &&
+            !source.location.trimmed().isEmpty()) {
             source.secretId = SecretStore::newId();
             candidateSecrets.insert(source.secretId, source.location.trimmed());
         } else if (source.kind != BinaryCacheSource::Http && source.kind != BinaryCacheSource::Other) {
@@ -95,28 +93,31 @@ void BinaryCacheSetup::save(BinaryCacheSources sources, const QHash<QString, QSt
     }
     pending = argument;
     CommandReply *reply = runner->checkBinarySources(argument, installedSpecs);
-    connect(reply, &CommandReply::finished, this, [this, shown = argument.shown](const CommandResult &result, CommandReply::End end) {
-        // A check asked before this one may still end: only the newest decides.
-        if (pending.isEmpty() || pending.shown != shown)
-            return;
-        pending = PassedBinarySources();
-        if (end != CommandReply::End::Finished) {
-            emit failed(QCoreApplication::translate("BinaryCacheSetup", "vcpkg could not check the list: %1")
-                            .arg(end == CommandReply::End::Stopped
-                                     ? QCoreApplication::translate("BinaryCacheSetup", "the check was stopped")
-                                     : result.status.reason));
-            return;
-        }
-        if (result.status.succeeded()) {
-            if (commit())
-                emit saved(true);
-        } else {
-            // The tool's error and its caret; the plan it printed first is beside the point.
-            const QString message = toolMessage(result.lines, result.status);
-            const int error = message.indexOf(QLatin1String("error:"));
-            emit refused(error > 0 ? message.mid(error) : message);
-        }
-    });
+    connect(
+        reply, &CommandReply::finished, this,
+        [this, shown = argument.shown](const CommandResult &result, CommandReply::End end) {
+            // A check asked before this one may still end: only the newest decides.
+            if (pending.isEmpty() || pending.shown != shown)
+                return;
+            pending = PassedBinarySources();
+            if (end != CommandReply::End::Finished) {
+                emit failed(
+                    QCoreApplication::translate("BinaryCacheSetup", "vcpkg could not check the list: %1")
+                        .arg(end == CommandReply::End::Stopped
+                                 ? QCoreApplication::translate("BinaryCacheSetup", "the check was stopped")
+                                 : result.status.reason));
+                return;
+            }
+            if (result.status.succeeded()) {
+                if (commit())
+                    emit saved(true);
+            } else {
+                // The tool's error and its caret; the plan it printed first is beside the point.
+                const QString message = toolMessage(result.lines, result.status);
+                const int error = message.indexOf(QLatin1String("error:"));
+                emit refused(error > 0 ? message.mid(error) : message);
+            }
+        });
 }
 
 bool BinaryCacheSetup::commit()
@@ -127,11 +128,13 @@ bool BinaryCacheSetup::commit()
             kept.insert(source.secretId);
     QString error;
     for (auto it = candidateSecrets.cbegin(); it != candidateSecrets.cend(); ++it) {
-        if (it.key().isEmpty() || SecretStore::write(it.key(), kept.contains(it.key()) ? it.value() : QString(), &error))
+        if (it.key().isEmpty() ||
+            SecretStore::write(it.key(), kept.contains(it.key()) ? it.value() : QString(), &error))
             continue;
         // The settings stay as they were: an entry naming a secret the store lacks would go out without it.
-        emit failed(QCoreApplication::translate("BinaryCacheSetup", "the secrets could not be stored in %1: %2")
-                        .arg(SecretStore::location(), error));
+        emit failed(
+            QCoreApplication::translate("BinaryCacheSetup", "the secrets could not be stored in %1: %2")
+                .arg(SecretStore::location(), error));
         return false;
     }
     // The secrets of entries that are gone go with them.

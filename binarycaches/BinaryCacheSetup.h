@@ -35,7 +35,8 @@ public:
     // (installedSpecs: packages installed now); then the list is kept and
     // `saved` follows, `refused` with the tool's words, or `failed` when a
     // secret could not be stored (then nothing is kept).
-    void save(BinaryCacheSources sources, const QHash<QString, QString> &secrets, const QStringList &installedSpecs);
+    void save(BinaryCacheSources sources, const QHash<QString, QString> &secrets,
+              const QStringList &installedSpecs);
 
 signals:
     // checked: the tool took the list (false: it could not be asked).

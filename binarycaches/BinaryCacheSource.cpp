@@ -52,14 +52,16 @@ QString entryValue(const BinaryCacheSource &source, const QString &header)
 }
 
 // secret gives an HTTP entry's header, and an Other entry's line.
-QString value(const BinaryCacheSources &sources, const std::function<QString(const BinaryCacheSource &)> &secret)
+QString value(const BinaryCacheSources &sources,
+              const std::function<QString(const BinaryCacheSource &)> &secret)
 {
     if (sources.isEmpty())
         return QString();
     // clear: the user's list replaces the defaults and what the environment had.
     QStringList parts{QStringLiteral("clear")};
     for (const BinaryCacheSource &source : sources) {
-        if (!source.enabled || (source.kind != BinaryCacheSource::DefaultFolder && source.location.trimmed().isEmpty()))
+        if (!source.enabled ||
+            (source.kind != BinaryCacheSource::DefaultFolder && source.location.trimmed().isEmpty()))
             continue;
         const QString entry = entryValue(source, secret(source));
         if (!entry.isEmpty()) // an Other line the store could not give is left out, not passed masked
@@ -81,7 +83,8 @@ QString accessWord(BinaryCacheSource::Access access)
     return QLatin1String(accessWords[access]);
 }
 
-QString binarySourceValue(const BinaryCacheSources &sources, const std::function<QString(const QString &)> &secret)
+QString binarySourceValue(const BinaryCacheSources &sources,
+                          const std::function<QString(const QString &)> &secret)
 {
     return value(sources, [&](const BinaryCacheSource &source) {
         if (source.kind == BinaryCacheSource::Other && source.secretId.isEmpty())
@@ -121,8 +124,9 @@ BinaryCacheSources binaryCacheSourcesFromJson(const QJsonArray &array)
                 source.access = BinaryCacheSource::Access(a);
         source.location = object.value(QStringLiteral("location")).toString();
         source.enabled = object.value(QStringLiteral("enabled")).toBool(true);
-        source.secretId = object.value(source.kind == BinaryCacheSource::Other ? QStringLiteral("secret")
-                                                                               : QStringLiteral("header"))
+        source.secretId = object
+                              .value(source.kind == BinaryCacheSource::Other ? QStringLiteral("secret")
+                                                                             : QStringLiteral("header"))
                               .toString();
         sources.append(source);
     }
@@ -137,11 +141,13 @@ QJsonArray binaryCacheSourcesToJson(const BinaryCacheSources &sources)
         object.insert(QStringLiteral("kind"), QLatin1String(kindWords[source.kind]));
         const bool storedLine = source.kind == BinaryCacheSource::Other && !source.secretId.isEmpty();
         // A stored line is kept here masked, for the list to show: the line itself is in the secret store.
-        object.insert(QStringLiteral("location"), storedLine ? maskedOtherLine(source.location) : source.location);
+        object.insert(QStringLiteral("location"),
+                      storedLine ? maskedOtherLine(source.location) : source.location);
         object.insert(QStringLiteral("access"), accessWord(source.access));
         object.insert(QStringLiteral("enabled"), source.enabled);
         if (!source.secretId.isEmpty()) // the id only
-            object.insert(source.kind == BinaryCacheSource::Other ? QStringLiteral("secret") : QStringLiteral("header"),
+            object.insert(source.kind == BinaryCacheSource::Other ? QStringLiteral("secret")
+                                                                  : QStringLiteral("header"),
                           source.secretId);
         array.append(object);
     }
@@ -149,7 +155,7 @@ QJsonArray binaryCacheSourcesToJson(const BinaryCacheSources &sources)
 }
 
 PassedBinarySources passedBinarySources(const BinaryCacheSources &sources,
-                                          const std::function<QString(const QString &)> &header)
+                                        const std::function<QString(const QString &)> &header)
 {
     PassedBinarySources argument;
     argument.name = QStringLiteral("VCPKG_BINARY_SOURCES");
@@ -167,7 +173,8 @@ PassedBinarySources passedBinarySources(const BinaryCacheSources &sources,
                     argument.secrets << escapeSourcePart(secret);
             }
         } else if (source.kind == BinaryCacheSource::Other) {
-            argument.secrets << otherLineSecrets(source.secretId.isEmpty() ? source.location : header(source.secretId));
+            argument.secrets << otherLineSecrets(source.secretId.isEmpty() ? source.location
+                                                                           : header(source.secretId));
         }
     }
     argument.secrets.removeDuplicates(); // SecretMask orders them for masking
@@ -222,4 +229,3 @@ BinaryCacheSources binaryCacheSourcesFromValue(const QString &value, QHash<QStri
     }
     return sources;
 }
-

@@ -30,8 +30,8 @@ struct BinaryCacheSource
 
     bool operator==(const BinaryCacheSource &o) const
     {
-        return kind == o.kind && location == o.location && access == o.access && enabled == o.enabled
-            && secretId == o.secretId;
+        return kind == o.kind && location == o.location && access == o.access && enabled == o.enabled &&
+               secretId == o.secretId;
     }
 };
 using BinaryCacheSources = QList<BinaryCacheSource>;
@@ -47,14 +47,15 @@ QString maskedOtherLine(const QString &line);
 // The list in the tool's syntax: "clear;default,readwrite;files,/srv/cache,read;…".
 // secret gives what the store keeps by id (a header, an Other line). Empty for an
 // empty list: then nothing is passed and the tool's defaults apply.
-QString binarySourceValue(const BinaryCacheSources &sources, const std::function<QString(const QString &)> &secret);
+QString binarySourceValue(const BinaryCacheSources &sources,
+                          const std::function<QString(const QString &)> &secret);
 // The same for the pane, the log and the status bar: secrets shown as "***".
 QString displayedBinarySourceValue(const BinaryCacheSources &sources);
 
 // What a building command gets, in its environment as VCPKG_BINARY_SOURCES.
 using PassedBinarySources = EnvironmentValue;
 PassedBinarySources passedBinarySources(const BinaryCacheSources &sources,
-                                          const std::function<QString(const QString &)> &header);
+                                        const std::function<QString(const QString &)> &header);
 
 // A value the user's environment already had (VCPKG_BINARY_SOURCES) as the list it
 // stands for, the tool's default folder first unless it starts with clear. The

@@ -16,10 +16,7 @@ QString text(const char *source)
 }
 } // namespace
 
-BinaryCacheTester::BinaryCacheTester(QObject *parent)
-    : QObject(parent)
-{
-}
+BinaryCacheTester::BinaryCacheTester(QObject *parent) : QObject(parent) {}
 
 QString BinaryCacheTester::folderProblem(const QString &folder, BinaryCacheSource::Access access)
 {
@@ -93,8 +90,9 @@ void BinaryCacheTester::test(int id, const BinaryCacheSource &source, const QStr
             result.text = text("the server answers (HTTP %1)").arg(status);
         } else if (status >= 300 && status < 400) {
             // Not followed: the header would go to whoever the server names.
-            result.text = text("the server redirects to %1").arg(answer.error.isEmpty() ? text("an address it does not give")
-                                                                                       : answer.error);
+            result.text =
+                text("the server redirects to %1")
+                    .arg(answer.error.isEmpty() ? text("an address it does not give") : answer.error);
         } else if (status == 401 || status == 403) {
             result.text = text("the server refuses access (HTTP %1): check the header").arg(status);
         } else {

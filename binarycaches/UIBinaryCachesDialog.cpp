@@ -1,9 +1,9 @@
 #include "binarycaches/UIBinaryCachesDialog.h"
 
-#include "common/FixedFont.h"
-#include "secrets/SecretStore.h"
 #include "binarycaches/BinaryCacheSetup.h"
 #include "binarycaches/BinaryCacheTester.h"
+#include "common/FixedFont.h"
+#include "secrets/SecretStore.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -105,9 +105,11 @@ void UIBinaryCachesDialogPrivate::setupUi(QDialog *dialog)
     dialog->setWindowTitle(UIBinaryCachesDialog::tr("Binary caches"));
     dialog->resize(760, 480);
     auto *layout = new QVBoxLayout(dialog);
-    label_intro = new QLabel(UIBinaryCachesDialog::tr(
-        "Builds are restored from and stored to these caches, in this order, for every install, upgrade and project "
-        "install. With no entry the tool's own defaults apply."), dialog);
+    label_intro =
+        new QLabel(UIBinaryCachesDialog::tr("Builds are restored from and stored to these caches, in this "
+                                            "order, for every install, upgrade and project "
+                                            "install. With no entry the tool's own defaults apply."),
+                   dialog);
     label_intro->setObjectName(QStringLiteral("label_intro"));
     label_intro->setWordWrap(true);
     layout->addWidget(label_intro);
@@ -202,18 +204,21 @@ void UIBinaryCachesDialogPrivate::showList()
         QString where = entry.source.kind == BinaryCacheSource::DefaultFolder
                             ? UIBinaryCachesDialog::tr("the tool's own folder")
                             : entry.source.location;
-        if (entry.source.kind == BinaryCacheSource::Http
-            && ((entry.headerSet && !entry.header.isEmpty()) || (!entry.headerSet && !entry.source.secretId.isEmpty())))
+        if (entry.source.kind == BinaryCacheSource::Http &&
+            ((entry.headerSet && !entry.header.isEmpty()) ||
+             (!entry.headerSet && !entry.source.secretId.isEmpty())))
             where += UIBinaryCachesDialog::tr("  (with a header)");
         item->setText(LocationColumn, where);
-        item->setText(AccessColumn, entry.source.kind == BinaryCacheSource::Other ? QString()
-                                                                                   : accessText(entry.source.access));
+        item->setText(AccessColumn, entry.source.kind == BinaryCacheSource::Other
+                                        ? QString()
+                                        : accessText(entry.source.access));
         item->setText(ResultColumn, results.value(entry.serial));
         item->setToolTip(ResultColumn, results.value(entry.serial));
     }
     treeWidget_sources->resizeColumnToContents(KindColumn);
     if (!entries.isEmpty())
-        treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
+        treeWidget_sources->setCurrentItem(
+            treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
     showCurrent();
     updateValue();
 }
@@ -225,30 +230,34 @@ void UIBinaryCachesDialogPrivate::showCurrent()
     const BinaryCacheSource::Kind kind = any ? entries.at(index).source.kind : BinaryCacheSource::Folder;
     const QSignalBlocker b1(lineEdit_location), b2(comboBox_access), b3(lineEdit_header);
     lineEdit_location->setEnabled(any && kind != BinaryCacheSource::DefaultFolder);
-    const bool storedLine = any && kind == BinaryCacheSource::Other && !entries.at(index).headerSet
-                         && !entries.at(index).source.secretId.isEmpty();
+    const bool storedLine = any && kind == BinaryCacheSource::Other && !entries.at(index).headerSet &&
+                            !entries.at(index).source.secretId.isEmpty();
     if (any && kind == BinaryCacheSource::Other)
         lineEdit_location->setText(entries.at(index).headerSet ? entries.at(index).header
-                                   : storedLine               ? QString()
-                                                              : entries.at(index).source.location);
+                                   : storedLine                ? QString()
+                                                               : entries.at(index).source.location);
     else
         lineEdit_location->setText(any ? entries.at(index).source.location : QString());
     switch (kind) {
     case BinaryCacheSource::Http:
-        lineEdit_location->setPlaceholderText(QStringLiteral("https://cache.example.com/{triplet}/{name}/{version}/{sha}.zip"));
+        lineEdit_location->setPlaceholderText(
+            QStringLiteral("https://cache.example.com/{triplet}/{name}/{version}/{sha}.zip"));
         break;
     case BinaryCacheSource::Other:
         // A stored line may hold a key: it is not shown again, only replaced.
         lineEdit_location->setPlaceholderText(
-            storedLine ? UIBinaryCachesDialog::tr("%1 (stored; type to replace it)").arg(entries.at(index).source.location)
+            storedLine ? UIBinaryCachesDialog::tr("%1 (stored; type to replace it)")
+                             .arg(entries.at(index).source.location)
                        : QStringLiteral("x-aws,s3://bucket/prefix/,readwrite"));
         break;
     default:
-        lineEdit_location->setPlaceholderText(UIBinaryCachesDialog::tr("a folder every machine of the team can reach"));
+        lineEdit_location->setPlaceholderText(
+            UIBinaryCachesDialog::tr("a folder every machine of the team can reach"));
     }
     pushButton_browse->setEnabled(any && kind == BinaryCacheSource::Folder);
     comboBox_access->setEnabled(any && kind != BinaryCacheSource::Other);
-    comboBox_access->setCurrentIndex(any ? comboBox_access->findData(int(entries.at(index).source.access)) : -1);
+    comboBox_access->setCurrentIndex(any ? comboBox_access->findData(int(entries.at(index).source.access))
+                                         : -1);
     const bool http = any && kind == BinaryCacheSource::Http;
     lineEdit_header->setEnabled(http);
     lineEdit_header->setText(http && entries.at(index).headerSet ? entries.at(index).header : QString());
@@ -270,8 +279,8 @@ namespace {
 // when nothing is passed: kept as nothing, so VCPKG_BINARY_SOURCES still applies.
 BinaryCacheSources withoutBareDefault(const BinaryCacheSources &list)
 {
-    if (list.size() == 1 && list.first().kind == BinaryCacheSource::DefaultFolder && list.first().enabled
-        && list.first().access == BinaryCacheSource::ReadWrite)
+    if (list.size() == 1 && list.first().kind == BinaryCacheSource::DefaultFolder && list.first().enabled &&
+        list.first().access == BinaryCacheSource::ReadWrite)
         return {};
     return list;
 }
@@ -290,12 +299,14 @@ void UIBinaryCachesDialogPrivate::updateValue()
     BinaryCacheSources list;
     for (const Entry &entry : qAsConst(entries)) {
         list << entry.source;
-        if (entry.headerSet && entry.source.kind == BinaryCacheSource::Http) // shown masked, as it will be passed
+        if (entry.headerSet &&
+            entry.source.kind == BinaryCacheSource::Http) // shown masked, as it will be passed
             list.last().secretId = entry.header.isEmpty() ? QString() : QStringLiteral("typed");
     }
     const QString shown = displayedBinarySourceValue(withoutBareDefault(list));
     label_value->setText(shown.isEmpty()
-                             ? UIBinaryCachesDialog::tr("Nothing is passed: the tool's defaults and VCPKG_BINARY_SOURCES apply.")
+                             ? UIBinaryCachesDialog::tr(
+                                   "Nothing is passed: the tool's defaults and VCPKG_BINARY_SOURCES apply.")
                              : QStringLiteral("VCPKG_BINARY_SOURCES=") + shown);
 }
 
@@ -305,7 +316,8 @@ void UIBinaryCachesDialogPrivate::add(BinaryCacheSource::Kind kind)
     entry.source.kind = kind;
     entry.serial = nextSerial++;
     if (kind == BinaryCacheSource::Folder) {
-        const QString folder = QFileDialog::getExistingDirectory(q, UIBinaryCachesDialog::tr("Shared folder"));
+        const QString folder =
+            QFileDialog::getExistingDirectory(q, UIBinaryCachesDialog::tr("Shared folder"));
         if (folder.isEmpty())
             return;
         entry.source.location = folder;
@@ -327,9 +339,9 @@ void UIBinaryCachesDialogPrivate::move(int by)
     treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(index + by));
 }
 
-UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringList &installedSpecs, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIBinaryCachesDialogPrivate)
+UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringList &installedSpecs,
+                                           QWidget *parent)
+    : QDialog(parent), d(new UIBinaryCachesDialogPrivate)
 {
     d->q = this;
     d->installedSpecs = installedSpecs;
@@ -358,17 +370,21 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
     }
 
     connect(d->treeWidget_sources, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
-    connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
-        const int index = d->treeWidget_sources->indexOfTopLevelItem(item);
-        if (column != KindColumn || index < 0)
-            return;
-        d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
-        d->updateValue();
-    });
-    connect(d->pushButton_addDefault, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::DefaultFolder); });
-    connect(d->pushButton_addFolder, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::Folder); });
+    connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem *item, int column) {
+                const int index = d->treeWidget_sources->indexOfTopLevelItem(item);
+                if (column != KindColumn || index < 0)
+                    return;
+                d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
+                d->updateValue();
+            });
+    connect(d->pushButton_addDefault, &QPushButton::clicked, this,
+            [this] { d->add(BinaryCacheSource::DefaultFolder); });
+    connect(d->pushButton_addFolder, &QPushButton::clicked, this,
+            [this] { d->add(BinaryCacheSource::Folder); });
     connect(d->pushButton_addHttp, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::Http); });
-    connect(d->pushButton_addOther, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::Other); });
+    connect(d->pushButton_addOther, &QPushButton::clicked, this,
+            [this] { d->add(BinaryCacheSource::Other); });
     connect(d->pushButton_remove, &QPushButton::clicked, this, [this] {
         const int index = d->currentIndex();
         if (index >= 0)
@@ -378,7 +394,8 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
     connect(d->pushButton_up, &QPushButton::clicked, this, [this] { d->move(-1); });
     connect(d->pushButton_down, &QPushButton::clicked, this, [this] { d->move(1); });
     connect(d->pushButton_browse, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, tr("Shared folder"), d->lineEdit_location->text());
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, tr("Shared folder"), d->lineEdit_location->text());
         const int index = d->currentIndex();
         if (folder.isEmpty() || index < 0)
             return;
@@ -410,7 +427,8 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         const int index = d->currentIndex();
         if (index < 0)
             return;
-        d->entries[index].source.access = BinaryCacheSource::Access(d->comboBox_access->currentData().toInt());
+        d->entries[index].source.access =
+            BinaryCacheSource::Access(d->comboBox_access->currentData().toInt());
         d->showList();
     });
     connect(d->lineEdit_header, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -420,7 +438,8 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         d->entries[index].header = text;
         d->entries[index].headerSet = true;
         if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem())
-            item->setText(LocationColumn, d->entries.at(index).source.location + (text.isEmpty() ? QString() : tr("  (with a header)")));
+            item->setText(LocationColumn, d->entries.at(index).source.location +
+                                              (text.isEmpty() ? QString() : tr("  (with a header)")));
         d->updateValue();
     });
     connect(d->pushButton_test, &QPushButton::clicked, this, [this] {
@@ -431,28 +450,35 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         d->results.insert(entry.serial, tr("testing…"));
         d->showList();
         QString header = entry.headerSet ? entry.header : QString();
-        if (entry.source.kind == BinaryCacheSource::Http && !entry.headerSet && !entry.source.secretId.isEmpty()) {
+        if (entry.source.kind == BinaryCacheSource::Http && !entry.headerSet &&
+            !entry.source.secretId.isEmpty()) {
             QString problem;
             header = SecretStore::read(entry.source.secretId, &problem);
             if (!problem.isEmpty()) {
-                d->results.insert(entry.serial, QStringLiteral("\u2717 ") + tr("the stored header cannot be read: %1").arg(problem));
+                d->results.insert(entry.serial, QStringLiteral("\u2717 ") +
+                                                    tr("the stored header cannot be read: %1").arg(problem));
                 d->showList();
                 return;
             }
         }
-        d->tester->test(entry.serial, entry.source, entry.source.kind == BinaryCacheSource::Http ? header : QString());
+        d->tester->test(entry.serial, entry.source,
+                        entry.source.kind == BinaryCacheSource::Http ? header : QString());
     });
-    connect(d->tester, &BinaryCacheTester::tested, this, [this](int serial, const BinaryCacheTester::Result &result) {
-        if (!d->results.contains(serial))
-            return; // changed or removed meanwhile
-        d->results.insert(serial, (result.ok ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) + result.text);
-        d->showList();
-    });
+    connect(d->tester, &BinaryCacheTester::tested, this,
+            [this](int serial, const BinaryCacheTester::Result &result) {
+                if (!d->results.contains(serial))
+                    return; // changed or removed meanwhile
+                d->results.insert(serial,
+                                  (result.ok ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
+                                      result.text);
+                d->showList();
+            });
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(d->buttonBox, &QDialogButtonBox::accepted, this, [this] {
         QHash<QString, QString> secrets;
         for (auto &entry : d->entries) {
-            const bool keepsSecret = entry.source.kind == BinaryCacheSource::Http || entry.source.kind == BinaryCacheSource::Other;
+            const bool keepsSecret =
+                entry.source.kind == BinaryCacheSource::Http || entry.source.kind == BinaryCacheSource::Other;
             if (!keepsSecret || !entry.headerSet)
                 continue;
             if (entry.source.secretId.isEmpty() && !entry.header.isEmpty())
@@ -478,7 +504,8 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
     });
     connect(d->setup, &BinaryCacheSetup::refused, this, [this](const QString &message) {
         d->buttonBox->setEnabled(true);
-        d->label_toolMessage->setText(tr("vcpkg refused this list; nothing was saved:") + QStringLiteral("\n") + message);
+        d->label_toolMessage->setText(tr("vcpkg refused this list; nothing was saved:") +
+                                      QStringLiteral("\n") + message);
         d->label_toolMessage->show();
     });
 }

@@ -70,7 +70,8 @@ bool parseAbiInfo(const QByteArray &file, AbiEntries *entries)
         const int space = line.indexOf(' ');
         if (space <= 0)
             return false;
-        entries->entries.append({QString::fromUtf8(line.left(space)), QString::fromUtf8(line.mid(space + 1))});
+        entries->entries.append(
+            {QString::fromUtf8(line.left(space)), QString::fromUtf8(line.mid(space + 1))});
     }
     return !entries->entries.isEmpty();
 }

@@ -16,14 +16,16 @@ QString portOf(const QString &spec)
 } // namespace
 
 BuildReport explainBuilds(const QList<AbiEntries> &packages, const QHash<QString, AbiEntries> &installed,
-                          const QStringList &folders, const QStringList &readable, const QHash<QString, QList<CachedBuild>> &scanned,
-                          const QSet<QString> &ports, bool compareInstalled)
+                          const QStringList &folders, const QStringList &readable,
+                          const QHash<QString, QList<CachedBuild>> &scanned, const QSet<QString> &ports,
+                          bool compareInstalled)
 {
     BuildReport report;
     for (const QString &folder : folders)
         for (const CachedBuild &build : scanned.value(folder))
             if (!build.problem.isEmpty())
-                report.archiveProblems << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(build.archive), build.problem);
+                report.archiveProblems
+                    << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(build.archive), build.problem);
     for (const AbiEntries &entries : packages) {
         BuildVerdict verdict;
         verdict.package = entries.package;

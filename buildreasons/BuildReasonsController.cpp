@@ -24,17 +24,21 @@ AbiEntries installedEntries(const QString &installedRoot, const QString &spec)
     AbiEntries entries;
     const QString port = spec.section(QLatin1Char(':'), 0, 0);
     const QString triplet = spec.section(QLatin1Char(':'), 1);
-    if (port.isEmpty() || triplet.isEmpty() || port.contains(QLatin1Char('/')) || triplet.contains(QLatin1Char('/')))
+    if (port.isEmpty() || triplet.isEmpty() || port.contains(QLatin1Char('/')) ||
+        triplet.contains(QLatin1Char('/')))
         return entries;
-    const QByteArray bytes = readRegularFile(
-        QDir(installedRoot).filePath(triplet + QStringLiteral("/share/") + port + QStringLiteral("/vcpkg_abi_info.txt")), entriesLimit).bytes;
+    const QByteArray bytes = readRegularFile(QDir(installedRoot)
+                                                 .filePath(triplet + QStringLiteral("/share/") + port +
+                                                           QStringLiteral("/vcpkg_abi_info.txt")),
+                                             entriesLimit)
+                                 .bytes;
     if (parseAbiInfo(bytes, &entries))
         entries.package = spec;
     return entries;
 }
 
-BuildReport explain(const QList<AbiEntries> &packages, bool recognized, const QString &installedRoot, const CacheFolders &caches,
-                    bool compareInstalled, const std::atomic_bool &stop)
+BuildReport explain(const QList<AbiEntries> &packages, bool recognized, const QString &installedRoot,
+                    const CacheFolders &caches, bool compareInstalled, const std::atomic_bool &stop)
 {
     QHash<QString, QList<CachedBuild>> scanned;
     QSet<QString> ports;
@@ -52,7 +56,8 @@ BuildReport explain(const QList<AbiEntries> &packages, bool recognized, const QS
         if (!before.isEmpty())
             installed.insert(entries.package, before);
     }
-    BuildReport report = explainBuilds(packages, installed, caches.folders, caches.readable, scanned, ports, compareInstalled);
+    BuildReport report =
+        explainBuilds(packages, installed, caches.folders, caches.readable, scanned, ports, compareInstalled);
     report.unlisted = caches.unlisted;
     report.recognized = recognized;
     return report;
@@ -74,11 +79,11 @@ public:
 };
 
 BuildReasonsController::BuildReasonsController(QObject *parent)
-    : QObject(parent)
-    , d(new BuildReasonsControllerPrivate)
+    : QObject(parent), d(new BuildReasonsControllerPrivate)
 {
     qRegisterMetaType<BuildReport>();
-    connect(&d->explaining, &QFutureWatcher<BuildReport>::finished, this, [this] { emit explained(d->explaining.result()); });
+    connect(&d->explaining, &QFutureWatcher<BuildReport>::finished, this,
+            [this] { emit explained(d->explaining.result()); });
 }
 
 BuildReasonsController::~BuildReasonsController()
@@ -86,7 +91,8 @@ BuildReasonsController::~BuildReasonsController()
     d->stop->store(true);
 }
 
-void BuildReasonsController::explainPlan(const QStringList &debugOutput, const QString &installedRoot, const CacheFolders &caches)
+void BuildReasonsController::explainPlan(const QStringList &debugOutput, const QString &installedRoot,
+                                         const CacheFolders &caches)
 {
     d->restart();
     const std::shared_ptr<std::atomic_bool> stop = d->stop;
@@ -97,7 +103,8 @@ void BuildReasonsController::explainPlan(const QStringList &debugOutput, const Q
     }));
 }
 
-void BuildReasonsController::explainInstalled(const QString &package, const QString &installedRoot, const CacheFolders &caches)
+void BuildReasonsController::explainInstalled(const QString &package, const QString &installedRoot,
+                                              const CacheFolders &caches)
 {
     d->restart();
     const std::shared_ptr<std::atomic_bool> stop = d->stop;
@@ -107,7 +114,9 @@ void BuildReasonsController::explainInstalled(const QString &package, const QStr
             BuildReport report;
             BuildVerdict verdict;
             verdict.package = package;
-            verdict.note = text("%1 has no vcpkg_abi_info.txt in the installed tree: the tool did not build it here").arg(package);
+            verdict.note =
+                text("%1 has no vcpkg_abi_info.txt in the installed tree: the tool did not build it here")
+                    .arg(package);
             report.verdicts << verdict;
             return report;
         }

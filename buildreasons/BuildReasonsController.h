@@ -20,7 +20,8 @@ public:
 
     // A plan's packages from the tool's `--dry-run --debug` output; installedRoot: installed/ or a project's
     // vcpkg_installed/, where the builds of the same names are.
-    void explainPlan(const QStringList &debugOutput, const QString &installedRoot, const CacheFolders &caches);
+    void explainPlan(const QStringList &debugOutput, const QString &installedRoot,
+                     const CacheFolders &caches);
     // An installed package ("tinyport:x64-linux") after the fact: its entries against the caches' archives.
     void explainInstalled(const QString &package, const QString &installedRoot, const CacheFolders &caches);
 

@@ -8,5 +8,6 @@ QString defaultBinaryCacheFolder()
     if (!set.isEmpty())
         return set;
     const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    return QDir(cache.isEmpty() ? QDir::home().filePath(QStringLiteral(".cache")) : cache).filePath(QStringLiteral("vcpkg/archives"));
+    return QDir(cache.isEmpty() ? QDir::home().filePath(QStringLiteral(".cache")) : cache)
+        .filePath(QStringLiteral("vcpkg/archives"));
 }

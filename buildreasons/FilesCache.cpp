@@ -42,16 +42,17 @@ QList<CachedBuild> scanFilesCache(const QString &folder, const std::atomic_bool 
             CachedBuild build;
             build.archive = path;
             build.abi = name.captured(1);
-            const ZipMember member = readZipMember(path, [](const QString &member) { return entriesPath().match(member).hasMatch(); });
+            const ZipMember member = readZipMember(
+                path, [](const QString &member) { return entriesPath().match(member).hasMatch(); });
             if (!member.found()) {
-                build.problem = member.absent
-                                    ? text("holds no share/<port>/vcpkg_abi_info.txt")
-                                    : member.problem;
+                build.problem =
+                    member.absent ? text("holds no share/<port>/vcpkg_abi_info.txt") : member.problem;
             } else if (!parseAbiInfo(member.bytes, &build.entries)) {
                 build.problem = text("its vcpkg_abi_info.txt is not one entry a line");
             } else {
                 build.port = entriesPath().match(member.name).captured(1);
-                build.entries.package = build.port + QLatin1Char(':') + build.entries.value(QStringLiteral("triplet"));
+                build.entries.package =
+                    build.port + QLatin1Char(':') + build.entries.value(QStringLiteral("triplet"));
             }
             builds.append(build);
         }
@@ -61,7 +62,9 @@ QList<CachedBuild> scanFilesCache(const QString &folder, const std::atomic_bool 
 
 bool filesCacheHolds(const QString &folder, const QString &abi)
 {
-    return abi.size() > 2 && QFileInfo(QDir(folder).filePath(abi.left(2) + QLatin1Char('/') + abi + QStringLiteral(".zip"))).isFile();
+    return abi.size() > 2 &&
+           QFileInfo(QDir(folder).filePath(abi.left(2) + QLatin1Char('/') + abi + QStringLiteral(".zip")))
+               .isFile();
 }
 
 const CachedBuild *nearestBuild(const QList<CachedBuild> &builds, const QString &port, const AbiEntries &now)

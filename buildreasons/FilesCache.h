@@ -9,11 +9,11 @@
 // One archive of a files binary cache: <folder>/<first two hex>/<ABI>.zip.
 struct CachedBuild
 {
-    QString archive;   // its path
-    QString abi;       // from its name
-    QString port;      // the share/<port>/ its entries file is in
+    QString archive; // its path
+    QString abi;     // from its name
+    QString port;    // the share/<port>/ its entries file is in
     AbiEntries entries;
-    QString problem;   // why its entries could not be read: the archive is named with it, never compared
+    QString problem; // why its entries could not be read: the archive is named with it, never compared
 };
 
 // Every archive of a files cache, its entries read from share/<port>/vcpkg_abi_info.txt. stop, when set

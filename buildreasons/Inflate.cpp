@@ -7,10 +7,7 @@ namespace {
 class BitReader
 {
 public:
-    explicit BitReader(const QByteArray &data)
-        : data(data)
-    {
-    }
+    explicit BitReader(const QByteArray &data) : data(data) {}
 
     bool bits(int count, int *value)
     {
@@ -97,10 +94,15 @@ struct Huffman
     }
 };
 
-constexpr int lengthBase[29] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int distanceBase[30] = {1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129, 193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr int distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int lengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr int lengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int distanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                  33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                  1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int distanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                   6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 bool codes(BitReader &in, const Huffman &lengths, const Huffman &distances, qint64 limit, QByteArray *out)
 {
@@ -229,7 +231,8 @@ bool inflateRaw(const QByteArray &compressed, qint64 limit, QByteArray *out)
             if (!in.bits(8, &low) || !in.bits(8, &high) || !in.bits(8, &nlow) || !in.bits(8, &nhigh))
                 return false;
             const int length = low | (high << 8);
-            if (length != (~(nlow | (nhigh << 8)) & 0xffff) || out->size() + length > limit || !in.bytes(length, out))
+            if (length != (~(nlow | (nhigh << 8)) & 0xffff) || out->size() + length > limit ||
+                !in.bytes(length, out))
                 return false;
         } else if (type == 1) {
             if (!fixedBlock(in, limit, out))

@@ -1,7 +1,7 @@
 #include "buildreasons/PlanBuildCheck.h"
 
-#include "buildreasons/BuildReasonsController.h"
 #include "binarycaches/BinaryCacheSetup.h"
+#include "buildreasons/BuildReasonsController.h"
 #include "formats/InstalledStatus.h"
 #include "runner/CommandReply.h"
 #include "runner/VCPKGProcess.h"
@@ -60,26 +60,28 @@ public:
     void listen(PlanBuildCheck *q, CommandReply *reply)
     {
         const int question = asked;
-        QObject::connect(reply, &CommandReply::finished, q, [this, q, question](const CommandResult &result, CommandReply::End end) {
-            if (question != asked)
-                return;
-            if (end != CommandReply::End::Finished)
-                emit q->failed(end == CommandReply::End::Stopped ? text("stopped") : result.status.reason);
-            else
-                reasons->explainPlan(result.lines, place.installedRoot, place.caches);
-        });
+        QObject::connect(reply, &CommandReply::finished, q,
+                         [this, q, question](const CommandResult &result, CommandReply::End end) {
+                             if (question != asked)
+                                 return;
+                             if (end != CommandReply::End::Finished)
+                                 emit q->failed(end == CommandReply::End::Stopped ? text("stopped")
+                                                                                  : result.status.reason);
+                             else
+                                 reasons->explainPlan(result.lines, place.installedRoot, place.caches);
+                         });
     }
 };
 
 PlanBuildCheck::PlanBuildCheck(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , d(new PlanBuildCheckPrivate)
+    : QObject(parent), d(new PlanBuildCheckPrivate)
 {
     d->runner = runner;
     d->reasons = new BuildReasonsController(this);
     connect(d->reasons, &BuildReasonsController::explained, this, &PlanBuildCheck::explained);
     connect(&d->specs, &QFutureWatcher<QStringList>::finished, this, [this] {
-        d->listen(this, d->runner->ask(AbiPlan, d->specs.result() + QStringList{QStringLiteral("--dry-run"), QStringLiteral("--debug")}));
+        d->listen(this, d->runner->ask(AbiPlan, d->specs.result() + QStringList{QStringLiteral("--dry-run"),
+                                                                                QStringLiteral("--debug")}));
     });
 }
 
@@ -114,5 +116,6 @@ void PlanBuildCheck::check(const PackagePlan &plan, const BuildPlace &place)
     }
     // The status database is a file: read beside the window.
     const QString installedRoot = place.installedRoot;
-    d->specs.setFuture(QtConcurrent::run([plan, installedRoot] { return setInstalledSpecs(plan, installedRoot); }));
+    d->specs.setFuture(
+        QtConcurrent::run([plan, installedRoot] { return setInstalledSpecs(plan, installedRoot); }));
 }

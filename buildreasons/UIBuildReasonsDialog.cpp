@@ -79,8 +79,9 @@ void UIBuildReasonsDialogPrivate::show(const QString &package)
                                    : UIBuildReasonsDialog::tr("Why does %1 build?").arg(package));
     QStringList said;
     if (!report.recognized)
-        said << UIBuildReasonsDialog::tr("The tool's debug output has no ABI entries this program reads (another tool release "
-                                         "words it otherwise): the reason is unknown.");
+        said << UIBuildReasonsDialog::tr(
+            "The tool's debug output has no ABI entries this program reads (another tool release "
+            "words it otherwise): the reason is unknown.");
     else if (!verdict)
         said << UIBuildReasonsDialog::tr("The tool gave no ABI entries for %1.").arg(package);
     else if (afterTheFact)
@@ -89,51 +90,62 @@ void UIBuildReasonsDialogPrivate::show(const QString &package)
                            .arg(package, QDir::toNativeSeparators(verdict->restoredFrom))
                      : UIBuildReasonsDialog::tr("%1: no files cache you use holds this build.").arg(package));
     else if (verdict->outcome == BuildVerdict::Restored)
-        said << UIBuildReasonsDialog::tr("%1 will be restored from %2.").arg(package, QDir::toNativeSeparators(verdict->restoredFrom));
+        said << UIBuildReasonsDialog::tr("%1 will be restored from %2.")
+                    .arg(package, QDir::toNativeSeparators(verdict->restoredFrom));
     else if (verdict->outcome == BuildVerdict::Builds)
-        said << UIBuildReasonsDialog::tr("%1 will build: no cache you use holds its ABI %2.").arg(package, verdict->abi);
+        said << UIBuildReasonsDialog::tr("%1 will build: no cache you use holds its ABI %2.")
+                    .arg(package, verdict->abi);
     else
-        said << UIBuildReasonsDialog::tr("%1: restored or built, the caches you use cannot tell before it runs.").arg(package);
+        said << UIBuildReasonsDialog::tr(
+                    "%1: restored or built, the caches you use cannot tell before it runs.")
+                    .arg(package);
     if (verdict && !verdict->note.isEmpty())
         said << verdict->note;
     label_outcome->setText(said.join(QLatin1Char('\n')));
     QStringList hints;
     if (verdict) {
         for (const BuildComparison &comparison : verdict->comparisons) {
-            auto *against = new QTreeWidgetItem(treeWidget_reasons,
-                                                {comparison.reasons.isEmpty()
-                                                     ? UIBuildReasonsDialog::tr("Against %1: the entries are identical").arg(comparison.against)
-                                                     : UIBuildReasonsDialog::tr("Against %1:").arg(comparison.against)});
+            auto *against = new QTreeWidgetItem(
+                treeWidget_reasons, {comparison.reasons.isEmpty()
+                                         ? UIBuildReasonsDialog::tr("Against %1: the entries are identical")
+                                               .arg(comparison.against)
+                                         : UIBuildReasonsDialog::tr("Against %1:").arg(comparison.against)});
             for (const AbiReason &reason : comparison.reasons) {
                 auto *row = new QTreeWidgetItem(against, {reason.text});
                 if (!reason.dependency.isEmpty()) {
                     // The dependency of the same triplet: its own reason is the next question.
-                    row->setData(0, Qt::UserRole, reason.dependency + package.mid(package.indexOf(QLatin1Char(':'))));
-                    row->setToolTip(0, UIBuildReasonsDialog::tr("Double-click for %1's own reason").arg(reason.dependency));
+                    row->setData(0, Qt::UserRole,
+                                 reason.dependency + package.mid(package.indexOf(QLatin1Char(':'))));
+                    row->setToolTip(
+                        0,
+                        UIBuildReasonsDialog::tr("Double-click for %1's own reason").arg(reason.dependency));
                 }
             }
             against->setExpanded(true);
         }
         for (const AbiHint &hint : verdict->hints)
-            hints << QStringLiteral("%1 <a href=\"%2\">%2</a>").arg(hint.text.toHtmlEscaped(), hint.link.toHtmlEscaped());
+            hints << QStringLiteral("%1 <a href=\"%2\">%2</a>")
+                         .arg(hint.text.toHtmlEscaped(), hint.link.toHtmlEscaped());
     }
     label_hints->setText(hints.join(QStringLiteral("<br>")));
     label_hints->setVisible(!hints.isEmpty());
     QStringList cacheWords;
     if (!report.unlisted.isEmpty())
-        cacheWords << UIBuildReasonsDialog::tr("The comparison covers the files caches. HTTP and cloud caches cannot be listed (%1): "
-                                               "for them only restored or built can be said, after the run.")
-                          .arg(report.unlisted.join(QStringLiteral(", ")));
+        cacheWords
+            << UIBuildReasonsDialog::tr(
+                   "The comparison covers the files caches. HTTP and cloud caches cannot be listed (%1): "
+                   "for them only restored or built can be said, after the run.")
+                   .arg(report.unlisted.join(QStringLiteral(", ")));
     if (!report.archiveProblems.isEmpty())
-        cacheWords << UIBuildReasonsDialog::tr("Archives that could not be read, left out of the comparison:") << report.archiveProblems;
+        cacheWords << UIBuildReasonsDialog::tr("Archives that could not be read, left out of the comparison:")
+                   << report.archiveProblems;
     label_caches->setText(cacheWords.join(QLatin1Char('\n')));
     label_caches->setVisible(!cacheWords.isEmpty());
     emit q->shown(package);
 }
 
 UIBuildReasonsDialog::UIBuildReasonsDialog(const BuildReport &report, const QString &package, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIBuildReasonsDialogPrivate)
+    : QDialog(parent), d(new UIBuildReasonsDialogPrivate)
 {
     d->q = this;
     d->setupUi(this);
@@ -146,10 +158,9 @@ UIBuildReasonsDialog::UIBuildReasonsDialog(const BuildReport &report, const QStr
     d->show(package);
 }
 
-UIBuildReasonsDialog::UIBuildReasonsDialog(const QString &package, const QString &installedRoot, const CacheFolders &caches,
-                                           QWidget *parent)
-    : QDialog(parent)
-    , d(new UIBuildReasonsDialogPrivate)
+UIBuildReasonsDialog::UIBuildReasonsDialog(const QString &package, const QString &installedRoot,
+                                           const CacheFolders &caches, QWidget *parent)
+    : QDialog(parent), d(new UIBuildReasonsDialogPrivate)
 {
     d->q = this;
     d->setupUi(this);

@@ -1,7 +1,7 @@
 #include "buildreasons/ZipMember.h"
 
-#include "buildreasons/Inflate.h"
 #include "app/FileHelpers.h"
+#include "buildreasons/Inflate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,8 +61,9 @@ ZipMember readZipMember(const QString &path, const std::function<bool(const QStr
     if (end < 0) {
         // Its first member's header without the end: an archive whose writing stopped or whose copy did.
         QByteArray start;
-        member.problem = readAt(file, 0, 4, &start) && start == QByteArrayLiteral("PK\x03\x04") ? text("cut short")
-                                                                                                  : text("not a zip archive");
+        member.problem = readAt(file, 0, 4, &start) && start == QByteArrayLiteral("PK\x03\x04")
+                             ? text("cut short")
+                             : text("not a zip archive");
         return member;
     }
     quint64 count = le(tail, 10, 2);
@@ -71,8 +72,9 @@ ZipMember readZipMember(const QString &path, const std::function<bool(const QStr
     if (directoryOffset == 0xffffffffu || directorySize == 0xffffffffu || count == 0xffffu) {
         // ZIP64: a locator just before the end record points at the larger one.
         QByteArray locator, record;
-        if (!readAt(file, end - 20, 20, &locator) || !locator.startsWith(QByteArrayLiteral("PK\x06\x07"))
-            || !readAt(file, qint64(le(locator, 8, 8)), 56, &record) || !record.startsWith(QByteArrayLiteral("PK\x06\x06"))) {
+        if (!readAt(file, end - 20, 20, &locator) || !locator.startsWith(QByteArrayLiteral("PK\x06\x07")) ||
+            !readAt(file, qint64(le(locator, 8, 8)), 56, &record) ||
+            !record.startsWith(QByteArrayLiteral("PK\x06\x06"))) {
             member.problem = text("cut short or damaged (its ZIP64 end record is missing)");
             return member;
         }
@@ -85,14 +87,15 @@ ZipMember readZipMember(const QString &path, const std::function<bool(const QStr
         return member;
     }
     QByteArray directory;
-    if (directoryOffset + directorySize > quint64(size)
-        || !readAt(file, qint64(directoryOffset), qint64(directorySize), &directory)) {
+    if (directoryOffset + directorySize > quint64(size) ||
+        !readAt(file, qint64(directoryOffset), qint64(directorySize), &directory)) {
         member.problem = text("cut short");
         return member;
     }
     qint64 at = 0;
     for (quint64 i = 0; i < count; ++i) {
-        if (at + 46 > directory.size() || !directory.mid(int(at), 4).startsWith(QByteArrayLiteral("PK\x01\x02"))) {
+        if (at + 46 > directory.size() ||
+            !directory.mid(int(at), 4).startsWith(QByteArrayLiteral("PK\x01\x02"))) {
             member.problem = text("damaged (its directory ends early)");
             return member;
         }
@@ -118,7 +121,8 @@ ZipMember readZipMember(const QString &path, const std::function<bool(const QStr
                 if (id == 1) {
                     int field = e + 4;
                     for (quint64 *value : {&uncompressed, &compressed, &local})
-                        if (*value == 0xffffffffu && field + 8 <= e + 4 + length && field + 8 <= extra.size()) {
+                        if (*value == 0xffffffffu && field + 8 <= e + 4 + length &&
+                            field + 8 <= extra.size()) {
                             *value = le(extra, field, 8);
                             field += 8;
                         }
@@ -127,7 +131,8 @@ ZipMember readZipMember(const QString &path, const std::function<bool(const QStr
             }
             member.name = name;
             QByteArray header;
-            if (!readAt(file, qint64(local), 30, &header) || !header.startsWith(QByteArrayLiteral("PK\x03\x04"))) {
+            if (!readAt(file, qint64(local), 30, &header) ||
+                !header.startsWith(QByteArrayLiteral("PK\x03\x04"))) {
                 member.problem = text("cut short");
                 return member;
             }
@@ -149,7 +154,9 @@ ZipMember readZipMember(const QString &path, const std::function<bool(const QStr
                     return member;
                 }
             } else {
-                member.problem = text("%1 is packed in a way this program does not read (method %2)").arg(name).arg(method);
+                member.problem = text("%1 is packed in a way this program does not read (method %2)")
+                                     .arg(name)
+                                     .arg(method);
                 return member;
             }
             if (quint64(member.bytes.size()) != uncompressed || zipCrc32(member.bytes) != crc) {

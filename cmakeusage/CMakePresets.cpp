@@ -34,7 +34,8 @@ PresetsEdit withConfigurePreset(const QByteArray &existing, const QString &name,
         cache.insert(QStringLiteral("VCPKG_TARGET_TRIPLET"), triplet);
     const QJsonObject preset{
         {QStringLiteral("name"), name},
-        {QStringLiteral("displayName"), triplet.isEmpty() ? QStringLiteral("vcpkg") : QStringLiteral("vcpkg (%1)").arg(triplet)},
+        {QStringLiteral("displayName"),
+         triplet.isEmpty() ? QStringLiteral("vcpkg") : QStringLiteral("vcpkg (%1)").arg(triplet)},
         {QStringLiteral("binaryDir"), QStringLiteral("${sourceDir}/build/${presetName}")},
         {QStringLiteral("cacheVariables"), cache}};
     QJsonArray presets = file.value(QStringLiteral("configurePresets")).toArray();
@@ -55,7 +56,8 @@ PresetsEdit withConfigurePreset(const QByteArray &existing, const QString &name,
 QStringList configurePresetNames(const QByteArray &json)
 {
     QStringList names;
-    const QJsonArray presets = QJsonDocument::fromJson(json).object().value(QStringLiteral("configurePresets")).toArray();
+    const QJsonArray presets =
+        QJsonDocument::fromJson(json).object().value(QStringLiteral("configurePresets")).toArray();
     for (const QJsonValue &preset : presets)
         names << preset.toObject().value(QStringLiteral("name")).toString();
     return names;

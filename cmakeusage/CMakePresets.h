@@ -9,8 +9,8 @@
 // stays; a preset of the same name is replaced only when asked to.
 struct PresetsEdit
 {
-    QByteArray json;  // the file as it will be; empty with an error
-    QString error;    // why the file cannot take the preset (not JSON, not an object)
+    QByteArray json;        // the file as it will be; empty with an error
+    QString error;          // why the file cannot take the preset (not JSON, not an object)
     bool nameTaken = false; // a configure preset of that name is there (json replaces it)
 };
 

@@ -12,7 +12,8 @@ QString shellQuoted(const QString &word)
     if (plain.match(word).hasMatch())
         return word;
     QString quoted = word;
-    for (const QString &special : {QStringLiteral("\\"), QStringLiteral("\""), QStringLiteral("$"), QStringLiteral("`")})
+    for (const QString &special :
+         {QStringLiteral("\\"), QStringLiteral("\""), QStringLiteral("$"), QStringLiteral("`")})
         quoted.replace(special, QLatin1Char('\\') + special);
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
@@ -60,13 +61,15 @@ QList<Call> callsOf(const QString &usage)
 
 bool isScope(const QString &word)
 {
-    return word == QLatin1String("PRIVATE") || word == QLatin1String("PUBLIC") || word == QLatin1String("INTERFACE");
+    return word == QLatin1String("PRIVATE") || word == QLatin1String("PUBLIC") ||
+           word == QLatin1String("INTERFACE");
 }
 } // namespace
 
 QString toolchainFile(const QString &toolRoot)
 {
-    return QDir::fromNativeSeparators(QDir(toolRoot).filePath(QStringLiteral("scripts/buildsystems/vcpkg.cmake")));
+    return QDir::fromNativeSeparators(
+        QDir(toolRoot).filePath(QStringLiteral("scripts/buildsystems/vcpkg.cmake")));
 }
 
 QString toolchainArgument(const QString &toolRoot)
@@ -84,10 +87,10 @@ QString tripletArgument(const QString &triplet, const QString &hostTriplet)
 MergedUsage mergeUsage(const QList<PackageUsage> &usages, const QString &target, const QString &toolRoot)
 {
     MergedUsage merged;
-    QStringList finds;     // find_package and the like, each once, in first-seen order
-    QStringList others;    // any other call, each once
-    QStringList linked;    // what target_link_libraries names
-    QStringList included;  // what target_include_directories names
+    QStringList finds;    // find_package and the like, each once, in first-seen order
+    QStringList others;   // any other call, each once
+    QStringList linked;   // what target_link_libraries names
+    QStringList included; // what target_include_directories names
     for (const PackageUsage &package : usages) {
         const QList<Call> calls = callsOf(package.usage);
         if (calls.isEmpty()) {
@@ -96,7 +99,8 @@ MergedUsage mergeUsage(const QList<PackageUsage> &usages, const QString &target,
         }
         for (const Call &call : calls) {
             const QString name = call.name.toLower();
-            if (name == QLatin1String("target_link_libraries") || name == QLatin1String("target_include_directories")) {
+            if (name == QLatin1String("target_link_libraries") ||
+                name == QLatin1String("target_include_directories")) {
                 QStringList &into = name == QLatin1String("target_link_libraries") ? linked : included;
                 // The usage's own target ("main") gives way to the user's.
                 for (const QString &word : call.arguments.mid(1))
@@ -113,9 +117,11 @@ MergedUsage mergeUsage(const QList<PackageUsage> &usages, const QString &target,
     QStringList block = finds + others;
     const QString name = target.trimmed().isEmpty() ? QStringLiteral("main") : target.trimmed();
     if (!included.isEmpty())
-        block << QStringLiteral("target_include_directories(%1 PRIVATE %2)").arg(name, included.join(QLatin1Char(' ')));
+        block << QStringLiteral("target_include_directories(%1 PRIVATE %2)")
+                     .arg(name, included.join(QLatin1Char(' ')));
     if (!linked.isEmpty())
-        block << QStringLiteral("target_link_libraries(%1 PRIVATE %2)").arg(name, linked.join(QLatin1Char(' ')));
+        block << QStringLiteral("target_link_libraries(%1 PRIVATE %2)")
+                     .arg(name, linked.join(QLatin1Char(' ')));
     for (const QString &package : qAsConst(merged.unknown)) {
         const PackageSpec spec = PackageSpec::parse(package);
         const QString &port = spec.name;

@@ -31,4 +31,5 @@ struct MergedUsage
     QString text;
     QStringList unknown; // packages without usage
 };
-MergedUsage mergeUsage(const QList<PackageUsage> &usages, const QString &target, const QString &toolRoot = QString());
+MergedUsage mergeUsage(const QList<PackageUsage> &usages, const QString &target,
+                       const QString &toolRoot = QString());

@@ -17,10 +17,10 @@ public:
     bool answered = false;
 };
 
-CMakeUsageController::CMakeUsageController(VCPKGProcess *runner, const QStringList &packages, const QString &triplet,
-                                           const QString &projectFolder, QObject *parent)
-    : QObject(parent)
-    , d(new CMakeUsageControllerPrivate)
+CMakeUsageController::CMakeUsageController(VCPKGProcess *runner, const QStringList &packages,
+                                           const QString &triplet, const QString &projectFolder,
+                                           QObject *parent)
+    : QObject(parent), d(new CMakeUsageControllerPrivate)
 {
     d->runner = runner;
     d->toolRoot = runner->toolRoot();
@@ -61,13 +61,14 @@ void CMakeUsageController::ask()
     if (d->packages.isEmpty())
         return;
     auto *query = new PackageInfoQuery(d->runner, this);
-    connect(query, &PackageInfoQuery::answered, this, [this](const QStringList &names, bool, const QByteArray &json) {
-        const QHash<QString, PackageDetails> answer = parsePackageInfo(json);
-        d->usages.clear();
-        for (const QString &name : names)
-            d->usages << PackageUsage{name, answer.value(name).usage};
-        d->answered = true;
-        emit usageReady();
-    });
+    connect(query, &PackageInfoQuery::answered, this,
+            [this](const QStringList &names, bool, const QByteArray &json) {
+                const QHash<QString, PackageDetails> answer = parsePackageInfo(json);
+                d->usages.clear();
+                for (const QString &name : names)
+                    d->usages << PackageUsage{name, answer.value(name).usage};
+                d->answered = true;
+                emit usageReady();
+            });
     query->ask(d->packages, true, d->projectFolder);
 }

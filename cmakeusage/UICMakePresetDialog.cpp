@@ -62,7 +62,8 @@ void UICMakePresetDialogPrivate::setupUi(QDialog *dialog)
     lineEdit_presetName = new QLineEdit(QStringLiteral("vcpkg"), dialog);
     lineEdit_presetName->setObjectName(QStringLiteral("lineEdit_presetName"));
     form->addRow(UICMakePresetDialog::tr("Preset name"), lineEdit_presetName);
-    checkBox_userPresets = new QCheckBox(UICMakePresetDialog::tr("In CMakeUserPresets.json, the file of this machine's user"), dialog);
+    checkBox_userPresets = new QCheckBox(
+        UICMakePresetDialog::tr("In CMakeUserPresets.json, the file of this machine's user"), dialog);
     checkBox_userPresets->setObjectName(QStringLiteral("checkBox_userPresets"));
     checkBox_userPresets->setToolTip(UICMakePresetDialog::tr(
         "The toolchain's path is this machine's: a project shared with others keeps it out of the "
@@ -89,12 +90,14 @@ void UICMakePresetDialogPrivate::setupUi(QDialog *dialog)
 
 QString UICMakePresetDialogPrivate::fileName() const
 {
-    return checkBox_userPresets->isChecked() ? QStringLiteral("CMakeUserPresets.json") : QStringLiteral("CMakePresets.json");
+    return checkBox_userPresets->isChecked() ? QStringLiteral("CMakeUserPresets.json")
+                                             : QStringLiteral("CMakePresets.json");
 }
 
 QString UICMakePresetDialogPrivate::otherFileName() const
 {
-    return checkBox_userPresets->isChecked() ? QStringLiteral("CMakePresets.json") : QStringLiteral("CMakeUserPresets.json");
+    return checkBox_userPresets->isChecked() ? QStringLiteral("CMakePresets.json")
+                                             : QStringLiteral("CMakeUserPresets.json");
 }
 
 QByteArray UICMakePresetDialogPrivate::readPresets(const QString &file, QString *problem) const
@@ -123,36 +126,43 @@ void UICMakePresetDialogPrivate::reload()
 void UICMakePresetDialogPrivate::preview()
 {
     const QString name = lineEdit_presetName->text().trimmed();
-    edit = readProblem.isEmpty() ? withConfigurePreset(read, name, toolchain, triplet) : PresetsEdit{{}, readProblem, false};
+    edit = readProblem.isEmpty() ? withConfigurePreset(read, name, toolchain, triplet)
+                                 : PresetsEdit{{}, readProblem, false};
     const bool clash = otherNames.contains(name);
     plainTextEdit_preview->setPlainText(QString::fromUtf8(edit.json));
     const QString shown = QDir::toNativeSeparators(path());
     if (!edit.error.isEmpty())
-        label_presetFile->setText(UICMakePresetDialog::tr("%1 cannot take a preset (%2): it is left as it is.").arg(shown, edit.error));
+        label_presetFile->setText(
+            UICMakePresetDialog::tr("%1 cannot take a preset (%2): it is left as it is.")
+                .arg(shown, edit.error));
     else if (clash)
-        label_presetFile->setText(UICMakePresetDialog::tr("%1 has a configure preset named %2 already, and CMake refuses a "
-                                                          "name that both presets files give: choose another name.")
-                                      .arg(otherFileName(), name));
+        label_presetFile->setText(
+            UICMakePresetDialog::tr("%1 has a configure preset named %2 already, and CMake refuses a "
+                                    "name that both presets files give: choose another name.")
+                .arg(otherFileName(), name));
     else if (edit.nameTaken)
-        label_presetFile->setText(UICMakePresetDialog::tr("%1 has a configure preset named %2: Save asks before replacing it.")
-                                      .arg(shown, name));
+        label_presetFile->setText(
+            UICMakePresetDialog::tr("%1 has a configure preset named %2: Save asks before replacing it.")
+                .arg(shown, name));
     else
-        label_presetFile->setText(read.isEmpty() ? UICMakePresetDialog::tr("%1 will be made:").arg(shown)
-                                                 : UICMakePresetDialog::tr("%1 will gain the preset %2:").arg(shown, name));
+        label_presetFile->setText(
+            read.isEmpty() ? UICMakePresetDialog::tr("%1 will be made:").arg(shown)
+                           : UICMakePresetDialog::tr("%1 will gain the preset %2:").arg(shown, name));
     button_savePreset->setEnabled(edit.error.isEmpty() && !name.isEmpty() && !clash);
 }
 
 bool UICMakePresetDialogPrivate::unchangedOnDisk()
 {
     QString problem, otherProblem;
-    if (readPresets(fileName(), &problem) == read && problem == readProblem
-        && readPresets(otherFileName(), &otherProblem) == other)
+    if (readPresets(fileName(), &problem) == read && problem == readProblem &&
+        readPresets(otherFileName(), &otherProblem) == other)
         return true;
     // Changed since it was shown (an editor, git): shown again, not written over.
     reload();
     preview();
-    label_presetFile->setText(UICMakePresetDialog::tr("%1 changed on disk and is shown again: look at it and save again.")
-                                  .arg(QDir::toNativeSeparators(path())));
+    label_presetFile->setText(
+        UICMakePresetDialog::tr("%1 changed on disk and is shown again: look at it and save again.")
+            .arg(QDir::toNativeSeparators(path())));
     return false;
 }
 
@@ -162,10 +172,11 @@ void UICMakePresetDialogPrivate::save()
         return;
     if (!edit.nameTaken)
         return write();
-    auto *question = new QMessageBox(QMessageBox::Question, UICMakePresetDialog::tr("Replace the preset?"),
-                                     UICMakePresetDialog::tr("%1 has a configure preset named %2. Replace it?")
-                                         .arg(fileName(), lineEdit_presetName->text().trimmed()),
-                                     QMessageBox::Cancel, q);
+    auto *question =
+        new QMessageBox(QMessageBox::Question, UICMakePresetDialog::tr("Replace the preset?"),
+                        UICMakePresetDialog::tr("%1 has a configure preset named %2. Replace it?")
+                            .arg(fileName(), lineEdit_presetName->text().trimmed()),
+                        QMessageBox::Cancel, q);
     question->setObjectName(QStringLiteral("presetReplaceQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *replace = question->addButton(UICMakePresetDialog::tr("Replace"), QMessageBox::AcceptRole);
@@ -181,7 +192,8 @@ void UICMakePresetDialogPrivate::write()
         return;
     QString error;
     if (!writeFileAtomically(path(), edit.json, &error)) {
-        label_presetFile->setText(UICMakePresetDialog::tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path()), error));
+        label_presetFile->setText(UICMakePresetDialog::tr("%1 could not be written: %2")
+                                      .arg(QDir::toNativeSeparators(path()), error));
         return;
     }
     emit q->statusMessage(UICMakePresetDialog::tr("%1 written: cmake --preset %2 configures with vcpkg")
@@ -189,10 +201,9 @@ void UICMakePresetDialogPrivate::write()
     q->accept();
 }
 
-UICMakePresetDialog::UICMakePresetDialog(const QString &projectFolder, const QString &toolRoot, const QString &triplet,
-                                         QWidget *parent)
-    : QDialog(parent)
-    , d(new UICMakePresetDialogPrivate)
+UICMakePresetDialog::UICMakePresetDialog(const QString &projectFolder, const QString &toolRoot,
+                                         const QString &triplet, QWidget *parent)
+    : QDialog(parent), d(new UICMakePresetDialogPrivate)
 {
     d->q = this;
     d->folder = projectFolder;

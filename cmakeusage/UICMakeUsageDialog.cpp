@@ -40,7 +40,8 @@ QPushButton *copyButton(QWidget *parent, const char *name, QLineEdit *from)
     auto *button = new QPushButton(UICMakeUsageDialog::tr("Copy"), parent);
     button->setObjectName(QLatin1String(name));
     if (from)
-        QObject::connect(button, &QPushButton::clicked, from, [from] { QApplication::clipboard()->setText(from->text()); });
+        QObject::connect(button, &QPushButton::clicked, from,
+                         [from] { QApplication::clipboard()->setText(from->text()); });
     return button;
 }
 
@@ -76,7 +77,8 @@ void UICMakeUsageDialogPrivate::setupUi(QDialog *dialog)
     form->addRow(label_triplet, row(lineEdit_triplet, button_copyTriplet));
     lineEdit_target = new QLineEdit(QStringLiteral("main"), dialog);
     lineEdit_target->setObjectName(QStringLiteral("lineEdit_target"));
-    lineEdit_target->setToolTip(UICMakeUsageDialog::tr("The target of your CMakeLists.txt that uses the packages"));
+    lineEdit_target->setToolTip(
+        UICMakeUsageDialog::tr("The target of your CMakeLists.txt that uses the packages"));
     form->addRow(UICMakeUsageDialog::tr("Target"), lineEdit_target);
     verticalLayout->addLayout(form);
     label_usage = new QLabel(dialog);
@@ -102,30 +104,32 @@ void UICMakeUsageDialogPrivate::showUsage()
 {
     const QStringList &packages = controller->packages();
     if (packages.isEmpty()) {
-        label_usage->setText(UICMakeUsageDialog::tr("No packages are installed: the toolchain is all a project needs now."));
+        label_usage->setText(
+            UICMakeUsageDialog::tr("No packages are installed: the toolchain is all a project needs now."));
         plainTextEdit_usage->hide();
         button_copyUsage->setEnabled(false);
         return;
     }
     if (!controller->hasAnswer()) {
-        label_usage->setText(UICMakeUsageDialog::tr("Usage of %1: asking vcpkg…").arg(packages.join(QStringLiteral(", "))));
+        label_usage->setText(
+            UICMakeUsageDialog::tr("Usage of %1: asking vcpkg…").arg(packages.join(QStringLiteral(", "))));
         button_copyUsage->setEnabled(false);
         return;
     }
     const MergedUsage merged = controller->usageFor(lineEdit_target->text());
     plainTextEdit_usage->setPlainText(merged.text);
     button_copyUsage->setEnabled(!merged.text.isEmpty());
-    label_usage->setText(merged.unknown.isEmpty()
-                             ? UICMakeUsageDialog::tr("Usage of %1:").arg(packages.join(QStringLiteral(", ")))
-                             : UICMakeUsageDialog::tr("vcpkg gives no usage for %1: its share folder under installed/ "
-                                                      "says how it is used.")
-                                   .arg(merged.unknown.join(QStringLiteral(", "))));
+    label_usage->setText(
+        merged.unknown.isEmpty()
+            ? UICMakeUsageDialog::tr("Usage of %1:").arg(packages.join(QStringLiteral(", ")))
+            : UICMakeUsageDialog::tr("vcpkg gives no usage for %1: its share folder under installed/ "
+                                     "says how it is used.")
+                  .arg(merged.unknown.join(QStringLiteral(", "))));
 }
 
-UICMakeUsageDialog::UICMakeUsageDialog(VCPKGProcess *runner, const QStringList &packages, const QString &triplet,
-                                       QWidget *parent, const QString &projectFolder)
-    : QDialog(parent)
-    , d(new UICMakeUsageDialogPrivate)
+UICMakeUsageDialog::UICMakeUsageDialog(VCPKGProcess *runner, const QStringList &packages,
+                                       const QString &triplet, QWidget *parent, const QString &projectFolder)
+    : QDialog(parent), d(new UICMakeUsageDialogPrivate)
 {
     d->controller = new CMakeUsageController(runner, packages, triplet, projectFolder, this);
     d->setupUi(this);

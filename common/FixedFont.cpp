@@ -12,8 +12,8 @@ bool measuresFixed(const QFont &font)
 {
     const QFontMetricsF metrics(font);
     const qreal i = metrics.horizontalAdvance(QLatin1Char('i'));
-    return i > 0 && qFuzzyCompare(i, metrics.horizontalAdvance(QLatin1Char('M')))
-           && qFuzzyCompare(i, metrics.horizontalAdvance(QLatin1Char('W')));
+    return i > 0 && qFuzzyCompare(i, metrics.horizontalAdvance(QLatin1Char('M'))) &&
+           qFuzzyCompare(i, metrics.horizontalAdvance(QLatin1Char('W')));
 }
 } // namespace
 
@@ -25,8 +25,8 @@ QFont measuredFixedFont()
     QFont generic(QStringLiteral("monospace"));
     generic.setStyleHint(QFont::TypeWriter);
     candidates << generic;
-    for (const char *family : {"DejaVu Sans Mono", "Noto Sans Mono", "Liberation Mono", "Ubuntu Mono", "Cascadia Mono",
-                               "Consolas", "Menlo", "Courier New"})
+    for (const char *family : {"DejaVu Sans Mono", "Noto Sans Mono", "Liberation Mono", "Ubuntu Mono",
+                               "Cascadia Mono", "Consolas", "Menlo", "Courier New"})
         candidates << QFont(QLatin1String(family));
     for (QFont fixed : qAsConst(candidates)) {
         fixed.setFamily(QFontInfo(fixed).family()); // the family it resolves to, kept as such

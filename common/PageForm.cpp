@@ -19,8 +19,7 @@ QVBoxLayout *tightVBoxLayout(QWidget *page, const char *objectName)
 }
 
 namespace {
-template<typename Tree>
-Tree *namedTree(QWidget *page)
+template <typename Tree> Tree *namedTree(QWidget *page)
 {
     auto *tree = new Tree(page);
     tree->setObjectName(QStringLiteral("treeWidget"));
@@ -40,7 +39,8 @@ QTreeView *packageView(QWidget *page)
     return namedTree<QTreeView>(page);
 }
 
-void setPackageHeaders(QTreeWidget *tree, const QString &name, const QString &version, const QString &description)
+void setPackageHeaders(QTreeWidget *tree, const QString &name, const QString &version,
+                       const QString &description)
 {
     QTreeWidgetItem *header = tree->headerItem();
     header->setText(2, description);

@@ -17,26 +17,25 @@ template <typename View> void UIFindBar::attach(View *textView)
     searchable.find = [textView](const QString &text, bool backward) {
         return textView->find(text, backward ? QTextDocument::FindBackward : QTextDocument::FindFlags());
     };
-    searchable.moveToEnd = [textView](bool start) { textView->moveCursor(start ? QTextCursor::Start : QTextCursor::End); };
+    searchable.moveToEnd = [textView](bool start) {
+        textView->moveCursor(start ? QTextCursor::Start : QTextCursor::End);
+    };
     searchable.selection = [textView] { return textView->textCursor().selectedText(); };
     setup(textView);
 }
 
-UIFindBar::UIFindBar(QPlainTextEdit *view, QWidget *parent)
-    : QWidget(parent)
+UIFindBar::UIFindBar(QPlainTextEdit *view, QWidget *parent) : QWidget(parent)
 {
     attach(view);
 }
 
-UIFindBar::UIFindBar(QTextEdit *view, QWidget *parent)
-    : QWidget(parent)
+UIFindBar::UIFindBar(QTextEdit *view, QWidget *parent) : QWidget(parent)
 {
     attach(view);
 }
 
 UIFindBar::UIFindBar(QWidget *view, Searchable searchable, QWidget *parent)
-    : QWidget(parent)
-    , searchable(std::move(searchable))
+    : QWidget(parent), searchable(std::move(searchable))
 {
     setup(view);
 }
@@ -94,7 +93,8 @@ void UIFindBar::setup(QWidget *textView)
 void UIFindBar::open()
 {
     const QString selected = searchable.selection();
-    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator) && !selected.contains(QLatin1Char('\n')))
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator) &&
+        !selected.contains(QLatin1Char('\n')))
         lineEdit_find->setText(selected);
     show();
     lineEdit_find->setFocus();

@@ -18,11 +18,8 @@ class TreeBuilder
 public:
     TreeBuilder(const QString &hostTriplet, const QHash<QString, PackageDetails> &ports,
                 const QSet<QString> &unknownPorts, const QSet<QString> &installed, QSet<QString> *missing)
-        : hostTriplet(hostTriplet)
-        , ports(ports)
-        , unknownPorts(unknownPorts)
-        , installed(installed)
-        , missing(missing)
+        : hostTriplet(hostTriplet), ports(ports), unknownPorts(unknownPorts), installed(installed),
+          missing(missing)
     {
     }
 
@@ -34,7 +31,8 @@ public:
         if (!installed.contains(name + suffix))
             return false;
         for (const QString &feature : features)
-            if (feature != QLatin1String("core") && !installed.contains(name + QLatin1Char('[') + feature + QLatin1Char(']') + suffix))
+            if (feature != QLatin1String("core") &&
+                !installed.contains(name + QLatin1Char('[') + feature + QLatin1Char(']') + suffix))
                 return false;
         return true;
     }
@@ -112,7 +110,8 @@ private:
 };
 } // namespace
 
-QList<DependencyTreeLine> dependencyTree(const QString &spec, const QString &triplet, const QString &hostTriplet,
+QList<DependencyTreeLine> dependencyTree(const QString &spec, const QString &triplet,
+                                         const QString &hostTriplet,
                                          const QHash<QString, PackageDetails> &ports,
                                          const QSet<QString> &unknownPorts, const QSet<QString> &installed,
                                          QSet<QString> *missing)
@@ -122,7 +121,8 @@ QList<DependencyTreeLine> dependencyTree(const QString &spec, const QString &tri
         return {};
     Wanted root;
     root.features = asked.features;
-    TreeBuilder builder(hostTriplet.isEmpty() ? triplet : hostTriplet, ports, unknownPorts, installed, missing);
+    TreeBuilder builder(hostTriplet.isEmpty() ? triplet : hostTriplet, ports, unknownPorts, installed,
+                        missing);
     builder.visit(asked.port, root, triplet, 0);
     return builder.lines;
 }

@@ -28,7 +28,8 @@ struct DependencyTreeLine
 // of the ports; a name neither there nor in `unknownPorts` becomes a pending
 // line and is added to `missing`. `installed` holds "name:triplet" keys, and
 // "name[feature]:triplet" for each installed feature.
-QList<DependencyTreeLine> dependencyTree(const QString &spec, const QString &triplet, const QString &hostTriplet,
+QList<DependencyTreeLine> dependencyTree(const QString &spec, const QString &triplet,
+                                         const QString &hostTriplet,
                                          const QHash<QString, PackageDetails> &ports,
                                          const QSet<QString> &unknownPorts, const QSet<QString> &installed,
                                          QSet<QString> *missing);

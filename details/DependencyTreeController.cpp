@@ -5,17 +5,15 @@
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"
 
-
 DependencyTreeController::DependencyTreeController(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
-    , query(new PackageInfoQuery(runner, this))
-    , hostTriplet(hostDefaultTriplet())
+    : QObject(parent), runner(runner), query(new PackageInfoQuery(runner, this)),
+      hostTriplet(hostDefaultTriplet())
 {
-    connect(query, &PackageInfoQuery::answered, this, [this](const QStringList &names, bool, const QByteArray &json) {
-        // An answer that could not be had leaves its names unknown: asked once per list.
-        takePorts(names, parsePackageInfo(json));
-    });
+    connect(query, &PackageInfoQuery::answered, this,
+            [this](const QStringList &names, bool, const QByteArray &json) {
+                // An answer that could not be had leaves its names unknown: asked once per list.
+                takePorts(names, parsePackageInfo(json));
+            });
 }
 
 void DependencyTreeController::select(const QString &newSpec, const QString &newTriplet)
@@ -103,7 +101,8 @@ void DependencyTreeController::takeNoAnswer(const QStringList &names)
         rebuild();
 }
 
-void DependencyTreeController::takePorts(const QStringList &names, const QHash<QString, PackageDetails> &answer)
+void DependencyTreeController::takePorts(const QStringList &names,
+                                         const QHash<QString, PackageDetails> &answer)
 {
     for (const QString &name : names) {
         asked.remove(name);

@@ -1,9 +1,8 @@
 #include "details/DetailsController.h"
 
+#include "formats/PackageSpec.h"
 #include "runner/PackageInfoQuery.h"
 #include "runner/VCPKGProcess.h"
-#include "formats/PackageSpec.h"
-
 
 namespace {
 QString portOf(const QString &key)
@@ -13,10 +12,7 @@ QString portOf(const QString &key)
 } // namespace
 
 DetailsController::DetailsController(VCPKGProcess *runner, bool installed, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
-    , installed(installed)
-    , infoQuery(new PackageInfoQuery(runner, this))
+    : QObject(parent), runner(runner), installed(installed), infoQuery(new PackageInfoQuery(runner, this))
 {
     connect(infoQuery, &PackageInfoQuery::answered, this,
             [this](const QStringList &names, bool installedAnswer, const QByteArray &json) {
@@ -50,8 +46,9 @@ void DetailsController::setInstalled(const QStringList &keys)
     if (!listQuery) {
         // Its own query: a selection must not push the list's question aside.
         listQuery = new PackageInfoQuery(runner, this);
-        connect(listQuery, &PackageInfoQuery::answered, this,
-                [this](const QStringList &names, bool, const QByteArray &json) { listAnswered(names, json); });
+        connect(
+            listQuery, &PackageInfoQuery::answered, this,
+            [this](const QStringList &names, bool, const QByteArray &json) { listAnswered(names, json); });
     }
     listQuery->ask(keys, true);
 }
@@ -68,7 +65,8 @@ void DetailsController::listAnswered(const QStringList &keys, const QByteArray &
             known.insert(it.key(), it.value());
         for (const DependencyInfo &d : it.value().dependencies) {
             // An installed package names its dependencies as name:triplet.
-            const QString key = d.name.contains(QLatin1Char(':')) ? d.name : d.name + QLatin1Char(':') + it.value().triplet;
+            const QString key =
+                d.name.contains(QLatin1Char(':')) ? d.name : d.name + QLatin1Char(':') + it.value().triplet;
             if (!requiredBy[key].contains(it.key()))
                 requiredBy[key] << it.key();
         }

@@ -10,10 +10,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSplitter>
-#include <QTreeWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -78,9 +78,7 @@ void UIPackageDetailsForm::setupUi(QWidget *pane)
     verticalLayout->addLayout(horizontalLayout);
 }
 
-UIPackageDetails::UIPackageDetails(QWidget *parent)
-    : QWidget(parent)
-    , ui(new UIPackageDetailsForm)
+UIPackageDetails::UIPackageDetails(QWidget *parent) : QWidget(parent), ui(new UIPackageDetailsForm)
 {
     ui->setupUi(this);
     // What arrives here (a dependency tree, the copy button) must not take room
@@ -108,9 +106,7 @@ UIPackageDetails::UIPackageDetails(QWidget *parent)
     showMessage(tr("Select a package to see its details."));
 }
 
-UIPackageDetails::~UIPackageDetails()
-{
-}
+UIPackageDetails::~UIPackageDetails() {}
 
 void UIPackageDetails::showDetails(const PackageDetails &details)
 {
@@ -126,7 +122,8 @@ void UIPackageDetails::showMessage(const QString &text)
     ui->button_copyUsage->hide();
 }
 
-void UIPackageDetails::showDependencyTree(const QString &spec, const QList<DependencyTreeLine> &lines, bool complete)
+void UIPackageDetails::showDependencyTree(const QString &spec, const QList<DependencyTreeLine> &lines,
+                                          bool complete)
 {
     QTreeWidget *tree = ui->tree_dependencies;
     tree->setUpdatesEnabled(false);
@@ -157,7 +154,7 @@ void UIPackageDetails::showDependencyTree(const QString &spec, const QList<Depen
     tree->expandAll();
     tree->setUpdatesEnabled(true);
     ui->label_dependencies->setText(complete || lines.isEmpty() ? tr("Dependencies")
-                                                                 : tr("Dependencies (asking vcpkg…)"));
+                                                                : tr("Dependencies (asking vcpkg…)"));
     const bool show = !spec.isEmpty() && !lines.isEmpty();
     if (show && ui->widget_dependencies->isHidden()) {
         ui->widget_dependencies->show();

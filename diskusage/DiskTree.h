@@ -40,15 +40,15 @@ TreeSize measureTree(const QString &path, TreeProgress *progress = nullptr, Coun
 
 struct RemoveResult
 {
-    qint64 freed = 0; // on disk: the blocks the removed entries held
+    qint64 freed = 0;   // on disk: the blocks the removed entries held
     QStringList failed; // "path: reason"
 };
 
 // Removes what is inside folder (the folder itself stays), except the names
 // in keep; with keepFiles, the regular files directly inside it stay too (a
 // port's build logs). A link is removed, never what it points to.
-RemoveResult removeInside(const QString &folder, const QStringList &keep = QStringList(), bool keepFiles = false,
-                          bool followTop = false);
+RemoveResult removeInside(const QString &folder, const QStringList &keep = QStringList(),
+                          bool keepFiles = false, bool followTop = false);
 
 // The size of the entry alone (a folder without what it holds), as lstat gives it (stat with followTop).
 // onDisk: the blocks it takes instead.

@@ -80,7 +80,8 @@ struct Walker
             }
             add(st);
             if (S_ISDIR(st.st_mode)) {
-                const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                const int fd =
+                    openat(dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (fd < 0)
                     size.unreadable << QFile::decodeName(child);
                 else
@@ -108,8 +109,8 @@ struct Remover
         if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return;
         if (S_ISDIR(st.st_mode) && (st.st_dev != device || isMountRoot(dirFd, name))) {
-            result.failed << QFile::decodeName(path)
-                                 + QStringLiteral(": another file system is mounted here; it is left alone");
+            result.failed << QFile::decodeName(path) +
+                                 QStringLiteral(": another file system is mounted here; it is left alone");
             return;
         }
         if (S_ISDIR(st.st_mode)) {
@@ -128,7 +129,8 @@ struct Remover
             return;
         }
         if (unlinkat(dirFd, name, 0) == 0)
-            result.freed += st.st_nlink > 1 ? 0 : qint64(st.st_blocks) * 512; // another name keeps a linked file
+            result.freed +=
+                st.st_nlink > 1 ? 0 : qint64(st.st_blocks) * 512; // another name keeps a linked file
         else
             result.failed << QFile::decodeName(path) + QStringLiteral(": ") + reason(errno);
     }
@@ -154,7 +156,8 @@ struct Remover
             if (keep.contains(QFile::decodeName(name)))
                 continue;
             struct stat st;
-            if (keepFiles && fstatat(dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            if (keepFiles && fstatat(dirfd(dir), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(st.st_mode))
                 continue;
             remove(dirfd(dir), name.constData(), path + '/' + name);
         }
@@ -176,7 +179,8 @@ TreeSize measureTree(const QString &path, TreeProgress *progress, CountedInodes 
     walker.device = st.st_dev;
     walker.add(st);
     if (S_ISDIR(st.st_mode)) {
-        const int fd = open(name.constData(), O_RDONLY | O_DIRECTORY | (followTop ? 0 : O_NOFOLLOW) | O_CLOEXEC);
+        const int fd =
+            open(name.constData(), O_RDONLY | O_DIRECTORY | (followTop ? 0 : O_NOFOLLOW) | O_CLOEXEC);
         if (fd < 0)
             walker.size.unreadable << path;
         else
@@ -217,7 +221,8 @@ bool isMountedHere(const QString &path, const QString &parent)
 {
     struct stat a, b;
     const QByteArray name = QFile::encodeName(path);
-    if (lstat(name.constData(), &a) != 0 || stat(QFile::encodeName(parent).constData(), &b) != 0 || !S_ISDIR(a.st_mode))
+    if (lstat(name.constData(), &a) != 0 || stat(QFile::encodeName(parent).constData(), &b) != 0 ||
+        !S_ISDIR(a.st_mode))
         return false;
     return a.st_dev != b.st_dev || isMountRoot(AT_FDCWD, name.constData());
 }

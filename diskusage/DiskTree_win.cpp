@@ -80,7 +80,8 @@ RemoveResult removeInside(const QString &folder, const QStringList &keep, bool k
         // remove_all removes a link itself, never what it points to.
         fs::remove_all(entry.path(), error);
         if (error)
-            result.failed << textOf(entry.path()) + QStringLiteral(": ") + QString::fromStdString(error.message());
+            result.failed << textOf(entry.path()) + QStringLiteral(": ") +
+                                 QString::fromStdString(error.message());
         else
             result.freed += bytes;
         error.clear();

@@ -28,7 +28,8 @@ QString folderName(DiskFolderKind kind)
 
 QStringList entriesOf(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 } // namespace
 
@@ -63,8 +64,8 @@ QString binaryCacheFolderInUse(const BinaryCacheSources &saved, const QProcessEn
 QList<DiskFolder> diskFolders(const QString &root, const QString &binaryCache)
 {
     QList<DiskFolder> folders;
-    for (DiskFolderKind kind : {DiskFolderKind::BuildTrees, DiskFolderKind::Packages, DiskFolderKind::Downloads,
-                                DiskFolderKind::Installed}) {
+    for (DiskFolderKind kind : {DiskFolderKind::BuildTrees, DiskFolderKind::Packages,
+                                DiskFolderKind::Downloads, DiskFolderKind::Installed}) {
         DiskFolder folder;
         folder.kind = kind;
         folder.path = QDir(root).filePath(folderName(kind));
@@ -142,7 +143,8 @@ RemoveResult cleanUnder(const QString &root, const CleanChoice &choice)
     RemoveResult total;
     const QStringList ports = choice.ports.isEmpty() ? entriesOf(folder) : choice.ports;
     for (const QString &port : ports) {
-        if (port == lockName || port.contains(QLatin1Char('/')) || port.contains(QLatin1Char('\\')) || port.startsWith(QLatin1Char('.')))
+        if (port == lockName || port.contains(QLatin1Char('/')) || port.contains(QLatin1Char('\\')) ||
+            port.startsWith(QLatin1Char('.')))
             continue;
         const QString path = QDir(folder).filePath(port);
         const QFileInfo info(path);
@@ -173,8 +175,10 @@ QStringList toolLockFiles(const QString &root)
 {
     const QDir dir(root);
     // .vcpkg-root: what tools before the 2026 lock change lock in manifest mode.
-    return {dir.filePath(QStringLiteral("installed/vcpkg/") + lockName), dir.filePath(QStringLiteral("buildtrees/") + lockName),
-            dir.filePath(QStringLiteral("packages/") + lockName), dir.filePath(QStringLiteral(".vcpkg-root"))};
+    return {dir.filePath(QStringLiteral("installed/vcpkg/") + lockName),
+            dir.filePath(QStringLiteral("buildtrees/") + lockName),
+            dir.filePath(QStringLiteral("packages/") + lockName),
+            dir.filePath(QStringLiteral(".vcpkg-root"))};
 }
 
 QString byteText(qint64 bytes)

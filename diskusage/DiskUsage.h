@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diskusage/DiskTree.h"
 #include "binarycaches/BinaryCacheSource.h"
+#include "diskusage/DiskTree.h"
 
 #include <QList>
 #include <QMetaType>
@@ -53,7 +53,7 @@ DiskReport countDiskUsage(const QString &root, const QString &binaryCache, TreeP
 struct CleanChoice
 {
     DiskFolderKind what = DiskFolderKind::BuildTrees; // BuildTrees, Packages or Downloads
-    QStringList ports;     // build trees only: these ports' (empty: every port's)
+    QStringList ports;                                // build trees only: these ports' (empty: every port's)
     bool keepLogs = false; // build trees only: the files directly in a port's folder stay
 };
 

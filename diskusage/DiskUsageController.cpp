@@ -7,8 +7,7 @@
 #include <QtConcurrent>
 
 DiskUsageController::DiskUsageController(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
+    : QObject(parent), runner(runner)
 {
     connect(&counting, &QFutureWatcher<DiskReport>::finished, this, [this] {
         // A count cut short (a clean began, or another count) is no answer.
@@ -67,26 +66,31 @@ void DiskUsageController::clean(const CleanChoice &choice)
     }
     // Our own commands wait meanwhile: one started now would fail on the locks.
     if (!runner->holdIfIdle()) {
-        emit cleaned(0, {}, tr("A command is running: clean once it has ended, or stop it first. Nothing was deleted."));
+        emit cleaned(
+            0, {},
+            tr("A command is running: clean once it has ended, or stop it first. Nothing was deleted."));
         return;
     }
     // A tool before the 2026 lock change holds no lock in classic mode: one that runs is seen by its process.
     if (const QList<qint64> running = runningToolProcesses(runner->toolProgram()); !running.isEmpty()) {
         runner->releaseHold();
-        emit cleaned(0, {},
-                     tr("vcpkg is running (process %1): a tool released before 2026 takes no lock that a clean could "
-                        "wait for, so nothing was deleted. Clean once it has ended.")
-                         .arg(running.first()));
+        emit cleaned(
+            0, {},
+            tr("vcpkg is running (process %1): a tool released before 2026 takes no lock that a clean could "
+               "wait for, so nothing was deleted. Clean once it has ended.")
+                .arg(running.first()));
         return;
     }
     QString busy;
     QString error;
     if (!locks.take(toolLockFiles(toolRoot), &busy, &error)) {
         runner->releaseHold();
-        emit cleaned(0, {},
-                     busy.isEmpty() ? tr("The tool's lock cannot be taken (%1). Nothing was deleted.").arg(error)
-                                    : tr("Another vcpkg is running (it holds %1). Nothing was deleted: clean once it has ended.")
-                                          .arg(QDir::toNativeSeparators(busy)));
+        emit cleaned(
+            0, {},
+            busy.isEmpty()
+                ? tr("The tool's lock cannot be taken (%1). Nothing was deleted.").arg(error)
+                : tr("Another vcpkg is running (it holds %1). Nothing was deleted: clean once it has ended.")
+                      .arg(QDir::toNativeSeparators(busy)));
         return;
     }
     if (progress)

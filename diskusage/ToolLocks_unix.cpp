@@ -21,7 +21,8 @@ bool ToolLocks::take(const QStringList &paths, QString *busy, QString *error)
     for (const QString &path : paths) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         // As the tool takes it: flock on the file, which stays.
-        const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int fd =
+            open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0) {
             if (error)
                 *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));

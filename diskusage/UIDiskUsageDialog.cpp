@@ -3,8 +3,8 @@
 #include "app/Settings.h"
 #include "common/PageForm.h"
 #include "diskusage/DiskUsageController.h"
-#include "runner/VCPKGProcess.h"
 #include "runner/SignalAdapters.h"
+#include "runner/VCPKGProcess.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -106,18 +106,19 @@ void UIDiskUsageDialogPrivate::setupUi(QDialog *dialog)
 
     treeWidget_folders = new QTreeWidget(dialog);
     treeWidget_folders->setObjectName(QStringLiteral("treeWidget_folders"));
-    treeWidget_folders->setHeaderLabels({UIDiskUsageDialog::tr("Folder"), UIDiskUsageDialog::tr("Size"),
-                                         UIDiskUsageDialog::tr("Where")});
+    treeWidget_folders->setHeaderLabels(
+        {UIDiskUsageDialog::tr("Folder"), UIDiskUsageDialog::tr("Size"), UIDiskUsageDialog::tr("Where")});
     treeWidget_folders->setRootIsDecorated(false);
     treeWidget_folders->setMaximumHeight(150);
     verticalLayout->addWidget(treeWidget_folders);
 
-    auto *portsLabel = new QLabel(UIDiskUsageDialog::tr("Build trees by port (select some to clean those alone):"), dialog);
+    auto *portsLabel =
+        new QLabel(UIDiskUsageDialog::tr("Build trees by port (select some to clean those alone):"), dialog);
     verticalLayout->addWidget(portsLabel);
     treeWidget_buildtrees = new QTreeWidget(dialog);
     treeWidget_buildtrees->setObjectName(QStringLiteral("treeWidget_buildtrees"));
-    treeWidget_buildtrees->setHeaderLabels({UIDiskUsageDialog::tr("Port"), UIDiskUsageDialog::tr("Size"),
-                                            UIDiskUsageDialog::tr("Logs")});
+    treeWidget_buildtrees->setHeaderLabels(
+        {UIDiskUsageDialog::tr("Port"), UIDiskUsageDialog::tr("Size"), UIDiskUsageDialog::tr("Logs")});
     treeWidget_buildtrees->setRootIsDecorated(false);
     treeWidget_buildtrees->setSelectionMode(QAbstractItemView::ExtendedSelection);
     treeWidget_buildtrees->setSortingEnabled(true);
@@ -135,19 +136,27 @@ void UIDiskUsageDialogPrivate::setupUi(QDialog *dialog)
     checkBox_keepLogs->setObjectName(QStringLiteral("checkBox_keepLogs"));
     cleanRow->addWidget(checkBox_keepLogs);
     cleanRow->addStretch(1);
-    button_cleanBuildtrees = rowButton(cleanRow, dialog, "button_cleanBuildtrees", UIDiskUsageDialog::tr("Clean build trees…"));
-    button_cleanPackages = rowButton(cleanRow, dialog, "button_cleanPackages", UIDiskUsageDialog::tr("Clean packages…"));
-    button_cleanDownloads = rowButton(cleanRow, dialog, "button_cleanDownloads", UIDiskUsageDialog::tr("Clean downloads…"));
+    button_cleanBuildtrees =
+        rowButton(cleanRow, dialog, "button_cleanBuildtrees", UIDiskUsageDialog::tr("Clean build trees…"));
+    button_cleanPackages =
+        rowButton(cleanRow, dialog, "button_cleanPackages", UIDiskUsageDialog::tr("Clean packages…"));
+    button_cleanDownloads =
+        rowButton(cleanRow, dialog, "button_cleanDownloads", UIDiskUsageDialog::tr("Clean downloads…"));
     verticalLayout->addLayout(cleanRow);
 
-    checkBox_cleanAfterBuild = new QCheckBox(UIDiskUsageDialog::tr("Clean after each build (--clean-after-build)"), dialog);
+    checkBox_cleanAfterBuild =
+        new QCheckBox(UIDiskUsageDialog::tr("Clean after each build (--clean-after-build)"), dialog);
     checkBox_cleanAfterBuild->setObjectName(QStringLiteral("checkBox_cleanAfterBuild"));
-    checkBox_cleanAfterBuild->setToolTip(UIDiskUsageDialog::tr("Every install and upgrade deletes a port's sources, objects and package folder once it is built; its logs stay"));
+    checkBox_cleanAfterBuild->setToolTip(
+        UIDiskUsageDialog::tr("Every install and upgrade deletes a port's sources, objects and package "
+                              "folder once it is built; its logs stay"));
     verticalLayout->addWidget(checkBox_cleanAfterBuild);
 
     label_outcome = messageLabel(dialog, "label_outcome");
     verticalLayout->addWidget(label_outcome);
-    auto *note = new QLabel(UIDiskUsageDialog::tr("installed/ is never cleaned here: remove packages on the installed page."), dialog);
+    auto *note = new QLabel(
+        UIDiskUsageDialog::tr("installed/ is never cleaned here: remove packages on the installed page."),
+        dialog);
     note->setWordWrap(true);
     verticalLayout->addWidget(note);
     auto *closeRow = new QHBoxLayout;
@@ -165,10 +174,12 @@ void UIDiskUsageDialogPrivate::show(const DiskReport &shown)
     treeWidget_folders->clear();
     QStringList unreadable, mounts;
     for (const DiskFolder &folder : shown.folders) {
-        auto *item = new QTreeWidgetItem(treeWidget_folders, {folderTitle(folder.kind), byteText(folder.size.bytes),
-                                                              QDir::toNativeSeparators(folder.path)});
+        auto *item =
+            new QTreeWidgetItem(treeWidget_folders, {folderTitle(folder.kind), byteText(folder.size.bytes),
+                                                     QDir::toNativeSeparators(folder.path)});
         item->setData(FolderSize, BytesRole, folder.size.bytes);
-        item->setToolTip(FolderSize, UIDiskUsageDialog::tr("%1 on disk").arg(byteText(folder.size.allocated)));
+        item->setToolTip(FolderSize,
+                         UIDiskUsageDialog::tr("%1 on disk").arg(byteText(folder.size.allocated)));
         item->setTextAlignment(FolderSize, Qt::AlignRight | Qt::AlignVCenter);
         if (folder.size.entries == 0)
             item->setText(FolderSize, UIDiskUsageDialog::tr("not there"));
@@ -179,7 +190,8 @@ void UIDiskUsageDialogPrivate::show(const DiskReport &shown)
     treeWidget_folders->resizeColumnToContents(FolderSize);
     treeWidget_buildtrees->clear();
     for (const PortBuildTree &port : shown.ports) {
-        auto *item = new SizeItem(treeWidget_buildtrees, QStringList{port.port, byteText(port.bytes), byteText(port.logBytes)});
+        auto *item = new SizeItem(treeWidget_buildtrees,
+                                  QStringList{port.port, byteText(port.bytes), byteText(port.logBytes)});
         item->setData(PortSize, BytesRole, port.bytes);
         item->setToolTip(PortSize, UIDiskUsageDialog::tr("%1 on disk").arg(byteText(port.allocated)));
         item->setData(PortLogs, BytesRole, port.logBytes);
@@ -195,17 +207,19 @@ void UIDiskUsageDialogPrivate::show(const DiskReport &shown)
         QStringList names;
         for (const QString &path : qAsConst(unreadable))
             names << QDir::toNativeSeparators(path);
-        label_progress->setText(UIDiskUsageDialog::tr("Counted; these folders could not be read and count as empty: %1")
-                                    .arg(names.join(QStringLiteral(", "))));
+        label_progress->setText(
+            UIDiskUsageDialog::tr("Counted; these folders could not be read and count as empty: %1")
+                .arg(names.join(QStringLiteral(", "))));
         label_progress->setWordWrap(true);
     }
     if (!mounts.isEmpty()) {
         QStringList names;
         for (const QString &path : qAsConst(mounts))
             names << QDir::toNativeSeparators(path);
-        label_progress->setText(label_progress->text() + QLatin1Char(' ')
-                                + UIDiskUsageDialog::tr("Another file system is mounted at %1: it is neither counted nor cleaned.")
-                                      .arg(names.join(QStringLiteral(", "))));
+        label_progress->setText(
+            label_progress->text() + QLatin1Char(' ') +
+            UIDiskUsageDialog::tr("Another file system is mounted at %1: it is neither counted nor cleaned.")
+                .arg(names.join(QStringLiteral(", "))));
         label_progress->setWordWrap(true);
     }
     emit q->countShown();
@@ -214,8 +228,9 @@ void UIDiskUsageDialogPrivate::show(const DiskReport &shown)
 void UIDiskUsageDialogPrivate::setWorking(bool working)
 {
     progressBar_count->setVisible(working);
-    for (QWidget *w : {static_cast<QWidget *>(button_cleanBuildtrees), static_cast<QWidget *>(button_cleanPackages),
-                       static_cast<QWidget *>(button_cleanDownloads), static_cast<QWidget *>(button_recount)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(button_cleanBuildtrees), static_cast<QWidget *>(button_cleanPackages),
+          static_cast<QWidget *>(button_cleanDownloads), static_cast<QWidget *>(button_recount)})
         w->setEnabled(!working);
     if (working)
         progressTimer->start();
@@ -243,8 +258,9 @@ void UIDiskUsageDialogPrivate::askToClean(DiskFolderKind what)
                 bytes += choice.keepLogs ? port.bytes - port.logBytes : port.bytes;
                 onDisk += choice.keepLogs ? port.allocated - port.logAllocated : port.allocated;
             }
-        which = names.isEmpty() ? UIDiskUsageDialog::tr("every port's build tree")
-                                : UIDiskUsageDialog::tr("the build trees of %1").arg(names.join(QStringLiteral(", ")));
+        which = names.isEmpty()
+                    ? UIDiskUsageDialog::tr("every port's build tree")
+                    : UIDiskUsageDialog::tr("the build trees of %1").arg(names.join(QStringLiteral(", ")));
         if (choice.keepLogs)
             which += UIDiskUsageDialog::tr(" (their logs stay)");
     } else {
@@ -253,16 +269,20 @@ void UIDiskUsageDialogPrivate::askToClean(DiskFolderKind what)
                 bytes = qMax<qint64>(0, folder.size.bytes - entrySize(folder.path, true));
                 onDisk = qMax<qint64>(0, folder.size.allocated - entrySize(folder.path, true, true));
             }
-        which = what == DiskFolderKind::Packages ? UIDiskUsageDialog::tr("everything in packages/")
-                                                 : UIDiskUsageDialog::tr("everything in downloads/ (vcpkg fetches it again when it needs it)");
+        which =
+            what == DiskFolderKind::Packages
+                ? UIDiskUsageDialog::tr("everything in packages/")
+                : UIDiskUsageDialog::tr("everything in downloads/ (vcpkg fetches it again when it needs it)");
     }
     // What the disk gets back; the files' own sizes beside it where they say otherwise
     // (a sparse file, a file linked from elsewhere, thousands of small files).
     QString frees = UIDiskUsageDialog::tr("Delete %1? This frees about %2.").arg(which, byteText(onDisk));
     if (byteText(onDisk) != byteText(bytes))
-        frees = UIDiskUsageDialog::tr("Delete %1? This frees about %2 on disk (the files' sizes add up to %3).")
-                    .arg(which, byteText(onDisk), byteText(bytes));
-    auto *question = new QMessageBox(QMessageBox::Question, UIDiskUsageDialog::tr("Clean?"), frees, QMessageBox::Cancel, q);
+        frees =
+            UIDiskUsageDialog::tr("Delete %1? This frees about %2 on disk (the files' sizes add up to %3).")
+                .arg(which, byteText(onDisk), byteText(bytes));
+    auto *question = new QMessageBox(QMessageBox::Question, UIDiskUsageDialog::tr("Clean?"), frees,
+                                     QMessageBox::Cancel, q);
     question->setObjectName(QStringLiteral("cleanQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *yes = question->addButton(UIDiskUsageDialog::tr("Delete"), QMessageBox::DestructiveRole);
@@ -276,8 +296,7 @@ void UIDiskUsageDialogPrivate::askToClean(DiskFolderKind what)
 }
 
 UIDiskUsageDialog::UIDiskUsageDialog(VCPKGProcess *runner, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIDiskUsageDialogPrivate)
+    : QDialog(parent), d(new UIDiskUsageDialogPrivate)
 {
     d->q = this;
     d->setupUi(this);
@@ -286,8 +305,9 @@ UIDiskUsageDialog::UIDiskUsageDialog(VCPKGProcess *runner, QWidget *parent)
     d->progressTimer->setObjectName(QStringLiteral("diskProgressTimer"));
     d->progressTimer->setInterval(100);
     connect(d->progressTimer, &QTimer::timeout, this, [this] {
-        d->label_progress->setText(tr("Counting… %1 entries, %2 so far")
-                                       .arg(QLocale().toString(d->controller->entriesSeen()), byteText(d->controller->bytesSeen())));
+        d->label_progress->setText(
+            tr("Counting… %1 entries, %2 so far")
+                .arg(QLocale().toString(d->controller->entriesSeen()), byteText(d->controller->bytesSeen())));
     });
     d->checkBox_cleanAfterBuild->setChecked(appSettings.cleanAfterBuild);
     connect(d->checkBox_cleanAfterBuild, &QCheckBox::toggled, this, [runner](bool on) {
@@ -295,7 +315,8 @@ UIDiskUsageDialog::UIDiskUsageDialog(VCPKGProcess *runner, QWidget *parent)
         runner->setCleanAfterBuild(on);
         saveSettings();
     });
-    connect(d->controller, &DiskUsageController::counted, this, [this](const DiskReport &report) { d->show(report); });
+    connect(d->controller, &DiskUsageController::counted, this,
+            [this](const DiskReport &report) { d->show(report); });
     connect(d->controller, &DiskUsageController::cleaned, this,
             [this](qint64 freed, const QStringList &failed, const QString &refused) {
                 if (!refused.isEmpty()) {
@@ -307,9 +328,11 @@ UIDiskUsageDialog::UIDiskUsageDialog(VCPKGProcess *runner, QWidget *parent)
                     constexpr int shown = 5;
                     QString text = tr("Freed %1.").arg(byteText(freed));
                     if (!failed.isEmpty()) {
-                        text += QLatin1Char(' ') + tr("Not deleted: %1").arg(failed.mid(0, shown).join(QStringLiteral("; ")));
+                        text += QLatin1Char(' ') +
+                                tr("Not deleted: %1").arg(failed.mid(0, shown).join(QStringLiteral("; ")));
                         if (failed.size() > shown)
-                            text += QLatin1Char(' ') + tr("and %1 more (App.log names them all).").arg(failed.size() - shown);
+                            text += QLatin1Char(' ') +
+                                    tr("and %1 more (App.log names them all).").arg(failed.size() - shown);
                         for (const QString &entry : failed)
                             qInfo("not deleted: %s", qPrintable(entry));
                     }

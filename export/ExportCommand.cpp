@@ -32,9 +32,9 @@ QString nugetVersion(const ExportChoice &choice)
 // One file name, not a path: the name is joined to the folder the user chose.
 bool isPlainName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.startsWith(QLatin1Char('-'))
-        && !name.contains(QLatin1Char('\0'));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.startsWith(QLatin1Char('-')) && !name.contains(QLatin1Char('\0'));
 }
 } // namespace
 
@@ -79,16 +79,20 @@ QString exportChoiceProblem(const ExportChoice &choice)
     if (choice.outputFolder.isEmpty() || !QDir::isAbsolutePath(choice.outputFolder))
         return QCoreApplication::translate("ExportCommand", "Choose the folder to export to.");
     if (!QFileInfo(choice.outputFolder).isDir())
-        return QCoreApplication::translate("ExportCommand", "%1 is not a folder.").arg(QDir::toNativeSeparators(choice.outputFolder));
+        return QCoreApplication::translate("ExportCommand", "%1 is not a folder.")
+            .arg(QDir::toNativeSeparators(choice.outputFolder));
     if (!isPlainName(choice.name))
-        return QCoreApplication::translate("ExportCommand", "The name is one file name: no slashes, not starting with a dash.");
+        return QCoreApplication::translate(
+            "ExportCommand", "The name is one file name: no slashes, not starting with a dash.");
     if (choice.format == ExportFormat::NuGet) {
         static const QRegularExpression id(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
         static const QRegularExpression version(QStringLiteral("^[0-9]+(\\.[0-9]+){1,3}(-[A-Za-z0-9.-]+)?$"));
         if (!id.match(nugetId(choice)).hasMatch())
-            return QCoreApplication::translate("ExportCommand", "A NuGet id has letters, digits, dots, dashes and underscores only.");
+            return QCoreApplication::translate(
+                "ExportCommand", "A NuGet id has letters, digits, dots, dashes and underscores only.");
         if (!version.match(nugetVersion(choice)).hasMatch())
-            return QCoreApplication::translate("ExportCommand", "A NuGet version reads like 1.0.0 or 2.1.0-beta.");
+            return QCoreApplication::translate("ExportCommand",
+                                               "A NuGet version reads like 1.0.0 or 2.1.0-beta.");
     }
     return QString();
 }
@@ -98,7 +102,8 @@ QStringList exportTargets(const ExportChoice &choice)
     const QDir folder(choice.outputFolder);
     QStringList targets{folder.filePath(choice.name)};
     if (choice.format == ExportFormat::NuGet)
-        targets << folder.filePath(nugetId(choice) + QLatin1Char('.') + nugetVersion(choice) + QStringLiteral(".nupkg"));
+        targets << folder.filePath(nugetId(choice) + QLatin1Char('.') + nugetVersion(choice) +
+                                   QStringLiteral(".nupkg"));
     else if (choice.format != ExportFormat::Folder)
         targets << folder.filePath(choice.name + archiveExtension(choice.format));
     return targets;
@@ -116,7 +121,8 @@ ExportOutcome parseExportOutput(const QStringList &lines)
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.startsWith(QLatin1String("The following packages are already built and will be exported:"))) {
+        if (line.startsWith(
+                QLatin1String("The following packages are already built and will be exported:"))) {
             section = Exported;
             continue;
         }
@@ -151,8 +157,8 @@ ExportOutcome parseExportOutput(const QStringList &lines)
         section = None;
         // "Zip archive exported at: <path>", "7zip archive exported at: …", "Files exported at: …",
         // "Created nupkg: <path>" (quoted by some releases).
-        static const QRegularExpression written(
-            QStringLiteral("^(?:(?:Zip archive|7zip archive|Files) exported at:|Created nupkg:) \"?(.+?)\"?$"));
+        static const QRegularExpression written(QStringLiteral(
+            "^(?:(?:Zip archive|7zip archive|Files) exported at:|Created nupkg:) \"?(.+?)\"?$"));
         const QRegularExpressionMatch match = written.match(line);
         if (match.hasMatch()) {
             outcome.written = match.captured(1).trimmed();

@@ -13,12 +13,12 @@ enum class ExportFormat { Zip, SevenZip, Folder, NuGet };
 struct ExportChoice
 {
     ExportFormat format = ExportFormat::Zip;
-    QString outputFolder;     // absolute
-    QString name;             // --output: the archive's or folder's name, without extension
-    QString nugetId;          // NuGet only; empty: the name
-    QString nugetVersion;     // NuGet only; empty: the tool's 1.0.0
-    QStringList packages;     // "zlib:x64-linux"; empty: everything installed
-    bool project = false;     // a project's folder: the tool exports all it installed, and needs the folder
+    QString outputFolder; // absolute
+    QString name;         // --output: the archive's or folder's name, without extension
+    QString nugetId;      // NuGet only; empty: the name
+    QString nugetVersion; // NuGet only; empty: the tool's 1.0.0
+    QStringList packages; // "zlib:x64-linux"; empty: everything installed
+    bool project = false; // a project's folder: the tool exports all it installed, and needs the folder
 };
 
 // The words after "export": the packages (or --x-all-installed), the format and where.
@@ -48,11 +48,11 @@ QString defaultExportName(const QDateTime &when);
 // What an export, or its dry run, said.
 struct ExportOutcome
 {
-    QString written;          // the archive, package or folder written
-    QList<PlanEntry> packages; // what goes in; dependency: only as a dependency
-    QStringList notBuilt;     // asked for, but not installed ("zlib:x64-linux")
-    bool monoMissing = false; // NuGet on a system without mono
-    QString error;            // the tool's first error line, if any
+    QString written;            // the archive, package or folder written
+    QList<PlanEntry> packages;  // what goes in; dependency: only as a dependency
+    QStringList notBuilt;       // asked for, but not installed ("zlib:x64-linux")
+    bool monoMissing = false;   // NuGet on a system without mono
+    QString error;              // the tool's first error line, if any
     QStringList partialRemoved; // a stopped export's archives, removed as incomplete
 };
 

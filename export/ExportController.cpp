@@ -3,9 +3,7 @@
 #include "runner/VCPKGProcess.h"
 
 ExportController::ExportController(VCPKGProcess *runner, const QString &folder, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
-    , projectFolder(folder)
+    : QObject(parent), runner(runner), projectFolder(folder)
 {
 }
 
@@ -14,7 +12,8 @@ CommandReply *ExportController::ask(CommandType type, const ExportChoice &choice
     ExportChoice asked = choice;
     asked.project = !projectFolder.isEmpty();
     const QStringList arguments = exportArguments(asked, type == ExportPlan);
-    return projectFolder.isEmpty() ? runner->ask(type, arguments) : runner->askIn(projectFolder, type, arguments);
+    return projectFolder.isEmpty() ? runner->ask(type, arguments)
+                                   : runner->askIn(projectFolder, type, arguments);
 }
 
 void ExportController::askPlan(const ExportChoice &choice)

@@ -2,8 +2,8 @@
 
 #include "common/PageForm.h"
 #include "export/ExportController.h"
-#include "runner/VCPKGProcess.h"
 #include "runner/SignalAdapters.h"
+#include "runner/VCPKGProcess.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -155,11 +155,13 @@ void UIExportDialogPrivate::showPlan(const ExportOutcome &plan)
     }
     const int count = int(plan.packages.size());
     // One and many spelt out: without an English catalogue, Qt's %n plurals read "package(s)".
-    QString text = count == 1 ? UIExportDialog::tr("1 package goes in") : UIExportDialog::tr("%1 packages go in").arg(count);
-    text += dependencies == 1 ? UIExportDialog::tr(", 1 of them only as a dependency")
-          : dependencies > 1  ? UIExportDialog::tr(", %1 of them only as dependencies").arg(dependencies)
-                              : QString();
-    label_plan->setText(text + UIExportDialog::tr(", with the CMake toolchain file. Nothing is written before Export."));
+    QString text = count == 1 ? UIExportDialog::tr("1 package goes in")
+                              : UIExportDialog::tr("%1 packages go in").arg(count);
+    text += dependencies == 1  ? UIExportDialog::tr(", 1 of them only as a dependency")
+            : dependencies > 1 ? UIExportDialog::tr(", %1 of them only as dependencies").arg(dependencies)
+                               : QString();
+    label_plan->setText(
+        text + UIExportDialog::tr(", with the CMake toolchain file. Nothing is written before Export."));
 }
 
 void UIExportDialogPrivate::showNotInstalled(const QStringList &missing)
@@ -175,16 +177,18 @@ void UIExportDialogPrivate::showNotInstalled(const QStringList &missing)
 void UIExportDialogPrivate::formatChanged()
 {
     const bool nuget = ExportFormat(comboBox_format->currentData().toInt()) == ExportFormat::NuGet;
-    for (QWidget *w : {static_cast<QWidget *>(label_nugetId), static_cast<QWidget *>(lineEdit_nugetId),
-                       static_cast<QWidget *>(label_nugetVersion), static_cast<QWidget *>(lineEdit_nugetVersion)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(label_nugetId), static_cast<QWidget *>(lineEdit_nugetId),
+          static_cast<QWidget *>(label_nugetVersion), static_cast<QWidget *>(lineEdit_nugetVersion)})
         w->setVisible(nuget);
 }
 
 void UIExportDialogPrivate::setRunning(bool running)
 {
-    for (QWidget *w : {static_cast<QWidget *>(comboBox_format), static_cast<QWidget *>(lineEdit_folder),
-                       static_cast<QWidget *>(pushButton_browse), static_cast<QWidget *>(lineEdit_name),
-                       static_cast<QWidget *>(lineEdit_nugetId), static_cast<QWidget *>(lineEdit_nugetVersion)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(comboBox_format), static_cast<QWidget *>(lineEdit_folder),
+          static_cast<QWidget *>(pushButton_browse), static_cast<QWidget *>(lineEdit_name),
+          static_cast<QWidget *>(lineEdit_nugetId), static_cast<QWidget *>(lineEdit_nugetVersion)})
         w->setEnabled(!running);
     button_export->setEnabled(!running && planUsable);
     button_stop->setVisible(running);
@@ -211,15 +215,17 @@ void UIExportDialogPrivate::askToExport()
     for (const QString &path : existing) {
         const QFileInfo info(path);
         // The link goes and the export takes its place; what it points to stays as it is.
-        shown << (info.isSymLink() ? UIExportDialog::tr("%1 (a link to %2: the link is replaced, not what it points to)")
-                                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(info.symLinkTarget()))
-                                   : QDir::toNativeSeparators(path));
+        shown << (info.isSymLink()
+                      ? UIExportDialog::tr("%1 (a link to %2: the link is replaced, not what it points to)")
+                            .arg(QDir::toNativeSeparators(path),
+                                 QDir::toNativeSeparators(info.symLinkTarget()))
+                      : QDir::toNativeSeparators(path));
     }
     // The tool deletes them without a word: the folder it gathers the files in, and the archive.
-    auto *question = new QMessageBox(QMessageBox::Question, UIExportDialog::tr("Replace what is there?"),
-                                     UIExportDialog::tr("The export replaces what is there now:\n%1")
-                                         .arg(shown.join(QLatin1Char('\n'))),
-                                     QMessageBox::Cancel, q);
+    auto *question = new QMessageBox(
+        QMessageBox::Question, UIExportDialog::tr("Replace what is there?"),
+        UIExportDialog::tr("The export replaces what is there now:\n%1").arg(shown.join(QLatin1Char('\n'))),
+        QMessageBox::Cancel, q);
     question->setObjectName(QStringLiteral("exportReplaceQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *replace = question->addButton(UIExportDialog::tr("Replace"), QMessageBox::AcceptRole);
@@ -236,14 +242,16 @@ void UIExportDialogPrivate::startExport(const ExportChoice &chosen)
     controller->run(chosen);
 }
 
-void UIExportDialogPrivate::showOutcome(const ExportOutcome &outcome, const CommandStatus &status, CommandReply::End end)
+void UIExportDialogPrivate::showOutcome(const ExportOutcome &outcome, const CommandStatus &status,
+                                        CommandReply::End end)
 {
     setRunning(false);
     if (end == CommandReply::End::Stopped) {
         QString words = UIExportDialog::tr("The export was stopped: what it wrote in %1 may be incomplete.")
                             .arg(QDir::toNativeSeparators(lastRun.outputFolder));
         for (const QString &path : outcome.partialRemoved)
-            words += QLatin1Char(' ') + UIExportDialog::tr("The unfinished %1 was removed.").arg(QDir::toNativeSeparators(path));
+            words += QLatin1Char(' ') +
+                     UIExportDialog::tr("The unfinished %1 was removed.").arg(QDir::toNativeSeparators(path));
         say(words);
     } else if (end == CommandReply::End::NotRun || status.toolUnavailable) {
         say(UIExportDialog::tr("vcpkg did not run: %1").arg(status.reason));
@@ -255,21 +263,22 @@ void UIExportDialogPrivate::showOutcome(const ExportOutcome &outcome, const Comm
     } else if (!outcome.notBuilt.isEmpty()) {
         showNotInstalled(outcome.notBuilt);
     } else if (outcome.monoMissing) {
-        say(UIExportDialog::tr("vcpkg gathered the files in %1 but could not make the NuGet package: on this system "
-                               "it needs mono, which is not installed. Install mono (on Debian and Ubuntu: "
-                               "sudo apt install mono-complete) and export again, or choose another format.")
+        say(UIExportDialog::tr(
+                "vcpkg gathered the files in %1 but could not make the NuGet package: on this system "
+                "it needs mono, which is not installed. Install mono (on Debian and Ubuntu: "
+                "sudo apt install mono-complete) and export again, or choose another format.")
                 .arg(QDir::toNativeSeparators(QDir(lastRun.outputFolder).filePath(lastRun.name))));
     } else {
         const QString why = !outcome.error.isEmpty() ? outcome.error : status.reason;
-        say(UIExportDialog::tr("vcpkg could not export: %1").arg(why.isEmpty() ? UIExportDialog::tr("it exited with %1").arg(status.code) : why));
+        say(UIExportDialog::tr("vcpkg could not export: %1")
+                .arg(why.isEmpty() ? UIExportDialog::tr("it exited with %1").arg(status.code) : why));
     }
     emit q->exportEnded();
 }
 
-UIExportDialog::UIExportDialog(VCPKGProcess *runner, const QStringList &packages, const QString &projectFolder,
-                               QWidget *parent)
-    : QDialog(parent)
-    , d(new UIExportDialogPrivate)
+UIExportDialog::UIExportDialog(VCPKGProcess *runner, const QStringList &packages,
+                               const QString &projectFolder, QWidget *parent)
+    : QDialog(parent), d(new UIExportDialogPrivate)
 {
     d->q = this;
     d->packages = packages;
@@ -281,9 +290,11 @@ UIExportDialog::UIExportDialog(VCPKGProcess *runner, const QStringList &packages
     if (!projectFolder.isEmpty())
         setWindowTitle(tr("Export the project's packages"));
 
-    connect(d->comboBox_format, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { d->formatChanged(); });
+    connect(d->comboBox_format, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { d->formatChanged(); });
     onClicked(d->pushButton_browse, [this](bool) {
-        const QString folder = QFileDialog::getExistingDirectory(this, tr("Export into"), d->lineEdit_folder->text());
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, tr("Export into"), d->lineEdit_folder->text());
         if (!folder.isEmpty())
             d->lineEdit_folder->setText(QDir::toNativeSeparators(folder));
     });
@@ -323,6 +334,4 @@ UIExportDialog::UIExportDialog(VCPKGProcess *runner, const QStringList &packages
     d->controller->askPlan(planned);
 }
 
-UIExportDialog::~UIExportDialog()
-{
-}
+UIExportDialog::~UIExportDialog() {}

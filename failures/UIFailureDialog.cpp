@@ -42,7 +42,9 @@ public:
             return QString();
         const QString log = item->data(0, LogRole).toString();
         const FailureCause *cause = currentCause();
-        return !log.isEmpty() ? log : cause ? (cause->firstLog.isEmpty() ? cause->logs.value(0) : cause->firstLog) : QString();
+        return !log.isEmpty() ? log
+               : cause        ? (cause->firstLog.isEmpty() ? cause->logs.value(0) : cause->firstLog)
+                              : QString();
     }
     void showCurrent();
 
@@ -81,7 +83,8 @@ void UIFailureDialogPrivate::showCurrent()
         label_report->setText(
             OpenPolicy::isWebAddress(url, false)
                 ? UIFailureDialog::tr("vcpkg suggests reporting it: %1")
-                      .arg(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), address))
+                      .arg(QStringLiteral("<a href=\"%1\">%2</a>")
+                               .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), address))
                 : UIFailureDialog::tr("vcpkg suggests reporting it: %1").arg(address));
         label_report->show();
     } else {
@@ -90,8 +93,7 @@ void UIFailureDialogPrivate::showCurrent()
 }
 
 UIFailureDialog::UIFailureDialog(const QList<FailureCause> &causes, const QString &toolRoot, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIFailureDialogPrivate)
+    : QDialog(parent), d(new UIFailureDialogPrivate)
 {
     d->causes = causes;
     d->toolRoot = toolRoot;
@@ -114,7 +116,8 @@ UIFailureDialog::UIFailureDialog(const QList<FailureCause> &causes, const QStrin
         item->setData(0, CauseRole, i);
         item->setToolTip(1, words);
         for (const QString &log : cause.logs) {
-            auto *child = new QTreeWidgetItem(item, {QFileInfo(log).fileName(), QDir::toNativeSeparators(log)});
+            auto *child =
+                new QTreeWidgetItem(item, {QFileInfo(log).fileName(), QDir::toNativeSeparators(log)});
             child->setData(0, CauseRole, i);
             child->setData(0, LogRole, log);
             child->setToolTip(1, tr("Double-click to open it"));

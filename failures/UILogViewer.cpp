@@ -16,8 +16,7 @@
 #include <QVBoxLayout>
 
 UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *parent, int line)
-    : QDialog(parent)
-    , logPath(path)
+    : QDialog(parent), logPath(path)
 {
     setObjectName(QStringLiteral("UILogViewer"));
     setWindowTitle(QDir::toNativeSeparators(path));
@@ -60,8 +59,9 @@ UILogViewer::UILogViewer(const QString &path, const QString &toolRoot, QWidget *
         return;
     }
     if (log.cut) {
-        label_note->setText(tr("This log is larger than %1 MiB: only its end is shown. \"Open in editor\" shows all of it.")
-                                .arg(logReadLimit / (1024 * 1024)));
+        label_note->setText(
+            tr("This log is larger than %1 MiB: only its end is shown. \"Open in editor\" shows all of it.")
+                .arg(logReadLimit / (1024 * 1024)));
         label_note->show();
     }
     plainTextEdit_log->setPlainText(log.text);

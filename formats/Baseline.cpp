@@ -11,7 +11,8 @@ QString versionText(const QString &version, int portVersion)
 QHash<QString, BaselineVersion> parseBaselineVersions(const QByteArray &json)
 {
     QHash<QString, BaselineVersion> baseline;
-    const QJsonObject ports = QJsonDocument::fromJson(json).object().value(QStringLiteral("default")).toObject();
+    const QJsonObject ports =
+        QJsonDocument::fromJson(json).object().value(QStringLiteral("default")).toObject();
     for (auto it = ports.begin(); it != ports.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
         baseline.insert(it.key(), {entry.value(QStringLiteral("baseline")).toString(),

@@ -15,8 +15,8 @@ const char *fileOf(bool inManifest)
 
 // The configuration's members: the file's own object, or the manifest member's (open: its brace).
 // False, with the reason, when the member is there but no object.
-bool configurationMembers(const QByteArray &json, const QList<Member> &top, bool inManifest, QList<Member> *members,
-                          int *open, ManifestEdit *edit)
+bool configurationMembers(const QByteArray &json, const QList<Member> &top, bool inManifest,
+                          QList<Member> *members, int *open, ManifestEdit *edit)
 {
     *members = top;
     *open = objectStart(json);
@@ -34,7 +34,8 @@ bool configurationMembers(const QByteArray &json, const QList<Member> &top, bool
         return false;
     }
     if (const QByteArray key = twiceGiven(*members); !key.isEmpty()) {
-        edit->error = QStringLiteral("\"%1\" is given twice in \"vcpkg-configuration\" of vcpkg.json").arg(QString::fromUtf8(key));
+        edit->error = QStringLiteral("\"%1\" is given twice in \"vcpkg-configuration\" of vcpkg.json")
+                          .arg(QString::fromUtf8(key));
         return false;
     }
     return true;
@@ -69,10 +70,12 @@ ManifestEdit appendToConfigurationList(const QByteArray &json, const char *key, 
     if (!configurationMembers(json, top, inManifest, &members, &open, &edit))
         return edit;
     if (open < 0) {
-        const QByteArray text = withLineEnds("\"vcpkg-configuration\": {\n    \"" + QByteArray(key) + "\": [ " + valueText + " ]\n  }", json);
+        const QByteArray text = withLineEnds(
+            "\"vcpkg-configuration\": {\n    \"" + QByteArray(key) + "\": [ " + valueText + " ]\n  }", json);
         const int start = objectStart(json);
         const int at = top.isEmpty() ? start + 1 : top.last().whole.second;
-        return checked(json.left(at) + appended(json, wholeSpans(top), start, text) + json.mid(at), expected, fileOf(inManifest));
+        return checked(json.left(at) + appended(json, wholeSpans(top), start, text) + json.mid(at), expected,
+                       fileOf(inManifest));
     }
     if (const Member *member = memberNamed(members, key)) {
         QList<Span> elements;
@@ -81,11 +84,14 @@ ManifestEdit appendToConfigurationList(const QByteArray &json, const char *key, 
             return edit;
         }
         const int at = elements.isEmpty() ? member->value.first + 1 : elements.last().second;
-        return checked(json.left(at) + appended(json, elements, member->value.first, valueText) + json.mid(at), expected, fileOf(inManifest));
+        return checked(json.left(at) + appended(json, elements, member->value.first, valueText) +
+                           json.mid(at),
+                       expected, fileOf(inManifest));
     }
     const QByteArray text = "\"" + QByteArray(key) + "\": [ " + valueText + " ]";
     const int at = members.isEmpty() ? open + 1 : members.last().whole.second;
-    return checked(json.left(at) + appended(json, wholeSpans(members), open, text) + json.mid(at), expected, fileOf(inManifest));
+    return checked(json.left(at) + appended(json, wholeSpans(members), open, text) + json.mid(at), expected,
+                   fileOf(inManifest));
 }
 } // namespace
 
@@ -154,8 +160,9 @@ ManifestEdit setRegistryBaseline(const QByteArray &json, int index, const QStrin
     } else {
         const Member *member = open < 0 ? nullptr : memberNamed(members, "registries");
         QList<Span> elements;
-        if (member && json.at(member->value.first) == '[' && elementsOf(json, member->value.first, elements)
-            && index < elements.size() && json.at(elements.at(index).first) == '{')
+        if (member && json.at(member->value.first) == '[' &&
+            elementsOf(json, member->value.first, elements) && index < elements.size() &&
+            json.at(elements.at(index).first) == '{')
             registryOpen = elements.at(index).first;
         QJsonArray registries = configuration.value(QStringLiteral("registries")).toArray();
         QJsonObject registry = registries.at(index).toObject();
@@ -181,5 +188,7 @@ ManifestEdit setRegistryBaseline(const QByteArray &json, int index, const QStrin
         return checked(replaced(json, baseline->value, jsonString(commit)), expected, fileOf(inManifest));
     const QByteArray text = "\"baseline\": " + jsonString(commit);
     const int at = registryMembers.isEmpty() ? registryOpen + 1 : registryMembers.last().whole.second;
-    return checked(json.left(at) + appended(json, wholeSpans(registryMembers), registryOpen, text) + json.mid(at), expected, fileOf(inManifest));
+    return checked(json.left(at) + appended(json, wholeSpans(registryMembers), registryOpen, text) +
+                       json.mid(at),
+                   expected, fileOf(inManifest));
 }

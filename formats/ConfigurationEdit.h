@@ -20,4 +20,3 @@ ManifestEdit addOverlayPorts(const QByteArray &json, const QString &folder, bool
 ManifestEdit addRegistry(const QByteArray &json, const QJsonObject &registry, bool inManifest);
 // The "baseline" of the configuration's registry at index (-1: the default registry) set to commit.
 ManifestEdit setRegistryBaseline(const QByteArray &json, int index, const QString &commit, bool inManifest);
-

@@ -21,11 +21,14 @@ QList<DownloadOrigin> downloadOrigins(const QStringList &lines)
 {
     static const QRegularExpression building(QStringLiteral("^Building (\\S+?)(@\\S+)?\\.\\.\\.$"));
     static const QRegularExpression downloading(QStringLiteral("^Downloading (\\S+) -> (\\S+)$"));
-    static const QRegularExpression trying(QStringLiteral("^Trying to download (\\S+) using asset cache (\\S+)$"));
-    static const QRegularExpression stored(QStringLiteral("^Successfully downloaded (\\S+), storing to (\\S+)$"));
+    static const QRegularExpression trying(
+        QStringLiteral("^Trying to download (\\S+) using asset cache (\\S+)$"));
+    static const QRegularExpression stored(
+        QStringLiteral("^Successfully downloaded (\\S+), storing to (\\S+)$"));
     static const QRegularExpression succeeded(QStringLiteral("^Successfully downloaded (\\S+)$"));
     static const QRegularExpression blocked(
-        QStringLiteral("^error: there were no asset cache hits, and x-block-origin blocks trying the authoritative source (\\S+)$"));
+        QStringLiteral("^error: there were no asset cache hits, and x-block-origin blocks trying the "
+                       "authoritative source (\\S+)$"));
     static const QRegularExpression fetching(QStringLiteral("^-- Fetching (\\S+) [0-9a-f]{7,64}\\.\\.\\.$"));
     QList<DownloadOrigin> origins;
     QString package;
@@ -47,7 +50,8 @@ QList<DownloadOrigin> downloadOrigins(const QStringList &lines)
         } else if ((m = trying.match(line)).hasMatch()) {
             if (open)
                 close(DownloadOrigin::Failed, QString());
-            pending = DownloadOrigin{DownloadOrigin::Failed, package, m.captured(1), mirrorOfAssetUrl(m.captured(2)), true};
+            pending = DownloadOrigin{DownloadOrigin::Failed, package, m.captured(1),
+                                     mirrorOfAssetUrl(m.captured(2)), true};
             open = true;
         } else if ((m = downloading.match(line)).hasMatch()) {
             if (open)
@@ -63,7 +67,8 @@ QList<DownloadOrigin> downloadOrigins(const QStringList &lines)
         } else if (open && (m = stored.match(line)).hasMatch()) {
             close(DownloadOrigin::StoredToMirror, mirrorOfAssetUrl(m.captured(2)));
         } else if (open && (m = succeeded.match(line)).hasMatch()) {
-            close(pending.kind == DownloadOrigin::Failed ? DownloadOrigin::FromOriginOnly : pending.kind, QString());
+            close(pending.kind == DownloadOrigin::Failed ? DownloadOrigin::FromOriginOnly : pending.kind,
+                  QString());
         } else if (open && (m = blocked.match(line)).hasMatch()) {
             pending.site = m.captured(1);
             close(DownloadOrigin::Blocked, QString());

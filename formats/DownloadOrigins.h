@@ -17,11 +17,11 @@ struct DownloadOrigin
         FetchedWithGit, // vcpkg_from_git: asset caching does not serve it
     };
     Kind kind = FromOrigin;
-    QString package; // "fetchport:x64-linux", the build it belongs to; empty before any build
-    QString file;    // "fetchport-1.0.tar.gz", or the repository git fetched from
-    QString where;   // the asset cache's location or the original site's address
+    QString package;            // "fetchport:x64-linux", the build it belongs to; empty before any build
+    QString file;               // "fetchport-1.0.tar.gz", or the repository git fetched from
+    QString where;              // the asset cache's location or the original site's address
     bool viaAssetCache = false; // an asset cache was asked first
-    QString site = QString(); // the original site's address, when the tool named it
+    QString site = QString();   // the original site's address, when the tool named it
 };
 
 // "file:///srv/mirror/<sha512>" -> "file:///srv/mirror": files in a mirror are named by

@@ -1,9 +1,9 @@
 #include "formats/FailureCause.h"
 
 #include "formats/DownloadOrigins.h"
+#include "formats/PackageSpec.h"
 #include "formats/PlanLine.h"
 #include "formats/ProgressLine.h"
-#include "formats/PackageSpec.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,21 +52,25 @@ QString FailureCause::help() const
     case DownloadFailed: {
         QString words = text("vcpkg could not reach the network to fetch the source (%1).").arg(line);
         if (!proxyVariables.isEmpty())
-            words += QLatin1Char(' ')
-                   + text("Behind a proxy, set %1 (as http://address:port) in the environment the program starts with.")
-                         .arg(proxyVariables.join(QStringLiteral(" / ")));
+            words += QLatin1Char(' ') + text("Behind a proxy, set %1 (as http://address:port) in the "
+                                             "environment the program starts with.")
+                                            .arg(proxyVariables.join(QStringLiteral(" / ")));
         return words;
     }
     case MissingProgram:
         return text("Install %1 with the system's package manager, then try again.").arg(program);
     case DownloadBlocked:
-        return text("Downloads from the original sites are blocked (x-block-origin) and the mirror does not have %1. "
-                    "Fill the mirror from a machine that reaches %2 (Download only, with a mirror that is read and write), "
+        return text("Downloads from the original sites are blocked (x-block-origin) and the mirror does not "
+                    "have %1. "
+                    "Fill the mirror from a machine that reaches %2 (Download only, with a mirror that is "
+                    "read and write), "
                     "or let this machine use the original sites.")
             .arg(file, line);
     case ToolError:
-        // "error: in triplet x64-windows: Use of Visual Studio's Developer Prompt is unsupported on non-Windows hosts."
-        if (line.startsWith(QLatin1String("in triplet ")) && line.contains(QLatin1String("non-Windows hosts")))
+        // "error: in triplet x64-windows: Use of Visual Studio's Developer Prompt is unsupported on
+        // non-Windows hosts."
+        if (line.startsWith(QLatin1String("in triplet ")) &&
+            line.contains(QLatin1String("non-Windows hosts")))
             return text("Windows triplets (x64-windows and the like) build only on Windows: choose a Linux "
                         "triplet such as x64-linux, or a triplet file that names a toolchain for this host.");
         return QString();
@@ -84,14 +88,18 @@ QList<FailureCause> failureCauses(const QStringList &lines)
     bool submitNext = false;
     static const QRegularExpression curlError(QStringLiteral("^error: (curl operation failed.*)$"));
     static const QRegularExpression notFound(
-        // As the tool's scripts say it: "Could not find pkg-config. Please install it via your package manager:"
-        QStringLiteral("^\\s*(?:error: )?Could not find ([A-Za-z0-9_+-]+(?:\\.[A-Za-z0-9_+-]+)*)\\.?\\s+Please install it"));
+        // As the tool's scripts say it: "Could not find pkg-config. Please install it via your package
+        // manager:"
+        QStringLiteral("^\\s*(?:error: )?Could not find "
+                       "([A-Za-z0-9_+-]+(?:\\.[A-Za-z0-9_+-]+)*)\\.?\\s+Please install it"));
     static const QRegularExpression proxy(QStringLiteral("\\b(HTTPS?_PROXY)\\b"));
-    static const QRegularExpression trying(QStringLiteral("^Trying to download (\\S+) using asset cache (\\S+)$"));
+    static const QRegularExpression trying(
+        QStringLiteral("^Trying to download (\\S+) using asset cache (\\S+)$"));
     static const QRegularExpression blocked(
-        QStringLiteral("^error: there were no asset cache hits, and x-block-origin blocks trying the authoritative source (\\S+)$"));
+        QStringLiteral("^error: there were no asset cache hits, and x-block-origin blocks trying the "
+                       "authoritative source (\\S+)$"));
     QString askedFile, askedMirror; // the download the tool was last at
-    QString firstPlanned; // the tool may refuse the whole plan before building any of it
+    QString firstPlanned;           // the tool may refuse the whole plan before building any of it
     bool inPlan = false;
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -140,7 +148,8 @@ QList<FailureCause> failureCauses(const QStringList &lines)
         }
         const QRegularExpressionMatch block = blocked.match(line);
         // Over the mirror's own curl error, which only says the file was not there.
-        if (block.hasMatch() && (current.kind == FailureCause::Unknown || current.kind == FailureCause::DownloadFailed)) {
+        if (block.hasMatch() &&
+            (current.kind == FailureCause::Unknown || current.kind == FailureCause::DownloadFailed)) {
             current.kind = FailureCause::DownloadBlocked;
             current.line = block.captured(1);
             current.file = askedFile;
@@ -155,7 +164,8 @@ QList<FailureCause> failureCauses(const QStringList &lines)
             current.outputCause = line;
             continue;
         }
-        if (line.contains(QLatin1String("Download failed, halting portfile")) && current.kind == FailureCause::Unknown) {
+        if (line.contains(QLatin1String("Download failed, halting portfile")) &&
+            current.kind == FailureCause::Unknown) {
             current.kind = FailureCause::DownloadFailed;
             current.line = line.trimmed();
             current.outputCause = line;
@@ -188,7 +198,8 @@ QList<FailureCause> failureCauses(const QStringList &lines)
             afterFailure = true;
             continue;
         }
-        if (line.startsWith(QLatin1String("error: ")) && current.kind == FailureCause::Unknown && current.line.isEmpty()) {
+        if (line.startsWith(QLatin1String("error: ")) && current.kind == FailureCause::Unknown &&
+            current.line.isEmpty()) {
             current.line = line.mid(7).trimmed(); // the tool's own words, until a better cause comes
             current.outputCause = line;
         }
@@ -201,7 +212,8 @@ QList<FailureCause> failureCauses(const QStringList &lines)
                 const QString decoded = QUrl::fromPercentEncoding(url.toUtf8());
                 const int from = decoded.indexOf(QLatin1String("Copy issue body from "));
                 if (from >= 0)
-                    causes.last().issueBody = decoded.mid(from + 21).section(QLatin1Char('&'), 0, 0).trimmed();
+                    causes.last().issueBody =
+                        decoded.mid(from + 21).section(QLatin1Char('&'), 0, 0).trimmed();
             } else if (line.startsWith(QLatin1String("You can submit a new issue at:"))) {
                 submitNext = true;
             }
@@ -252,7 +264,8 @@ LogText readLogTail(const QString &path, qint64 maxBytes)
 
 int firstErrorLine(const QStringList &lines)
 {
-    static const QRegularExpression error(QStringLiteral("(^|: )(fatal )?error[: ]"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression error(QStringLiteral("(^|: )(fatal )?error[: ]"),
+                                          QRegularExpression::CaseInsensitiveOption);
     for (int i = 0; i < lines.size(); ++i)
         if (error.match(lines.at(i)).hasMatch())
             return i;

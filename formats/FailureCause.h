@@ -11,27 +11,27 @@ struct FailureCause
 {
     enum Kind {
         Unknown,
-        BuildError,     // the first "error:" line of the build's logs
-        DownloadFailed, // a source could not be fetched
-        MissingProgram, // the tool names a program it could not find
-        ToolError,      // the tool's own "error:" line
+        BuildError,      // the first "error:" line of the build's logs
+        DownloadFailed,  // a source could not be fetched
+        MissingProgram,  // the tool names a program it could not find
+        ToolError,       // the tool's own "error:" line
         DownloadBlocked, // x-block-origin kept the tool from the original site and no mirror had the file
     };
     Kind kind = Unknown;
-    QString package;    // "failport:x64-linux"
-    QString line;       // the line that names the cause
-    QStringList logs;   // the log files the tool named, in its order
-    QString firstLog;   // the log holding `line`, when it came from one
-    int logLine = -1;   // its line number there (0-based)
-    QString outputMark; // a line of the tool's output to find the package's part by
-    QString outputCause; // the line of the tool's output to point at
-    QString issueBody;   // the issue text file the tool wrote for it
-    QString issueUrl;    // where the tool suggests reporting it
+    QString package;            // "failport:x64-linux"
+    QString line;               // the line that names the cause
+    QStringList logs;           // the log files the tool named, in its order
+    QString firstLog;           // the log holding `line`, when it came from one
+    int logLine = -1;           // its line number there (0-based)
+    QString outputMark;         // a line of the tool's output to find the package's part by
+    QString outputCause;        // the line of the tool's output to point at
+    QString issueBody;          // the issue text file the tool wrote for it
+    QString issueUrl;           // where the tool suggests reporting it
     QStringList proxyVariables; // the proxy variables the tool's advice names
     QString program;            // the program it could not find
     QString file;               // a blocked download: the file, and the mirror that did not have it
     QString mirror;
-    QString logProblem;         // a named log could not be read: why
+    QString logProblem; // a named log could not be read: why
 
     // "failport: broken.c:3:14: error: expected ; before } token"
     QString summary() const;

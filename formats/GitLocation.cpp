@@ -7,9 +7,9 @@
 
 QString reachableLocation(const QString &projectFolder, const QString &location)
 {
-    const bool url = location.contains(QLatin1String("://"))
-                     || (location.contains(QLatin1Char(':')) && !QDir::isAbsolutePath(location)
-                         && !location.startsWith(QLatin1Char('.')));
+    const bool url = location.contains(QLatin1String("://")) ||
+                     (location.contains(QLatin1Char(':')) && !QDir::isAbsolutePath(location) &&
+                      !location.startsWith(QLatin1Char('.')));
     if (url || QDir::isAbsolutePath(location))
         return location;
     return QDir::cleanPath(QDir(projectFolder).absoluteFilePath(location));
@@ -38,7 +38,8 @@ QStringList lsRemoteArguments(const QString &location, const QString &reference)
 QString commitOfLsRemote(const QStringList &lines, const QString &reference)
 {
     const QString wanted = reference.isEmpty() ? QStringLiteral("HEAD") : reference;
-    const QStringList names{wanted, QStringLiteral("refs/heads/") + wanted, QStringLiteral("refs/tags/") + wanted + QStringLiteral("^{}"),
+    const QStringList names{wanted, QStringLiteral("refs/heads/") + wanted,
+                            QStringLiteral("refs/tags/") + wanted + QStringLiteral("^{}"),
                             QStringLiteral("refs/tags/") + wanted};
     // A tag's own object is not a commit: its peeled line ("^{}") is, when there is one.
     for (const QString &name : names)

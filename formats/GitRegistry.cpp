@@ -135,8 +135,8 @@ BaselineChanges parseBaselineDiff(const QStringList &diffLines)
     return changes;
 }
 
-RegistryPreview registryPreview(const Baseline &before, const BaselineChanges &changes, const QStringList &installedPorts,
-                                int commits)
+RegistryPreview registryPreview(const Baseline &before, const BaselineChanges &changes,
+                                const QStringList &installedPorts, int commits)
 {
     RegistryPreview preview;
     preview.commits = commits;

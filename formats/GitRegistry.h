@@ -52,8 +52,8 @@ struct RegistryPreview
 };
 Q_DECLARE_METATYPE(RegistryPreview)
 
-RegistryPreview registryPreview(const Baseline &before, const BaselineChanges &changes, const QStringList &installedPorts,
-                                int commits);
+RegistryPreview registryPreview(const Baseline &before, const BaselineChanges &changes,
+                                const QStringList &installedPorts, int commits);
 
 // `git rev-list --left-right --count HEAD...<target>`: "local<TAB>upstream".
 bool parseLeftRight(const QStringList &lines, int *localOnly, int *upstreamOnly);

@@ -8,8 +8,8 @@
 // One package of a plan: "  * tinyport2[core,extra]:x64-linux@2.1.0 -- /path".
 struct PlanEntry
 {
-    QString spec;     // "tinyport2[core,extra]:x64-linux@2.1.0"
-    QString port;     // "tinyport2"
+    QString spec; // "tinyport2[core,extra]:x64-linux@2.1.0"
+    QString port; // "tinyport2"
     QStringList features;
     QString triplet;
     QString version;
@@ -25,7 +25,10 @@ struct PackagePlan
     QList<PlanEntry> rebuild;   // will be rebuilt
     QList<PlanEntry> installed; // already installed
     QList<PlanEntry> removed;   // will be removed
-    bool isEmpty() const { return build.isEmpty() && rebuild.isEmpty() && installed.isEmpty() && removed.isEmpty(); }
+    bool isEmpty() const
+    {
+        return build.isEmpty() && rebuild.isEmpty() && installed.isEmpty() && removed.isEmpty();
+    }
 };
 
 Q_DECLARE_METATYPE(PackagePlan)

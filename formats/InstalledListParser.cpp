@@ -13,8 +13,8 @@ QString separateCutName(const QString &line)
     while (start < line.size() && line.at(start).isSpace())
         ++start;
     const int cut = start + nameColumn;
-    if (line.size() > cut && QStringView(line).mid(cut - 3, 3) == QLatin1String("...") && !line.at(cut).isSpace()
-        && !QStringView(line).mid(start, nameColumn).contains(QLatin1Char(' ')))
+    if (line.size() > cut && QStringView(line).mid(cut - 3, 3) == QLatin1String("...") &&
+        !line.at(cut).isSpace() && !QStringView(line).mid(start, nameColumn).contains(QLatin1Char(' ')))
         return line.left(cut) + QLatin1Char(' ') + line.mid(cut);
     return line;
 }
@@ -22,8 +22,8 @@ QString separateCutName(const QString &line)
 
 QVector<PackageRow> parseInstalledList(const QStringList &lines)
 {
-    static const QString pattern = QStringLiteral(
-        "^\\s*([A-Za-z0-9._\\-]+:[A-Za-z0-9._\\-]+)\\s+(\\S+)(?:\\s+(.*?))?\\s*$");
+    static const QString pattern =
+        QStringLiteral("^\\s*([A-Za-z0-9._\\-]+:[A-Za-z0-9._\\-]+)\\s+(\\S+)(?:\\s+(.*?))?\\s*$");
     QVector<PackageRow> rows;
     for (const QString &line : lines) {
         matchOnce(separateCutName(line), pattern, [&](QRegularExpressionMatch &m) {

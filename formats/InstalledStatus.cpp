@@ -81,14 +81,16 @@ InstalledStatus parseInstalledStatus(const QList<QByteArray> &files)
         InstalledPackage package;
         package.name = core.value(QStringLiteral("Package"));
         package.triplet = core.value(QStringLiteral("Architecture"));
-        package.version = versionText(core.value(QStringLiteral("Version")), core.value(QStringLiteral("Port-Version")).toInt());
+        package.version = versionText(core.value(QStringLiteral("Version")),
+                                      core.value(QStringLiteral("Port-Version")).toInt());
         for (auto it = paragraphs.begin(); it != paragraphs.end(); ++it) {
             if (!it.key().isEmpty()) {
                 if (!it.value().value(QStringLiteral("Status")).endsWith(QLatin1String(" installed")))
                     continue;
                 package.features << it.key();
             }
-            for (const QString &item : it.value().value(QStringLiteral("Depends")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            for (const QString &item :
+                 it.value().value(QStringLiteral("Depends")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 PackageSpec spec = PackageSpec::parse(item.trimmed());
                 if (spec.name.isEmpty())
                     continue;
@@ -97,7 +99,8 @@ InstalledStatus parseInstalledStatus(const QList<QByteArray> &files)
                 const QString dependency = spec.name + QLatin1Char(':') + spec.triplet;
                 if (dependency == package.key())
                     continue;
-                QStringList &byFeature = package.dependsByFeature[it.key().isEmpty() ? QStringLiteral("core") : it.key()];
+                QStringList &byFeature =
+                    package.dependsByFeature[it.key().isEmpty() ? QStringLiteral("core") : it.key()];
                 if (!byFeature.contains(dependency))
                     byFeature << dependency;
                 if (!package.depends.contains(dependency))
@@ -122,7 +125,9 @@ InstalledStatus readInstalledStatus(const QString &installedRoot)
         const FileRead read = readRegularFile(path, fileBytesLimit);
         if (!read.ok() || read.cut) {
             if (path != paths.first() || QFileInfo::exists(path))
-                problems << text("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), read.cut ? text("it is too large") : read.problem);
+                problems << text("%1 cannot be read: %2")
+                                .arg(QDir::toNativeSeparators(path),
+                                     read.cut ? text("it is too large") : read.problem);
             continue;
         }
         files << read.bytes;

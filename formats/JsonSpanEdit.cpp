@@ -10,10 +10,7 @@ namespace {
 class Scanner
 {
 public:
-    explicit Scanner(const QByteArray &text)
-        : s(text)
-    {
-    }
+    explicit Scanner(const QByteArray &text) : s(text) {}
 
     void skipSpace()
     {
@@ -200,11 +197,13 @@ QByteArray appended(const QByteArray &json, const QList<Span> &items, int open, 
 {
     const Span &last = items.isEmpty() ? Span{open + 1, open + 1} : items.last();
     int lineStart = last.first;
-    while (lineStart > 0 && json[lineStart - 1] != '\n' && (json[lineStart - 1] == ' ' || json[lineStart - 1] == '\t'))
+    while (lineStart > 0 && json[lineStart - 1] != '\n' &&
+           (json[lineStart - 1] == ' ' || json[lineStart - 1] == '\t'))
         --lineStart;
     const QByteArray indent = json.mid(lineStart, last.first - lineStart);
     const bool ownLine = lineStart > 0 && json[lineStart - 1] == '\n';
-    return items.isEmpty() ? text : QByteArray(",") + (ownLine ? lineEndOf(json) + indent : QByteArray(" ")) + text;
+    return items.isEmpty() ? text
+                           : QByteArray(",") + (ownLine ? lineEndOf(json) + indent : QByteArray(" ")) + text;
 }
 
 QByteArray jsonString(const QString &text)
@@ -256,7 +255,8 @@ bool readTop(const QByteArray &json, QJsonObject *expected, QList<Member> *top, 
         return false;
     }
     if (const QByteArray key = twiceGiven(*top); !key.isEmpty()) {
-        edit->error = QStringLiteral("\"%1\" is given twice in %2").arg(QString::fromUtf8(key), QLatin1String(file));
+        edit->error =
+            QStringLiteral("\"%1\" is given twice in %2").arg(QString::fromUtf8(key), QLatin1String(file));
         return false;
     }
     return true;

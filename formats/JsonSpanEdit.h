@@ -48,7 +48,8 @@ QByteArray jsonString(const QString &text);
 QByteArray replaced(const QByteArray &json, const Span &span, const QByteArray &text);
 // The edit stands only when the file parses to what was meant.
 ManifestEdit checked(const QByteArray &json, const QJsonObject &expected, const char *file = "vcpkg.json");
-bool readObject(const QByteArray &json, QJsonObject *object, ManifestEdit *edit, const char *file = "vcpkg.json");
+bool readObject(const QByteArray &json, QJsonObject *object, ManifestEdit *edit,
+                const char *file = "vcpkg.json");
 // The file as JSON (what an edit must come back to) and where its top members are.
 bool readTop(const QByteArray &json, QJsonObject *expected, QList<Member> *top, ManifestEdit *edit,
              const char *file = "vcpkg.json");

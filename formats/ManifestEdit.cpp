@@ -71,8 +71,8 @@ ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> 
             keptDependencies.append(dependencies.at(i));
     expected.insert(QStringLiteral("dependencies"), keptDependencies);
     const QJsonDocument after = QJsonDocument::fromJson(edit.json, &parseError);
-    if (parseError.error != QJsonParseError::NoError || after.object() != expected
-        || dependencies.size() != elements.size()) {
+    if (parseError.error != QJsonParseError::NoError || after.object() != expected ||
+        dependencies.size() != elements.size()) {
         edit.error = QStringLiteral("the dependencies of vcpkg.json could not be edited safely");
         edit.json.clear();
         return edit;
@@ -134,7 +134,8 @@ ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, con
             overrides.append(entry);
         }
     } else {
-        const QByteArray text = withLineEnds("\"overrides\": [\n    " + overrideText(port, version) + "\n  ]", json);
+        const QByteArray text =
+            withLineEnds("\"overrides\": [\n    " + overrideText(port, version) + "\n  ]", json);
         const int open = objectStart(json);
         const int at = top.isEmpty() ? open + 1 : top.last().whole.second;
         result = json.left(at) + appended(json, wholeSpans(top), open, text) + json.mid(at);
@@ -146,7 +147,8 @@ ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, con
 
 namespace {
 // One member of the dependency at this position set (an object made of a bare name), every other byte kept.
-ManifestEdit setDependencyMember(const QByteArray &json, int position, const char *key, const QJsonValue &value)
+ManifestEdit setDependencyMember(const QByteArray &json, int position, const char *key,
+                                 const QJsonValue &value)
 {
     ManifestEdit edit;
     QJsonObject expected;
@@ -155,13 +157,14 @@ ManifestEdit setDependencyMember(const QByteArray &json, int position, const cha
     QList<Span> elements;
     Span brackets;
     QJsonArray dependencies = expected.value(QStringLiteral("dependencies")).toArray();
-    if (!findDependencies(json, elements, brackets) || elements.size() != dependencies.size() || position < 0
-        || position >= elements.size()) {
+    if (!findDependencies(json, elements, brackets) || elements.size() != dependencies.size() ||
+        position < 0 || position >= elements.size()) {
         edit.error = QStringLiteral("vcpkg.json has no such dependency");
         return edit;
     }
     const QJsonValue before = dependencies.at(position);
-    QJsonObject after = before.isObject() ? before.toObject() : QJsonObject{{QStringLiteral("name"), before.toString()}};
+    QJsonObject after =
+        before.isObject() ? before.toObject() : QJsonObject{{QStringLiteral("name"), before.toString()}};
     after.insert(QLatin1String(key), value);
     dependencies.replace(position, after);
     expected.insert(QStringLiteral("dependencies"), dependencies);
@@ -171,7 +174,8 @@ ManifestEdit setDependencyMember(const QByteArray &json, int position, const cha
     const Span element = elements.at(position);
     QByteArray result;
     if (before.isString()) {
-        result = replaced(json, element, "{ \"name\": " + jsonString(before.toString()) + ", " + member + " }");
+        result =
+            replaced(json, element, "{ \"name\": " + jsonString(before.toString()) + ", " + member + " }");
     } else {
         QList<Member> members;
         if (!membersOf(json, element.first, members)) {
@@ -182,7 +186,8 @@ ManifestEdit setDependencyMember(const QByteArray &json, int position, const cha
             result = replaced(json, existing->value, valueText);
         } else {
             const int at = members.isEmpty() ? element.first + 1 : members.last().whole.second;
-            result = json.left(at) + appended(json, wholeSpans(members), element.first, member) + json.mid(at);
+            result =
+                json.left(at) + appended(json, wholeSpans(members), element.first, member) + json.mid(at);
         }
     }
     return checked(result, expected);
@@ -240,7 +245,8 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
     if (findDependencies(json, elements, brackets) && elements.size() == dependencies.size()) {
         for (int i = 0; i < dependencies.size(); ++i) {
             QJsonObject o = dependencies.at(i).toObject();
-            if (!dependencies.at(i).isObject() || nameOfElement(o) != port || !o.contains(QStringLiteral("version>=")))
+            if (!dependencies.at(i).isObject() || nameOfElement(o) != port ||
+                !o.contains(QStringLiteral("version>=")))
                 continue;
             o.remove(QStringLiteral("version>="));
             if (o.size() == 1) { // just the name again: the plain form it had
@@ -262,7 +268,8 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
         return edit;
     }
     // Later spans first: what comes before them stays where it was.
-    std::sort(cuts.begin(), cuts.end(), [](const Cut &a, const Cut &b) { return a.span.first > b.span.first; });
+    std::sort(cuts.begin(), cuts.end(),
+              [](const Cut &a, const Cut &b) { return a.span.first > b.span.first; });
     QByteArray result = json;
     for (const Cut &cut : cuts)
         result = replaced(result, cut.span, cut.text);
@@ -272,7 +279,8 @@ ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port)
 QByteArray newManifestJson(const QString &name, const QString &baseline)
 {
     // Written by hand: the members in the order the tool's own formatter keeps.
-    QByteArray json = "{\n  \"name\": " + QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).mid(1);
+    QByteArray json =
+        "{\n  \"name\": " + QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).mid(1);
     json.chop(1);
     json += ",\n  \"version\": \"0.1.0\",\n";
     if (!baseline.isEmpty())
@@ -285,7 +293,8 @@ QString manifestNameForFolder(const QString &folderName)
 {
     QString name;
     for (const QChar c : folderName.toLower()) {
-        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                           (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
         if (plain)
             name += c;
         else if (!name.isEmpty() && !name.endsWith(QLatin1Char('-')))

@@ -8,7 +8,6 @@
 #include <QSet>
 #include <QString>
 
-
 // Takes the entries at these positions out of the manifest's "dependencies"
 // array and leaves every other byte of the file as it was: the user's order,
 // spacing and members stay. The result is checked against the input as JSON.
@@ -20,7 +19,8 @@ ManifestEdit removeManifestDependencies(const QByteArray &json, const QSet<int> 
 ManifestEdit pinManifestVersion(const QByteArray &json, const QString &port, const PortVersion &version);
 // "version>=" on the dependency at this position of "dependencies".
 ManifestEdit requireManifestVersion(const QByteArray &json, int position, const PortVersion &version);
-// "default-features": false on the dependency at this position of "dependencies" (the features it names stay).
+// "default-features": false on the dependency at this position of "dependencies" (the features it names
+// stay).
 ManifestEdit turnDefaultFeaturesOff(const QByteArray &json, int position);
 // The port's override and its dependency's "version>=" taken away.
 ManifestEdit unpinManifestVersion(const QByteArray &json, const QString &port);

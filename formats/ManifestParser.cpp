@@ -9,7 +9,10 @@
 namespace {
 QString defaultRegistryBaseline(const QJsonObject &configuration)
 {
-    return configuration.value(QStringLiteral("default-registry")).toObject().value(QStringLiteral("baseline")).toString();
+    return configuration.value(QStringLiteral("default-registry"))
+        .toObject()
+        .value(QStringLiteral("baseline"))
+        .toString();
 }
 
 QStringList overlayPortsOf(const QJsonObject &configuration)
@@ -58,7 +61,8 @@ Manifest parseManifest(const QByteArray &json)
     if (!manifest.baseline.isEmpty()) {
         manifest.baselineSource = Manifest::BaselineFromManifest;
     } else {
-        manifest.baseline = defaultRegistryBaseline(o.value(QStringLiteral("vcpkg-configuration")).toObject());
+        manifest.baseline =
+            defaultRegistryBaseline(o.value(QStringLiteral("vcpkg-configuration")).toObject());
         if (!manifest.baseline.isEmpty())
             manifest.baselineSource = Manifest::BaselineFromEmbeddedConfiguration;
     }

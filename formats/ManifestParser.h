@@ -23,7 +23,12 @@ struct Manifest
     QString baseline; // where the tool reads it: "builtin-baseline", else the default registry's
     // Where it came from: BaselineFromManifest ("builtin-baseline"), or the default
     // registry's "baseline" in the manifest's "vcpkg-configuration" or in vcpkg-configuration.json.
-    enum BaselineSource { NoBaseline, BaselineFromManifest, BaselineFromEmbeddedConfiguration, BaselineFromConfigurationFile };
+    enum BaselineSource {
+        NoBaseline,
+        BaselineFromManifest,
+        BaselineFromEmbeddedConfiguration,
+        BaselineFromConfigurationFile
+    };
     BaselineSource baselineSource = NoBaseline;
     QList<ManifestDependency> dependencies;
     QHash<QString, QString> overrides; // port to its pinned version ("1.3.1", "1.3.2#2")

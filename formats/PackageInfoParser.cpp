@@ -40,7 +40,8 @@ PackageDetails detailsOf(const QString &key, const QJsonObject &o)
     const QJsonObject features = o.value(QStringLiteral("features")).toObject();
     for (auto it = features.begin(); it != features.end(); ++it) {
         const QJsonObject f = it.value().toObject();
-        d.features << FeatureInfo{it.key(), stringsOf(f.value(QStringLiteral("description"))).join(QLatin1Char(' ')),
+        d.features << FeatureInfo{it.key(),
+                                  stringsOf(f.value(QStringLiteral("description"))).join(QLatin1Char(' ')),
                                   f.value(QStringLiteral("supports")).toString(),
                                   dependenciesOf(f.value(QStringLiteral("dependencies")))};
     }
@@ -70,7 +71,8 @@ QString link(const QString &address)
     const QUrl url(address, QUrl::StrictMode);
     if (!OpenPolicy::isWebAddress(url, true))
         return escaped(address);
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), escaped(address));
+    return QStringLiteral("<a href=\"%1\">%2</a>")
+        .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), escaped(address));
 }
 
 QString dependencyText(const DependencyInfo &d)
@@ -105,7 +107,8 @@ QString row(const QString &label, const QString &html)
 QHash<QString, PackageDetails> parsePackageInfo(const QByteArray &json)
 {
     QHash<QString, PackageDetails> result;
-    const QJsonObject results = QJsonDocument::fromJson(json).object().value(QStringLiteral("results")).toObject();
+    const QJsonObject results =
+        QJsonDocument::fromJson(json).object().value(QStringLiteral("results")).toObject();
     for (auto it = results.begin(); it != results.end(); ++it) {
         if (it.value().isObject())
             result.insert(it.key(), detailsOf(it.key(), it.value().toObject()));
@@ -141,8 +144,9 @@ QString fullVersion(const PackageDetails &details)
 
 QString packageDetailsHtml(const PackageDetails &d)
 {
-    QString html = QStringLiteral("<h3>%1</h3>").arg(escaped(d.installed && !d.triplet.isEmpty()
-                                                             ? d.name + QLatin1Char(':') + d.triplet
+    QString html =
+        QStringLiteral("<h3>%1</h3>")
+            .arg(escaped(d.installed && !d.triplet.isEmpty() ? d.name + QLatin1Char(':') + d.triplet
                                                              : d.name));
     for (const QString &paragraph : d.description)
         html += QStringLiteral("<p>") + escaped(paragraph) + QStringLiteral("</p>");
@@ -162,15 +166,19 @@ QString packageDetailsHtml(const PackageDetails &d)
         html += row(tr("Features"), escaped(d.installedFeatures.join(QStringLiteral(", "))));
     html += QStringLiteral("</table>");
     if (!d.dependencies.isEmpty())
-        html += QStringLiteral("<h4>") + escaped(tr("Dependencies")) + QStringLiteral("</h4>") + listOf(d.dependencies);
+        html += QStringLiteral("<h4>") + escaped(tr("Dependencies")) + QStringLiteral("</h4>") +
+                listOf(d.dependencies);
     if (!d.defaultFeatures.isEmpty())
-        html += QStringLiteral("<h4>") + escaped(tr("Default features")) + QStringLiteral("</h4>") + listOf(d.defaultFeatures);
+        html += QStringLiteral("<h4>") + escaped(tr("Default features")) + QStringLiteral("</h4>") +
+                listOf(d.defaultFeatures);
     if (!d.features.isEmpty()) {
         html += QStringLiteral("<h4>") + escaped(tr("Features")) + QStringLiteral("</h4><ul>");
         for (const FeatureInfo &f : d.features) {
-            html += QStringLiteral("<li><b>") + escaped(f.name) + QStringLiteral("</b>: ") + escaped(f.description);
+            html += QStringLiteral("<li><b>") + escaped(f.name) + QStringLiteral("</b>: ") +
+                    escaped(f.description);
             if (!f.supports.isEmpty())
-                html += QStringLiteral(" <i>(") + tr("supports %1").arg(escaped(f.supports)) + QStringLiteral(")</i>");
+                html += QStringLiteral(" <i>(") + tr("supports %1").arg(escaped(f.supports)) +
+                        QStringLiteral(")</i>");
             if (!f.dependencies.isEmpty())
                 html += listOf(f.dependencies);
             html += QStringLiteral("</li>");
@@ -194,15 +202,15 @@ QString packageDetailsHtml(const PackageDetails &d)
             QUrl url;
             url.setScheme(QStringLiteral("package"));
             url.setPath(key);
-            items << QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                                                     escaped(key));
+            items << QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                         .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), escaped(key));
         }
-        html += QStringLiteral("<h4>") + escaped(tr("Required by")) + QStringLiteral("</h4><ul>") + items.join(QString())
-                + QStringLiteral("</ul>");
+        html += QStringLiteral("<h4>") + escaped(tr("Required by")) + QStringLiteral("</h4><ul>") +
+                items.join(QString()) + QStringLiteral("</ul>");
     }
     if (d.installed && !d.usage.isEmpty())
-        html += QStringLiteral("<h4>") + escaped(tr("Usage")) + QStringLiteral("</h4><pre>") + escaped(d.usage)
-                + QStringLiteral("</pre>");
+        html += QStringLiteral("<h4>") + escaped(tr("Usage")) + QStringLiteral("</h4><pre>") +
+                escaped(d.usage) + QStringLiteral("</pre>");
     return html;
 }
 

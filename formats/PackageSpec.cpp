@@ -35,7 +35,8 @@ QString PackageSpec::nameWithTriplet() const
 
 QString PackageSpec::nameWithFeatures() const
 {
-    return features.isEmpty() ? name : name + QLatin1Char('[') + features.join(QLatin1Char(',')) + QLatin1Char(']');
+    return features.isEmpty() ? name
+                              : name + QLatin1Char('[') + features.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
 QString failedKey(const QString &line)

@@ -19,7 +19,8 @@ QString planPortFolder(const PlanEntry &entry, const QString &toolRoot)
 {
     if (entry.source.startsWith(QLatin1String("git+")) || !isPortName(entry.port))
         return QString();
-    return entry.source.isEmpty() ? QDir(toolRoot).filePath(QStringLiteral("ports/") + entry.port) : entry.source;
+    return entry.source.isEmpty() ? QDir(toolRoot).filePath(QStringLiteral("ports/") + entry.port)
+                                  : entry.source;
 }
 
 QHash<QString, QStringList> planPortDependencies(const PackagePlan &plan, const QString &toolRoot)
@@ -31,16 +32,19 @@ QHash<QString, QStringList> planPortDependencies(const PackagePlan &plan, const 
             if (folder.isEmpty())
                 continue;
             QString problem;
-            const QJsonObject manifest = readJsonObject(QDir(folder).filePath(QStringLiteral("vcpkg.json")), manifestLimit, &problem);
+            const QJsonObject manifest =
+                readJsonObject(QDir(folder).filePath(QStringLiteral("vcpkg.json")), manifestLimit, &problem);
             QStringList names;
-            for (const DependencyInfo &dependency : dependenciesOf(manifest.value(QStringLiteral("dependencies"))))
+            for (const DependencyInfo &dependency :
+                 dependenciesOf(manifest.value(QStringLiteral("dependencies"))))
                 names << dependency.name;
             dependencies.insert(keyOf(entry), names);
         }
     return dependencies;
 }
 
-QHash<QString, QStringList> planChains(const PackagePlan &plan, const QHash<QString, QStringList> &dependencies)
+QHash<QString, QStringList> planChains(const PackagePlan &plan,
+                                       const QHash<QString, QStringList> &dependencies)
 {
     QHash<QString, QStringList> found;
     QHash<QString, QString> byName; // a dependency names a port; the plan's triplet for it

@@ -13,4 +13,5 @@ QString planPortFolder(const PlanEntry &entry, const QString &toolRoot);
 QHash<QString, QStringList> planPortDependencies(const PackagePlan &plan, const QString &toolRoot);
 // The shortest way from what was asked to each package that goes in: the names from an
 // asked package down to it; one name when it was asked itself.
-QHash<QString, QStringList> planChains(const PackagePlan &plan, const QHash<QString, QStringList> &dependencies);
+QHash<QString, QStringList> planChains(const PackagePlan &plan,
+                                       const QHash<QString, QStringList> &dependencies);

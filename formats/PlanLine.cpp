@@ -20,6 +20,6 @@ QString planLineSource(const QString &line)
 
 bool isBuildPlanHeading(const QString &line)
 {
-    return line.startsWith(QLatin1String("The following packages will be built and installed:"))
-        || line.startsWith(QLatin1String("The following packages will be rebuilt:"));
+    return line.startsWith(QLatin1String("The following packages will be built and installed:")) ||
+           line.startsWith(QLatin1String("The following packages will be rebuilt:"));
 }

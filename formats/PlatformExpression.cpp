@@ -13,8 +13,8 @@ QSet<QString> identifiersOf(const QString &triplet, const QString &hostTriplet)
     QSet<QString> ids{arch, os};
     if (arch.startsWith(QLatin1String("arm")))
         ids << QStringLiteral("arm") << (arch == QLatin1String("arm") ? QStringLiteral("arm32") : arch);
-    const bool windowsFamily = os == QLatin1String("windows") || os == QLatin1String("uwp")
-                               || os == QLatin1String("mingw") || os == QLatin1String("xbox");
+    const bool windowsFamily = os == QLatin1String("windows") || os == QLatin1String("uwp") ||
+                               os == QLatin1String("mingw") || os == QLatin1String("xbox");
     if (windowsFamily)
         ids << QStringLiteral("windows");
     if (os == QLatin1String("osx") || os == QLatin1String("ios"))
@@ -36,15 +36,12 @@ QSet<QString> identifiersOf(const QString &triplet, const QString &hostTriplet)
     return ids;
 }
 
-// expression := and ('|' and)* ; and := unary ('&' unary)* ; unary := '!' unary | '(' expression ')' | identifier
+// expression := and ('|' and)* ; and := unary ('&' unary)* ; unary := '!' unary | '(' expression ')' |
+// identifier
 class Reader
 {
 public:
-    Reader(const QString &text, const QSet<QString> &ids)
-        : text(text)
-        , ids(ids)
-    {
-    }
+    Reader(const QString &text, const QSet<QString> &ids) : text(text), ids(ids) {}
 
     bool read(bool *value)
     {

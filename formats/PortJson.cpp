@@ -11,7 +11,8 @@ DependencyInfo dependencyOf(const QJsonValue &value)
         const QJsonObject o = value.toObject();
         dependency.name = o.value(QStringLiteral("name")).toString();
         for (const QJsonValue &f : o.value(QStringLiteral("features")).toArray())
-            dependency.features << (f.isObject() ? f.toObject().value(QStringLiteral("name")).toString() : f.toString());
+            dependency.features << (f.isObject() ? f.toObject().value(QStringLiteral("name")).toString()
+                                                 : f.toString());
         dependency.host = o.value(QStringLiteral("host")).toBool();
         dependency.platform = o.value(QStringLiteral("platform")).toString();
         dependency.defaultFeatures = o.value(QStringLiteral("default-features")).toBool(true);
@@ -48,8 +49,8 @@ bool isPortName(const QString &name)
     if (name.isEmpty())
         return false;
     for (const QChar c : name)
-        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-              || c == QLatin1Char('-')))
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')))
             return false;
     return true;
 }

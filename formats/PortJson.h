@@ -13,7 +13,7 @@ struct DependencyInfo
     QString name;
     QStringList features;
     bool host = false;
-    QString platform; // empty: on every platform
+    QString platform;            // empty: on every platform
     bool defaultFeatures = true; // "default-features": false asks for none
 };
 

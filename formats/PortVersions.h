@@ -8,8 +8,8 @@
 // One known version of a port, from the registry's versions file.
 struct PortVersion
 {
-    QString version;     // "1.3.2"
-    int portVersion = 0; // the "#2" of "1.3.2#2"
+    QString version;       // "1.3.2"
+    int portVersion = 0;   // the "#2" of "1.3.2#2"
     bool baseline = false; // the registry's baseline version of the port
 
     QString text() const { return versionText(version, portVersion); }
@@ -20,4 +20,5 @@ struct PortVersion
 // versions/baseline.json names marked. Empty when the root has no such file.
 QList<PortVersion> readPortVersions(const QString &toolRoot, const QString &port);
 // The same from the two files' bytes.
-QList<PortVersion> parsePortVersions(const QByteArray &versionsJson, const QByteArray &baselineJson, const QString &port);
+QList<PortVersion> parsePortVersions(const QByteArray &versionsJson, const QByteArray &baselineJson,
+                                     const QString &port);

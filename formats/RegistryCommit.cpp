@@ -45,10 +45,12 @@ QString registryCommit(const QString &folder)
         if (isCommit(loose))
             return loose;
     }
-    const QStringList packed = QString::fromUtf8(readFileBytes(QDir(commonDir).filePath(QStringLiteral("packed-refs"))))
-                                   .split(QLatin1Char('\n'));
+    const QStringList packed =
+        QString::fromUtf8(readFileBytes(QDir(commonDir).filePath(QStringLiteral("packed-refs"))))
+            .split(QLatin1Char('\n'));
     for (const QString &line : packed) {
-        if (line.section(QLatin1Char(' '), 1).trimmed() == ref && isCommit(line.section(QLatin1Char(' '), 0, 0)))
+        if (line.section(QLatin1Char(' '), 1).trimmed() == ref &&
+            isCommit(line.section(QLatin1Char(' '), 0, 0)))
             return line.section(QLatin1Char(' '), 0, 0);
     }
     return QString();

@@ -18,16 +18,24 @@ QString text(const char *source)
 constexpr qint64 configurationLimit = 4 * 1024 * 1024;
 
 // The members the tool documents; "$…" members are comments to it.
-const QStringList configurationMembers{
-    QStringLiteral("default-registry"), QStringLiteral("registries"), QStringLiteral("overlay-ports"),
-    QStringLiteral("overlay-triplets"), QStringLiteral("message"),    QStringLiteral("warning"),
-    QStringLiteral("error"),            QStringLiteral("settings"),   QStringLiteral("apply"),
-    QStringLiteral("requires"),         QStringLiteral("demands")};
-const QStringList registryMembers{QStringLiteral("kind"),      QStringLiteral("baseline"), QStringLiteral("repository"),
-                                  QStringLiteral("reference"), QStringLiteral("path"),     QStringLiteral("packages"),
-                                  QStringLiteral("name"),      QStringLiteral("location")};
+const QStringList configurationMembers{QStringLiteral("default-registry"),
+                                       QStringLiteral("registries"),
+                                       QStringLiteral("overlay-ports"),
+                                       QStringLiteral("overlay-triplets"),
+                                       QStringLiteral("message"),
+                                       QStringLiteral("warning"),
+                                       QStringLiteral("error"),
+                                       QStringLiteral("settings"),
+                                       QStringLiteral("apply"),
+                                       QStringLiteral("requires"),
+                                       QStringLiteral("demands")};
+const QStringList registryMembers{QStringLiteral("kind"),       QStringLiteral("baseline"),
+                                  QStringLiteral("repository"), QStringLiteral("reference"),
+                                  QStringLiteral("path"),       QStringLiteral("packages"),
+                                  QStringLiteral("name"),       QStringLiteral("location")};
 
-void noteUnknown(const QJsonObject &object, const QStringList &known, const QString &where, QStringList *problems)
+void noteUnknown(const QJsonObject &object, const QStringList &known, const QString &where,
+                 QStringList *problems)
 {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!it.key().startsWith(QLatin1Char('$')) && !known.contains(it.key()))
@@ -58,9 +66,10 @@ RegistryDeclaration declarationOf(const QJsonObject &o, const QString &where, QS
         registry.kind = RegistryDeclaration::Kind::Artifact;
     else
         registry.kind = RegistryDeclaration::Kind::Other;
-    registry.location = o.value(registry.kind == RegistryDeclaration::Kind::Filesystem ? QStringLiteral("path")
-                                                                                      : QStringLiteral("repository"))
-                            .toString();
+    registry.location =
+        o.value(registry.kind == RegistryDeclaration::Kind::Filesystem ? QStringLiteral("path")
+                                                                       : QStringLiteral("repository"))
+            .toString();
     if (registry.kind == RegistryDeclaration::Kind::Artifact)
         registry.location = o.value(QStringLiteral("location")).toString();
     registry.reference = o.value(QStringLiteral("reference")).toString();
@@ -97,16 +106,20 @@ QJsonObject objectOf(const QByteArray &bytes, const QString &name, QString *erro
     if (parseError.error == QJsonParseError::NoError && document.isObject())
         return document.object();
     if (jsonHasComments(bytes))
-        *error = text("%1 has comments: this program writes only plain JSON, so it leaves the file alone").arg(name);
+        *error = text("%1 has comments: this program writes only plain JSON, so it leaves the file alone")
+                     .arg(name);
     else if (parseError.error != QJsonParseError::NoError)
-        *error = text("%1 is no valid JSON: %2 (at byte %3)").arg(name, parseError.errorString()).arg(parseError.offset);
+        *error = text("%1 is no valid JSON: %2 (at byte %3)")
+                     .arg(name, parseError.errorString())
+                     .arg(parseError.offset);
     else
         *error = text("%1 is no JSON object").arg(name);
     return QJsonObject();
 }
 } // namespace
 
-RegistryConfiguration parseRegistryConfiguration(const QByteArray &manifestBytes, const QByteArray &configurationFile,
+RegistryConfiguration parseRegistryConfiguration(const QByteArray &manifestBytes,
+                                                 const QByteArray &configurationFile,
                                                  const QString &projectFolder)
 {
     RegistryConfiguration configuration;
@@ -140,14 +153,15 @@ RegistryConfiguration parseRegistryConfiguration(const QByteArray &manifestBytes
     const QJsonValue defaultValue = object.value(QStringLiteral("default-registry"));
     if (defaultValue.isObject()) {
         configuration.defaultDeclared = true;
-        configuration.defaultRegistry = declarationOf(defaultValue.toObject(), where + QStringLiteral(" default-registry"),
-                                                      &configuration.problems);
+        configuration.defaultRegistry = declarationOf(
+            defaultValue.toObject(), where + QStringLiteral(" default-registry"), &configuration.problems);
     } else if (defaultValue.isNull() && object.contains(QStringLiteral("default-registry"))) {
         configuration.defaultDeclared = true;
         configuration.defaultRegistry.kind = RegistryDeclaration::Kind::None;
     } else {
         configuration.defaultRegistry.kindText = QStringLiteral("builtin");
-        configuration.defaultRegistry.baseline = manifest.value(QStringLiteral("builtin-baseline")).toString();
+        configuration.defaultRegistry.baseline =
+            manifest.value(QStringLiteral("builtin-baseline")).toString();
     }
     const QJsonArray registries = object.value(QStringLiteral("registries")).toArray();
     for (int i = 0; i < registries.size(); ++i)
@@ -162,10 +176,12 @@ RegistryConfiguration parseRegistryConfiguration(const QByteArray &manifestBytes
 RegistryConfiguration readRegistryConfiguration(const QString &projectFolder)
 {
     const QDir project(projectFolder);
-    const FileRead manifest = readRegularFile(project.filePath(QStringLiteral("vcpkg.json")), configurationLimit);
+    const FileRead manifest =
+        readRegularFile(project.filePath(QStringLiteral("vcpkg.json")), configurationLimit);
     if (!manifest.ok() || manifest.cut) {
         RegistryConfiguration configuration;
-        configuration.error = text("vcpkg.json cannot be read: %1").arg(manifest.cut ? text("it is too large") : manifest.problem);
+        configuration.error = text("vcpkg.json cannot be read: %1")
+                                  .arg(manifest.cut ? text("it is too large") : manifest.problem);
         return configuration;
     }
     const QString path = project.filePath(QStringLiteral("vcpkg-configuration.json"));
@@ -174,7 +190,8 @@ RegistryConfiguration readRegistryConfiguration(const QString &projectFolder)
         const FileRead file = readRegularFile(path, configurationLimit);
         if (!file.ok() || file.cut) {
             RegistryConfiguration failed;
-            failed.error = text("vcpkg-configuration.json cannot be read: %1").arg(file.cut ? text("it is too large") : file.problem);
+            failed.error = text("vcpkg-configuration.json cannot be read: %1")
+                               .arg(file.cut ? text("it is too large") : file.problem);
             return failed;
         }
         configuration = file.bytes.isNull() ? QByteArray("") : file.bytes;

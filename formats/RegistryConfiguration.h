@@ -30,7 +30,7 @@ struct RegistryConfiguration
     RegistryDeclaration defaultRegistry;
     bool defaultDeclared = false;
     QList<RegistryDeclaration> registries;
-    QStringList overlayPorts;    // as written; relative ones are from the project's folder
+    QStringList overlayPorts; // as written; relative ones are from the project's folder
     QStringList overlayTriplets;
     // Why this program writes nothing to the file: members it does not know, comments.
     QStringList problems;
@@ -39,7 +39,8 @@ struct RegistryConfiguration
 Q_DECLARE_METATYPE(RegistryConfiguration)
 
 // manifest: vcpkg.json's bytes; configurationFile: vcpkg-configuration.json's, null when there is none.
-RegistryConfiguration parseRegistryConfiguration(const QByteArray &manifest, const QByteArray &configurationFile,
+RegistryConfiguration parseRegistryConfiguration(const QByteArray &manifest,
+                                                 const QByteArray &configurationFile,
                                                  const QString &projectFolder);
 // The same read from the project's folder.
 RegistryConfiguration readRegistryConfiguration(const QString &projectFolder);

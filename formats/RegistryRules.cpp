@@ -11,7 +11,8 @@ QString text(const char *source)
 
 bool isReserved(const QString &name)
 {
-    static const QRegularExpression reserved(QStringLiteral("^(prn|aux|nul|con|core|default|lpt[0-9]|com[0-9])$"));
+    static const QRegularExpression reserved(
+        QStringLiteral("^(prn|aux|nul|con|core|default|lpt[0-9]|com[0-9])$"));
     return reserved.match(name).hasMatch();
 }
 } // namespace
@@ -26,7 +27,8 @@ QString portNameProblem(const QString &name)
         return text("\"%1\" has capitals: vcpkg takes lower-case letters, digits and hyphens").arg(name);
     static const QRegularExpression rule(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
     if (!rule.match(name).hasMatch())
-        return text("\"%1\" is no port name: lower-case letters and digits, with single hyphens between them").arg(name);
+        return text("\"%1\" is no port name: lower-case letters and digits, with single hyphens between them")
+            .arg(name);
     if (isReserved(name))
         return text("\"%1\" is a name vcpkg reserves").arg(name);
     return QString();
@@ -55,7 +57,8 @@ QString claimProblem(const RegistryConfiguration &configuration, const QStringLi
     for (const QString &pattern : patterns)
         for (const RegistryDeclaration &registry : configuration.registries)
             if (registry.packages.contains(pattern))
-                return text("\"%1\" is already served by %2 by the same rule").arg(pattern, registryTitle(registry));
+                return text("\"%1\" is already served by %2 by the same rule")
+                    .arg(pattern, registryTitle(registry));
     return QString();
 }
 

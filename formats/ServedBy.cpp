@@ -19,16 +19,18 @@ QString text(const char *source)
 bool isPortFolder(const QString &folder)
 {
     const QDir dir(folder);
-    return QFileInfo::exists(dir.filePath(QStringLiteral("vcpkg.json"))) || QFileInfo::exists(dir.filePath(QStringLiteral("CONTROL")));
+    return QFileInfo::exists(dir.filePath(QStringLiteral("vcpkg.json"))) ||
+           QFileInfo::exists(dir.filePath(QStringLiteral("CONTROL")));
 }
 
 // An overlay folder that is one port is that port by its manifest's name.
 QString portNameIn(const QString &folder)
 {
     const FileRead read = readRegularFile(QDir(folder).filePath(QStringLiteral("vcpkg.json")), 1024 * 1024);
-    const QString name = read.ok() && !read.cut
-                             ? QJsonDocument::fromJson(read.bytes).object().value(QStringLiteral("name")).toString()
-                             : QString();
+    const QString name =
+        read.ok() && !read.cut
+            ? QJsonDocument::fromJson(read.bytes).object().value(QStringLiteral("name")).toString()
+            : QString();
     return name.isEmpty() ? QFileInfo(folder).fileName() : name;
 }
 
@@ -95,8 +97,8 @@ QHash<QString, QString> overlayPortsOf(const QStringList &folders, const QString
     return ports;
 }
 
-ServingRegistry servingRegistry(const RegistryConfiguration &configuration, const QHash<QString, QString> &overlayPorts,
-                                const QString &port)
+ServingRegistry servingRegistry(const RegistryConfiguration &configuration,
+                                const QHash<QString, QString> &overlayPorts, const QString &port)
 {
     ServingRegistry serving;
     if (overlayPorts.contains(port)) {
@@ -114,22 +116,23 @@ ServingRegistry servingRegistry(const RegistryConfiguration &configuration, cons
     return serving;
 }
 
-ServingRegistry planSource(const RegistryConfiguration &configuration, const QString &source, const QString &projectFolder)
+ServingRegistry planSource(const RegistryConfiguration &configuration, const QString &source,
+                           const QString &projectFolder)
 {
     ServingRegistry serving;
     const RegistryDeclaration &fallback = configuration.defaultRegistry;
     if (source.isEmpty()) {
         serving.from = fallback.kind == RegistryDeclaration::Kind::Builtin ? ServingRegistry::From::Default
-                                                                            : ServingRegistry::From::Unknown;
+                                                                           : ServingRegistry::From::Unknown;
         return serving;
     }
     if (source.startsWith(QLatin1String("git+"))) {
         const QString repository = source.mid(4, source.lastIndexOf(QLatin1Char('@')) - 4);
         // As written, or a relative folder as the tool may print it, resolved.
         auto names = [&](const RegistryDeclaration &registry) {
-            return registry.kind == RegistryDeclaration::Kind::Git
-                && (sameRepository(registry.location, repository)
-                    || sameRepository(reachableLocation(projectFolder, registry.location), repository));
+            return registry.kind == RegistryDeclaration::Kind::Git &&
+                   (sameRepository(registry.location, repository) ||
+                    sameRepository(reachableLocation(projectFolder, registry.location), repository));
         };
         for (int i = 0; i < configuration.registries.size(); ++i)
             if (names(configuration.registries.at(i))) {
@@ -143,15 +146,15 @@ ServingRegistry planSource(const RegistryConfiguration &configuration, const QSt
     const QString folder = QDir::cleanPath(source);
     for (int i = 0; i < configuration.registries.size(); ++i) {
         const RegistryDeclaration &registry = configuration.registries.at(i);
-        if (registry.kind == RegistryDeclaration::Kind::Filesystem
-            && folder.startsWith(absoluteIn(projectFolder, registry.location) + QLatin1Char('/'))) {
+        if (registry.kind == RegistryDeclaration::Kind::Filesystem &&
+            folder.startsWith(absoluteIn(projectFolder, registry.location) + QLatin1Char('/'))) {
             serving.from = ServingRegistry::From::Registry;
             serving.index = i;
             return serving;
         }
     }
-    if (fallback.kind == RegistryDeclaration::Kind::Filesystem
-        && folder.startsWith(absoluteIn(projectFolder, fallback.location) + QLatin1Char('/')))
+    if (fallback.kind == RegistryDeclaration::Kind::Filesystem &&
+        folder.startsWith(absoluteIn(projectFolder, fallback.location) + QLatin1Char('/')))
         return serving; // the default's
     // Any other folder is an overlay's port.
     serving.from = ServingRegistry::From::Overlay;

@@ -21,7 +21,8 @@ struct ServingRegistry
 
     bool operator==(const ServingRegistry &other) const
     {
-        return from == other.from && index == other.index && (from != From::Overlay || overlayFolder == other.overlayFolder);
+        return from == other.from && index == other.index &&
+               (from != From::Overlay || overlayFolder == other.overlayFolder);
     }
     bool operator!=(const ServingRegistry &other) const { return !(*this == other); }
 };
@@ -30,16 +31,18 @@ struct ServingRegistry
 int bestPatternIndex(const QList<QStringList> &patternLists, const QString &port, QString *pattern = nullptr);
 
 // The ports of the overlay folders, by name: a folder that is a port itself (a vcpkg.json or
-// CONTROL in it; named by its vcpkg.json), or a folder of ports (named by their folders). Relative folders are from projectFolder; the first folder wins.
+// CONTROL in it; named by its vcpkg.json), or a folder of ports (named by their folders). Relative folders
+// are from projectFolder; the first folder wins.
 QHash<QString, QString> overlayPortsOf(const QStringList &folders, const QString &projectFolder);
 
-ServingRegistry servingRegistry(const RegistryConfiguration &configuration, const QHash<QString, QString> &overlayPorts,
-                                const QString &port);
+ServingRegistry servingRegistry(const RegistryConfiguration &configuration,
+                                const QHash<QString, QString> &overlayPorts, const QString &port);
 
 // What the tool's plan says of a package's source (a plan line's text after " -- "): empty for the
 // default registry's own, "git+<repository>@<tree>" for a git registry, a folder for an overlay or
 // a filesystem registry. Unknown when it names nothing the configuration declares.
-ServingRegistry planSource(const RegistryConfiguration &configuration, const QString &source, const QString &projectFolder);
+ServingRegistry planSource(const RegistryConfiguration &configuration, const QString &source,
+                           const QString &projectFolder);
 
 // How a dependency is served: by our reading, and by the tool's plan when one answered.
 struct ServedDependency

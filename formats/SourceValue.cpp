@@ -61,7 +61,8 @@ QStringList remoteSourceNames(const QString &value)
     QStringList names;
     for (const QString &entry : sourceValueEntries(value)) {
         const QStringList fields = sourceEntryFields(entry);
-        if (fields.size() > 1 && fields.first() != QLatin1String("default") && fields.first() != QLatin1String("clear"))
+        if (fields.size() > 1 && fields.first() != QLatin1String("default") &&
+            fields.first() != QLatin1String("clear"))
             names << fields.at(1);
     }
     return names;

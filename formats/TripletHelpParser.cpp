@@ -12,7 +12,8 @@ bool isBuiltInHeading(const QString &s)
 
 bool isCommunityHeading(const QString &s)
 {
-    return s.contains(QLatin1String("VCPKG community triplets:")) || s == QLatin1String("Community Triplets:");
+    return s.contains(QLatin1String("VCPKG community triplets:")) ||
+           s == QLatin1String("Community Triplets:");
 }
 
 // "Overlay Triplets from "/home/dev/triplets":" gives the folder.

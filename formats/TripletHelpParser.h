@@ -10,7 +10,10 @@ struct TripletRow
     TripletSection section;
     QString name;
     QString folder = QString(); // Overlay: the folder the tool names
-    bool operator==(const TripletRow &o) const { return section == o.section && name == o.name && folder == o.folder; }
+    bool operator==(const TripletRow &o) const
+    {
+        return section == o.section && name == o.name && folder == o.folder;
+    }
 };
 
 // Triplets of `help triplet` under their headings, in output order. Both the

@@ -4,8 +4,8 @@
 
 QHash<QString, QPair<QString, QString>> parseUpdateOutput(const QStringList &lines)
 {
-    static const QString pattern
-        = QStringLiteral("^\\t([A-Za-z0-9._\\-]+:[A-Za-z0-9._\\-]+)\\s+(\\S+)\\s+->\\s+(\\S+)\\s*$");
+    static const QString pattern =
+        QStringLiteral("^\\t([A-Za-z0-9._\\-]+:[A-Za-z0-9._\\-]+)\\s+(\\S+)\\s+->\\s+(\\S+)\\s*$");
     QHash<QString, QPair<QString, QString>> outdated;
     for (const QString &line : lines) {
         matchOnce(line, pattern, [&](QRegularExpressionMatch &m) {
@@ -17,8 +17,8 @@ QHash<QString, QPair<QString, QString>> parseUpdateOutput(const QStringList &lin
 
 QVector<PackageRow> parseInstalledFeatures(const QStringList &lines)
 {
-    static const QString pattern
-        = QStringLiteral("^\\s*([A-Za-z0-9._\\-]+\\[[A-Za-z0-9._\\-,]+\\]:[A-Za-z0-9._\\-]+)(?:\\s+(.*?))?\\s*$");
+    static const QString pattern = QStringLiteral(
+        "^\\s*([A-Za-z0-9._\\-]+\\[[A-Za-z0-9._\\-,]+\\]:[A-Za-z0-9._\\-]+)(?:\\s+(.*?))?\\s*$");
     QVector<PackageRow> rows;
     for (const QString &line : lines) {
         matchOnce(line, pattern, [&](QRegularExpressionMatch &m) {

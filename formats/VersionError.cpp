@@ -5,10 +5,13 @@
 VersionError parseVersionError(const QStringList &lines)
 {
     VersionError error;
-    static const QRegularExpression noEntry(QStringLiteral("^error: no version database entry for (\\S+) at (\\S+?)\\.?$"));
+    static const QRegularExpression noEntry(
+        QStringLiteral("^error: no version database entry for (\\S+) at (\\S+?)\\.?$"));
     static const QRegularExpression failedFetch(QStringLiteral("^error: Failed to fetch (.+?)\\.?$"));
-    static const QRegularExpression fetchCommand(QStringLiteral(" fetch .* -- (.+) ([0-9a-f]{40}) failed with exit code"));
-    static const QRegularExpression loadingBaseline(QStringLiteral("^while loading baseline version for (\\S+)$"));
+    static const QRegularExpression fetchCommand(
+        QStringLiteral(" fetch .* -- (.+) ([0-9a-f]{40}) failed with exit code"));
+    static const QRegularExpression loadingBaseline(
+        QStringLiteral("^while loading baseline version for (\\S+)$"));
     bool inAvailable = false;
     QString registry;
     QString commit;

@@ -18,8 +18,8 @@ Kind kindOf(QStringView v)
                 return false;
         return true;
     };
-    if (digitsAt(0, 4) && v.size() >= 10 && v.at(4) == QLatin1Char('-') && digitsAt(5, 2) && v.at(7) == QLatin1Char('-')
-        && digitsAt(8, 2))
+    if (digitsAt(0, 4) && v.size() >= 10 && v.at(4) == QLatin1Char('-') && digitsAt(5, 2) &&
+        v.at(7) == QLatin1Char('-') && digitsAt(8, 2))
         return Date;
     return !v.isEmpty() && isDigit(v.at(0)) ? Dotted : Text;
 }

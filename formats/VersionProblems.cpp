@@ -5,14 +5,16 @@
 QList<VersionProblem> parseVersionProblems(const QStringList &lines)
 {
     // The first ": error: " (or warning, note) ends the path, which may hold colons itself.
-    static const QRegularExpression located(QStringLiteral("^(.*?)(?::(\\d+)(?::(\\d+))?)?: (error|warning|note): (.*)$"));
+    static const QRegularExpression located(
+        QStringLiteral("^(.*?)(?::(\\d+)(?::(\\d+))?)?: (error|warning|note): (.*)$"));
     static const QRegularExpression bare(QStringLiteral("^(error|warning|note): (.*)$"));
     QList<VersionProblem> problems;
     for (const QString &raw : lines) {
         const QString line = raw.endsWith(QLatin1Char('\r')) ? raw.chopped(1) : raw;
         if (line.trimmed().isEmpty())
             continue;
-        if ((line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t'))) && !problems.isEmpty()) {
+        if ((line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t'))) &&
+            !problems.isEmpty()) {
             problems.last().details << line.trimmed();
             continue;
         }

@@ -47,8 +47,9 @@ const Module &module()
         Module found;
         for (const QString &candidate : moduleCandidates()) {
             QLibrary library(candidate); // loaded, it stays: QLibrary unloads only when asked
-            found.head = library.load() ? reinterpret_cast<TarnwickHttpHead>(library.resolve(TARNWICK_HTTP_HEAD_SYMBOL))
-                                        : nullptr;
+            found.head = library.load()
+                             ? reinterpret_cast<TarnwickHttpHead>(library.resolve(TARNWICK_HTTP_HEAD_SYMBOL))
+                             : nullptr;
             if (found.head)
                 return found;
             found.failure = library.errorString();
@@ -59,15 +60,17 @@ const Module &module()
 }
 } // namespace
 
-void httpHead(const QByteArray &url, const QByteArray &headerName, const QByteArray &headerValue, int timeoutMs,
-              QObject *context, std::function<void(const HttpAnswer &)> done)
+void httpHead(const QByteArray &url, const QByteArray &headerName, const QByteArray &headerValue,
+              int timeoutMs, QObject *context, std::function<void(const HttpAnswer &)> done)
 {
     const Module &http = module();
     if (!http.head) {
         // After the call returns, as a network answer would.
-        QTimer::singleShot(0, context, [done = std::move(done), why = http.failure] { done({0, why, false}); });
+        QTimer::singleShot(0, context, [done = std::move(done), why = http.failure] {
+            done({0, why, false});
+        });
         return;
     }
     http.head(url.constData(), headerName.constData(), headerValue.constData(), timeoutMs, answered,
-         new Pending{context, std::move(done)});
+              new Pending{context, std::move(done)});
 }

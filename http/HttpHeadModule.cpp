@@ -45,14 +45,14 @@ class HeadRequest : public QObject
 {
 public:
     HeadRequest(const QUrl &url, QByteArray request, int timeoutMs, TarnwickHttpDone done, void *context)
-        : done(done)
-        , context(context)
+        : done(done), context(context)
     {
         const bool secure = url.scheme() == QLatin1String("https");
         // Plain HTTP needs no TLS library: a socket that never loads one.
         socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
         if (secure)
-            connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this, [this, request] { socket->write(request); });
+            connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this,
+                    [this, request] { socket->write(request); });
         else
             connect(socket, &QTcpSocket::connected, this, [this, request] { socket->write(request); });
         connect(socket, &QTcpSocket::readyRead, this, [this] {
@@ -67,7 +67,8 @@ public:
                 finish(0, socket->errorString().toUtf8());
         });
         timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, this, [this] { finish(0, QByteArrayLiteral("Operation timed out")); });
+        connect(&timer, &QTimer::timeout, this,
+                [this] { finish(0, QByteArrayLiteral("Operation timed out")); });
         timer.start(timeoutMs > 0 ? timeoutMs : 30000);
         const quint16 port = quint16(url.port(secure ? 443 : 80));
         if (secure)
@@ -118,8 +119,9 @@ private:
 };
 } // namespace
 
-extern "C" Q_DECL_EXPORT void tarnwickHttpHead(const char *url, const char *headerName, const char *headerValue,
-                                               int timeoutMs, TarnwickHttpDone done, void *context)
+extern "C" Q_DECL_EXPORT void tarnwickHttpHead(const char *url, const char *headerName,
+                                               const char *headerValue, int timeoutMs, TarnwickHttpDone done,
+                                               void *context)
 {
     const QByteArray address(url);
     const QUrl parsed = QUrl::fromEncoded(address);
@@ -128,8 +130,8 @@ extern "C" Q_DECL_EXPORT void tarnwickHttpHead(const char *url, const char *head
         authority = '[' + authority + ']';
     if (parsed.port() >= 0)
         authority += ':' + QByteArray::number(parsed.port());
-    QByteArray request = "HEAD " + requestTarget(address) + " HTTP/1.1\r\nHost: " + authority
-                         + "\r\nUser-Agent: tarnwick\r\nAccept: */*\r\nConnection: close\r\n";
+    QByteArray request = "HEAD " + requestTarget(address) + " HTTP/1.1\r\nHost: " + authority +
+                         "\r\nUser-Agent: tarnwick\r\nAccept: */*\r\nConnection: close\r\n";
     // The header is for the configured server alone: a redirect is reported, never followed.
     if (headerName && *headerName) {
         const QByteArray name(headerName), value(headerValue ? headerValue : "");

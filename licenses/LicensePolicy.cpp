@@ -12,7 +12,8 @@ QString text(const char *source)
     return QCoreApplication::translate("LicensePolicy", source);
 }
 
-// An SPDX license or exception identifier (letters, digits, dots and dashes, "+" at the end), or LicenseRef-….
+// An SPDX license or exception identifier (letters, digits, dots and dashes, "+" at the end), or
+// LicenseRef-….
 bool isLicenseId(const QString &id)
 {
     static const QRegularExpression form(QStringLiteral("^(LicenseRef-)?[A-Za-z0-9.\\-]+\\+?$"));
@@ -25,8 +26,8 @@ bool isPolicyTerm(const QString &term)
     const QStringList parts = term.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() == 1)
         return isLicenseId(parts.first());
-    return parts.size() == 3 && parts.at(1) == QLatin1String("WITH") && isLicenseId(parts.at(0))
-           && isLicenseId(parts.at(2)) && !parts.at(2).endsWith(QLatin1Char('+'));
+    return parts.size() == 3 && parts.at(1) == QLatin1String("WITH") && isLicenseId(parts.at(0)) &&
+           isLicenseId(parts.at(2)) && !parts.at(2).endsWith(QLatin1Char('+'));
 }
 
 enum class Decision { Allowed, Denied, Undecided };
@@ -92,8 +93,8 @@ struct Judge
             return inner;
         }
         ++at;
-        if (token.isEmpty() || token == QLatin1String(")") || token == QLatin1String("AND") || token == QLatin1String("OR")
-            || token == QLatin1String("WITH") || !isLicenseId(token)) {
+        if (token.isEmpty() || token == QLatin1String(")") || token == QLatin1String("AND") ||
+            token == QLatin1String("OR") || token == QLatin1String("WITH") || !isLicenseId(token)) {
             broken = true;
             return {};
         }
@@ -165,8 +166,9 @@ QStringList tokensOf(const QString &expression)
     spaced.replace(QLatin1Char('('), QStringLiteral(" ( ")).replace(QLatin1Char(')'), QStringLiteral(" ) "));
     QStringList tokens = spaced.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (QString &token : tokens) // the operators in any case, as SPDX allows
-        if (token.compare(QLatin1String("and"), Qt::CaseInsensitive) == 0 || token.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0
-            || token.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0)
+        if (token.compare(QLatin1String("and"), Qt::CaseInsensitive) == 0 ||
+            token.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0 ||
+            token.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0)
             token = token.toUpper();
     return tokens;
 }
@@ -210,8 +212,12 @@ LicensePolicy parseLicensePolicy(const QByteArray &json, QString *problem)
         for (const QJsonValue &entry : value.toArray()) {
             const QString term = entry.toString().simplified();
             if (!entry.isString() || !isPolicyTerm(term)) {
-                *problem = text("\"%1\" is not an SPDX license identifier or LicenseRef-…")
-                               .arg(entry.isString() ? entry.toString() : QString::fromUtf8(QJsonDocument(QJsonArray{entry}).toJson(QJsonDocument::Compact)));
+                *problem =
+                    text("\"%1\" is not an SPDX license identifier or LicenseRef-…")
+                        .arg(entry.isString()
+                                 ? entry.toString()
+                                 : QString::fromUtf8(
+                                       QJsonDocument(QJsonArray{entry}).toJson(QJsonDocument::Compact)));
                 return policy;
             }
             list << term;
@@ -232,7 +238,8 @@ LicenseVerdict judgeLicense(const QString &expression, const LicensePolicy &poli
     Judge judge{policy, tokensOf(expression)};
     const Judged judged = judge.orExpression();
     if (judge.broken || judge.at < judge.tokens.size())
-        return {byAction(policy.undecided), text("%1 is not an SPDX expression this program can read").arg(shortened(expression))};
+        return {byAction(policy.undecided),
+                text("%1 is not an SPDX expression this program can read").arg(shortened(expression))};
     const QString terms = judged.terms.join(QStringLiteral(", "));
     switch (judged.decision) {
     case Decision::Allowed:

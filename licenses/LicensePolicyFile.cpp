@@ -69,16 +69,18 @@ QJsonObject licensePolicyJson(const LicensePolicy &policy, const QJsonObject &ke
     return object;
 }
 
-bool writeProjectLicensePolicy(const QString &projectFolder, const LicensePolicy &policy, const QByteArray &readBefore,
-                               QString *error)
+bool writeProjectLicensePolicy(const QString &projectFolder, const LicensePolicy &policy,
+                               const QByteArray &readBefore, QString *error)
 {
     const QString path = QDir(projectFolder).filePath(licensePolicyFileName());
     const FileRead now = readRegularFile(path, policyLimit);
     const QByteArray current = QFileInfo::exists(path) ? now.bytes : QByteArray();
     if ((QFileInfo::exists(path) && (!now.ok() || now.cut)) || current != readBefore) {
-        *error = text("%1 changed on disk since it was read: open the policy again").arg(QDir::toNativeSeparators(path));
+        *error = text("%1 changed on disk since it was read: open the policy again")
+                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
     const QJsonObject kept = QJsonDocument::fromJson(current).object();
-    return writeFileAtomically(path, QJsonDocument(licensePolicyJson(policy, kept)).toJson(QJsonDocument::Indented), error);
+    return writeFileAtomically(
+        path, QJsonDocument(licensePolicyJson(policy, kept)).toJson(QJsonDocument::Indented), error);
 }

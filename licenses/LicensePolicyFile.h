@@ -28,5 +28,5 @@ LicensePolicyInForce classicLicensePolicy(const QJsonObject &setting);
 QJsonObject licensePolicyJson(const LicensePolicy &policy, const QJsonObject &kept = QJsonObject());
 // Writes a project's policy file over what was read (readBefore: its bytes then,
 // empty when there was none); refused when the file changed on disk since.
-bool writeProjectLicensePolicy(const QString &projectFolder, const LicensePolicy &policy, const QByteArray &readBefore,
-                               QString *error);
+bool writeProjectLicensePolicy(const QString &projectFolder, const LicensePolicy &policy,
+                               const QByteArray &readBefore, QString *error);

@@ -36,7 +36,9 @@ QString text(const char *source)
 void describeProject(const QString &projectFolder, SbomRequest &request)
 {
     request.rootName = QFileInfo(projectFolder).fileName();
-    const QJsonObject manifest = QJsonDocument::fromJson(readFileBytes(QDir(projectFolder).filePath(QStringLiteral("vcpkg.json")))).object();
+    const QJsonObject manifest =
+        QJsonDocument::fromJson(readFileBytes(QDir(projectFolder).filePath(QStringLiteral("vcpkg.json"))))
+            .object();
     if (manifest.value(QStringLiteral("name")).isString())
         request.rootName = manifest.value(QStringLiteral("name")).toString();
     for (const char *field : {"version", "version-semver", "version-date", "version-string"})
@@ -44,10 +46,13 @@ void describeProject(const QString &projectFolder, SbomRequest &request)
             request.rootVersion = manifest.value(QLatin1String(field)).toString();
     request.rootLicense = manifest.value(QStringLiteral("license")).toString();
     for (const QJsonValue &dependency : manifest.value(QStringLiteral("dependencies")).toArray())
-        request.asked << (dependency.isString() ? dependency.toString() : dependency.toObject().value(QStringLiteral("name")).toString());
+        request.asked << (dependency.isString()
+                              ? dependency.toString()
+                              : dependency.toObject().value(QStringLiteral("name")).toString());
 }
 
-Exported writeSbom(const QString &path, SbomRequest request, const QString &projectFolder, const QStringList &packages)
+Exported writeSbom(const QString &path, SbomRequest request, const QString &projectFolder,
+                   const QStringList &packages)
 {
     Exported exported;
     exported.path = path;
@@ -87,9 +92,7 @@ public:
     QFutureWatcher<Exported> exporting;
 };
 
-LicensesController::LicensesController(QObject *parent)
-    : QObject(parent)
-    , d(new LicensesControllerPrivate)
+LicensesController::LicensesController(QObject *parent) : QObject(parent), d(new LicensesControllerPrivate)
 {
     connect(&d->reading, &QFutureWatcher<Read>::finished, this, [this] {
         const Read read = d->reading.result();
@@ -105,8 +108,8 @@ LicensesController::LicensesController(QObject *parent)
 
 LicensesController::~LicensesController() = default;
 
-void LicensesController::read(const QString &installedRoot, const QStringList &packages, const QString &projectFolder,
-                              const QJsonObject &classicPolicy)
+void LicensesController::read(const QString &installedRoot, const QStringList &packages,
+                              const QString &projectFolder, const QJsonObject &classicPolicy)
 {
     d->installedRoot = installedRoot;
     d->packages = packages;
@@ -115,7 +118,8 @@ void LicensesController::read(const QString &installedRoot, const QStringList &p
     d->reading.setFuture(QtConcurrent::run([installedRoot, packages, projectFolder, classicPolicy] {
         Read read;
         read.licenses = readPackageLicenses(installedRoot, packages);
-        read.policy = projectFolder.isEmpty() ? classicLicensePolicy(classicPolicy) : readProjectLicensePolicy(projectFolder);
+        read.policy = projectFolder.isEmpty() ? classicLicensePolicy(classicPolicy)
+                                              : readProjectLicensePolicy(projectFolder);
         return read;
     }));
 }

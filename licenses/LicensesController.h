@@ -23,8 +23,8 @@ public:
 
     // installedRoot: the tool's installed/ folder (a project's vcpkg_installed/); packages: "zlib:x64-linux";
     // projectFolder: the project whose policy file holds, empty for classicPolicy (the settings').
-    void read(const QString &installedRoot, const QStringList &packages, const QString &projectFolder = QString(),
-              const QJsonObject &classicPolicy = QJsonObject());
+    void read(const QString &installedRoot, const QStringList &packages,
+              const QString &projectFolder = QString(), const QJsonObject &classicPolicy = QJsonObject());
     const QList<PackageLicense> &licenses() const;
     const LicensePolicyInForce &policy() const;
 

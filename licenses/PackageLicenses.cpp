@@ -56,9 +56,10 @@ QByteArray csvField(const QString &field)
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (!value.isEmpty() && formulaStarts.contains(value.at(0)))
         value.prepend(QLatin1Char('\''));
-    if (value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\n'))
-        || value.contains(QLatin1Char('\r')))
-        value = QLatin1Char('"') + value.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    if (value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) ||
+        value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
+        value =
+            QLatin1Char('"') + value.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
     return value.toUtf8();
 }
 } // namespace
@@ -68,7 +69,8 @@ PackageLicense readPackageLicense(const QString &installedRoot, const QString &p
     PackageLicense license;
     license.package = package;
     const PackageSpec spec = PackageSpec::parse(package);
-    const QDir share(QDir(installedRoot).filePath(QStringLiteral("%1/share/%2").arg(spec.triplet, spec.name)));
+    const QDir share(
+        QDir(installedRoot).filePath(QStringLiteral("%1/share/%2").arg(spec.triplet, spec.name)));
     const FileRead copyright = readRegularFile(share.filePath(QStringLiteral("copyright")), copyrightLimit);
     license.copyright = QString::fromUtf8(copyright.bytes);
     license.copyrightCut = copyright.cut;
@@ -87,8 +89,10 @@ PackageLicense readPackageLicense(const QString &installedRoot, const QString &p
             continue;
         license.version = entry.value(QStringLiteral("versionInfo")).toString();
         license.homepage = entry.value(QStringLiteral("homepage")).toString();
-        const QString concluded = withoutOuterParentheses(entry.value(QStringLiteral("licenseConcluded")).toString());
-        if (concluded.isEmpty() || concluded == QLatin1String("NOASSERTION") || concluded == QLatin1String("NONE"))
+        const QString concluded =
+            withoutOuterParentheses(entry.value(QStringLiteral("licenseConcluded")).toString());
+        if (concluded.isEmpty() || concluded == QLatin1String("NOASSERTION") ||
+            concluded == QLatin1String("NONE"))
             license.problem = text("the port declares no license: its copyright file says");
         else
             license.expression = concluded;
@@ -102,8 +106,9 @@ QString copyrightText(const PackageLicense &license)
 {
     if (!license.copyrightCut)
         return license.copyright;
-    return license.copyright + QStringLiteral("\n\n[…] ")
-           + text("(cut: the copyright file is larger than %1 KiB; this is its start)").arg(copyrightLimit / 1024);
+    return license.copyright + QStringLiteral("\n\n[…] ") +
+           text("(cut: the copyright file is larger than %1 KiB; this is its start)")
+               .arg(copyrightLimit / 1024);
 }
 
 QList<PackageLicense> readPackageLicenses(const QString &installedRoot, const QStringList &packages)
@@ -137,7 +142,8 @@ bool licenseFilterMatches(const PackageLicense &license, const QString &filter)
             return true;
         if (license.expression.isEmpty() && text("not declared").contains(word, Qt::CaseInsensitive))
             return true;
-        return std::any_of(ids.cbegin(), ids.cend(), [&word](const QString &id) { return id.compare(word, Qt::CaseInsensitive) == 0; });
+        return std::any_of(ids.cbegin(), ids.cend(),
+                           [&word](const QString &id) { return id.compare(word, Qt::CaseInsensitive) == 0; });
     });
 }
 
@@ -145,8 +151,9 @@ QByteArray licensesCsv(const QList<PackageLicense> &licenses)
 {
     QByteArray csv = "Package,Version,License,Homepage\r\n";
     for (const PackageLicense &l : licenses)
-        csv += csvField(l.package) + ',' + csvField(l.version) + ','
-               + csvField(l.expression.isEmpty() ? text("not declared") : l.expression) + ',' + csvField(l.homepage) + "\r\n";
+        csv += csvField(l.package) + ',' + csvField(l.version) + ',' +
+               csvField(l.expression.isEmpty() ? text("not declared") : l.expression) + ',' +
+               csvField(l.homepage) + "\r\n";
     return csv;
 }
 
@@ -186,7 +193,8 @@ QByteArray thirdPartyNotices(const QList<PackageLicense> &licenses)
     QString notices = QStringLiteral("Third-party notices\n\n");
     for (const Block &b : qAsConst(blocks)) {
         notices += b.packages.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        notices += QStringLiteral("License: %1\n\n").arg(b.expression.isEmpty() ? text("not declared") : b.expression);
+        notices += QStringLiteral("License: %1\n\n")
+                       .arg(b.expression.isEmpty() ? text("not declared") : b.expression);
         notices += b.copyright.trimmed().isEmpty() ? text("(no copyright file)") : b.copyright.trimmed();
         notices += QStringLiteral("\n\n") + QString(72, QLatin1Char('-')) + QStringLiteral("\n\n");
     }

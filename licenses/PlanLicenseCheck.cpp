@@ -10,9 +10,7 @@ public:
     QFutureWatcher<PlanLicenseReport> checking;
 };
 
-PlanLicenseCheck::PlanLicenseCheck(QObject *parent)
-    : QObject(parent)
-    , d(new PlanLicenseCheckPrivate)
+PlanLicenseCheck::PlanLicenseCheck(QObject *parent) : QObject(parent), d(new PlanLicenseCheckPrivate)
 {
     connect(&d->checking, &QFutureWatcher<PlanLicenseReport>::finished, this,
             [this] { emit checked(d->checking.result()); });

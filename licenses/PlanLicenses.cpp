@@ -1,9 +1,9 @@
 #include "licenses/PlanLicenses.h"
 
 #include "app/FileHelpers.h"
+#include "formats/PlanChains.h"
 #include "formats/PortJson.h"
 #include "licenses/PackageLicenses.h"
-#include "formats/PlanChains.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,17 +83,20 @@ PlanLicenseReport checkPlanLicenses(const PackagePlan &plan, const LicensePlace 
             mark.expression = license.expression;
             mark.source = license.problem.isEmpty() ? text("its installed vcpkg.spdx.json") : license.problem;
         } else if (fromGit) {
-            mark.source = text("its port is in a git registry (%1): its license is read once it is installed").arg(entry->source.mid(4));
+            mark.source = text("its port is in a git registry (%1): its license is read once it is installed")
+                              .arg(entry->source.mid(4));
         } else {
             mark.expression = declared.expression;
-            mark.source = declared.problem.isEmpty()
-                              ? QDir::toNativeSeparators(QDir(portFolder).filePath(QStringLiteral("vcpkg.json")))
-                              : declared.problem;
+            mark.source =
+                declared.problem.isEmpty()
+                    ? QDir::toNativeSeparators(QDir(portFolder).filePath(QStringLiteral("vcpkg.json")))
+                    : declared.problem;
         }
         mark.verdict = judgeLicense(mark.expression, report.policy.policy);
         if (fromGit && !installed) // not known yet, which is not "declares none"
-            mark.verdict = {report.policy.policy.undecided == LicensePolicy::Action::Deny ? LicenseVerdict::Denied
-                                                                                           : LicenseVerdict::Warned,
+            mark.verdict = {report.policy.policy.undecided == LicensePolicy::Action::Deny
+                                ? LicenseVerdict::Denied
+                                : LicenseVerdict::Warned,
                             mark.source};
         report.marks << mark;
     }

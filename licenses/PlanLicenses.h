@@ -1,8 +1,8 @@
 #pragma once
 
+#include "formats/InstallPlanParser.h"
 #include "licenses/LicensePolicy.h"
 #include "licenses/LicensePolicyFile.h"
-#include "formats/InstallPlanParser.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -41,8 +41,8 @@ Q_DECLARE_METATYPE(PlanLicenseReport)
 // What a port declares in its vcpkg.json before it is installed.
 struct DeclaredLicense
 {
-    QString expression;      // empty: none declared
-    QString problem;         // why none is: no license member, "license": null, no or a damaged file
+    QString expression;       // empty: none declared
+    QString problem;          // why none is: no license member, "license": null, no or a damaged file
     QStringList dependencies; // the names it depends on, on any platform
 };
 DeclaredLicense readDeclaredLicense(const QString &portFolder);

@@ -40,7 +40,8 @@ QJsonObject relationship(const QString &from, const char *type, const QString &t
 QString copyrightLines(const QString &copyright)
 {
     static const QRegularExpression line(QStringLiteral("^\\s*(copyright\\b|\\(c\\)|\u00a9).*$"),
-                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::MultilineOption);
     QStringList lines;
     for (auto it = line.globalMatch(copyright); it.hasNext() && lines.size() < 50;) {
         const QString found = it.next().captured().trimmed();
@@ -61,7 +62,9 @@ struct ToolDocument
 ToolDocument readToolDocument(const QString &installedRoot, const InstalledPackage &package)
 {
     ToolDocument document;
-    const QString path = QDir(installedRoot).filePath(QStringLiteral("%1/share/%2/vcpkg.spdx.json").arg(package.triplet, package.name));
+    const QString path =
+        QDir(installedRoot)
+            .filePath(QStringLiteral("%1/share/%2/vcpkg.spdx.json").arg(package.triplet, package.name));
     const QJsonObject json = readJsonObject(path, fileBytesLimit, &document.problem);
     if (!document.problem.isEmpty())
         return document;
@@ -111,14 +114,16 @@ QByteArray projectSbom(const SbomRequest &request, const InstalledStatus &status
     QSet<QString> refsWritten;
     QHash<QString, QString> idOf; // "zlib:x64-linux" → its SPDXID
     for (const InstalledPackage &package : status.packages)
-        idOf.insert(package.key(), QStringLiteral("SPDXRef-package-") + idPart(package.name + QLatin1Char('-') + package.triplet));
+        idOf.insert(package.key(), QStringLiteral("SPDXRef-package-") +
+                                       idPart(package.name + QLatin1Char('-') + package.triplet));
 
     QJsonObject root{{QStringLiteral("name"), request.rootName},
                      {QStringLiteral("SPDXID"), rootId},
                      {QStringLiteral("downloadLocation"), noAssertion},
                      {QStringLiteral("filesAnalyzed"), false},
                      {QStringLiteral("licenseConcluded"), noAssertion},
-                     {QStringLiteral("licenseDeclared"), request.rootLicense.isEmpty() ? noAssertion : request.rootLicense},
+                     {QStringLiteral("licenseDeclared"),
+                      request.rootLicense.isEmpty() ? noAssertion : request.rootLicense},
                      {QStringLiteral("copyrightText"), noAssertion}};
     if (!request.rootVersion.isEmpty())
         root.insert(QStringLiteral("versionInfo"), request.rootVersion);
@@ -131,7 +136,8 @@ QByteArray projectSbom(const SbomRequest &request, const InstalledStatus &status
         for (const QString &dependency : package.depends)
             dependedOn.insert(dependency);
     for (const InstalledPackage &package : status.packages) {
-        const bool top = request.asked.isEmpty() ? !dependedOn.contains(package.key()) : request.asked.contains(package.name);
+        const bool top = request.asked.isEmpty() ? !dependedOn.contains(package.key())
+                                                 : request.asked.contains(package.name);
         if (top)
             relationships.append(relationship(rootId, "DEPENDS_ON", idOf.value(package.key())));
     }
@@ -142,25 +148,29 @@ QByteArray projectSbom(const SbomRequest &request, const InstalledStatus &status
         const PackageLicense license = readPackageLicense(request.installedRoot, package.key());
         QString purl = purlOf(document.port);
         if (purl.isEmpty())
-            purl = QStringLiteral("pkg:generic/%1@%2").arg(package.name, QString::fromLatin1(QUrl::toPercentEncoding(package.version)));
-        QJsonObject entry{{QStringLiteral("name"), package.name},
-                          {QStringLiteral("SPDXID"), id},
-                          {QStringLiteral("versionInfo"), package.version},
-                          {QStringLiteral("downloadLocation"), stringOr(document.port, "downloadLocation", noAssertion)},
-                          {QStringLiteral("licenseConcluded"), stringOr(document.port, "licenseConcluded", noAssertion)},
-                          {QStringLiteral("licenseDeclared"), stringOr(document.port, "licenseDeclared", noAssertion)},
-                          {QStringLiteral("externalRefs"),
-                           QJsonArray{QJsonObject{{QStringLiteral("referenceCategory"), QStringLiteral("PACKAGE-MANAGER")},
-                                                  {QStringLiteral("referenceType"), QStringLiteral("purl")},
-                                                  {QStringLiteral("referenceLocator"), purl}}}}};
+            purl = QStringLiteral("pkg:generic/%1@%2")
+                       .arg(package.name, QString::fromLatin1(QUrl::toPercentEncoding(package.version)));
+        QJsonObject entry{
+            {QStringLiteral("name"), package.name},
+            {QStringLiteral("SPDXID"), id},
+            {QStringLiteral("versionInfo"), package.version},
+            {QStringLiteral("downloadLocation"), stringOr(document.port, "downloadLocation", noAssertion)},
+            {QStringLiteral("licenseConcluded"), stringOr(document.port, "licenseConcluded", noAssertion)},
+            {QStringLiteral("licenseDeclared"), stringOr(document.port, "licenseDeclared", noAssertion)},
+            {QStringLiteral("externalRefs"),
+             QJsonArray{QJsonObject{{QStringLiteral("referenceCategory"), QStringLiteral("PACKAGE-MANAGER")},
+                                    {QStringLiteral("referenceType"), QStringLiteral("purl")},
+                                    {QStringLiteral("referenceLocator"), purl}}}}};
         const QString toolCopyright = stringOr(document.port, "copyrightText", noAssertion);
-        entry.insert(QStringLiteral("copyrightText"), toolCopyright != noAssertion ? toolCopyright : copyrightLines(license.copyright));
+        entry.insert(QStringLiteral("copyrightText"),
+                     toolCopyright != noAssertion ? toolCopyright : copyrightLines(license.copyright));
         for (const char *member : {"homepage", "description", "supplier"})
             if (document.port.value(QLatin1String(member)).isString())
                 entry.insert(QLatin1String(member), document.port.value(QLatin1String(member)));
         QString comment = text("vcpkg package %1").arg(package.key());
         if (!document.problem.isEmpty()) {
-            comment += QStringLiteral(". ") + text("Its license is not declared here: %1").arg(document.problem);
+            comment +=
+                QStringLiteral(". ") + text("Its license is not declared here: %1").arg(document.problem);
             entry.insert(QStringLiteral("filesAnalyzed"), false);
             *notes << QStringLiteral("%1: %2").arg(package.key(), document.problem);
         }
@@ -172,10 +182,11 @@ QByteArray projectSbom(const SbomRequest &request, const InstalledStatus &status
                 if (refsWritten.contains(ref))
                     continue;
                 refsWritten.insert(ref);
-                extracted.append(QJsonObject{{QStringLiteral("licenseId"), ref},
-                                             {QStringLiteral("extractedText"),
-                                              license.copyright.trimmed().isEmpty() ? noAssertion : copyrightText(license)},
-                                             {QStringLiteral("name"), ref.mid(11)}});
+                extracted.append(QJsonObject{
+                    {QStringLiteral("licenseId"), ref},
+                    {QStringLiteral("extractedText"),
+                     license.copyright.trimmed().isEmpty() ? noAssertion : copyrightText(license)},
+                    {QStringLiteral("name"), ref.mid(11)}});
             }
 
         for (const QString &dependency : package.depends) {
@@ -187,24 +198,27 @@ QByteArray projectSbom(const SbomRequest &request, const InstalledStatus &status
         }
         // Each file the tool listed, under a name of this document's own.
         for (QJsonObject file : document.files) {
-            const QString fileId = QStringLiteral("%1-%2").arg(id, file.value(QStringLiteral("SPDXID")).toString().remove(QStringLiteral("SPDXRef-")));
+            const QString fileId = QStringLiteral("%1-%2").arg(
+                id, file.value(QStringLiteral("SPDXID")).toString().remove(QStringLiteral("SPDXRef-")));
             file.insert(QStringLiteral("SPDXID"), idPart(fileId));
             files.append(file);
             relationships.append(relationship(id, "CONTAINS", idPart(fileId)));
         }
     }
 
-    QJsonObject sbom{{QStringLiteral("spdxVersion"), QStringLiteral("SPDX-2.3")},
-                     {QStringLiteral("dataLicense"), QStringLiteral("CC0-1.0")},
-                     {QStringLiteral("SPDXID"), QStringLiteral("SPDXRef-DOCUMENT")},
-                     {QStringLiteral("name"), request.rootName},
-                     {QStringLiteral("documentNamespace"), QStringLiteral("https://spdx.org/spdxdocs/%1-%2")
-                                                              .arg(idPart(request.rootName), request.uniqueId)},
-                     {QStringLiteral("creationInfo"),
-                      QJsonObject{{QStringLiteral("creators"), QJsonArray{QStringLiteral("Tool: ") + request.creator}},
-                                  {QStringLiteral("created"), request.created.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"))}}},
-                     {QStringLiteral("packages"), packages},
-                     {QStringLiteral("relationships"), relationships}};
+    QJsonObject sbom{
+        {QStringLiteral("spdxVersion"), QStringLiteral("SPDX-2.3")},
+        {QStringLiteral("dataLicense"), QStringLiteral("CC0-1.0")},
+        {QStringLiteral("SPDXID"), QStringLiteral("SPDXRef-DOCUMENT")},
+        {QStringLiteral("name"), request.rootName},
+        {QStringLiteral("documentNamespace"),
+         QStringLiteral("https://spdx.org/spdxdocs/%1-%2").arg(idPart(request.rootName), request.uniqueId)},
+        {QStringLiteral("creationInfo"),
+         QJsonObject{{QStringLiteral("creators"), QJsonArray{QStringLiteral("Tool: ") + request.creator}},
+                     {QStringLiteral("created"),
+                      request.created.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"))}}},
+        {QStringLiteral("packages"), packages},
+        {QStringLiteral("relationships"), relationships}};
     if (!files.isEmpty())
         sbom.insert(QStringLiteral("files"), files);
     if (!extracted.isEmpty())
@@ -219,7 +233,8 @@ SbomContents readSbom(const QByteArray &json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     const QJsonObject sbom = document.object();
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        contents.problem = error.error != QJsonParseError::NoError ? error.errorString() : text("not a JSON object");
+        contents.problem =
+            error.error != QJsonParseError::NoError ? error.errorString() : text("not a JSON object");
         return contents;
     }
     if (sbom.value(QStringLiteral("spdxVersion")).toString() != QLatin1String("SPDX-2.3")) {

@@ -16,10 +16,10 @@ struct SbomRequest
     QString rootVersion; // may be empty
     QString rootLicense; // the project's own "license", if it declares one
     QString installedRoot;
-    QStringList asked;   // the names the root depends on; empty: the packages nothing depends on
-    QString creator;     // "tarnwick-1.0"
+    QStringList asked; // the names the root depends on; empty: the packages nothing depends on
+    QString creator;   // "tarnwick-1.0"
     QDateTime created;
-    QString uniqueId;    // makes the document's namespace its own (a UUID)
+    QString uniqueId; // makes the document's namespace its own (a UUID)
 };
 
 // The document, and what it could not say as the tool did (a damaged
@@ -40,8 +40,8 @@ struct SbomPackage
 };
 struct SbomContents
 {
-    QString root; // the package the document describes
+    QString root;                // the package the document describes
     QList<SbomPackage> packages; // the root's first
-    QString problem; // why the bytes are no SPDX 2.3 JSON document
+    QString problem;             // why the bytes are no SPDX 2.3 JSON document
 };
 SbomContents readSbom(const QByteArray &json);

@@ -56,11 +56,13 @@ void UILicensePolicyDialogPrivate::setupUi(QDialog *dialog)
     auto *form = new QFormLayout;
     plainTextEdit_allowed = new QPlainTextEdit(dialog);
     plainTextEdit_allowed->setObjectName(QStringLiteral("plainTextEdit_allowed"));
-    plainTextEdit_allowed->setPlaceholderText(UILicensePolicyDialog::tr("One a line: MIT, Apache-2.0, LicenseRef-…"));
+    plainTextEdit_allowed->setPlaceholderText(
+        UILicensePolicyDialog::tr("One a line: MIT, Apache-2.0, LicenseRef-…"));
     form->addRow(UILicensePolicyDialog::tr("Allowed:"), plainTextEdit_allowed);
     plainTextEdit_denied = new QPlainTextEdit(dialog);
     plainTextEdit_denied->setObjectName(QStringLiteral("plainTextEdit_denied"));
-    plainTextEdit_denied->setPlaceholderText(UILicensePolicyDialog::tr("One a line: GPL-3.0-only, AGPL-3.0-only, …"));
+    plainTextEdit_denied->setPlaceholderText(
+        UILicensePolicyDialog::tr("One a line: GPL-3.0-only, AGPL-3.0-only, …"));
     form->addRow(UILicensePolicyDialog::tr("Denied:"), plainTextEdit_denied);
     comboBox_undecided = actionBox(dialog, "comboBox_undecided");
     form->addRow(UILicensePolicyDialog::tr("A license the lists do not decide:"), comboBox_undecided);
@@ -106,13 +108,13 @@ LicensePolicy UILicensePolicyDialogPrivate::shown() const
 }
 
 UILicensePolicyDialog::UILicensePolicyDialog(const QString &projectFolder, QWidget *parent)
-    : QDialog(parent)
-    , d(new UILicensePolicyDialogPrivate)
+    : QDialog(parent), d(new UILicensePolicyDialogPrivate)
 {
     d->projectFolder = projectFolder;
     d->setupUi(this);
-    const LicensePolicyInForce found =
-        projectFolder.isEmpty() ? classicLicensePolicy(appSettings.licensePolicy) : readProjectLicensePolicy(projectFolder);
+    const LicensePolicyInForce found = projectFolder.isEmpty()
+                                           ? classicLicensePolicy(appSettings.licensePolicy)
+                                           : readProjectLicensePolicy(projectFolder);
     d->readBefore = found.bytes;
     d->label_policyFile->setText(
         projectFolder.isEmpty()
@@ -120,7 +122,9 @@ UILicensePolicyDialog::UILicensePolicyDialog(const QString &projectFolder, QWidg
             : tr("Kept in %1, to be committed with the project.").arg(QDir::toNativeSeparators(found.path)));
     d->show(found.policy);
     if (found.state == LicensePolicyInForce::Broken) {
-        d->label_problem->setText(tr("The policy cannot be read: %1. Saving replaces it with what is shown here.").arg(found.problem));
+        d->label_problem->setText(
+            tr("The policy cannot be read: %1. Saving replaces it with what is shown here.")
+                .arg(found.problem));
         d->label_problem->show();
     }
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,7 +1,7 @@
 #include "licenses/UILicensesDialog.h"
 
-#include "common/FixedFont.h"
 #include "app/Settings.h"
+#include "common/FixedFont.h"
 #include "licenses/LicensesController.h"
 #include "licenses/UILicensePolicyDialog.h"
 
@@ -119,19 +119,26 @@ void UILicensesDialogPrivate::setupUi(QDialog *dialog)
     plainTextEdit_copyright->setObjectName(QStringLiteral("plainTextEdit_copyright"));
     plainTextEdit_copyright->setReadOnly(true);
     plainTextEdit_copyright->setFont(fixedWidthFont());
-    plainTextEdit_copyright->setPlaceholderText(UILicensesDialog::tr("The selected package's copyright text"));
+    plainTextEdit_copyright->setPlaceholderText(
+        UILicensesDialog::tr("The selected package's copyright text"));
     verticalLayout->addWidget(splitter, 1);
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    button_exportCsv = buttonBox->addButton(UILicensesDialog::tr("Export CSV…"), QDialogButtonBox::ActionRole);
+    button_exportCsv =
+        buttonBox->addButton(UILicensesDialog::tr("Export CSV…"), QDialogButtonBox::ActionRole);
     button_exportCsv->setObjectName(QStringLiteral("button_exportCsv"));
-    button_exportNotices = buttonBox->addButton(UILicensesDialog::tr("Export notices…"), QDialogButtonBox::ActionRole);
+    button_exportNotices =
+        buttonBox->addButton(UILicensesDialog::tr("Export notices…"), QDialogButtonBox::ActionRole);
     button_exportNotices->setObjectName(QStringLiteral("button_exportNotices"));
-    button_exportNotices->setToolTip(UILicensesDialog::tr("One text file with each package's license and copyright text"));
-    button_exportSbom = buttonBox->addButton(UILicensesDialog::tr("Export SBOM…"), QDialogButtonBox::ActionRole);
+    button_exportNotices->setToolTip(
+        UILicensesDialog::tr("One text file with each package's license and copyright text"));
+    button_exportSbom =
+        buttonBox->addButton(UILicensesDialog::tr("Export SBOM…"), QDialogButtonBox::ActionRole);
     button_exportSbom->setObjectName(QStringLiteral("button_exportSbom"));
-    button_exportSbom->setToolTip(UILicensesDialog::tr("One SPDX 2.3 document: each package with its license, files and dependencies"));
-    button_licensePolicy = buttonBox->addButton(UILicensesDialog::tr("License policy…"), QDialogButtonBox::ActionRole);
+    button_exportSbom->setToolTip(
+        UILicensesDialog::tr("One SPDX 2.3 document: each package with its license, files and dependencies"));
+    button_licensePolicy =
+        buttonBox->addButton(UILicensesDialog::tr("License policy…"), QDialogButtonBox::ActionRole);
     button_licensePolicy->setObjectName(QStringLiteral("button_licensePolicy"));
     verticalLayout->addWidget(buttonBox);
 }
@@ -181,9 +188,10 @@ void UILicensesDialogPrivate::showRows()
         const LicensePolicyInForce &policy = controller->policy();
         if (policy.state == LicensePolicyInForce::Applied) {
             const LicenseVerdict verdict = judgeLicense(license.expression, policy.policy);
-            item->setText(PolicyColumn, verdict.kind == LicenseVerdict::Denied   ? UILicensesDialog::tr("denied")
-                                        : verdict.kind == LicenseVerdict::Warned ? UILicensesDialog::tr("warning")
-                                                                                 : UILicensesDialog::tr("allowed"));
+            item->setText(PolicyColumn,
+                          verdict.kind == LicenseVerdict::Denied   ? UILicensesDialog::tr("denied")
+                          : verdict.kind == LicenseVerdict::Warned ? UILicensesDialog::tr("warning")
+                                                                   : UILicensesDialog::tr("allowed"));
             item->setToolTip(PolicyColumn, verdict.reason);
             if (verdict.kind != LicenseVerdict::Allowed)
                 item->setIcon(PolicyColumn, q->style()->standardIcon(verdict.kind == LicenseVerdict::Denied
@@ -194,7 +202,10 @@ void UILicensesDialogPrivate::showRows()
     for (QTreeWidgetItem *group : qAsConst(groups))
         group->setExpanded(true);
     treeWidget_licenses->setSortingEnabled(true);
-    label_licenses->setText(UILicensesDialog::tr("%1 of %2 packages, %3 licenses").arg(shown).arg(licenses.size()).arg(kinds.size()));
+    label_licenses->setText(UILicensesDialog::tr("%1 of %2 packages, %3 licenses")
+                                .arg(shown)
+                                .arg(licenses.size())
+                                .arg(kinds.size()));
     showCopyright();
 }
 
@@ -206,15 +217,17 @@ void UILicensesDialogPrivate::read()
 void UILicensesDialogPrivate::showPolicy()
 {
     const LicensePolicyInForce &policy = controller->policy();
-    const QString where = policy.path.isEmpty() ? UILicensesDialog::tr("the settings") : QDir::toNativeSeparators(policy.path);
+    const QString where =
+        policy.path.isEmpty() ? UILicensesDialog::tr("the settings") : QDir::toNativeSeparators(policy.path);
     treeWidget_licenses->setColumnHidden(PolicyColumn, policy.state != LicensePolicyInForce::Applied);
     if (policy.state == LicensePolicyInForce::None) {
         label_policy->setText(UILicensesDialog::tr("No license policy: License policy… sets one up."));
         return;
     }
     if (policy.state == LicensePolicyInForce::Broken) {
-        label_policy->setText(UILicensesDialog::tr("The license policy in %1 cannot be applied: %2. Nothing is marked by it.")
-                                  .arg(where, policy.problem));
+        label_policy->setText(
+            UILicensesDialog::tr("The license policy in %1 cannot be applied: %2. Nothing is marked by it.")
+                .arg(where, policy.problem));
         return;
     }
     int denied = 0, warned = 0;
@@ -223,7 +236,10 @@ void UILicensesDialogPrivate::showPolicy()
         denied += verdict.kind == LicenseVerdict::Denied ? 1 : 0;
         warned += verdict.kind == LicenseVerdict::Warned ? 1 : 0;
     }
-    label_policy->setText(UILicensesDialog::tr("The license policy in %1: %2 denied, %3 with a warning.").arg(where).arg(denied).arg(warned));
+    label_policy->setText(UILicensesDialog::tr("The license policy in %1: %2 denied, %3 with a warning.")
+                              .arg(where)
+                              .arg(denied)
+                              .arg(warned));
 }
 
 void UILicensesDialogPrivate::showCopyright()
@@ -235,17 +251,21 @@ void UILicensesDialogPrivate::showCopyright()
         return;
     }
     const PackageLicense &license = licenses().at(index);
-    plainTextEdit_copyright->setPlainText(license.copyright.isEmpty()
-                                              ? UILicensesDialog::tr("%1 installed no copyright file.").arg(license.package)
-                                              : shortLines(copyrightText(license)));
+    plainTextEdit_copyright->setPlainText(
+        license.copyright.isEmpty()
+            ? UILicensesDialog::tr("%1 installed no copyright file.").arg(license.package)
+            : shortLines(copyrightText(license)));
 }
 
-void UILicensesDialogPrivate::said(bool written, const QString &path, const QString &error, const QString &what)
+void UILicensesDialogPrivate::said(bool written, const QString &path, const QString &error,
+                                   const QString &what)
 {
     if (!written)
-        emit q->statusMessage(UILicensesDialog::tr("%1 could not be written to %2: %3").arg(what, QDir::toNativeSeparators(path), error));
+        emit q->statusMessage(UILicensesDialog::tr("%1 could not be written to %2: %3")
+                                  .arg(what, QDir::toNativeSeparators(path), error));
     else
-        emit q->statusMessage(UILicensesDialog::tr("%1 written to %2").arg(what, QDir::toNativeSeparators(path)));
+        emit q->statusMessage(
+            UILicensesDialog::tr("%1 written to %2").arg(what, QDir::toNativeSeparators(path)));
 }
 
 QString UILicensesDialogPrivate::askPath(const QString &title, const QString &name, const QString &filter)
@@ -254,10 +274,9 @@ QString UILicensesDialogPrivate::askPath(const QString &title, const QString &na
     return QFileDialog::getSaveFileName(q, title, name, filter);
 }
 
-UILicensesDialog::UILicensesDialog(const QString &installedRoot, const QStringList &packages, const QString &projectFolder,
-                                   QWidget *parent)
-    : QDialog(parent)
-    , d(new UILicensesDialogPrivate)
+UILicensesDialog::UILicensesDialog(const QString &installedRoot, const QStringList &packages,
+                                   const QString &projectFolder, QWidget *parent)
+    : QDialog(parent), d(new UILicensesDialogPrivate)
 {
     d->q = this;
     d->installedRoot = installedRoot;
@@ -274,18 +293,20 @@ UILicensesDialog::UILicensesDialog(const QString &installedRoot, const QStringLi
     connect(d->checkBox_groupByLicense, &QCheckBox::toggled, this, [this] { d->showRows(); });
     connect(d->treeWidget_licenses, &QTreeWidget::currentItemChanged, this, [this] { d->showCopyright(); });
     connect(d->button_exportCsv, &QPushButton::clicked, this, [this] {
-        const QString path = d->askPath(tr("Export licenses as CSV"), QStringLiteral("licenses.csv"), tr("CSV files (*.csv)"));
+        const QString path =
+            d->askPath(tr("Export licenses as CSV"), QStringLiteral("licenses.csv"), tr("CSV files (*.csv)"));
         if (!path.isEmpty())
             exportCsv(path);
     });
     connect(d->button_exportNotices, &QPushButton::clicked, this, [this] {
-        const QString path = d->askPath(tr("Export third-party notices"), QStringLiteral("THIRD-PARTY-NOTICES.txt"),
-                                        tr("Text files (*.txt)"));
+        const QString path = d->askPath(tr("Export third-party notices"),
+                                        QStringLiteral("THIRD-PARTY-NOTICES.txt"), tr("Text files (*.txt)"));
         if (!path.isEmpty())
             exportNotices(path);
     });
     connect(d->button_exportSbom, &QPushButton::clicked, this, [this] {
-        const QString path = d->askPath(tr("Export SBOM"), QStringLiteral("sbom.spdx.json"), tr("SPDX JSON files (*.spdx.json *.json)"));
+        const QString path = d->askPath(tr("Export SBOM"), QStringLiteral("sbom.spdx.json"),
+                                        tr("SPDX JSON files (*.spdx.json *.json)"));
         if (!path.isEmpty())
             exportSbom(path);
     });
@@ -303,18 +324,23 @@ UILicensesDialog::UILicensesDialog(const QString &installedRoot, const QStringLi
         d->showPolicy();
         emit loaded();
     });
-    connect(d->controller, &LicensesController::sbomExported, this,
-            [this](const QString &path, int packages, const QStringList &notes, const QString &error) {
-                d->button_exportSbom->setEnabled(true);
-                if (!error.isEmpty())
-                    emit statusMessage(tr("The SBOM could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
-                else if (notes.isEmpty())
-                    emit statusMessage(tr("The SBOM of %n packages written to %1", nullptr, packages).arg(QDir::toNativeSeparators(path)));
-                else
-                    emit statusMessage(tr("The SBOM of %n packages written to %1; not as the tool recorded: %2", nullptr, packages)
-                                           .arg(QDir::toNativeSeparators(path), notes.join(QStringLiteral("; "))));
-                emit sbomExported(path, packages, error);
-            });
+    connect(
+        d->controller, &LicensesController::sbomExported, this,
+        [this](const QString &path, int packages, const QStringList &notes, const QString &error) {
+            d->button_exportSbom->setEnabled(true);
+            if (!error.isEmpty())
+                emit statusMessage(
+                    tr("The SBOM could not be written to %1: %2").arg(QDir::toNativeSeparators(path), error));
+            else if (notes.isEmpty())
+                emit statusMessage(tr("The SBOM of %n packages written to %1", nullptr, packages)
+                                       .arg(QDir::toNativeSeparators(path)));
+            else
+                emit statusMessage(
+                    tr("The SBOM of %n packages written to %1; not as the tool recorded: %2", nullptr,
+                       packages)
+                        .arg(QDir::toNativeSeparators(path), notes.join(QStringLiteral("; "))));
+            emit sbomExported(path, packages, error);
+        });
     d->read();
 }
 

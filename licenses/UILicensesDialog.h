@@ -17,8 +17,8 @@ class UILicensesDialog : public QDialog
 public:
     // installedRoot: the tool's installed/ folder; packages: "zlib:x64-linux"; projectFolder:
     // the project they belong to (its policy file, its SBOM's root), empty in classic mode.
-    UILicensesDialog(const QString &installedRoot, const QStringList &packages, const QString &projectFolder = QString(),
-                     QWidget *parent = nullptr);
+    UILicensesDialog(const QString &installedRoot, const QStringList &packages,
+                     const QString &projectFolder = QString(), QWidget *parent = nullptr);
     ~UILicensesDialog() override;
 
     // What Export CSV… and Export notices… write, to a path chosen already.

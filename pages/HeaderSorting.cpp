@@ -3,9 +3,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-HeaderSorting::HeaderSorting(QTreeView *tree)
-    : QObject(tree)
-    , tree(tree)
+HeaderSorting::HeaderSorting(QTreeView *tree) : QObject(tree), tree(tree)
 {
     QHeaderView *header = tree->header();
     header->setSectionsClickable(true);

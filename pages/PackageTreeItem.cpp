@@ -1,11 +1,10 @@
 #include "pages/PackageTreeItem.h"
 
-#include "pages/HeaderSorting.h"
 #include "formats/VersionOrder.h"
+#include "pages/HeaderSorting.h"
 
 PackageTreeItem::PackageTreeItem(const QStringList &cells, int toolOrder)
-    : QTreeWidgetItem(QTreeWidgetItem::UserType)
-    , order(toolOrder)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), order(toolOrder)
 {
     for (int i = 0; i < textColumns && i < cells.size(); ++i)
         texts[i] = cells.at(i);
@@ -39,8 +38,9 @@ bool PackageTreeItem::operator<(const QTreeWidgetItem &other) const
     QTreeWidget *tree = treeWidget();
     if (tree && HeaderSorting::sortedByUser(tree)) {
         const int column = tree->sortColumn();
-        const int byText = column == versionColumn ? compareVersions(text(column), row->text(column))
-                                                   : QString::compare(text(column), row->text(column), Qt::CaseInsensitive);
+        const int byText = column == versionColumn
+                               ? compareVersions(text(column), row->text(column))
+                               : QString::compare(text(column), row->text(column), Qt::CaseInsensitive);
         if (byText != 0)
             return byText < 0;
         return order < row->order;

@@ -6,10 +6,7 @@
 
 #include <algorithm>
 
-PortListModel::PortListModel(QObject *parent)
-    : QAbstractItemModel(parent)
-{
-}
+PortListModel::PortListModel(QObject *parent) : QAbstractItemModel(parent) {}
 
 PortListModel::~PortListModel() = default;
 
@@ -58,10 +55,12 @@ QVariant PortListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (index.column() == InstalledColumn)
             return installed.value(at);
-        if (index.column() == DescriptionColumn && descriptionSource && row.description().endsWith(QLatin1String("..."))) {
+        if (index.column() == DescriptionColumn && descriptionSource &&
+            row.description().endsWith(QLatin1String("..."))) {
             auto found = wholeDescriptions.constFind(at);
             if (found == wholeDescriptions.constEnd())
-                found = wholeDescriptions.insert(at, descriptionSource(row.name().toString(), row.description().toString()));
+                found = wholeDescriptions.insert(
+                    at, descriptionSource(row.name().toString(), row.description().toString()));
             return *found;
         }
         return text(row, index.column());
@@ -73,7 +72,8 @@ QVariant PortListModel::data(const QModelIndex &index, int role) const
 
 bool PortListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != NameColumn || index.row() >= shown.size())
+    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != NameColumn ||
+        index.row() >= shown.size())
         return false;
     setChecked(shown.at(index.row()), value.toInt() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
@@ -127,7 +127,8 @@ void PortListModel::sortAll()
         order[i] = i;
     if (sortColumn < 0) {
         // The best names first; otherwise the tool's order.
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return rows.at(a).rank < rows.at(b).rank; });
+        std::stable_sort(order.begin(), order.end(),
+                         [this](int a, int b) { return rows.at(a).rank < rows.at(b).rank; });
         return;
     }
     const auto less = [this](int a, int b) {
@@ -271,7 +272,8 @@ void PortListModel::setInstalledMarks(const QHash<QString, QString> &marks)
         return;
     installed = now;
     if (!shown.isEmpty())
-        emit dataChanged(index(0, InstalledColumn), index(int(shown.size()) - 1, InstalledColumn), {Qt::DisplayRole});
+        emit dataChanged(index(0, InstalledColumn), index(int(shown.size()) - 1, InstalledColumn),
+                         {Qt::DisplayRole});
     if (sortColumn == InstalledColumn)
         arrange(true);
 }
@@ -317,7 +319,8 @@ void PortListModel::uncheck(const QSet<QString> &names)
         }
     }
     if (any && !shown.isEmpty())
-        emit dataChanged(index(0, NameColumn), index(int(shown.size()) - 1, NameColumn), {Qt::CheckStateRole});
+        emit dataChanged(index(0, NameColumn), index(int(shown.size()) - 1, NameColumn),
+                         {Qt::CheckStateRole});
 }
 
 void PortListModel::uncheckAll()

@@ -31,7 +31,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role = Qt::EditRole) override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
     // By a column's text, or with column -1 back to the tool's order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -89,9 +90,9 @@ private:
     void sortAll();
     void setChecked(int row, bool checked);
 
-    QVector<Row> rows;      // by the tool's order
-    QVector<int> order;     // every row, in the order shown
-    QVector<int> shown;     // the rows shown, in that order
+    QVector<Row> rows;             // by the tool's order
+    QVector<int> order;            // every row, in the order shown
+    QVector<int> shown;            // the rows shown, in that order
     QHash<int, QString> installed; // row → its mark
     std::function<QString(const QString &, const QString &)> descriptionSource;
     mutable QHash<int, QString> wholeDescriptions; // row → as the source gave it

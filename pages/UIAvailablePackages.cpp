@@ -2,42 +2,42 @@
 
 #include "app/App.h"
 #include "app/Settings.h"
-#include "pages/HeaderSorting.h"
-#include "pages/HeaderState.h"
 #include "common/PageForm.h"
-#include "plans/PlanRequest.h"
-#include "formats/InstallPlanParser.h"
-#include "formats/InstalledListParser.h"
-#include "formats/UpdateParser.h"
 #include "details/DependencyTreeController.h"
 #include "details/DetailsController.h"
-#include "pages/PortListModel.h"
 #include "details/UIPackageDetails.h"
 #include "details/WholeDescription.h"
+#include "formats/InstallPlanParser.h"
+#include "formats/InstalledListParser.h"
+#include "formats/PackageSpec.h"
+#include "formats/UpdateParser.h"
+#include "pages/HeaderSorting.h"
+#include "pages/HeaderState.h"
+#include "pages/PortListModel.h"
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
-#include "plans/UIPlanDialog.h"
-#include "plans/PlanBuilds.h"
-#include "project/PortSpecs.h"
 #include "pages/UITripletList.h"
+#include "plans/PlanBuilds.h"
+#include "plans/PlanRequest.h"
+#include "plans/UIPlanDialog.h"
+#include "project/PortSpecs.h"
 #include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
+#include "why/Leftovers.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
-#include "why/Leftovers.h"
-#include "formats/PackageSpec.h"
 
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHash>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -88,15 +88,15 @@ public:
     QHash<QString, QString> installedVersions; // "name:triplet" of the last list, with its version
 };
 
-UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page)
-    : q(page)
+UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page) : q(page)
 {
     setupUi(page);
     sorting = new HeaderSorting(treeWidget);
     pushButton->setIcon(checkIcon());
     pushButton->setEnabled(false);
     fillTripletBox();
-    QObject::connect(ports, &PortListModel::checkedCountChanged, pushButton, [this] { updateInstallButton(); });
+    QObject::connect(ports, &PortListModel::checkedCountChanged, pushButton,
+                     [this] { updateInstallButton(); });
     App *app = App::instance();
     QObject::connect(app, &App::vcpkgEnabled, page, [] { VCPKGProcess::search(); });
 }
@@ -152,13 +152,16 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
     lineEdit->setPlaceholderText(UIAvailablePackages::tr("Enter Search String"));
     pushButton->setText(UIAvailablePackages::tr("install"));
     pushButton_addToProject->setText(UIAvailablePackages::tr("Add to project"));
-    pushButton_addToProject->setToolTip(UIAvailablePackages::tr("vcpkg add port: writes the ticked ports into the project's vcpkg.json"));
+    pushButton_addToProject->setToolTip(
+        UIAvailablePackages::tr("vcpkg add port: writes the ticked ports into the project's vcpkg.json"));
     ports->setHeaderData(PortListModel::NameColumn, Qt::Horizontal, UIAvailablePackages::tr("Name"));
     ports->setHeaderData(PortListModel::VersionColumn, Qt::Horizontal, UIAvailablePackages::tr("Version"));
-    ports->setHeaderData(PortListModel::DescriptionColumn, Qt::Horizontal, UIAvailablePackages::tr("Description"));
+    ports->setHeaderData(PortListModel::DescriptionColumn, Qt::Horizontal,
+                         UIAvailablePackages::tr("Description"));
     ports->setHeaderData(installedColumn, Qt::Horizontal, UIAvailablePackages::tr("Installed"));
     ports->setHeaderData(installedColumn, Qt::Horizontal,
-                         UIAvailablePackages::tr("The version installed for the triplet in the box"), Qt::ToolTipRole);
+                         UIAvailablePackages::tr("The version installed for the triplet in the box"),
+                         Qt::ToolTipRole);
 }
 
 // What an install from this page may be for: the ticked triplets the tool finds outside a project.
@@ -182,11 +185,10 @@ void UIAvailablePackagesPrivate::fillTripletBox()
     const QString placeholder = UIAvailablePackages::tr("Tick triplets on the Architecture tab");
     combo_arche->setPlaceholderText(placeholder);
     // Room for the whole hint in any language, beside the arrow.
-    combo_arche->setMinimumWidth(combo_arche->fontMetrics().horizontalAdvance(placeholder) + 2 * combo_arche->iconSize().width()
-                                 + 16);
-    combo_arche->setToolTip(offered.isEmpty()
-                                ? UIAvailablePackages::tr("Tick triplets on the Architecture tab")
-                                : QString());
+    combo_arche->setMinimumWidth(combo_arche->fontMetrics().horizontalAdvance(placeholder) +
+                                 2 * combo_arche->iconSize().width() + 16);
+    combo_arche->setToolTip(
+        offered.isEmpty() ? UIAvailablePackages::tr("Tick triplets on the Architecture tab") : QString());
 }
 
 void UIAvailablePackagesPrivate::markInstalled()
@@ -210,7 +212,8 @@ void UIAvailablePackagesPrivate::fitInstalledColumn()
 {
     const QFontMetrics headerFont = treeWidget->header()->fontMetrics();
     const QFontMetrics rowFont = treeWidget->fontMetrics();
-    int width = headerFont.horizontalAdvance(ports->headerData(installedColumn, Qt::Horizontal).toString()) + 24;
+    int width =
+        headerFont.horizontalAdvance(ports->headerData(installedColumn, Qt::Horizontal).toString()) + 24;
     for (const QString &mark : ports->installedMarkTexts())
         width = qMax(width, rowFont.horizontalAdvance(mark) + 16);
     treeWidget->header()->resizeSection(installedColumn, width);
@@ -219,7 +222,8 @@ void UIAvailablePackagesPrivate::fitInstalledColumn()
 void UIAvailablePackagesPrivate::updateInstallButton()
 {
     const int ticked = ports->checkedCount();
-    pushButton->setText(ticked > 0 ? UIAvailablePackages::tr("install (%1)").arg(ticked) : UIAvailablePackages::tr("install"));
+    pushButton->setText(ticked > 0 ? UIAvailablePackages::tr("install (%1)").arg(ticked)
+                                   : UIAvailablePackages::tr("install"));
     pushButton->setEnabled(ticked > 0);
     pushButton_addToProject->setEnabled(ticked > 0);
 }
@@ -241,10 +245,13 @@ void UIAvailablePackagesPrivate::start()
     sorting->reset();
     splitter_details->restoreState(QByteArray::fromHex(appSettings.detailsAva.toLatin1()));
     detailsController = new DetailsController(VCPKGProcess::instance(), false, q);
-    QObject::connect(detailsController, &DetailsController::detailsReady, details, &UIPackageDetails::showDetails);
-    QObject::connect(detailsController, &DetailsController::messageReady, details, &UIPackageDetails::showMessage);
+    QObject::connect(detailsController, &DetailsController::detailsReady, details,
+                     &UIPackageDetails::showDetails);
+    QObject::connect(detailsController, &DetailsController::messageReady, details,
+                     &UIPackageDetails::showMessage);
     treeController = new DependencyTreeController(VCPKGProcess::instance(), q);
-    QObject::connect(treeController, &DependencyTreeController::treeReady, details, &UIPackageDetails::showDependencyTree);
+    QObject::connect(treeController, &DependencyTreeController::treeReady, details,
+                     &UIPackageDetails::showDependencyTree);
     QObject::connect(detailsController, &DetailsController::portsAnswered, treeController,
                      &DependencyTreeController::takePorts);
     QObject::connect(detailsController, &DetailsController::portsUnanswered, treeController,
@@ -263,16 +270,14 @@ void UIAvailablePackagesPrivate::start()
             treeController->select(ports->nameAt(treeWidget->currentIndex()), text);
     });
     UITripletList *triplets = UIMainWindow::tripletListPage();
-    QObject::connect(
-        triplets, &UITripletList::archeTypeChanged, q,
-        [this] {
-            // The user's choice stays while it is still ticked; otherwise the first one.
-            const QStringList offered = offeredTriplets();
-            if (!offered.contains(appSettings.selectArcheType))
-                appSettings.selectArcheType = offered.value(0);
-            fillTripletBox();
-            markInstalled();
-        });
+    QObject::connect(triplets, &UITripletList::archeTypeChanged, q, [this] {
+        // The user's choice stays while it is still ticked; otherwise the first one.
+        const QStringList offered = offeredTriplets();
+        if (!offered.contains(appSettings.selectArcheType))
+            appSettings.selectArcheType = offered.value(0);
+        fillTripletBox();
+        markInstalled();
+    });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         if (type == List && status.succeeded()) {
             installedVersions.clear();
@@ -328,7 +333,8 @@ void UIAvailablePackagesPrivate::untickCompleted(const QStringList &lines, const
         if (argument.startsWith(QLatin1String("--")))
             continue;
         const PlanEntry asked = parsePlanSpec(argument);
-        const QString key = asked.triplet.isEmpty() ? asked.port : asked.port + QLatin1Char(':') + asked.triplet;
+        const QString key =
+            asked.triplet.isEmpty() ? asked.port : asked.port + QLatin1Char(':') + asked.triplet;
         if (status.succeeded() || completed.contains(key))
             done.insert(PackageSpec::parse(argument).nameWithFeatures());
     }
@@ -344,7 +350,8 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
         showCurrent(QModelIndex());
     const bool none = shown == 0 && ports->portCount() > 0;
     if (none)
-        label_noMatch->setText(UIAvailablePackages::tr("No port matches \u201c%1\u201d").arg(text.simplified()));
+        label_noMatch->setText(
+            UIAvailablePackages::tr("No port matches \u201c%1\u201d").arg(text.simplified()));
     label_noMatch->setVisible(none);
 }
 
@@ -384,7 +391,8 @@ void UIAvailablePackagesPrivate::addCheckedToProject()
             listed.insert(name);
     const QStringList specs = portSpecsToAdd(ports->checkedNames(), listed);
     if (specs.isEmpty()) {
-        emit q->statusMessage(UIAvailablePackages::tr("The ticked rows name no port of the list: nothing was added"));
+        emit q->statusMessage(
+            UIAvailablePackages::tr("The ticked rows name no port of the list: nothing was added"));
         return;
     }
     emit q->addToProjectRequested(specs);
@@ -412,8 +420,9 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     if (parsePlanSpec(packages.value(0)).triplet.isEmpty())
         note = UIAvailablePackages::tr("No triplet is chosen: vcpkg installs for its default triplet.");
     if (!rebuilt.isEmpty())
-        note += (note.isEmpty() ? QString() : QStringLiteral(" "))
-                + UIAvailablePackages::tr("Rebuilding changes installed packages: vcpkg is run with --recurse for them.");
+        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) +
+                UIAvailablePackages::tr(
+                    "Rebuilding changes installed packages: vcpkg is run with --recurse for them.");
     auto *dialog = new UIPlanDialog(q);
     dialog->setPlan(plan, note);
     LicensePlace place;
@@ -424,7 +433,8 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     explainBuildsIn(dialog, plan, BuildPlace{QString(), place.installedRoot, QString(), CacheFolders()});
     // The one command the plan was made for: the same packages, and --recurse
     // exactly when the plan rebuilds something.
-    const QStringList command = rebuilt.isEmpty() ? packages : QStringList(QStringLiteral("--recurse")) + packages;
+    const QStringList command =
+        rebuilt.isEmpty() ? packages : QStringList(QStringLiteral("--recurse")) + packages;
     const QStringList asked = askedInPlan(packages, plan);
     QObject::connect(dialog, &QDialog::accepted, q, [command, asked] {
         // Remembered: what was installed by name is never offered for removal as left over.
@@ -436,8 +446,7 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
 }
 
 UIAvailablePackages::UIAvailablePackages(QWidget *parent)
-    : QWidget(parent)
-    , d(new UIAvailablePackagesPrivate(this))
+    : QWidget(parent), d(new UIAvailablePackagesPrivate(this))
 {
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); });

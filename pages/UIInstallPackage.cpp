@@ -2,37 +2,37 @@
 
 #include "app/App.h"
 #include "app/Settings.h"
+#include "common/PageForm.h"
+#include "details/DependencyTreeController.h"
+#include "details/DetailsController.h"
+#include "details/UIPackageDetails.h"
+#include "details/WholeDescription.h"
+#include "formats/InstallPlanParser.h"
+#include "formats/InstalledListParser.h"
+#include "formats/PackageSpec.h"
+#include "formats/UpdateParser.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
 #include "pages/PackageTreeItem.h"
-#include "formats/InstalledListParser.h"
-#include "details/WholeDescription.h"
-#include "why/Leftovers.h"
-#include "details/DependencyTreeController.h"
-#include "details/DetailsController.h"
-#include "common/PageForm.h"
-#include "plans/PlanRequest.h"
-#include "details/UIPackageDetails.h"
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
+#include "plans/PlanRequest.h"
 #include "plans/UIPlanDialog.h"
-#include "formats/InstallPlanParser.h"
-#include "formats/UpdateParser.h"
 #include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
+#include "why/Leftovers.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
-#include "formats/PackageSpec.h"
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
-#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QSet>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -53,7 +53,6 @@ public:
     void selectionChanged(QTreeWidgetItem *item);
     void selectPackage(const QString &key);
 
-
     QVBoxLayout *verticalLayout = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;
     QLabel *label_updates = nullptr;
@@ -72,7 +71,7 @@ public:
     UIInstallPackage *q = nullptr;
     QList<QTreeWidgetItem *> rows;
     QHash<QString, QPair<QString, QString>> outdated; // from the last successful update
-    QSet<QString> unticked; // by name: a list that comes back keeps what did not go
+    QSet<QString> unticked;                           // by name: a list that comes back keeps what did not go
 };
 
 namespace {
@@ -124,11 +123,14 @@ void UIInstallPackagePrivate::retranslateUi(QWidget *page)
     pushButton->setText(UIInstallPackage::tr("Remove"));
     button_upgrade->setText(UIInstallPackage::tr("Upgrade…"));
     pushButton_cmake->setText(UIInstallPackage::tr("Use in CMake…"));
-    pushButton_cmake->setToolTip(UIInstallPackage::tr("The toolchain argument and the selected packages' usage"));
+    pushButton_cmake->setToolTip(
+        UIInstallPackage::tr("The toolchain argument and the selected packages' usage"));
     pushButton_licenses->setText(UIInstallPackage::tr("Licenses…"));
-    pushButton_licenses->setToolTip(UIInstallPackage::tr("Each installed package's license, its copyright text and the notices to ship"));
+    pushButton_licenses->setToolTip(
+        UIInstallPackage::tr("Each installed package's license, its copyright text and the notices to ship"));
     pushButton_export->setText(UIInstallPackage::tr("Export…"));
-    pushButton_export->setToolTip(UIInstallPackage::tr("The selected packages (else all) with their dependencies, for a machine without vcpkg"));
+    pushButton_export->setToolTip(UIInstallPackage::tr(
+        "The selected packages (else all) with their dependencies, for a machine without vcpkg"));
     setPackageHeaders(treeWidget, UIInstallPackage::tr("Name"), UIInstallPackage::tr("Version"),
                       UIInstallPackage::tr("Description"));
 }
@@ -141,15 +143,19 @@ void UIInstallPackagePrivate::start()
     sorting->reset();
     splitter_details->restoreState(QByteArray::fromHex(appSettings.details.toLatin1()));
     detailsController = new DetailsController(VCPKGProcess::instance(), true, q);
-    QObject::connect(detailsController, &DetailsController::detailsReady, details, &UIPackageDetails::showDetails);
-    QObject::connect(detailsController, &DetailsController::messageReady, details, &UIPackageDetails::showMessage);
+    QObject::connect(detailsController, &DetailsController::detailsReady, details,
+                     &UIPackageDetails::showDetails);
+    QObject::connect(detailsController, &DetailsController::messageReady, details,
+                     &UIPackageDetails::showMessage);
     treeController = new DependencyTreeController(VCPKGProcess::instance(), q);
-    QObject::connect(treeController, &DependencyTreeController::treeReady, details, &UIPackageDetails::showDependencyTree);
+    QObject::connect(treeController, &DependencyTreeController::treeReady, details,
+                     &UIPackageDetails::showDependencyTree);
     QObject::connect(detailsController, &DetailsController::portsAnswered, treeController,
                      &DependencyTreeController::takePorts);
     QObject::connect(detailsController, &DetailsController::portsUnanswered, treeController,
                      &DependencyTreeController::takeNoAnswer);
-    QObject::connect(details, &UIPackageDetails::packageRequested, q, [this](const QString &key) { selectPackage(key); });
+    QObject::connect(details, &UIPackageDetails::packageRequested, q,
+                     [this](const QString &key) { selectPackage(key); });
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q,
                      [this](QTreeWidgetItem *item) { selectionChanged(item); });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
@@ -173,14 +179,16 @@ void UIInstallPackagePrivate::start()
         QObject::connect(why, &QAction::triggered, q, [this, package] { emit q->whyRequested(package); });
         QAction *built = menu->addAction(UIInstallPackage::tr("Why did this build?"));
         built->setObjectName(QStringLiteral("action_whyBuilt"));
-        QObject::connect(built, &QAction::triggered, q, [this, package] { emit q->whyBuiltRequested(package); });
+        QObject::connect(built, &QAction::triggered, q,
+                         [this, package] { emit q->whyBuiltRequested(package); });
         QAction *leftovers = menu->addAction(UIInstallPackage::tr("Leftovers…"));
         leftovers->setObjectName(QStringLiteral("action_leftovers"));
         QObject::connect(leftovers, &QAction::triggered, q, [this] { emit q->leftoversRequested(); });
         menu->popup(treeWidget->viewport()->mapToGlobal(pos));
     });
     onClicked(button_upgrade, [this](bool) {
-        askForPlan(q, UpgradePlan, {}, [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
+        askForPlan(q, UpgradePlan, {},
+                   [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
     });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         // A failed list says nothing about what is installed: keep the rows.
@@ -228,7 +236,9 @@ void UIInstallPackagePrivate::selectionChanged(QTreeWidgetItem *item)
     for (int i = 0; i < package->childCount(); ++i) // "tinyport2[extra]:x64-linux"
         features << parsePlanSpec(package->child(i)->text(0)).features;
     const QString port = installedPackage.port;
-    treeController->select(features.isEmpty() ? port : port + QLatin1Char('[') + features.join(QLatin1Char(',')) + QLatin1Char(']'),
+    treeController->select(features.isEmpty()
+                               ? port
+                               : port + QLatin1Char('[') + features.join(QLatin1Char(',')) + QLatin1Char(']'),
                            installedPackage.triplet);
 }
 
@@ -256,7 +266,8 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     const QString toolRoot = VCPKGProcess::instance()->toolRoot();
     for (const PackageRow &row : parseInstalledList(text)) {
         auto *item = new PackageTreeItem(
-            QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)}, int(rows.size()));
+            QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)},
+            int(rows.size()));
         const bool keep = !unticked.contains(row.name);
         if (!keep)
             stillUnticked.insert(row.name);
@@ -268,12 +279,14 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     // A feature belongs to its port: the tool cannot remove it on its own.
     for (const PackageRow &row : parseInstalledFeatures(text)) {
         QTreeWidgetItem *port = byName.value(featurePort(row.name));
-        auto *item = new QTreeWidgetItem(QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)});
+        auto *item = new QTreeWidgetItem(
+            QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)});
         // Not tickable on its own: it follows its port's tick.
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(0, port && port->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked);
-        item->setToolTip(0, UIInstallPackage::tr("A feature of %1: it is removed with its port, not on its own")
-                                .arg(featurePort(row.name)));
+        item->setToolTip(0,
+                         UIInstallPackage::tr("A feature of %1: it is removed with its port, not on its own")
+                             .arg(featurePort(row.name)));
         if (port)
             port->addChild(item);
         else
@@ -314,7 +327,9 @@ void UIInstallPackagePrivate::markOutdated()
             item->setToolTip(1, QString());
         } else {
             item->setText(1, listed + QStringLiteral(" \u2192 ") + found.value().second);
-            item->setToolTip(1, UIInstallPackage::tr("%1 is installed; the port has %2").arg(listed, found.value().second));
+            item->setToolTip(
+                1,
+                UIInstallPackage::tr("%1 is installed; the port has %2").arg(listed, found.value().second));
             ++count;
         }
     }
@@ -351,8 +366,11 @@ void UIInstallPackage::removeAfterPlan(const QStringList &removing)
         return;
     // The plan first: a package others depend on takes them along, or is not removed at all.
     // The plan's own request names what it was made for, whatever was unticked since.
-    askForPlan(this, RemovePlan, QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")} + removing,
-               [d = d.get(), removing](const CommandResult &plan) { d->showRemovePlan(removing, plan.lines, plan.status); });
+    askForPlan(this, RemovePlan,
+               QStringList{QStringLiteral("--recurse"), QStringLiteral("--dry-run")} + removing,
+               [d = d.get(), removing](const CommandResult &plan) {
+                   d->showRemovePlan(removing, plan.lines, plan.status);
+               });
 }
 
 void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const QStringList &lines,
@@ -375,11 +393,13 @@ void UIInstallPackagePrivate::showRemovePlan(const QStringList &packages, const 
         dialog->setConfirmText(UIInstallPackage::tr("Remove"));
         dialog->setPlan(plan, UIInstallPackage::tr("Nothing else depends on what you unticked."));
         // As planned: one command for what the plan named.
-        QObject::connect(dialog, &QDialog::accepted, q, [packages] { VCPKGProcess::instance()->request(Remove, packages); });
+        QObject::connect(dialog, &QDialog::accepted, q,
+                         [packages] { VCPKGProcess::instance()->request(Remove, packages); });
     } else {
         dialog->setConfirmText(UIInstallPackage::tr("Remove all"));
-        dialog->setPlan(plan, UIInstallPackage::tr("Other packages depend on what you unticked and go too: %1.")
-                                  .arg(dependents.join(QStringLiteral(", "))));
+        dialog->setPlan(plan,
+                        UIInstallPackage::tr("Other packages depend on what you unticked and go too: %1.")
+                            .arg(dependents.join(QStringLiteral(", "))));
         QObject::connect(dialog, &QDialog::accepted, q, [packages] {
             VCPKGProcess::instance()->request(Remove, QStringList(QStringLiteral("--recurse")) + packages);
         });
@@ -417,22 +437,21 @@ void UIInstallPackagePrivate::showUpgradePlan(const QStringList &lines, const Co
     dialog->open();
 }
 
-UIInstallPackage::UIInstallPackage(QWidget *parent)
-    : QWidget(parent)
-    , d(new UIInstallPackagePrivate)
+UIInstallPackage::UIInstallPackage(QWidget *parent) : QWidget(parent), d(new UIInstallPackagePrivate)
 {
     d->q = this;
     d->setupUi(this);
     d->sorting = new HeaderSorting(d->treeWidget);
     d->pushButton->setIcon(checkIcon());
     d->pushButton->setEnabled(false);
-    connect(d->treeWidget, &QTreeWidget::itemChanged, d->treeWidget, [this](QTreeWidgetItem *item, int column) {
-        if (column == 0)
-            for (int i = 0; i < item->childCount(); ++i)
-                if (item->child(i)->checkState(0) != item->checkState(0))
-                    item->child(i)->setCheckState(0, item->checkState(0));
-        d->updateRemoveButton();
-    });
+    connect(d->treeWidget, &QTreeWidget::itemChanged, d->treeWidget,
+            [this](QTreeWidgetItem *item, int column) {
+                if (column == 0)
+                    for (int i = 0; i < item->childCount(); ++i)
+                        if (item->child(i)->checkState(0) != item->checkState(0))
+                            item->child(i)->setCheckState(0, item->checkState(0));
+                d->updateRemoveButton();
+            });
     App *app = App::instance();
     connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::list(); });
     UIMainWindow *window = UIMainWindow::instance();

@@ -2,8 +2,7 @@
 
 #include "runner/VCPKGProcess.h"
 
-UIOutOfDateNote::UIOutOfDateNote(CommandType listCommand, QWidget *parent)
-    : QLabel(parent)
+UIOutOfDateNote::UIOutOfDateNote(CommandType listCommand, QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("label_outOfDate"));
     setTextFormat(Qt::PlainText);
@@ -15,8 +14,9 @@ UIOutOfDateNote::UIOutOfDateNote(CommandType listCommand, QWidget *parent)
         setText(tr("This list may be out of date: vcpkg could not be started (%1).").arg(reason));
         show();
     });
-    connect(runner, &VCPKGProcess::commandFinished, this, [this, listCommand](CommandType type, const CommandStatus &status) {
-        if (type == listCommand && status.succeeded())
-            hide();
-    });
+    connect(runner, &VCPKGProcess::commandFinished, this,
+            [this, listCommand](CommandType type, const CommandStatus &status) {
+                if (type == listCommand && status.succeeded())
+                    hide();
+            });
 }

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "app/Settings.h"
 #include "common/PageForm.h"
-#include "pages/UIOutOfDateNote.h"
 #include "formats/TripletHelpParser.h"
+#include "pages/UIOutOfDateNote.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 #include "triplets/OverlayTriplets.h"
@@ -20,8 +20,8 @@
 #include <QSet>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int OwnFolderRole = Qt::UserRole + 1; // an own triplet's folder; empty on the tool's
@@ -48,7 +48,8 @@ public:
     QPushButton *pushButton_editTriplet = nullptr;
     QPushButton *pushButton_removeTriplet = nullptr;
     UITripletList *q = nullptr;
-    QStringList lastHelp; // the tool's last answer: the list is drawn again from it when an own triplet changes
+    QStringList
+        lastHelp; // the tool's last answer: the list is drawn again from it when an own triplet changes
     // The triplets the tool finds outside a project: its own, the overlay folders it named and the
     // folder kept in the settings. An open project's own are not among them: a classic install for
     // one is answered "Invalid triplet".
@@ -93,7 +94,8 @@ void UITripletListPrivate::retranslateUi(QWidget *page)
     page->setWindowTitle(UITripletList::tr("Form"));
     treeWidget->headerItem()->setText(0, UITripletList::tr("Name"));
     pushButton_newTriplet->setText(UITripletList::tr("New triplet…"));
-    pushButton_newTriplet->setToolTip(UITripletList::tr("A triplet of your own: release only, static or dynamic, settings for some ports"));
+    pushButton_newTriplet->setToolTip(
+        UITripletList::tr("A triplet of your own: release only, static or dynamic, settings for some ports"));
     pushButton_editTriplet->setText(UITripletList::tr("Edit…"));
     pushButton_removeTriplet->setText(UITripletList::tr("Remove…"));
     pushButton_removeTriplet->setToolTip(UITripletList::tr("Refused while something is installed for it"));
@@ -103,13 +105,16 @@ void UITripletListPrivate::start()
 {
     QObject::connect(treeWidget, &QTreeWidget::itemChanged, treeWidget,
                      [this](QTreeWidgetItem *item, int) { toggled(item); });
-    QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, treeWidget, [this] { updateTripletButtons(); });
-    QObject::connect(pushButton_newTriplet, &QPushButton::clicked, pushButton_newTriplet, [this] { openTripletDialog(QString()); });
+    QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, treeWidget,
+                     [this] { updateTripletButtons(); });
+    QObject::connect(pushButton_newTriplet, &QPushButton::clicked, pushButton_newTriplet,
+                     [this] { openTripletDialog(QString()); });
     QObject::connect(pushButton_editTriplet, &QPushButton::clicked, pushButton_editTriplet, [this] {
         if (const QTreeWidgetItem *item = treeWidget->currentItem())
             openTripletDialog(item->text(0));
     });
-    QObject::connect(pushButton_removeTriplet, &QPushButton::clicked, pushButton_removeTriplet, [this] { removeOwnTriplet(); });
+    QObject::connect(pushButton_removeTriplet, &QPushButton::clicked, pushButton_removeTriplet,
+                     [this] { removeOwnTriplet(); });
     updateTripletButtons();
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
         if (type == Help && status.succeeded())
@@ -144,7 +149,8 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
     for (const TripletRow &row : qAsConst(triplets))
         if (row.section == TripletSection::Overlay)
             ownNames << row.name;
-    const QString projectFolder = appSettings.project.isEmpty() ? QString() : projectTripletsFolder(appSettings.project);
+    const QString projectFolder =
+        appSettings.project.isEmpty() ? QString() : projectTripletsFolder(appSettings.project);
     classic.clear();
     classicKnown = !text.isEmpty();
     for (const TripletRow &row : qAsConst(triplets))
@@ -186,7 +192,8 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
             item->setToolTip(0, UITripletList::tr("Cannot be built on this machine: %1").arg(problem));
         if (row.section == TripletSection::Overlay) {
             item->setData(0, OwnFolderRole, row.folder);
-            item->setToolTip(0, QDir::toNativeSeparators(QDir(row.folder).filePath(row.name + QStringLiteral(".cmake"))));
+            item->setToolTip(
+                0, QDir::toNativeSeparators(QDir(row.folder).filePath(row.name + QStringLiteral(".cmake"))));
             own->addChild(item);
         } else {
             (row.section == TripletSection::BuiltIn ? builtIn : community)->addChild(item);
@@ -220,9 +227,10 @@ void UITripletListPrivate::updateTripletButtons()
 {
     const QTreeWidgetItem *item = treeWidget->currentItem();
     // Only in the folder this program writes to: another overlay folder is someone else's.
-    const QString writable = appSettings.project.isEmpty() ? appSettings.overlayTriplets : projectTripletsFolder(appSettings.project);
-    const bool own = item && !writable.isEmpty()
-                     && QDir::cleanPath(item->data(0, OwnFolderRole).toString()) == QDir::cleanPath(writable);
+    const QString writable = appSettings.project.isEmpty() ? appSettings.overlayTriplets
+                                                           : projectTripletsFolder(appSettings.project);
+    const bool own = item && !writable.isEmpty() &&
+                     QDir::cleanPath(item->data(0, OwnFolderRole).toString()) == QDir::cleanPath(writable);
     pushButton_newTriplet->setEnabled(!VCPKGProcess::instance()->toolRoot().isEmpty());
     pushButton_editTriplet->setEnabled(own);
     pushButton_removeTriplet->setEnabled(own);
@@ -230,13 +238,15 @@ void UITripletListPrivate::updateTripletButtons()
 
 QString UITripletListPrivate::installedRoot() const
 {
-    return appSettings.project.isEmpty() ? QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed"))
-                                         : QDir(appSettings.project).filePath(QStringLiteral("vcpkg_installed"));
+    return appSettings.project.isEmpty()
+               ? QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed"))
+               : QDir(appSettings.project).filePath(QStringLiteral("vcpkg_installed"));
 }
 
 void UITripletListPrivate::openTripletDialog(const QString &editing)
 {
-    auto *dialog = new UITripletDialog(VCPKGProcess::instance()->toolRoot(), installedRoot(), appSettings.project, editing, q);
+    auto *dialog = new UITripletDialog(VCPKGProcess::instance()->toolRoot(), installedRoot(),
+                                       appSettings.project, editing, q);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &UITripletDialog::statusMessage, q, &UITripletList::statusMessage);
     QObject::connect(dialog, &UITripletDialog::tripletSaved, q, [this](const QString &name) {
@@ -257,11 +267,13 @@ void UITripletListPrivate::removeOwnTriplet()
         return;
     const QString name = item->text(0);
     auto *ask = new QMessageBox(QMessageBox::Question, UITripletList::tr("Remove triplet"),
-                                UITripletList::tr("Remove the triplet %1 and its file?").arg(name), QMessageBox::Yes | QMessageBox::Cancel, q);
+                                UITripletList::tr("Remove the triplet %1 and its file?").arg(name),
+                                QMessageBox::Yes | QMessageBox::Cancel, q);
     ask->setObjectName(QStringLiteral("messageBox_removeTriplet"));
     ask->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(ask, &QMessageBox::accepted, q, [this, name] {
-        TripletDraft draft(VCPKGProcess::instance()->toolRoot(), installedRoot(), appSettings.project, appSettings.overlayTriplets, name);
+        TripletDraft draft(VCPKGProcess::instance()->toolRoot(), installedRoot(), appSettings.project,
+                           appSettings.overlayTriplets, name);
         QString error;
         if (!draft.remove(name, &error)) {
             emit q->statusMessage(error);
@@ -285,9 +297,7 @@ void UITripletListPrivate::toggled(QTreeWidgetItem *item)
     emit q->archeTypeChanged();
 }
 
-UITripletList::UITripletList(QWidget *parent)
-    : QWidget(parent)
-    , d(new UITripletListPrivate)
+UITripletList::UITripletList(QWidget *parent) : QWidget(parent), d(new UITripletListPrivate)
 {
     d->q = this;
     d->setupUi(this);
@@ -295,12 +305,11 @@ UITripletList::UITripletList(QWidget *parent)
     connect(app, &App::vcpkgEnabled, this, [] { VCPKGProcess::help(QStringLiteral("triplet")); });
     UIMainWindow *window = UIMainWindow::instance();
     connect(window, &UIMainWindow::signal_start, this, [this] { d->start(); });
-    connect(window, &UIMainWindow::signal_refresh, this, [] { VCPKGProcess::help(QStringLiteral("triplet")); });
+    connect(window, &UIMainWindow::signal_refresh, this,
+            [] { VCPKGProcess::help(QStringLiteral("triplet")); });
 }
 
-UITripletList::~UITripletList()
-{
-}
+UITripletList::~UITripletList() {}
 
 QStringList UITripletList::classicTriplets() const
 {

@@ -12,6 +12,7 @@ void askForPlan(QObject *context, CommandType type, const QStringList &arguments
                      [context, show = std::move(show)](const CommandResult &result, CommandReply::End end) {
                          if (end != CommandReply::End::Finished || result.status.toolUnavailable)
                              return;
-                         QMetaObject::invokeMethod(context, [show, result] { show(result); }, Qt::QueuedConnection);
+                         QMetaObject::invokeMethod(
+                             context, [show, result] { show(result); }, Qt::QueuedConnection);
                      });
 }

@@ -1,30 +1,30 @@
 #include "plans/UIPlanDialog.h"
 
+#include "app/Settings.h"
 #include "buildreasons/BuildTally.h"
 #include "buildreasons/PlanBuildCheck.h"
 #include "buildreasons/UIBuildReasonsDialog.h"
-#include "app/Settings.h"
 #include "common/FixedFont.h"
+#include "formats/PlanChains.h"
 #include "licenses/PlanLicenseCheck.h"
 #include "licenses/UILicensePolicyDialog.h"
-#include "formats/PlanChains.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QMenu>
-#include <QtConcurrent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 class UIPlanDialogForm
 {
@@ -47,7 +47,7 @@ public:
     PackagePlan checkedPlan;
     PackagePlan shownPlan; // what the rows show, for the caches' counts
     LicensePlace licensePlace;
-    bool blocked = false; // by the policy, until it or the plan changes
+    bool blocked = false;                       // by the policy, until it or the plan changes
     QFutureWatcher<QStringList> *why = nullptr; // the chain of the row asked about
     PlanBuildCheck *buildCheck = nullptr;
     BuildReport builds;
@@ -72,8 +72,8 @@ void UIPlanDialogForm::setupUi(QDialog *dialog)
     planTree = new QTreeWidget(dialog);
     planTree->setObjectName(QStringLiteral("planTree"));
     planTree->setColumnCount(4);
-    planTree->setHeaderLabels({UIPlanDialog::tr("Package"), UIPlanDialog::tr("Version"), UIPlanDialog::tr("License"),
-                               UIPlanDialog::tr("Cache")});
+    planTree->setHeaderLabels({UIPlanDialog::tr("Package"), UIPlanDialog::tr("Version"),
+                               UIPlanDialog::tr("License"), UIPlanDialog::tr("Cache")});
     // Each shown once it has something to say: a policy judged the licenses, the caches were compared.
     planTree->setColumnHidden(LicenseColumn, true);
     planTree->setColumnHidden(CacheColumn, true);
@@ -121,9 +121,7 @@ void UIPlanDialogForm::setupUi(QDialog *dialog)
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }
 
-UIPlanDialog::UIPlanDialog(QWidget *parent)
-    : QDialog(parent)
-    , ui(new UIPlanDialogForm)
+UIPlanDialog::UIPlanDialog(QWidget *parent) : QDialog(parent), ui(new UIPlanDialogForm)
 {
     ui->setupUi(this);
     setWindowTitle(tr("What will happen"));
@@ -131,9 +129,7 @@ UIPlanDialog::UIPlanDialog(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-UIPlanDialog::~UIPlanDialog()
-{
-}
+UIPlanDialog::~UIPlanDialog() {}
 
 void UIPlanDialog::setConfirmText(const QString &text)
 {
@@ -146,7 +142,8 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
     ui->planTree->clear();
     ui->rows.clear();
     ui->shownPlan = plan;
-    auto section = [this, &plan](const QString &title, const QList<PlanEntry> &entries, const QString &starred) {
+    auto section = [this, &plan](const QString &title, const QList<PlanEntry> &entries,
+                                 const QString &starred) {
         if (entries.isEmpty())
             return;
         auto *heading = new QTreeWidgetItem(ui->planTree, {title.arg(entries.size())});
@@ -187,18 +184,22 @@ void UIPlanDialog::setPlan(const PackagePlan &plan, const QString &note)
     const int built = int(plan.build.size());
     if (built > 0)
         summary << (built == 1 ? tr("1 package will be built and installed")
-                               : tr("%1 packages will be built and installed").arg(built))
-                       + (dependencies == 1   ? tr(", 1 of them only as a dependency")
-                          : dependencies > 1 ? tr(", %1 of them only as dependencies").arg(dependencies)
-                                             : QString())
-                       + QLatin1Char('.');
+                               : tr("%1 packages will be built and installed").arg(built)) +
+                       (dependencies == 1  ? tr(", 1 of them only as a dependency")
+                        : dependencies > 1 ? tr(", %1 of them only as dependencies").arg(dependencies)
+                                           : QString()) +
+                       QLatin1Char('.');
     if (const int rebuilt = int(plan.rebuild.size()); rebuilt > 0)
-        summary << (rebuilt == 1 ? tr("1 installed package will be rebuilt.")
-                                 : tr("%1 installed packages will be rebuilt.").arg(rebuilt))
-                << (rebuilt == 1 ? tr("vcpkg removes it first: stopped midway, it stays removed until installed again.")
-                                 : tr("vcpkg removes them first: stopped midway, they stay removed until installed again."));
+        summary
+            << (rebuilt == 1 ? tr("1 installed package will be rebuilt.")
+                             : tr("%1 installed packages will be rebuilt.").arg(rebuilt))
+            << (rebuilt == 1
+                    ? tr("vcpkg removes it first: stopped midway, it stays removed until installed again.")
+                    : tr("vcpkg removes them first: stopped midway, they stay removed until installed "
+                         "again."));
     if (const int removed = int(plan.removed.size()); removed > 0)
-        summary << (removed == 1 ? tr("1 package will be removed.") : tr("%1 packages will be removed.").arg(removed));
+        summary << (removed == 1 ? tr("1 package will be removed.")
+                                 : tr("%1 packages will be removed.").arg(removed));
     const bool nothingToDo = plan.build.isEmpty() && plan.rebuild.isEmpty() && plan.removed.isEmpty();
     if (nothingToDo)
         summary << tr("Everything asked for is already installed.");
@@ -245,9 +246,13 @@ void UIPlanDialog::checkLicenses(const PackagePlan &plan, const LicensePlace &pl
         ui->why = new QFutureWatcher<QStringList>(this);
         connect(ui->why, &QFutureWatcher<QStringList>::finished, this, [this] {
             const QStringList answer = ui->why->result(); // the package, then its chain
-            ui->label_why->setText(answer.size() < 2 ? tr("Nothing asked for %1 leads to it through the ports' manifests.").arg(answer.value(0))
-                                   : answer.size() == 2 ? tr("%1 is in this plan because it was asked for.").arg(answer.first())
-                                                        : tr("%1 is in this plan because of %2.").arg(answer.first(), answer.mid(1).join(QStringLiteral(" \u2192 "))));
+            ui->label_why->setText(
+                answer.size() < 2 ? tr("Nothing asked for %1 leads to it through the ports' manifests.")
+                                        .arg(answer.value(0))
+                : answer.size() == 2
+                    ? tr("%1 is in this plan because it was asked for.").arg(answer.first())
+                    : tr("%1 is in this plan because of %2.")
+                          .arg(answer.first(), answer.mid(1).join(QStringLiteral(" \u2192 "))));
             ui->label_why->show();
         });
         ui->planTree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -266,7 +271,8 @@ void UIPlanDialog::checkLicenses(const PackagePlan &plan, const LicensePlace &pl
                 const QString toolRoot = ui->licensePlace.toolRoot;
                 // The ports' manifests are files: read beside the window.
                 ui->why->setFuture(QtConcurrent::run([plan, toolRoot, key] {
-                    return QStringList(key) + planChains(plan, planPortDependencies(plan, toolRoot)).value(key);
+                    return QStringList(key) +
+                           planChains(plan, planPortDependencies(plan, toolRoot)).value(key);
                 }));
             });
             if (ui->buildsKnown) {
@@ -302,37 +308,45 @@ void UIPlanDialog::showLicenses(const PlanLicenseReport &report)
     // A License column only where a policy judged the licenses.
     ui->planTree->setColumnHidden(LicenseColumn, report.policy.state != LicensePolicyInForce::Applied);
     QStringList said;
-    const QString where = report.policy.path.isEmpty() ? tr("the settings") : QDir::toNativeSeparators(report.policy.path);
+    const QString where =
+        report.policy.path.isEmpty() ? tr("the settings") : QDir::toNativeSeparators(report.policy.path);
     switch (report.policy.state) {
     case LicensePolicyInForce::None:
         ui->label_licenses->hide();
         break;
     case LicensePolicyInForce::Broken:
-        said << tr("The license policy in %1 cannot be applied: %2. Nothing was checked against it.").arg(where, report.policy.problem);
+        said << tr("The license policy in %1 cannot be applied: %2. Nothing was checked against it.")
+                    .arg(where, report.policy.problem);
         break;
     case LicensePolicyInForce::Applied: {
         QStringList denied, warned;
         for (const PlanLicenseMark &mark : report.marks) {
             QTreeWidgetItem *item = ui->rows.value(mark.package);
             const QString license = mark.expression.isEmpty() ? tr("not declared") : mark.expression;
-            const QString line = tr("%1 (%2): %3; %4").arg(mark.package, license, mark.verdict.reason, chainText(mark.chain));
+            const QString line =
+                tr("%1 (%2): %3; %4").arg(mark.package, license, mark.verdict.reason, chainText(mark.chain));
             if (mark.verdict.kind == LicenseVerdict::Denied)
                 denied << line;
             else if (mark.verdict.kind == LicenseVerdict::Warned)
                 warned << line;
             if (!item)
                 continue;
-            item->setText(LicenseColumn, mark.verdict.kind == LicenseVerdict::Denied   ? tr("%1 (denied)").arg(license)
-                                         : mark.verdict.kind == LicenseVerdict::Warned ? tr("%1 (warning)").arg(license)
-                                                                                       : license);
-            item->setToolTip(LicenseColumn, QStringLiteral("%1\n%2\n%3").arg(mark.verdict.reason, chainText(mark.chain), mark.source));
+            item->setText(LicenseColumn,
+                          mark.verdict.kind == LicenseVerdict::Denied   ? tr("%1 (denied)").arg(license)
+                          : mark.verdict.kind == LicenseVerdict::Warned ? tr("%1 (warning)").arg(license)
+                                                                        : license);
+            item->setToolTip(
+                LicenseColumn,
+                QStringLiteral("%1\n%2\n%3").arg(mark.verdict.reason, chainText(mark.chain), mark.source));
             if (mark.verdict.kind != LicenseVerdict::Allowed)
                 item->setIcon(LicenseColumn, style()->standardIcon(mark.verdict.kind == LicenseVerdict::Denied
-                                                                        ? QStyle::SP_MessageBoxCritical
-                                                                        : QStyle::SP_MessageBoxWarning));
+                                                                       ? QStyle::SP_MessageBoxCritical
+                                                                       : QStyle::SP_MessageBoxWarning));
         }
         if (!denied.isEmpty())
-            said << tr("The license policy in %1 denies what this plan installs: nothing runs until the policy or the plan changes.").arg(where)
+            said << tr("The license policy in %1 denies what this plan installs: nothing runs until the "
+                       "policy or the plan changes.")
+                        .arg(where)
                  << denied;
         if (!warned.isEmpty())
             said << tr("The license policy warns about:") << warned;
@@ -360,7 +374,8 @@ void UIPlanDialog::explainBuilds(const PackagePlan &plan, const BuildPlace &plac
             emit buildsExplained();
         });
         connect(ui->buildCheck, &PlanBuildCheck::failed, this, [this](const QString &reason) {
-            ui->label_builds->setText(tr("Whether the packages come from a cache is not known: %1").arg(reason));
+            ui->label_builds->setText(
+                tr("Whether the packages come from a cache is not known: %1").arg(reason));
         });
     }
     ui->label_builds->setText(tr("Comparing with the binary caches…"));
@@ -385,7 +400,8 @@ void UIPlanDialog::showBuilds(const BuildReport &report)
                 for (const AbiReason &reason : comparison.reasons)
                     if (!first.contains(reason.text))
                         first << reason.text;
-            mark = first.isEmpty() ? tr("builds") : tr("builds: %1").arg(first.mid(0, 2).join(QStringLiteral(", ")));
+            mark = first.isEmpty() ? tr("builds")
+                                   : tr("builds: %1").arg(first.mid(0, 2).join(QStringLiteral(", ")));
             break;
         }
         case BuildVerdict::NotKnown:
@@ -395,21 +411,26 @@ void UIPlanDialog::showBuilds(const BuildReport &report)
         if (!item)
             continue;
         item->setText(CacheColumn, mark);
-        item->setToolTip(CacheColumn, verdict.note.isEmpty() ? tr("Right-click: Why does it build?") : verdict.note);
+        item->setToolTip(CacheColumn,
+                         verdict.note.isEmpty() ? tr("Right-click: Why does it build?") : verdict.note);
     }
     ui->planTree->setColumnHidden(CacheColumn, false);
     ui->planTree->resizeColumnToContents(CacheColumn);
     QStringList said;
     if (!report.recognized) {
-        said << tr("The tool's debug output has no ABI entries this program reads: whether each package is restored or built is unknown.");
+        said << tr("The tool's debug output has no ABI entries this program reads: whether each package is "
+                   "restored or built is unknown.");
     } else {
         const BuildTally tally = tallyPlanBuilds(report, ui->shownPlan);
-        said << tr("From the binary caches: %1 restored, %2 to build.").arg(tally.restored.size()).arg(tally.built.size() + tally.unknown.size());
+        said << tr("From the binary caches: %1 restored, %2 to build.")
+                    .arg(tally.restored.size())
+                    .arg(tally.built.size() + tally.unknown.size());
     }
     if (!report.unlisted.isEmpty())
         said << tr("HTTP and cloud caches cannot be listed: the comparison covers the files caches only.");
     if (!report.archiveProblems.isEmpty())
-        said << tr("%1 archives in the caches could not be read (Why does it build? names them).").arg(report.archiveProblems.size());
+        said << tr("%1 archives in the caches could not be read (Why does it build? names them).")
+                    .arg(report.archiveProblems.size());
     ui->label_builds->setText(said.join(QLatin1Char(' ')));
     ui->label_builds->show();
 }

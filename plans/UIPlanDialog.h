@@ -1,8 +1,8 @@
 #pragma once
 
 #include "buildreasons/PlanBuildCheck.h"
-#include "licenses/PlanLicenses.h"
 #include "formats/InstallPlanParser.h"
+#include "licenses/PlanLicenses.h"
 
 #include <QDialog>
 #include <memory>

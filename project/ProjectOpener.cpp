@@ -2,10 +2,10 @@
 
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
-#include "project/UIProjectPage.h"
 #include "formats/ConfigurationEdit.h"
 #include "formats/ManifestEdit.h"
 #include "formats/RegistryCommit.h"
+#include "project/UIProjectPage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,9 +22,7 @@ QString captionText(const char *text)
 } // namespace
 
 ProjectOpener::ProjectOpener(UIProjectPage *page, QWidget *dialogParent)
-    : QObject(page)
-    , page(page)
-    , dialogParent(dialogParent)
+    : QObject(page), page(page), dialogParent(dialogParent)
 {
 }
 
@@ -54,9 +52,10 @@ void ProjectOpener::offerManifest(const QString &folder)
                                 QMessageBox::Yes | QMessageBox::No, dialogParent);
     box->setObjectName(QStringLiteral("createManifestBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(baseline.isEmpty()
-                                ? captionText("The tool's folder is no git clone: the new file names no baseline.")
-                                : captionText("Its baseline is the commit of the tool's registry, %1.").arg(baseline));
+    box->setInformativeText(
+        baseline.isEmpty()
+            ? captionText("The tool's folder is no git clone: the new file names no baseline.")
+            : captionText("Its baseline is the commit of the tool's registry, %1.").arg(baseline));
     connect(box, &QMessageBox::finished, this, [this, box, folder, name, baseline] {
         if (box->clickedButton() != box->button(QMessageBox::Yes))
             return;
@@ -65,7 +64,8 @@ void ProjectOpener::offerManifest(const QString &folder)
         if (QFileInfo::exists(path) || writeFileAtomically(path, newManifestJson(name, baseline)))
             open(folder);
         else
-            emit statusMessage(captionText("vcpkg.json could not be written in %1").arg(QDir::toNativeSeparators(folder)));
+            emit statusMessage(
+                captionText("vcpkg.json could not be written in %1").arg(QDir::toNativeSeparators(folder)));
     });
     box->open();
 }

@@ -2,22 +2,22 @@
 
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
-#include "formats/InstalledListParser.h"
 #include "formats/ConfigurationEdit.h"
+#include "formats/InstalledListParser.h"
 #include "formats/ManifestEdit.h"
+#include "formats/PackageSpec.h"
 #include "formats/ServedBy.h"
 #include "runner/VCPKGProcess.h"
-#include "formats/PackageSpec.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <functional>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace {
 // The Project tab's words: its catalogue holds them under the tab's name.
@@ -44,16 +44,19 @@ public:
     QByteArray readBytes;
     QByteArray configurationBytes; // vcpkg-configuration.json as last read
     Manifest manifest;
-    QString toolFailure; // the tool's own words when it could not load the manifest
-    QHash<QString, QString> installed; // port name -> "version (triplet)"
-    QHash<QString, QString> installedVersions; // port name -> "version"
+    QString toolFailure;                        // the tool's own words when it could not load the manifest
+    QHash<QString, QString> installed;          // port name -> "version (triplet)"
+    QHash<QString, QString> installedVersions;  // port name -> "version"
     QHash<QString, QStringList> installedSpecs; // port name -> "port:triplet", one per triplet
-    bool installedKnown = false;       // the project's list has answered
+    bool installedKnown = false;                // the project's list has answered
     // The registry's versions of a port, read once until the project is read again.
     mutable QHash<QString, QList<PortVersion>> versions;
 
     QString manifestPath() const { return QDir(folder).filePath(QStringLiteral("vcpkg.json")); }
-    QString configurationPath() const { return QDir(folder).filePath(QStringLiteral("vcpkg-configuration.json")); }
+    QString configurationPath() const
+    {
+        return QDir(folder).filePath(QStringLiteral("vcpkg-configuration.json"));
+    }
     void show(const QByteArray &bytes)
     {
         readBytes = bytes;
@@ -80,17 +83,18 @@ public:
             emit q->statusMessage(text("vcpkg %1 will rewrite %2")
                                       .arg(commandWord(type), rewritten.join(QStringLiteral(", "))));
         CommandReply *reply = runner->askIn(in, type, arguments);
-        QObject::connect(reply, &CommandReply::finished, q, [this, in, type, before](const CommandResult &result, CommandReply::End end) {
-            if (!before.isEmpty() && result.status.kind != ExitKind::NotStarted)
-                emit q->statusMessage(rewriteReport(in, type, before));
-            // Dropped by a Stop or never started while the program closes: nothing changed.
-            if (end != CommandReply::End::Finished && result.status.kind == ExitKind::NotStarted
-                && !result.status.toolUnavailable)
-                return;
-            // Another project's answer, asked before the user switched, is not this one's.
-            if (!folder.isEmpty() && result.status.folder == folder)
-                commandEnded(result.type, result.lines, result.status);
-        });
+        QObject::connect(reply, &CommandReply::finished, q,
+                         [this, in, type, before](const CommandResult &result, CommandReply::End end) {
+                             if (!before.isEmpty() && result.status.kind != ExitKind::NotStarted)
+                                 emit q->statusMessage(rewriteReport(in, type, before));
+                             // Dropped by a Stop or never started while the program closes: nothing changed.
+                             if (end != CommandReply::End::Finished &&
+                                 result.status.kind == ExitKind::NotStarted && !result.status.toolUnavailable)
+                                 return;
+                             // Another project's answer, asked before the user switched, is not this one's.
+                             if (!folder.isEmpty() && result.status.folder == folder)
+                                 commandEnded(result.type, result.lines, result.status);
+                         });
     }
     static QString commandWord(CommandType type)
     {
@@ -103,12 +107,14 @@ public:
         QStringList files;
         if (type == ProjectAdd || type == ProjectBaseline)
             files << QStringLiteral("vcpkg.json");
-        if (type == ProjectBaseline && QFileInfo::exists(QDir(in).filePath(QStringLiteral("vcpkg-configuration.json"))))
+        if (type == ProjectBaseline &&
+            QFileInfo::exists(QDir(in).filePath(QStringLiteral("vcpkg-configuration.json"))))
             files << QStringLiteral("vcpkg-configuration.json");
         return files;
     }
     // "vcpkg x-update-baseline changed vcpkg-configuration.json (default-registry); vcpkg.json is as it was"
-    static QString rewriteReport(const QString &in, CommandType type, const QHash<QString, QByteArray> &before)
+    static QString rewriteReport(const QString &in, CommandType type,
+                                 const QHash<QString, QByteArray> &before)
     {
         QStringList changed, kept;
         QStringList files = before.keys();
@@ -126,26 +132,30 @@ public:
             for (const QString &key : was.keys() + is.keys())
                 if (was.value(key) != is.value(key) && !members.contains(key))
                     members << key;
-            changed << (members.isEmpty() ? file : QStringLiteral("%1 (%2)").arg(file, members.join(QStringLiteral(", "))));
+            changed << (members.isEmpty()
+                            ? file
+                            : QStringLiteral("%1 (%2)").arg(file, members.join(QStringLiteral(", "))));
         }
         if (changed.isEmpty())
             return text("vcpkg %1 changed no file").arg(commandWord(type));
-        QString report = text("vcpkg %1 changed %2").arg(commandWord(type), changed.join(QStringLiteral("; ")));
+        QString report =
+            text("vcpkg %1 changed %2").arg(commandWord(type), changed.join(QStringLiteral("; ")));
         if (!kept.isEmpty())
             report += text("; %1 as it was").arg(kept.join(QStringLiteral(", ")));
         return report;
     }
     void rereadIfChanged();
-    ProjectSession::EditResult edit(const std::function<ManifestEdit(const QByteArray &)> &change, const QString &done,
-                                    const QString &changedOnDisk);
+    ProjectSession::EditResult edit(const std::function<ManifestEdit(const QByteArray &)> &change,
+                                    const QString &done, const QString &changedOnDisk);
     void showInstalled(const QStringList &lines);
     void commandEnded(CommandType type, const QStringList &lines, const CommandStatus &status);
 };
 
 // An edit of the file as it was shown: atomic; a file changed on disk since is
 // read again and left alone; then the tool's own layout, as after `add port`.
-ProjectSession::EditResult ProjectSessionPrivate::edit(const std::function<ManifestEdit(const QByteArray &)> &change,
-                                                       const QString &done, const QString &changedOnDisk)
+ProjectSession::EditResult
+ProjectSessionPrivate::edit(const std::function<ManifestEdit(const QByteArray &)> &change,
+                            const QString &done, const QString &changedOnDisk)
 {
     const QByteArray onDisk = readFileBytes(manifestPath());
     if (onDisk != readBytes) {
@@ -181,7 +191,7 @@ void ProjectSessionPrivate::rereadIfChanged()
     const QByteArray bytes = readFileBytes(manifestPath());
     // The configuration beside it says where the dependencies come from: its change is shown too.
     if (bytes == readBytes && readFileBytes(configurationPath()) == configurationBytes)
-        return; // our own write, already shown, or a touch
+        return;          // our own write, already shown, or a touch
     toolFailure.clear(); // said of the file as it was
     show(bytes);
     askInstalled();
@@ -204,7 +214,8 @@ void ProjectSessionPrivate::showInstalled(const QStringList &lines)
     emit q->installedChanged();
 }
 
-void ProjectSessionPrivate::commandEnded(CommandType type, const QStringList &lines, const CommandStatus &status)
+void ProjectSessionPrivate::commandEnded(CommandType type, const QStringList &lines,
+                                         const CommandStatus &status)
 {
     const QString failure = manifestLoadFailure(lines + status.errorText.split(QLatin1Char('\n')));
     if (!failure.isEmpty())
@@ -247,9 +258,10 @@ void ProjectSessionPrivate::commandEnded(CommandType type, const QStringList &li
     case ProjectBaseline:
         read();
         // The file lost its baseline since it was read: the tool only warned.
-        if (!status.arguments.contains(QLatin1String("--add-initial-baseline"))
-            && std::any_of(lines.cbegin(), lines.cend(),
-                           [](const QString &line) { return line.contains(QLatin1String("--add-initial-baseline")); }))
+        if (!status.arguments.contains(QLatin1String("--add-initial-baseline")) &&
+            std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) {
+                return line.contains(QLatin1String("--add-initial-baseline"));
+            }))
             emit q->baselineMissing();
         break;
     default: // the file may have changed: add, format
@@ -259,8 +271,7 @@ void ProjectSessionPrivate::commandEnded(CommandType type, const QStringList &li
 }
 
 ProjectSession::ProjectSession(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , d(new ProjectSessionPrivate)
+    : QObject(parent), d(new ProjectSessionPrivate)
 {
     d->q = this;
     d->runner = runner;
@@ -382,8 +393,10 @@ void ProjectSession::addPorts(const QStringList &specs)
     for (const QString &spec : specs) {
         // The tool would rewrite the entry it has (its features, its constraint): said, and left alone.
         const QString port = PackageSpec::parse(spec).nameWithFeatures();
-        const bool listed = !port.contains(QLatin1Char('[')) && std::any_of(d->manifest.dependencies.cbegin(), d->manifest.dependencies.cend(),
-                                        [&port](const ManifestDependency &dependency) { return dependency.name == port; });
+        const bool listed =
+            !port.contains(QLatin1Char('[')) &&
+            std::any_of(d->manifest.dependencies.cbegin(), d->manifest.dependencies.cend(),
+                        [&port](const ManifestDependency &dependency) { return dependency.name == port; });
         if (listed) {
             emit statusMessage(text("%1 is already in vcpkg.json").arg(port));
             continue;
@@ -405,7 +418,8 @@ void ProjectSession::install(const QString &planFolder, const QString &triplet)
 {
     // Manifest mode takes no package arguments: the file says what to install.
     if (!planFolder.isEmpty() && planFolder == d->folder)
-        d->ask(planFolder, ProjectInstall, triplet.isEmpty() ? QStringList() : QStringList{QStringLiteral("--triplet=") + triplet});
+        d->ask(planFolder, ProjectInstall,
+               triplet.isEmpty() ? QStringList() : QStringList{QStringLiteral("--triplet=") + triplet});
 }
 
 ProjectSession::EditResult ProjectSession::removeDependencies(const QSet<int> &positions)
@@ -425,10 +439,10 @@ ProjectSession::EditResult ProjectSession::removeDependencies(const QSet<int> &p
     for (const QString &name : qAsConst(names))
         if (d->manifest.overrides.contains(name) && !stay.contains(name) && !unpinned.contains(name))
             unpinned << name;
-    const QString done = unpinned.isEmpty()
-                             ? text("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", ")))
-                             : text("%1 removed from vcpkg.json, with the pinned version of %2")
-                                   .arg(names.join(QStringLiteral(", ")), unpinned.join(QStringLiteral(", ")));
+    const QString done =
+        unpinned.isEmpty() ? text("%1 removed from vcpkg.json").arg(names.join(QStringLiteral(", ")))
+                           : text("%1 removed from vcpkg.json, with the pinned version of %2")
+                                 .arg(names.join(QStringLiteral(", ")), unpinned.join(QStringLiteral(", ")));
     return d->edit(
         [&](const QByteArray &bytes) {
             ManifestEdit result = removeManifestDependencies(bytes, positions);
@@ -458,7 +472,8 @@ QList<PortVersion> ProjectSession::portVersions(const QString &port) const
     return found.value();
 }
 
-ProjectSession::EditResult ProjectSession::editVersion(VersionEdit kind, int position, const PortVersion &version)
+ProjectSession::EditResult ProjectSession::editVersion(VersionEdit kind, int position,
+                                                       const PortVersion &version)
 {
     const ManifestDependency *dependency = dependencyAt(position);
     if (d->folder.isEmpty() || !dependency)
@@ -492,8 +507,9 @@ ProjectSession::EditResult ProjectSession::turnDefaultFeaturesOff(const QString 
     if (d->folder.isEmpty() || !found)
         return EditResult::NothingToDo;
     const int position = found->position;
-    const EditResult result = d->edit([&](const QByteArray &bytes) { return ::turnDefaultFeaturesOff(bytes, position); },
-                                      text("%1's default features are off in vcpkg.json").arg(port), chooseAgain());
+    const EditResult result =
+        d->edit([&](const QByteArray &bytes) { return ::turnDefaultFeaturesOff(bytes, position); },
+                text("%1's default features are off in vcpkg.json").arg(port), chooseAgain());
     // What it changes is the plan's to show, before anything is installed.
     if (result == EditResult::Done)
         askPlan();
@@ -505,8 +521,7 @@ ProjectSession::EditResult ProjectSession::unpin(const QString &port)
     if (d->folder.isEmpty())
         return EditResult::NothingToDo;
     return d->edit([&](const QByteArray &bytes) { return unpinManifestVersion(bytes, port); },
-                   text("%1 is no longer pinned").arg(port),
-                   chooseAgain());
+                   text("%1 is no longer pinned").arg(port), chooseAgain());
 }
 
 QString ProjectSession::overlayPortFolder(const QString &port) const

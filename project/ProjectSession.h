@@ -52,7 +52,8 @@ public:
     // Asks for the plan of `vcpkg install` in the project's folder (for this triplet, empty: the
     // tool's default); planReady answers.
     void askPlan(const QString &triplet = QString());
-    // The install itself, for the plan shown of planFolder and its triplet; nothing when another project is open now.
+    // The install itself, for the plan shown of planFolder and its triplet; nothing when another project is
+    // open now.
     void install(const QString &planFolder, const QString &triplet = QString());
     enum class EditResult { Done, ChangedOnDisk, Refused, NothingToDo };
     // "default-features": false on the project's dependency on port, then the plan that results (planReady).
@@ -62,7 +63,8 @@ public:
     EditResult removeDependencies(const QSet<int> &positions);
     // The dependency at this position of the file's "dependencies", if any.
     const ManifestDependency *dependencyAt(int position) const;
-    // The versions the tool's registry knows of a port, newest first; read once until the project is read again.
+    // The versions the tool's registry knows of a port, newest first; read once until the project is read
+    // again.
     QList<PortVersion> portVersions(const QString &port) const;
     enum class VersionEdit { RequireAtLeast, Pin, Unpin };
     // "version>=" on the dependency at this position, an override pinning it,
@@ -86,8 +88,10 @@ signals:
     void manifestChanged();
     void installedChanged();
     void failureChanged();
-    // The plan of an install asked by askPlan, with the triplet it was asked for; failure is set when the tool gave none.
-    void planReady(const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet);
+    // The plan of an install asked by askPlan, with the triplet it was asked for; failure is set when the
+    // tool gave none.
+    void planReady(const QString &planFolder, const PackagePlan &plan, const QString &failure,
+                   const QString &triplet);
     void statusMessage(const QString &text);
     // The file has no builtin-baseline: updating one needs the user's yes to add it.
     void baselineMissing();

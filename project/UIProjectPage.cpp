@@ -1,25 +1,24 @@
 #include "project/UIProjectPage.h"
 
 #include "app/App.h"
+#include "app/Settings.h"
 #include "common/FixedFont.h"
 #include "common/PageForm.h"
-#include "app/Settings.h"
-#include "plans/UIPlanDialog.h"
+#include "formats/PackageSpec.h"
+#include "formats/VersionError.h"
 #include "plans/PlanBuilds.h"
+#include "plans/UIPlanDialog.h"
 #include "project/ProjectSession.h"
 #include "registries/ProjectRegistries.h"
 #include "registries/UIRegistriesView.h"
-#include "formats/VersionError.h"
-#include "formats/PackageSpec.h"
-#include "runner/VCPKGProcess.h"
 #include "runner/SignalAdapters.h"
+#include "runner/VCPKGProcess.h"
 
-#include <algorithm>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QAction>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 class UIProjectPagePrivate
 {
@@ -39,7 +39,8 @@ public:
     void showRegistries();
     void showError();
     void updateButtons();
-    void showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet);
+    void showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure,
+                  const QString &triplet);
     QSet<int> untickedPositions() const;
     QStringList installedPortNames() const;
     void showVersionMenu(const QPoint &pos);
@@ -145,7 +146,8 @@ void UIProjectPagePrivate::setupUi(QWidget *page)
     treeWidget = packageTree(page);
     treeWidget->setColumnCount(6);
     treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    verticalLayout->addWidget(treeWidget, 1); // the dependencies take the height; the registries what they need
+    verticalLayout->addWidget(treeWidget,
+                              1); // the dependencies take the height; the registries what they need
     registriesView = new UIRegistriesView(page);
     registriesView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     verticalLayout->addWidget(registriesView);
@@ -158,23 +160,32 @@ void UIProjectPagePrivate::retranslateUi(QWidget *)
                                  UIProjectPage::tr("Version"), UIProjectPage::tr("Platform"),
                                  UIProjectPage::tr("Installed"), UIProjectPage::tr("Registry")});
     pushButton_updateBaseline->setText(UIProjectPage::tr("Update baseline"));
-    pushButton_updateBaseline->setToolTip(UIProjectPage::tr("vcpkg x-update-baseline: the registry's newest commit"));
+    pushButton_updateBaseline->setToolTip(
+        UIProjectPage::tr("vcpkg x-update-baseline: the registry's newest commit"));
     pushButton_removeDependencies->setText(UIProjectPage::tr("Remove"));
-    pushButton_removeDependencies->setToolTip(UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
+    pushButton_removeDependencies->setToolTip(
+        UIProjectPage::tr("Takes the unticked dependencies out of vcpkg.json"));
     pushButton_installProject->setText(UIProjectPage::tr("Install project"));
-    pushButton_installProject->setToolTip(UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
+    pushButton_installProject->setToolTip(
+        UIProjectPage::tr("vcpkg install in the project's folder, after its plan"));
     label_triplet->setText(UIProjectPage::tr("Install for:"));
-    comboBox_triplet->setToolTip(UIProjectPage::tr("The triplet Install project builds for: vcpkg's default, or one ticked on the Architecture page"));
+    comboBox_triplet->setToolTip(UIProjectPage::tr(
+        "The triplet Install project builds for: vcpkg's default, or one ticked on the Architecture page"));
     pushButton_cmake->setText(UIProjectPage::tr("Use and export"));
-    pushButton_cmake->setToolTip(UIProjectPage::tr("Use the dependencies in CMake, or export them for a machine without vcpkg"));
+    pushButton_cmake->setToolTip(
+        UIProjectPage::tr("Use the dependencies in CMake, or export them for a machine without vcpkg"));
     action_projectUsage->setText(UIProjectPage::tr("Use in CMake…"));
-    action_projectUsage->setToolTip(UIProjectPage::tr("The toolchain argument and the usage of the installed dependencies"));
+    action_projectUsage->setToolTip(
+        UIProjectPage::tr("The toolchain argument and the usage of the installed dependencies"));
     action_cmakePreset->setText(UIProjectPage::tr("Add CMake preset…"));
-    action_cmakePreset->setToolTip(UIProjectPage::tr("A configure preset with vcpkg's toolchain, beside vcpkg.json"));
+    action_cmakePreset->setToolTip(
+        UIProjectPage::tr("A configure preset with vcpkg's toolchain, beside vcpkg.json"));
     action_projectExport->setText(UIProjectPage::tr("Export…"));
-    action_projectExport->setToolTip(UIProjectPage::tr("What the project installed, with the CMake toolchain, for a machine without vcpkg"));
+    action_projectExport->setToolTip(UIProjectPage::tr(
+        "What the project installed, with the CMake toolchain, for a machine without vcpkg"));
     action_projectLicenses->setText(UIProjectPage::tr("Licenses…"));
-    action_projectLicenses->setToolTip(UIProjectPage::tr("The license of each package the project installed, and the notices to ship"));
+    action_projectLicenses->setToolTip(
+        UIProjectPage::tr("The license of each package the project installed, and the notices to ship"));
 }
 
 // Require at least… / Pin to… a version the registry knows, or Unpin.
@@ -203,32 +214,37 @@ void UIProjectPagePrivate::showVersionMenu(const QPoint &pos)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setToolTipsVisible(true); // why a choice is greyed out
     const QString overlay = session->overlayPortFolder(name);
-    const QList<PortVersion> versions = overlay.isEmpty() ? session->portVersions(name) : QList<PortVersion>();
+    const QList<PortVersion> versions =
+        overlay.isEmpty() ? session->portVersions(name) : QList<PortVersion>();
     auto versionMenu = [&](const QString &title, const char *objectName, ProjectSession::VersionEdit kind) {
         QMenu *sub = menu->addMenu(title);
         sub->setObjectName(QLatin1String(objectName));
         sub->setEnabled(!versions.isEmpty());
         if (!overlay.isEmpty()) {
-            sub->setToolTip(UIProjectPage::tr("%1 is an overlay port (%2): it has one version, the one its folder holds")
-                                .arg(name, overlay));
+            sub->setToolTip(
+                UIProjectPage::tr("%1 is an overlay port (%2): it has one version, the one its folder holds")
+                    .arg(name, overlay));
             return;
         }
         for (const PortVersion &version : versions) {
-            QAction *action = sub->addAction(version.baseline ? UIProjectPage::tr("%1 (baseline)").arg(version.text())
-                                                              : version.text());
-            QObject::connect(action, &QAction::triggered, session,
-                             [this, kind, position, version] { session->editVersion(kind, position, version); });
+            QAction *action = sub->addAction(
+                version.baseline ? UIProjectPage::tr("%1 (baseline)").arg(version.text()) : version.text());
+            QObject::connect(action, &QAction::triggered, session, [this, kind, position, version] {
+                session->editVersion(kind, position, version);
+            });
         }
         if (versions.isEmpty())
             sub->setToolTip(UIProjectPage::tr("The tool's registry has no versions file for %1").arg(name));
     };
-    versionMenu(UIProjectPage::tr("Require at least…"), "menu_requireAtLeast", ProjectSession::VersionEdit::RequireAtLeast);
+    versionMenu(UIProjectPage::tr("Require at least…"), "menu_requireAtLeast",
+                ProjectSession::VersionEdit::RequireAtLeast);
     versionMenu(UIProjectPage::tr("Pin to…"), "menu_pinTo", ProjectSession::VersionEdit::Pin);
     QAction *unpin = menu->addAction(UIProjectPage::tr("Unpin"));
     unpin->setObjectName(QStringLiteral("action_unpin"));
     unpin->setEnabled(session->manifest().overrides.contains(name) || !dependency->minimumVersion.isEmpty());
-    QObject::connect(unpin, &QAction::triggered, session,
-                     [this, position] { session->editVersion(ProjectSession::VersionEdit::Unpin, position); });
+    QObject::connect(unpin, &QAction::triggered, session, [this, position] {
+        session->editVersion(ProjectSession::VersionEdit::Unpin, position);
+    });
     // Why it is installed as it is: its features above all, since the project asked for it.
     menu->addSeparator();
     QAction *why = menu->addAction(UIProjectPage::tr("Why is it here?"));
@@ -246,8 +262,8 @@ void UIProjectPagePrivate::showVersionMenu(const QPoint &pos)
     QAction *whyVersion = menu->addAction(UIProjectPage::tr("Why this version?"));
     whyVersion->setObjectName(QStringLiteral("action_whyVersion"));
     QObject::connect(whyVersion, &QAction::triggered, q, [this, name] {
-        emit q->whyVersionRequested(session->folder(), name, session->installedVersion(name), installedPortNames(),
-                                    QStringList());
+        emit q->whyVersionRequested(session->folder(), name, session->installedVersion(name),
+                                    installedPortNames(), QStringList());
     });
     menu->popup(treeWidget->viewport()->mapToGlobal(pos));
 }
@@ -271,10 +287,9 @@ void UIProjectPagePrivate::showManifest()
         QString title = manifest.name.isEmpty() ? QDir(folder).dirName() : manifest.name;
         if (!manifest.version.isEmpty())
             title += QLatin1Char(' ') + manifest.version;
-        label_project->setText(title + QStringLiteral("  \u2014  ") + QDir::toNativeSeparators(folder)
-                               + (manifest.baseline.isEmpty()
-                                      ? QString()
-                                      : QStringLiteral("\n") + baselineText(manifest)));
+        label_project->setText(
+            title + QStringLiteral("  \u2014  ") + QDir::toNativeSeparators(folder) +
+            (manifest.baseline.isEmpty() ? QString() : QStringLiteral("\n") + baselineText(manifest)));
         for (const ManifestDependency &dependency : manifest.dependencies) {
             auto *item = new QTreeWidgetItem(treeWidget);
             item->setText(NameColumn, dependency.name);
@@ -310,8 +325,10 @@ void UIProjectPagePrivate::showManifest()
             item->setData(NameColumn, OverrideRole, port);
             item->setText(ConstraintColumn, QStringLiteral("= ") + manifest.overrides.value(port));
             item->setText(InstalledColumn, session->installedText(port));
-            item->setToolTip(NameColumn, UIProjectPage::tr("Only an override: %1 is no dependency of the project. "
-                                                           "Unpin takes the override out.").arg(port));
+            item->setToolTip(NameColumn,
+                             UIProjectPage::tr("Only an override: %1 is no dependency of the project. "
+                                               "Unpin takes the override out.")
+                                 .arg(port));
             item->setForeground(NameColumn, treeWidget->palette().brush(QPalette::Disabled, QPalette::Text));
         }
     }
@@ -391,15 +408,16 @@ QStringList UIProjectPagePrivate::installedPortNames() const
     return names;
 }
 
-void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan &plan, const QString &failure,
-                                    const QString &triplet)
+void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan &plan,
+                                    const QString &failure, const QString &triplet)
 {
     if (!failure.isEmpty()) {
         // A version the tool refused is answered by the view that says which constraint asks for it.
         const QStringList words = failure.split(QLatin1Char('\n'));
         const VersionError error = parseVersionError(words);
         if (error.kind != VersionError::None)
-            emit q->whyVersionRequested(planFolder, error.port, session->installedVersion(error.port), installedPortNames(), words);
+            emit q->whyVersionRequested(planFolder, error.port, session->installedVersion(error.port),
+                                        installedPortNames(), words);
         else
             UIPlanDialog::openFailure(q, failure);
         return;
@@ -407,7 +425,8 @@ void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan
     registriesView->setPlan(planFolder, plan); // the tool's word on where each dependency comes from
     auto *dialog = new UIPlanDialog(q);
     dialog->setPlan(plan, UIProjectPage::tr("The project's dependencies go into %1.")
-                              .arg(QDir::toNativeSeparators(QDir(planFolder).filePath(QStringLiteral("vcpkg_installed")))));
+                              .arg(QDir::toNativeSeparators(
+                                  QDir(planFolder).filePath(QStringLiteral("vcpkg_installed")))));
     dialog->setConfirmText(UIProjectPage::tr("Install project"));
     LicensePlace place;
     place.toolRoot = VCPKGProcess::instance()->toolRoot();
@@ -415,13 +434,12 @@ void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan
     place.projectFolder = planFolder;
     dialog->checkLicenses(plan, place);
     explainBuildsIn(dialog, plan, BuildPlace{planFolder, place.installedRoot, triplet, CacheFolders()});
-    QObject::connect(dialog, &QDialog::accepted, session, [this, planFolder, triplet] { session->install(planFolder, triplet); });
+    QObject::connect(dialog, &QDialog::accepted, session,
+                     [this, planFolder, triplet] { session->install(planFolder, triplet); });
     dialog->open();
 }
 
-UIProjectPage::UIProjectPage(QWidget *parent)
-    : QWidget(parent)
-    , d(new UIProjectPagePrivate)
+UIProjectPage::UIProjectPage(QWidget *parent) : QWidget(parent), d(new UIProjectPagePrivate)
 {
     d->q = this;
     d->session = new ProjectSession(VCPKGProcess::instance(), this);
@@ -430,20 +448,22 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     connect(d->session, &ProjectSession::manifestChanged, this, [this] { d->showManifest(); });
     connect(d->session, &ProjectSession::installedChanged, this, [this] { d->showInstalled(); });
     connect(d->session, &ProjectSession::failureChanged, this, [this] { d->showError(); });
-    connect(d->registriesView->registries(), &ProjectRegistries::changed, this, [this] { d->showRegistries(); });
-    connect(d->registriesView, &UIRegistriesView::configurationWritten, d->session, [this] { d->session->reload(); });
+    connect(d->registriesView->registries(), &ProjectRegistries::changed, this,
+            [this] { d->showRegistries(); });
+    connect(d->registriesView, &UIRegistriesView::configurationWritten, d->session,
+            [this] { d->session->reload(); });
     connect(d->session, &ProjectSession::planReady, this,
-            [this](const QString &planFolder, const PackagePlan &plan, const QString &failure, const QString &triplet) {
-                d->showPlan(planFolder, plan, failure, triplet);
-            });
+            [this](const QString &planFolder, const PackagePlan &plan, const QString &failure,
+                   const QString &triplet) { d->showPlan(planFolder, plan, failure, triplet); });
     connect(d->session, &ProjectSession::statusMessage, this, &UIProjectPage::statusMessage);
     connect(d->session, &ProjectSession::projectChanged, this, &UIProjectPage::projectChanged);
     connect(d->session, &ProjectSession::baselineMissing, this, [this] {
-        auto *question = new QMessageBox(QMessageBox::Question, tr("No baseline"),
-                                         tr("This project's vcpkg.json has no builtin-baseline, so there is none to update, "
-                                            "and versions cannot be required or pinned. Add one, set to the commit of the "
-                                            "tool's registry (vcpkg x-update-baseline --add-initial-baseline)?"),
-                                         QMessageBox::Cancel, this);
+        auto *question = new QMessageBox(
+            QMessageBox::Question, tr("No baseline"),
+            tr("This project's vcpkg.json has no builtin-baseline, so there is none to update, "
+               "and versions cannot be required or pinned. Add one, set to the commit of the "
+               "tool's registry (vcpkg x-update-baseline --add-initial-baseline)?"),
+            QMessageBox::Cancel, this);
         question->setObjectName(QStringLiteral("baselineQuestion"));
         QPushButton *add = question->addButton(tr("Add baseline"), QMessageBox::AcceptRole);
         add->setObjectName(QStringLiteral("button_addBaseline"));
@@ -466,11 +486,13 @@ UIProjectPage::UIProjectPage(QWidget *parent)
     onClicked(d->pushButton_installProject, [this](bool) { installProject(); });
     onClicked(d->pushButton_removeDependencies, [this](bool) { removeUnticked(); });
     onClicked(d->pushButton_updateBaseline, [this](bool) { updateBaseline(); });
-    connect(d->action_cmakePreset, &QAction::triggered, this, [this] { emit cmakePresetRequested(folder()); });
+    connect(d->action_cmakePreset, &QAction::triggered, this,
+            [this] { emit cmakePresetRequested(folder()); });
     connect(d->action_projectExport, &QAction::triggered, this, [this] { emit exportRequested(folder()); });
     // The project's packages live in its own installed tree, where the tool's manifest mode puts them.
     connect(d->action_projectLicenses, &QAction::triggered, this, [this] {
-        emit licensesRequested(QDir(folder()).filePath(QStringLiteral("vcpkg_installed")), d->session->installedPackages(), folder());
+        emit licensesRequested(QDir(folder()).filePath(QStringLiteral("vcpkg_installed")),
+                               d->session->installedPackages(), folder());
     });
     connect(d->action_projectUsage, &QAction::triggered, this,
             [this] { emit cmakeUsageRequested(folder(), d->session->installedDependencies()); });

@@ -45,7 +45,8 @@ signals:
     // "Export…": what the project installed, for a machine without vcpkg.
     void exportRequested(const QString &folder);
     // "Licenses…": the licenses of what the project installed, from its installed tree.
-    void licensesRequested(const QString &installedRoot, const QStringList &packages, const QString &projectFolder);
+    void licensesRequested(const QString &installedRoot, const QStringList &packages,
+                           const QString &projectFolder);
     // "Why is it here?" on a dependency: package ("zlib:x64-linux") as installed for the project,
     // asked: the project's dependencies as installed.
     void whyRequested(const QString &projectFolder, const QString &package, const QStringList &asked);

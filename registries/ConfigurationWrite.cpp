@@ -29,14 +29,16 @@ ConfigurationWrite editProjectConfiguration(const QString &projectFolder, const 
         return result;
     }
     if (now.bytes != seen || now.bytes.isNull() != seen.isNull()) {
-        result.error = text("%1 changed on disk since it was read: nothing was written. It is shown again as it is now.").arg(shown);
+        result.error =
+            text("%1 changed on disk since it was read: nothing was written. It is shown again as it is now.")
+                .arg(shown);
         return result;
     }
-    const QByteArray before = now.bytes.isNull()
-                                  ? QByteArray("{\n  \"$schema\": "
-                                               "\"https://raw.githubusercontent.com/microsoft/vcpkg-tool/main/docs/"
-                                               "vcpkg-configuration.schema.json\"\n}\n")
-                                  : now.bytes;
+    const QByteArray before =
+        now.bytes.isNull() ? QByteArray("{\n  \"$schema\": "
+                                        "\"https://raw.githubusercontent.com/microsoft/vcpkg-tool/main/docs/"
+                                        "vcpkg-configuration.schema.json\"\n}\n")
+                           : now.bytes;
     const ManifestEdit made = edit(before, now.inManifest);
     if (!made.ok) {
         result.error = text("%1 was not changed: %2").arg(shown, made.error);

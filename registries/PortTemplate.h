@@ -16,9 +16,9 @@ struct PortDraft
     QString version = QStringLiteral("1.0.0");
     QString description;
     QString homepage;
-    QString license;     // an SPDX expression; empty: none declared
-    QString source;      // the repository's URL or the folder
-    QString reference;   // the commit vcpkg_from_git takes (40 hex digits)
+    QString license;                                 // an SPDX expression; empty: none declared
+    QString source;                                  // the repository's URL or the folder
+    QString reference;                               // the commit vcpkg_from_git takes (40 hex digits)
     QString licenseFile = QStringLiteral("LICENSE"); // in the source, installed as the copyright
 };
 
@@ -27,5 +27,6 @@ struct PortDraft
 QString portDraftProblem(const PortDraft &draft);
 QByteArray portManifestJson(const PortDraft &draft);
 QByteArray portfileCmake(const PortDraft &draft);
-// ports/<name>/vcpkg.json and portfile.cmake under portsFolder; refused when the port's folder is there already.
+// ports/<name>/vcpkg.json and portfile.cmake under portsFolder; refused when the port's folder is there
+// already.
 bool writeNewPort(const QString &portsFolder, const PortDraft &draft, QString *error);

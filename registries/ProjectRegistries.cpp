@@ -5,10 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-ProjectRegistries::ProjectRegistries(QObject *parent)
-    : QObject(parent)
-{
-}
+ProjectRegistries::ProjectRegistries(QObject *parent) : QObject(parent) {}
 
 void ProjectRegistries::setProject(const QString &folder, const QStringList &dependencies)
 {

@@ -27,10 +27,12 @@ QString listed(const QStringList &paths)
 QList<PublishedVersion> parsePublishedVersions(const QByteArray &json)
 {
     QList<PublishedVersion> versions;
-    for (const QJsonValue &value : QJsonDocument::fromJson(json).object().value(QStringLiteral("versions")).toArray()) {
+    for (const QJsonValue &value :
+         QJsonDocument::fromJson(json).object().value(QStringLiteral("versions")).toArray()) {
         const QJsonObject o = value.toObject();
-        versions << PublishedVersion{PortVersion{versionOf(o), o.value(QStringLiteral("port-version")).toInt(), false},
-                                     o.value(QStringLiteral("git-tree")).toString()};
+        versions << PublishedVersion{
+            PortVersion{versionOf(o), o.value(QStringLiteral("port-version")).toInt(), false},
+            o.value(QStringLiteral("git-tree")).toString()};
     }
     return versions;
 }
@@ -45,9 +47,11 @@ PublishVerdict judgePublish(const PublishFacts &facts)
     PublishVerdict verdict;
     verdict.kind = PublishVerdict::Kind::Refused;
     if (facts.status.branch.isEmpty()) {
-        verdict.reason = text("The clone is not on a branch (HEAD is detached at %1): a publish would leave its commits on no "
-                              "branch. Check out the branch to publish to (git switch <branch>). Nothing was changed.")
-                             .arg(facts.status.commit.left(12));
+        verdict.reason =
+            text("The clone is not on a branch (HEAD is detached at %1): a publish would leave its commits "
+                 "on no "
+                 "branch. Check out the branch to publish to (git switch <branch>). Nothing was changed.")
+                .arg(facts.status.commit.left(12));
         return verdict;
     }
     const QString portFolder = QStringLiteral("ports/") + facts.port + QLatin1Char('/');
@@ -67,7 +71,8 @@ PublishVerdict judgePublish(const PublishFacts &facts)
                 outside << path;
         }
     if (!outside.isEmpty()) {
-        verdict.reason = text("The clone has changes outside %1: %2. A publish commits the port alone; commit or undo the rest "
+        verdict.reason = text("The clone has changes outside %1: %2. A publish commits the port alone; "
+                              "commit or undo the rest "
                               "first. Nothing was changed.")
                              .arg(portFolder, listed(outside));
         return verdict;
@@ -81,13 +86,16 @@ PublishVerdict judgePublish(const PublishFacts &facts)
             continue;
         if (!portChanged && published.gitTree == facts.committedTree) {
             // Written, not yet committed: the sequence goes on from x-add-version, which finds it there.
-            verdict.kind = versionsChanged ? PublishVerdict::Kind::Go : PublishVerdict::Kind::AlreadyPublished;
+            verdict.kind =
+                versionsChanged ? PublishVerdict::Kind::Go : PublishVerdict::Kind::AlreadyPublished;
             return verdict;
         }
-        verdict.reason = text("%1 changed, but its version %2 is one the registry has published already (with other files). "
-                              "Raise \"version\" or \"port-version\" in %3vcpkg.json, then publish again: a version once "
-                              "published stays what it was for everyone who uses it. Nothing was changed.")
-                             .arg(facts.port, facts.version.text(), portFolder);
+        verdict.reason =
+            text("%1 changed, but its version %2 is one the registry has published already (with other "
+                 "files). "
+                 "Raise \"version\" or \"port-version\" in %3vcpkg.json, then publish again: a version once "
+                 "published stays what it was for everyone who uses it. Nothing was changed.")
+                .arg(facts.port, facts.version.text(), portFolder);
         return verdict;
     }
     verdict.kind = PublishVerdict::Kind::Go;
@@ -98,8 +106,10 @@ QString explainAddVersionRefusal(const QStringList &lines, const QString &port)
 {
     for (const QString &line : lines)
         if (line.contains(QLatin1String("have changed but the version was not updated")))
-            return text("vcpkg refused: the committed files of %1 differ from the ones its version was published with, and "
-                        "the version was not raised. Raise \"version\" or \"port-version\" in its vcpkg.json and publish "
+            return text("vcpkg refused: the committed files of %1 differ from the ones its version was "
+                        "published with, and "
+                        "the version was not raised. Raise \"version\" or \"port-version\" in its vcpkg.json "
+                        "and publish "
                         "again.")
                 .arg(port);
     return QString();

@@ -21,10 +21,10 @@ QString versionsFileOf(const QString &clone, const QString &port);
 struct PublishFacts
 {
     QString port;
-    GitBranchState status;  // with untracked files
-    PortVersion version;    // in the port's vcpkg.json now
+    GitBranchState status; // with untracked files
+    PortVersion version;   // in the port's vcpkg.json now
     QList<PublishedVersion> published;
-    QString committedTree;  // `git rev-parse HEAD:ports/<port>`; empty: not committed yet
+    QString committedTree; // `git rev-parse HEAD:ports/<port>`; empty: not committed yet
 };
 
 struct PublishVerdict

@@ -1,17 +1,16 @@
 #include "registries/RegistryBaselineMove.h"
 
-#include "runner/CommandChain.h"
+#include "formats/Baseline.h"
+#include "formats/ServedBy.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/ProjectDryRun.h"
 #include "registries/RegistryScratch.h"
-#include "formats/ServedBy.h"
-#include "formats/Baseline.h"
+#include "runner/CommandChain.h"
 
 #include <QTemporaryDir>
 
 RegistryBaselineMove::RegistryBaselineMove(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , chain(new CommandChain(runner, this))
+    : QObject(parent), chain(new CommandChain(runner, this))
 {
     connect(chain, &CommandChain::stepStarted, this, &RegistryBaselineMove::progress);
     connect(chain, &CommandChain::failed, this, &RegistryBaselineMove::refused);
@@ -40,7 +39,8 @@ void RegistryBaselineMove::preview(const QString &projectFolder, const RegistryC
         return;
     }
     if (registry.kind != RegistryDeclaration::Kind::Git) {
-        emit refused(tr("A %1 registry's baseline is a name its versions/baseline.json defines; change it in the file.")
+        emit refused(tr("A %1 registry's baseline is a name its versions/baseline.json defines; change it in "
+                        "the file.")
                          .arg(registryKindText(registry)));
         return;
     }
@@ -48,8 +48,8 @@ void RegistryBaselineMove::preview(const QString &projectFolder, const RegistryC
     const QHash<QString, QString> overlays = overlayPortsOf(seen.overlayPorts, projectFolder);
     for (const QString &port : dependencies) {
         const ServingRegistry serving = servingRegistry(seen, overlays, port);
-        if ((index < 0 && serving.from == ServingRegistry::From::Default)
-            || (serving.from == ServingRegistry::From::Registry && serving.index == index))
+        if ((index < 0 && serving.from == ServingRegistry::From::Default) ||
+            (serving.from == ServingRegistry::From::Registry && serving.index == index))
             served << port;
     }
     pending = BaselineMovePreview();
@@ -60,14 +60,15 @@ void RegistryBaselineMove::preview(const QString &projectFolder, const RegistryC
         fetchBoth();
         return;
     }
-    askNewestCommit(chain, folder, registry.location, registry.reference, [this](const QString &commit, const QString &problem) {
-        if (commit.isEmpty()) {
-            emit refused(problem);
-            return;
-        }
-        pending.to = commit;
-        fetchBoth();
-    });
+    askNewestCommit(chain, folder, registry.location, registry.reference,
+                    [this](const QString &commit, const QString &problem) {
+                        if (commit.isEmpty()) {
+                            emit refused(problem);
+                            return;
+                        }
+                        pending.to = commit;
+                        fetchBoth();
+                    });
 }
 
 void RegistryBaselineMove::fetchBoth()
@@ -83,27 +84,35 @@ void RegistryBaselineMove::fetchBoth()
         return;
     }
     const QString location = reachableLocation(folder, registry.location);
-    fetchBaselineFile(chain, scratch->path(), location, pending.to, [this, location](const QByteArray &after, const QString &problem) {
-        if (!problem.isEmpty()) {
-            emit refused(problem);
-            return;
-        }
-        fetchBaselineFile(chain, scratch->path(), location, pending.from, [this, after](const QByteArray &before, const QString &missing) {
-            pending.fromMissing = !missing.isEmpty();
-            const QHash<QString, BaselineVersion> old = parseBaselineVersions(before);
-            const QHash<QString, BaselineVersion> now = parseBaselineVersions(after);
-            for (const QString &port : qAsConst(served)) {
-                const QString was = old.value(port).version.isEmpty() ? QString() : old.value(port).text();
-                const QString will = now.value(port).version.isEmpty() ? QString() : now.value(port).text();
-                if (was == will)
-                    ++pending.unchanged;
-                else
-                    pending.changes << PortChange{port, was, will, false};
-            }
-            ready = true;
-            emit previewReady(pending);
-        });
-    });
+    fetchBaselineFile(chain, scratch->path(), location, pending.to,
+                      [this, location](const QByteArray &after, const QString &problem) {
+                          if (!problem.isEmpty()) {
+                              emit refused(problem);
+                              return;
+                          }
+                          fetchBaselineFile(chain, scratch->path(), location, pending.from,
+                                            [this, after](const QByteArray &before, const QString &missing) {
+                                                pending.fromMissing = !missing.isEmpty();
+                                                const QHash<QString, BaselineVersion> old =
+                                                    parseBaselineVersions(before);
+                                                const QHash<QString, BaselineVersion> now =
+                                                    parseBaselineVersions(after);
+                                                for (const QString &port : qAsConst(served)) {
+                                                    const QString was = old.value(port).version.isEmpty()
+                                                                            ? QString()
+                                                                            : old.value(port).text();
+                                                    const QString will = now.value(port).version.isEmpty()
+                                                                             ? QString()
+                                                                             : now.value(port).text();
+                                                    if (was == will)
+                                                        ++pending.unchanged;
+                                                    else
+                                                        pending.changes << PortChange{port, was, will, false};
+                                                }
+                                                ready = true;
+                                                emit previewReady(pending);
+                                            });
+                      });
 }
 
 void RegistryBaselineMove::apply()
@@ -114,13 +123,17 @@ void RegistryBaselineMove::apply()
     const int index = pending.index;
     const QString commit = pending.to;
     const ConfigurationWrite done = editProjectConfiguration(
-        folder, [index, commit](const QByteArray &json, bool inManifest) { return setRegistryBaseline(json, index, commit, inManifest); },
+        folder,
+        [index, commit](const QByteArray &json, bool inManifest) {
+            return setRegistryBaseline(json, index, commit, inManifest);
+        },
         configuration.bytes);
     if (!done.ok) {
         emit refused(done.error);
         return;
     }
     emit written(done.file);
-    askProjectDryRun(chain, folder, tr("vcpkg reads the new baseline…"),
-                     [this](const PackagePlan &plan, const QString &failure) { emit planChecked(plan, failure); });
+    askProjectDryRun(
+        chain, folder, tr("vcpkg reads the new baseline…"),
+        [this](const PackagePlan &plan, const QString &failure) { emit planChecked(plan, failure); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "formats/GitRegistry.h"
 #include "formats/InstallPlanParser.h"
 #include "formats/RegistryConfiguration.h"
-#include "formats/GitRegistry.h"
 
 #include <QObject>
 #include <memory>
@@ -17,7 +17,8 @@ struct BaselineMovePreview
     int index = -1; // of the configuration's registries; -1: the default registry
     QString from;
     QString to;
-    // The project's dependencies that registry serves, whose versions change (old → new; old empty: new to it).
+    // The project's dependencies that registry serves, whose versions change (old → new; old empty: new to
+    // it).
     QList<PortChange> changes;
     int unchanged = 0;        // of those dependencies
     bool fromMissing = false; // the old baseline could not be fetched: every version shows as new
@@ -35,8 +36,8 @@ public:
     ~RegistryBaselineMove() override;
 
     // index: of seen's registries, -1 the default; target empty: the newest commit of its reference.
-    void preview(const QString &projectFolder, const RegistryConfiguration &seen, int index, const QStringList &dependencies,
-                 const QString &target = QString());
+    void preview(const QString &projectFolder, const RegistryConfiguration &seen, int index,
+                 const QStringList &dependencies, const QString &target = QString());
     // After previewReady: the edit and the dry run.
     void apply();
 

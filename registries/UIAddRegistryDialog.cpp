@@ -2,9 +2,9 @@
 
 #include "common/FixedFont.h"
 #include "common/PageForm.h"
-#include "registries/RegistryAdder.h"
 #include "formats/RegistryConfiguration.h"
 #include "formats/ServedBy.h"
+#include "registries/RegistryAdder.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QComboBox>
@@ -56,13 +56,15 @@ void UIAddRegistryDialogPrivate::setupUi(QDialog *dialog)
     comboBox_kind = new QComboBox(dialog);
     comboBox_kind->setObjectName(QStringLiteral("comboBox_kind"));
     comboBox_kind->addItem(UIAddRegistryDialog::tr("git repository"), int(RegistryDeclaration::Kind::Git));
-    comboBox_kind->addItem(UIAddRegistryDialog::tr("folder (filesystem registry)"), int(RegistryDeclaration::Kind::Filesystem));
+    comboBox_kind->addItem(UIAddRegistryDialog::tr("folder (filesystem registry)"),
+                           int(RegistryDeclaration::Kind::Filesystem));
     form->addRow(UIAddRegistryDialog::tr("Kind:"), comboBox_kind);
     auto *locationRow = new QHBoxLayout;
     lineEdit_location = new QLineEdit(dialog);
     lineEdit_location->setObjectName(QStringLiteral("lineEdit_location"));
     locationRow->addWidget(lineEdit_location, 1);
-    pushButton_browseLocation = rowButton(locationRow, dialog, "pushButton_browseLocation", UIAddRegistryDialog::tr("Browse…"));
+    pushButton_browseLocation =
+        rowButton(locationRow, dialog, "pushButton_browseLocation", UIAddRegistryDialog::tr("Browse…"));
     form->addRow(UIAddRegistryDialog::tr("Repository or folder:"), locationRow);
     lineEdit_reference = new QLineEdit(dialog);
     lineEdit_reference->setObjectName(QStringLiteral("lineEdit_reference"));
@@ -73,7 +75,8 @@ void UIAddRegistryDialogPrivate::setupUi(QDialog *dialog)
     lineEdit_baseline = new QLineEdit(dialog);
     lineEdit_baseline->setObjectName(QStringLiteral("lineEdit_baseline"));
     baselineRow->addWidget(lineEdit_baseline, 1);
-    pushButton_newestCommit = rowButton(baselineRow, dialog, "pushButton_newestCommit", UIAddRegistryDialog::tr("Newest commit"));
+    pushButton_newestCommit =
+        rowButton(baselineRow, dialog, "pushButton_newestCommit", UIAddRegistryDialog::tr("Newest commit"));
     form->addRow(UIAddRegistryDialog::tr("Baseline:"), baselineRow);
     lineEdit_packages = new QLineEdit(dialog);
     lineEdit_packages->setObjectName(QStringLiteral("lineEdit_packages"));
@@ -84,7 +87,8 @@ void UIAddRegistryDialogPrivate::setupUi(QDialog *dialog)
     verticalLayout->addWidget(label_progress);
     label_problem = messageLabel(dialog, "label_problem");
     verticalLayout->addWidget(label_problem);
-    verticalLayout->addWidget(new QLabel(UIAddRegistryDialog::tr("vcpkg's plan with the new configuration:"), dialog));
+    verticalLayout->addWidget(
+        new QLabel(UIAddRegistryDialog::tr("vcpkg's plan with the new configuration:"), dialog));
     plainTextEdit_plan = new QPlainTextEdit(dialog);
     plainTextEdit_plan->setObjectName(QStringLiteral("plainTextEdit_plan"));
     plainTextEdit_plan->setReadOnly(true);
@@ -117,7 +121,8 @@ RegistryDraft UIAddRegistryDialogPrivate::draft() const
     RegistryDraft draft;
     draft.kind = RegistryDeclaration::Kind(comboBox_kind->currentData().toInt());
     draft.location = lineEdit_location->text().trimmed();
-    draft.reference = draft.kind == RegistryDeclaration::Kind::Git ? lineEdit_reference->text().trimmed() : QString();
+    draft.reference =
+        draft.kind == RegistryDeclaration::Kind::Git ? lineEdit_reference->text().trimmed() : QString();
     draft.baseline = lineEdit_baseline->text().trimmed();
     static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
     draft.packages = lineEdit_packages->text().split(separators, Qt::SkipEmptyParts);
@@ -128,7 +133,8 @@ void UIAddRegistryDialogPrivate::showPlan(const PackagePlan &plan, const QString
 {
     label_progress->clear();
     if (!failure.isEmpty()) {
-        label_problem->setText(UIAddRegistryDialog::tr("The file is written, but vcpkg could not plan the project with it:"));
+        label_problem->setText(
+            UIAddRegistryDialog::tr("The file is written, but vcpkg could not plan the project with it:"));
         plainTextEdit_plan->setPlainText(failure);
         return;
     }
@@ -136,14 +142,15 @@ void UIAddRegistryDialogPrivate::showPlan(const PackagePlan &plan, const QString
     QStringList lines;
     for (const QList<PlanEntry> *entries : {&plan.build, &plan.rebuild, &plan.installed})
         for (const PlanEntry &entry : *entries)
-            lines << entry.spec + QStringLiteral("  \u2190  ") + servingText(now, planSource(now, entry.source, folder));
-    plainTextEdit_plan->setPlainText(lines.isEmpty() ? UIAddRegistryDialog::tr("vcpkg read the file: nothing to install.")
-                                                     : lines.join(QLatin1Char('\n')));
+            lines << entry.spec + QStringLiteral("  \u2190  ") +
+                         servingText(now, planSource(now, entry.source, folder));
+    plainTextEdit_plan->setPlainText(lines.isEmpty()
+                                         ? UIAddRegistryDialog::tr("vcpkg read the file: nothing to install.")
+                                         : lines.join(QLatin1Char('\n')));
 }
 
 UIAddRegistryDialog::UIAddRegistryDialog(const QString &projectFolder, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIAddRegistryDialogPrivate)
+    : QDialog(parent), d(new UIAddRegistryDialogPrivate)
 {
     d->q = this;
     d->folder = projectFolder;
@@ -152,10 +159,12 @@ UIAddRegistryDialog::UIAddRegistryDialog(const QString &projectFolder, QWidget *
     d->setupUi(this);
     d->showKind();
     if (!d->seen.error.isEmpty() || !d->seen.problems.isEmpty()) {
-        d->label_problem->setText(d->seen.error.isEmpty() ? d->seen.problems.join(QLatin1Char('\n')) : d->seen.error);
+        d->label_problem->setText(d->seen.error.isEmpty() ? d->seen.problems.join(QLatin1Char('\n'))
+                                                          : d->seen.error);
         d->button_add->setEnabled(false);
     }
-    connect(d->comboBox_kind, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { d->showKind(); });
+    connect(d->comboBox_kind, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { d->showKind(); });
     connect(d->pushButton_browseLocation, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(this, tr("Registry folder"), d->folder);
         if (!chosen.isEmpty())
@@ -163,19 +172,22 @@ UIAddRegistryDialog::UIAddRegistryDialog(const QString &projectFolder, QWidget *
     });
     connect(d->pushButton_newestCommit, &QPushButton::clicked, this, [this] {
         d->label_problem->clear();
-        d->adder->findNewestCommit(d->folder, d->lineEdit_location->text().trimmed(), d->lineEdit_reference->text().trimmed());
+        d->adder->findNewestCommit(d->folder, d->lineEdit_location->text().trimmed(),
+                                   d->lineEdit_reference->text().trimmed());
     });
     connect(d->adder, &RegistryAdder::newestCommit, this,
             [this](const QString &, const QString &, const QString &commit) {
                 d->label_progress->clear();
                 d->lineEdit_baseline->setText(commit);
             });
-    connect(d->adder, &RegistryAdder::progress, this, [this](const QString &text) { d->label_progress->setText(text); });
+    connect(d->adder, &RegistryAdder::progress, this,
+            [this](const QString &text) { d->label_progress->setText(text); });
     connect(d->adder, &RegistryAdder::refused, this, [this](const QString &reason) {
         d->label_progress->clear();
         d->label_problem->setText(reason);
         d->button_add->setEnabled(true);
-        // The project tab shows the file as it is now (its watcher reads it); the next Add checks against that.
+        // The project tab shows the file as it is now (its watcher reads it); the next Add checks against
+        // that.
         d->seen = readRegistryConfiguration(d->folder);
     });
     connect(d->adder, &RegistryAdder::written, this, [this](const QString &file) {

@@ -2,11 +2,11 @@
 
 #include "common/FixedFont.h"
 #include "common/PageForm.h"
+#include "formats/RegistryConfiguration.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/PortTemplate.h"
-#include "runner/CommandChain.h"
-#include "formats/RegistryConfiguration.h"
 #include "registries/RegistryScratch.h"
+#include "runner/CommandChain.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QComboBox>
@@ -58,11 +58,15 @@ void UINewPortDialogPrivate::setupUi(QDialog *dialog)
     auto *form = new QFormLayout;
     comboBox_template = new QComboBox(dialog);
     comboBox_template->setObjectName(QStringLiteral("comboBox_template"));
-    comboBox_template->addItem(UINewPortDialog::tr("Header-only library from a git repository"), int(PortDraft::Kind::HeaderOnlyFromGit));
-    comboBox_template->addItem(UINewPortDialog::tr("Header-only library from a folder"), int(PortDraft::Kind::HeaderOnlyFromFolder));
-    comboBox_template->addItem(UINewPortDialog::tr("CMake library from a git repository"), int(PortDraft::Kind::CMakeLibraryFromGit));
+    comboBox_template->addItem(UINewPortDialog::tr("Header-only library from a git repository"),
+                               int(PortDraft::Kind::HeaderOnlyFromGit));
+    comboBox_template->addItem(UINewPortDialog::tr("Header-only library from a folder"),
+                               int(PortDraft::Kind::HeaderOnlyFromFolder));
+    comboBox_template->addItem(UINewPortDialog::tr("CMake library from a git repository"),
+                               int(PortDraft::Kind::CMakeLibraryFromGit));
     form->addRow(UINewPortDialog::tr("Template:"), comboBox_template);
-    auto line = [&](QLineEdit *&edit, const char *name, const QString &label, const QString &placeholder = QString()) {
+    auto line = [&](QLineEdit *&edit, const char *name, const QString &label,
+                    const QString &placeholder = QString()) {
         edit = new QLineEdit(dialog);
         edit->setObjectName(QLatin1String(name));
         edit->setPlaceholderText(placeholder);
@@ -78,19 +82,22 @@ void UINewPortDialogPrivate::setupUi(QDialog *dialog)
     lineEdit_source = new QLineEdit(dialog);
     lineEdit_source->setObjectName(QStringLiteral("lineEdit_source"));
     sourceRow->addWidget(lineEdit_source, 1);
-    pushButton_browseSource = rowButton(sourceRow, dialog, "pushButton_browseSource", UINewPortDialog::tr("Browse…"));
+    pushButton_browseSource =
+        rowButton(sourceRow, dialog, "pushButton_browseSource", UINewPortDialog::tr("Browse…"));
     form->addRow(UINewPortDialog::tr("Source:"), sourceRow);
     auto *referenceRow = new QHBoxLayout;
     lineEdit_reference = new QLineEdit(dialog);
     lineEdit_reference->setObjectName(QStringLiteral("lineEdit_reference"));
     referenceRow->addWidget(lineEdit_reference, 1);
-    pushButton_newestCommit = rowButton(referenceRow, dialog, "pushButton_newestCommit", UINewPortDialog::tr("Newest commit"));
+    pushButton_newestCommit =
+        rowButton(referenceRow, dialog, "pushButton_newestCommit", UINewPortDialog::tr("Newest commit"));
     form->addRow(UINewPortDialog::tr("Commit:"), referenceRow);
     auto *destinationRow = new QHBoxLayout;
     comboBox_destination = new QComboBox(dialog);
     comboBox_destination->setObjectName(QStringLiteral("comboBox_destination"));
     destinationRow->addWidget(comboBox_destination, 1);
-    pushButton_browseClone = rowButton(destinationRow, dialog, "pushButton_browseClone", UINewPortDialog::tr("Registry clone…"));
+    pushButton_browseClone =
+        rowButton(destinationRow, dialog, "pushButton_browseClone", UINewPortDialog::tr("Registry clone…"));
     form->addRow(UINewPortDialog::tr("Into:"), destinationRow);
     verticalLayout->addLayout(form);
     verticalLayout->addWidget(new QLabel(UINewPortDialog::tr("The files as they will be written:"), dialog));
@@ -130,18 +137,19 @@ void UINewPortDialogPrivate::showPreview()
     const bool git = port.kind != PortDraft::Kind::HeaderOnlyFromFolder;
     lineEdit_reference->setEnabled(git);
     pushButton_newestCommit->setEnabled(git);
-    lineEdit_source->setPlaceholderText(git ? QStringLiteral("https://git.example.com/team/net.git") : QStringLiteral("/srv/src/net"));
+    lineEdit_source->setPlaceholderText(git ? QStringLiteral("https://git.example.com/team/net.git")
+                                            : QStringLiteral("/srv/src/net"));
     const QString name = port.name.isEmpty() ? QStringLiteral("<name>") : port.name;
-    plainTextEdit_preview->setPlainText(QStringLiteral("ports/%1/vcpkg.json\n").arg(name) + QString::fromUtf8(portManifestJson(port))
-                                        + QStringLiteral("\nports/%1/portfile.cmake\n").arg(name) + QString::fromUtf8(portfileCmake(port)));
+    plainTextEdit_preview->setPlainText(
+        QStringLiteral("ports/%1/vcpkg.json\n").arg(name) + QString::fromUtf8(portManifestJson(port)) +
+        QStringLiteral("\nports/%1/portfile.cmake\n").arg(name) + QString::fromUtf8(portfileCmake(port)));
     const QString problem = portDraftProblem(port);
     label_problem->setText(port.name.isEmpty() ? QString() : problem);
     button_create->setEnabled(problem.isEmpty() && comboBox_destination->count() > 0);
 }
 
 UINewPortDialog::UINewPortDialog(const QString &projectFolder, const QStringList &clones, QWidget *parent)
-    : QDialog(parent)
-    , d(new UINewPortDialogPrivate)
+    : QDialog(parent), d(new UINewPortDialogPrivate)
 {
     d->q = this;
     d->project = projectFolder;
@@ -151,10 +159,12 @@ UINewPortDialog::UINewPortDialog(const QString &projectFolder, const QStringList
         d->comboBox_destination->addItem(tr("This project's overlay ports (./ports)"), QString());
     for (const QString &clone : clones)
         d->comboBox_destination->addItem(tr("Registry clone %1").arg(QDir::toNativeSeparators(clone)), clone);
-    for (QLineEdit *edit : {d->lineEdit_name, d->lineEdit_version, d->lineEdit_description, d->lineEdit_homepage,
-                            d->lineEdit_license, d->lineEdit_source, d->lineEdit_reference})
+    for (QLineEdit *edit :
+         {d->lineEdit_name, d->lineEdit_version, d->lineEdit_description, d->lineEdit_homepage,
+          d->lineEdit_license, d->lineEdit_source, d->lineEdit_reference})
         connect(edit, &QLineEdit::textChanged, this, [this] { d->showPreview(); });
-    connect(d->comboBox_template, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { d->showPreview(); });
+    connect(d->comboBox_template, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { d->showPreview(); });
     connect(d->pushButton_browseSource, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(this, tr("Source folder"), d->project);
         if (!chosen.isEmpty())
@@ -164,7 +174,8 @@ UINewPortDialog::UINewPortDialog(const QString &projectFolder, const QStringList
         const QString chosen = QFileDialog::getExistingDirectory(this, tr("Registry clone"), d->project);
         if (chosen.isEmpty())
             return;
-        d->comboBox_destination->addItem(tr("Registry clone %1").arg(QDir::toNativeSeparators(chosen)), chosen);
+        d->comboBox_destination->addItem(tr("Registry clone %1").arg(QDir::toNativeSeparators(chosen)),
+                                         chosen);
         d->comboBox_destination->setCurrentIndex(d->comboBox_destination->count() - 1);
         d->showPreview();
     });
@@ -175,14 +186,16 @@ UINewPortDialog::UINewPortDialog(const QString &projectFolder, const QStringList
             return;
         }
         d->commits->cancel();
-        askNewestCommit(d->commits, d->project, source, QString(), [this](const QString &commit, const QString &problem) {
-            if (commit.isEmpty())
-                d->label_problem->setText(problem);
-            else
-                d->lineEdit_reference->setText(commit);
-        });
+        askNewestCommit(d->commits, d->project, source, QString(),
+                        [this](const QString &commit, const QString &problem) {
+                            if (commit.isEmpty())
+                                d->label_problem->setText(problem);
+                            else
+                                d->lineEdit_reference->setText(commit);
+                        });
     });
-    connect(d->commits, &CommandChain::failed, this, [this](const QString &reason) { d->label_problem->setText(reason); });
+    connect(d->commits, &CommandChain::failed, this,
+            [this](const QString &reason) { d->label_problem->setText(reason); });
     connect(d->button_create, &QPushButton::clicked, this, [this] { create(); });
     d->showPreview();
 }
@@ -204,12 +217,14 @@ bool UINewPortDialog::create()
             d->label_problem->setText(error);
             return false;
         }
-        d->label_problem->setText(tr("Written to %1. Publish… makes it a version of the registry.")
-                                      .arg(QDir::toNativeSeparators(QDir(clone).filePath(QStringLiteral("ports/") + port.name))));
+        d->label_problem->setText(
+            tr("Written to %1. Publish… makes it a version of the registry.")
+                .arg(QDir::toNativeSeparators(QDir(clone).filePath(QStringLiteral("ports/") + port.name))));
         emit portCreated(clone, port.name);
         return true;
     }
-    // The overlay folder goes into the configuration first: a port written where the tool does not look is lost work.
+    // The overlay folder goes into the configuration first: a port written where the tool does not look is
+    // lost work.
     const RegistryConfiguration seen = readRegistryConfiguration(d->project);
     if (const QString problem = portDraftProblem(port); !problem.isEmpty()) {
         d->label_problem->setText(problem);
@@ -217,11 +232,15 @@ bool UINewPortDialog::create()
     }
     if (QFileInfo::exists(QDir(d->project).filePath(QStringLiteral("ports/") + port.name))) {
         d->label_problem->setText(tr("%1 exists already: a new port is never written over one")
-                                      .arg(QDir::toNativeSeparators(QDir(d->project).filePath(QStringLiteral("ports/") + port.name))));
+                                      .arg(QDir::toNativeSeparators(
+                                          QDir(d->project).filePath(QStringLiteral("ports/") + port.name))));
         return false;
     }
     const ConfigurationWrite done = editProjectConfiguration(
-        d->project, [](const QByteArray &json, bool inManifest) { return addOverlayPorts(json, QStringLiteral("./ports"), inManifest); },
+        d->project,
+        [](const QByteArray &json, bool inManifest) {
+            return addOverlayPorts(json, QStringLiteral("./ports"), inManifest);
+        },
         seen.bytes);
     if (!done.ok) {
         d->label_problem->setText(done.error);
@@ -231,8 +250,9 @@ bool UINewPortDialog::create()
         d->label_problem->setText(error);
         return false;
     }
-    d->label_problem->setText(tr("Written to %1; Install project builds it from there.")
-                                  .arg(QDir::toNativeSeparators(QDir(d->project).filePath(QStringLiteral("ports/") + port.name))));
+    d->label_problem->setText(
+        tr("Written to %1; Install project builds it from there.")
+            .arg(QDir::toNativeSeparators(QDir(d->project).filePath(QStringLiteral("ports/") + port.name))));
     if (!done.unchanged)
         emit configurationWritten(done.file);
     return true;

@@ -3,8 +3,8 @@
 #include "app/FileHelpers.h"
 #include "common/PageForm.h"
 #include "failures/UILogViewer.h"
-#include "registries/PortPublisher.h"
 #include "formats/RegistryConfiguration.h"
+#include "registries/PortPublisher.h"
 #include "registries/RegistryScratch.h"
 #include "registries/UIRegistryBaselineDialog.h"
 #include "runner/VCPKGProcess.h"
@@ -66,7 +66,8 @@ void UIPublishPortDialogPrivate::setupUi(QDialog *dialog)
     lineEdit_clone = new QLineEdit(dialog);
     lineEdit_clone->setObjectName(QStringLiteral("lineEdit_clone"));
     cloneRow->addWidget(lineEdit_clone, 1);
-    pushButton_browseClone = rowButton(cloneRow, dialog, "pushButton_browseClone", UIPublishPortDialog::tr("Browse…"));
+    pushButton_browseClone =
+        rowButton(cloneRow, dialog, "pushButton_browseClone", UIPublishPortDialog::tr("Browse…"));
     form->addRow(UIPublishPortDialog::tr("Registry clone:"), cloneRow);
     comboBox_port = new QComboBox(dialog);
     comboBox_port->setObjectName(QStringLiteral("comboBox_port"));
@@ -84,18 +85,22 @@ void UIPublishPortDialogPrivate::setupUi(QDialog *dialog)
     treeWidget_problems->setRootIsDecorated(false);
     treeWidget_problems->setHeaderLabels({UIPublishPortDialog::tr("Level"), UIPublishPortDialog::tr("File"),
                                           UIPublishPortDialog::tr("Message")});
-    treeWidget_problems->setToolTip(UIPublishPortDialog::tr("Double-click a row to open its file at the line"));
+    treeWidget_problems->setToolTip(
+        UIPublishPortDialog::tr("Double-click a row to open its file at the line"));
     treeWidget_problems->hide();
     verticalLayout->addWidget(treeWidget_problems, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     button_publish = buttons->addButton(UIPublishPortDialog::tr("Publish"), QDialogButtonBox::ActionRole);
     button_publish->setObjectName(QStringLiteral("button_publish"));
-    button_verify = buttons->addButton(UIPublishPortDialog::tr("Verify versions"), QDialogButtonBox::ActionRole);
+    button_verify =
+        buttons->addButton(UIPublishPortDialog::tr("Verify versions"), QDialogButtonBox::ActionRole);
     button_verify->setObjectName(QStringLiteral("button_verify"));
-    button_moveBaseline = buttons->addButton(UIPublishPortDialog::tr("Use it in the project…"), QDialogButtonBox::ActionRole);
+    button_moveBaseline =
+        buttons->addButton(UIPublishPortDialog::tr("Use it in the project…"), QDialogButtonBox::ActionRole);
     button_moveBaseline->setObjectName(QStringLiteral("button_moveBaseline"));
-    button_moveBaseline->setToolTip(UIPublishPortDialog::tr("Moves the project's baseline for this registry to the new commit"));
+    button_moveBaseline->setToolTip(
+        UIPublishPortDialog::tr("Moves the project's baseline for this registry to the new commit"));
     button_moveBaseline->hide();
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("button_close"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -130,12 +135,13 @@ int UIPublishPortDialogPrivate::projectRegistryOfClone() const
     const RegistryConfiguration configuration = readRegistryConfiguration(project);
     const QString clone = QDir::cleanPath(QDir(lineEdit_clone->text().trimmed()).absolutePath());
     const QString origin = cloneOriginUrl(clone);
-    // The project names the clone itself, or the repository it was cloned from (once pushed, the commit is there).
+    // The project names the clone itself, or the repository it was cloned from (once pushed, the commit is
+    // there).
     auto isThisClone = [&](const RegistryDeclaration &registry) {
         if (registry.kind != RegistryDeclaration::Kind::Git)
             return false;
-        return QDir::cleanPath(reachableLocation(project, registry.location)) == clone
-            || (!origin.isEmpty() && registry.location == origin);
+        return QDir::cleanPath(reachableLocation(project, registry.location)) == clone ||
+               (!origin.isEmpty() && registry.location == origin);
     };
     for (int i = 0; i < configuration.registries.size(); ++i)
         if (isThisClone(configuration.registries.at(i)))
@@ -151,17 +157,20 @@ void UIPublishPortDialogPrivate::showProblems(const QList<VersionProblem> &found
     for (int i = 0; i < found.size(); ++i) {
         const VersionProblem &problem = found.at(i);
         auto *item = new QTreeWidgetItem(treeWidget_problems);
-        item->setText(0, problem.level == VersionProblem::Level::Error     ? UIPublishPortDialog::tr("error")
-                         : problem.level == VersionProblem::Level::Warning ? UIPublishPortDialog::tr("warning")
-                                                                           : UIPublishPortDialog::tr("note"));
+        item->setText(0, problem.level == VersionProblem::Level::Error ? UIPublishPortDialog::tr("error")
+                         : problem.level == VersionProblem::Level::Warning
+                             ? UIPublishPortDialog::tr("warning")
+                             : UIPublishPortDialog::tr("note"));
         item->setText(1, QDir::toNativeSeparators(problem.path));
         item->setText(2, problem.message);
         item->setToolTip(2, (QStringList{problem.message} + problem.details).join(QLatin1Char('\n')));
         item->setData(0, ProblemRole, i);
     }
     treeWidget_problems->resizeColumnToContents(0);
-    label_result->setText(clean ? UIPublishPortDialog::tr("Every version of the registry matches its port's files.")
-                                : UIPublishPortDialog::tr("vcpkg x-ci-verify-versions found problems: double-click one to open its file."));
+    label_result->setText(
+        clean ? UIPublishPortDialog::tr("Every version of the registry matches its port's files.")
+              : UIPublishPortDialog::tr(
+                    "vcpkg x-ci-verify-versions found problems: double-click one to open its file."));
 }
 
 void UIPublishPortDialogPrivate::openProblem(QTreeWidgetItem *item)
@@ -176,10 +185,10 @@ void UIPublishPortDialogPrivate::openProblem(QTreeWidgetItem *item)
     UILogViewer::open(file, lineEdit_clone->text().trimmed(), q, line);
 }
 
-UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &port, const QString &projectFolder,
-                                         const QStringList &dependencies, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIPublishPortDialogPrivate)
+UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &port,
+                                         const QString &projectFolder, const QStringList &dependencies,
+                                         QWidget *parent)
+    : QDialog(parent), d(new UIPublishPortDialogPrivate)
 {
     d->q = this;
     d->project = projectFolder;
@@ -188,9 +197,11 @@ UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &po
     d->publisher = new PortPublisher(VCPKGProcess::instance(), this);
     d->lineEdit_clone->setText(clone);
     d->fillPorts(port);
-    connect(d->lineEdit_clone, &QLineEdit::editingFinished, this, [this] { d->fillPorts(d->comboBox_port->currentText()); });
+    connect(d->lineEdit_clone, &QLineEdit::editingFinished, this,
+            [this] { d->fillPorts(d->comboBox_port->currentText()); });
     connect(d->pushButton_browseClone, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(this, tr("Registry clone"), d->lineEdit_clone->text());
+        const QString chosen =
+            QFileDialog::getExistingDirectory(this, tr("Registry clone"), d->lineEdit_clone->text());
         if (chosen.isEmpty())
             return;
         d->lineEdit_clone->setText(chosen);
@@ -204,7 +215,8 @@ UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &po
     });
     connect(d->publisher, &PortPublisher::stepEnded, this,
             [this](const QString &, bool succeeded, const QStringList &output) {
-                QTreeWidgetItem *item = d->treeWidget_steps->topLevelItem(d->treeWidget_steps->topLevelItemCount() - 1);
+                QTreeWidgetItem *item =
+                    d->treeWidget_steps->topLevelItem(d->treeWidget_steps->topLevelItemCount() - 1);
                 if (!item)
                     return;
                 item->setText(1, succeeded ? tr("done") : tr("failed"));
@@ -220,28 +232,34 @@ UIPublishPortDialog::UIPublishPortDialog(const QString &clone, const QString &po
             [this](const QString &name, const QString &version, const QString &commit, bool already) {
                 d->publishing = false;
                 d->publishedCommit = commit;
-                d->label_result->setText(already ? tr("%1 %2 is published already, at commit %3.").arg(name, version, commit)
-                                                 : tr("%1 %2 is published: the clone is at commit %3. Push the branch so "
-                                                      "that others can use it.").arg(name, version, commit));
+                d->label_result->setText(
+                    already ? tr("%1 %2 is published already, at commit %3.").arg(name, version, commit)
+                            : tr("%1 %2 is published: the clone is at commit %3. Push the branch so "
+                                 "that others can use it.")
+                                  .arg(name, version, commit));
                 const int registry = d->projectRegistryOfClone();
                 d->button_moveBaseline->setVisible(registry > -2);
                 if (registry > -2 && !cloneOriginUrl(d->lineEdit_clone->text().trimmed()).isEmpty())
-                    d->button_moveBaseline->setToolTip(tr("Moves the project's baseline for this registry to the new commit: "
-                                                          "push the branch first, so that the repository has it"));
+                    d->button_moveBaseline->setToolTip(
+                        tr("Moves the project's baseline for this registry to the new commit: "
+                           "push the branch first, so that the repository has it"));
                 d->setBusy(false);
             });
-    connect(d->publisher, &PortPublisher::verified, this, [this](const QList<VersionProblem> &problems, bool clean) {
-        d->showProblems(problems, clean);
-        d->setBusy(false);
-    });
+    connect(d->publisher, &PortPublisher::verified, this,
+            [this](const QList<VersionProblem> &problems, bool clean) {
+                d->showProblems(problems, clean);
+                d->setBusy(false);
+            });
     connect(d->treeWidget_problems, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem *item) { d->openProblem(item); });
     connect(d->button_publish, &QPushButton::clicked, this, &UIPublishPortDialog::publish);
     connect(d->button_verify, &QPushButton::clicked, this, &UIPublishPortDialog::verify);
     connect(d->button_moveBaseline, &QPushButton::clicked, this, [this] {
-        auto *dialog = new UIRegistryBaselineDialog(d->project, d->projectRegistryOfClone(), d->dependencies, d->publishedCommit, this);
+        auto *dialog = new UIRegistryBaselineDialog(d->project, d->projectRegistryOfClone(), d->dependencies,
+                                                    d->publishedCommit, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &UIRegistryBaselineDialog::configurationWritten, this, &UIPublishPortDialog::configurationWritten);
+        connect(dialog, &UIRegistryBaselineDialog::configurationWritten, this,
+                &UIPublishPortDialog::configurationWritten);
         connect(dialog, &UIRegistryBaselineDialog::planRead, this, &UIPublishPortDialog::planRead);
         dialog->open();
     });

@@ -9,10 +9,10 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -31,11 +31,9 @@ public:
     void show();
     void updateButtons();
     // Shown, gone when closed, the project read again after it writes.
-    template<typename Dialog>
-    Dialog *opened(Dialog *dialog);
+    template <typename Dialog> Dialog *opened(Dialog *dialog);
     // One that runs the tool's dry run after its write.
-    template<typename Dialog>
-    Dialog *planning(Dialog *dialog);
+    template <typename Dialog> Dialog *planning(Dialog *dialog);
 
     UIRegistriesView *q = nullptr;
     ProjectRegistries *model = nullptr;
@@ -71,18 +69,21 @@ void UIRegistriesViewPrivate::setupUi(QWidget *view)
     };
     action(action_addRegistry, "action_addRegistry", UIRegistriesView::tr("Add registry…"));
     action(action_moveBaseline, "action_moveBaseline", UIRegistriesView::tr("Update baseline…"));
-    action_moveBaseline->setToolTip(UIRegistriesView::tr("Moves the chosen git registry's baseline to its newest commit, after a preview"));
+    action_moveBaseline->setToolTip(UIRegistriesView::tr(
+        "Moves the chosen git registry's baseline to its newest commit, after a preview"));
     menu->addSeparator();
     action(action_newPort, "action_newPort", UIRegistriesView::tr("New port…"));
     action(action_publishPort, "action_publishPort", UIRegistriesView::tr("Publish…"));
-    action_publishPort->setToolTip(UIRegistriesView::tr("A port of a git registry clone made a version of the registry"));
+    action_publishPort->setToolTip(
+        UIRegistriesView::tr("A port of a git registry clone made a version of the registry"));
     pushButton_registries->setMenu(menu);
     verticalLayout->addLayout(row);
     treeWidget_registries = new QTreeWidget(view);
     treeWidget_registries->setObjectName(QStringLiteral("treeWidget_registries"));
     treeWidget_registries->setRootIsDecorated(false);
-    treeWidget_registries->setHeaderLabels({UIRegistriesView::tr("Registry"), UIRegistriesView::tr("Reference"),
-                                            UIRegistriesView::tr("Baseline"), UIRegistriesView::tr("Packages")});
+    treeWidget_registries->setHeaderLabels(
+        {UIRegistriesView::tr("Registry"), UIRegistriesView::tr("Reference"),
+         UIRegistriesView::tr("Baseline"), UIRegistriesView::tr("Packages")});
     treeWidget_registries->setMaximumHeight(130);
     verticalLayout->addWidget(treeWidget_registries);
     label_registriesProblem = messageLabel(view, "label_registriesProblem");
@@ -94,18 +95,23 @@ void UIRegistriesViewPrivate::show()
 {
     treeWidget_registries->clear();
     const RegistryConfiguration &configuration = model->configuration();
-    const QString problem = configuration.error.isEmpty() ? configuration.problems.join(QLatin1Char('\n')) : configuration.error;
-    label_registriesProblem->setText(problem.isEmpty() ? QString()
-                                                       : UIRegistriesView::tr("%1\nThis program writes nothing to the file until that is mended.").arg(problem));
+    const QString problem =
+        configuration.error.isEmpty() ? configuration.problems.join(QLatin1Char('\n')) : configuration.error;
+    label_registriesProblem->setText(
+        problem.isEmpty()
+            ? QString()
+            : UIRegistriesView::tr("%1\nThis program writes nothing to the file until that is mended.")
+                  .arg(problem));
     label_registriesProblem->setVisible(!problem.isEmpty());
     if (model->folder().isEmpty() || !configuration.error.isEmpty()) {
         label_registries->setText(UIRegistriesView::tr("Registries"));
         updateButtons();
         return;
     }
-    const QString declaredIn = configuration.inManifest ? UIRegistriesView::tr("the \"vcpkg-configuration\" of vcpkg.json")
-                               : configuration.declared ? QStringLiteral("vcpkg-configuration.json")
-                                                        : UIRegistriesView::tr("none declared: the tool's own registry");
+    const QString declaredIn =
+        configuration.inManifest ? UIRegistriesView::tr("the \"vcpkg-configuration\" of vcpkg.json")
+        : configuration.declared ? QStringLiteral("vcpkg-configuration.json")
+                                 : UIRegistriesView::tr("none declared: the tool's own registry");
     label_registries->setText(UIRegistriesView::tr("Registries (%1)").arg(declaredIn));
     auto registryRow = [this](const RegistryDeclaration &registry, int index, const QString &title) {
         auto *item = new QTreeWidgetItem(treeWidget_registries);
@@ -117,13 +123,16 @@ void UIRegistriesViewPrivate::show()
         item->setData(RegistryColumn, RowKindRole, RegistryRow);
         return item;
     };
-    QString defaultTitle = UIRegistriesView::tr("default: %1").arg(registryTitle(configuration.defaultRegistry));
+    QString defaultTitle =
+        UIRegistriesView::tr("default: %1").arg(registryTitle(configuration.defaultRegistry));
     QTreeWidgetItem *fallback = registryRow(configuration.defaultRegistry, -1, defaultTitle);
     fallback->setText(PackagesColumn, UIRegistriesView::tr("every other port"));
-    if (!configuration.defaultDeclared && configuration.defaultRegistry.kind == RegistryDeclaration::Kind::Builtin)
+    if (!configuration.defaultDeclared &&
+        configuration.defaultRegistry.kind == RegistryDeclaration::Kind::Builtin)
         fallback->setToolTip(BaselineColumn, UIRegistriesView::tr("builtin-baseline of vcpkg.json"));
     else
-        fallback->setToolTip(BaselineColumn, UIRegistriesView::tr("\"default-registry\" of %1").arg(declaredIn));
+        fallback->setToolTip(BaselineColumn,
+                             UIRegistriesView::tr("\"default-registry\" of %1").arg(declaredIn));
     for (int i = 0; i < configuration.registries.size(); ++i)
         registryRow(configuration.registries.at(i), i, registryTitle(configuration.registries.at(i)));
     auto overlayRow = [this](const QString &what, const QString &folder) {
@@ -152,14 +161,14 @@ void UIRegistriesViewPrivate::updateButtons()
     bool git = false;
     if (item && item->data(RegistryColumn, RowKindRole).toInt() == RegistryRow) {
         const int index = item->data(RegistryColumn, IndexRole).toInt();
-        const RegistryDeclaration registry = index < 0 ? model->configuration().defaultRegistry : model->configuration().registries.value(index);
+        const RegistryDeclaration registry = index < 0 ? model->configuration().defaultRegistry
+                                                       : model->configuration().registries.value(index);
         git = registry.kind == RegistryDeclaration::Kind::Git;
     }
     action_moveBaseline->setEnabled(writable && git);
 }
 
-template<typename Dialog>
-Dialog *UIRegistriesViewPrivate::opened(Dialog *dialog)
+template <typename Dialog> Dialog *UIRegistriesViewPrivate::opened(Dialog *dialog)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &Dialog::configurationWritten, q, [this](const QString &file) {
@@ -170,17 +179,15 @@ Dialog *UIRegistriesViewPrivate::opened(Dialog *dialog)
     return dialog;
 }
 
-template<typename Dialog>
-Dialog *UIRegistriesViewPrivate::planning(Dialog *dialog)
+template <typename Dialog> Dialog *UIRegistriesViewPrivate::planning(Dialog *dialog)
 {
     // The tool's dry run after a write is its word on where each dependency comes from.
-    QObject::connect(dialog, &Dialog::planRead, q, [this](const PackagePlan &plan) { model->setPlan(model->folder(), plan); });
+    QObject::connect(dialog, &Dialog::planRead, q,
+                     [this](const PackagePlan &plan) { model->setPlan(model->folder(), plan); });
     return dialog;
 }
 
-UIRegistriesView::UIRegistriesView(QWidget *parent)
-    : QWidget(parent)
-    , d(new UIRegistriesViewPrivate)
+UIRegistriesView::UIRegistriesView(QWidget *parent) : QWidget(parent), d(new UIRegistriesViewPrivate)
 {
     d->q = this;
     d->model = new ProjectRegistries(this);
@@ -193,18 +200,22 @@ UIRegistriesView::UIRegistriesView(QWidget *parent)
         const QTreeWidgetItem *item = d->treeWidget_registries->currentItem();
         if (!item)
             return;
-        d->planning(d->opened(new UIRegistryBaselineDialog(d->model->folder(), item->data(RegistryColumn, IndexRole).toInt(),
+        d->planning(d->opened(new UIRegistryBaselineDialog(d->model->folder(),
+                                                           item->data(RegistryColumn, IndexRole).toInt(),
                                                            d->model->dependencies(), QString(), this)));
     });
     connect(d->action_newPort, &QAction::triggered, this, [this] {
-        auto *dialog = d->opened(new UINewPortDialog(d->model->folder(), d->model->localGitRegistries(), this));
-        connect(dialog, &UINewPortDialog::portCreated, this, [this](const QString &clone, const QString &port) {
-            d->planning(d->opened(new UIPublishPortDialog(clone, port, d->model->folder(), d->model->dependencies(), this)));
-        });
+        auto *dialog =
+            d->opened(new UINewPortDialog(d->model->folder(), d->model->localGitRegistries(), this));
+        connect(dialog, &UINewPortDialog::portCreated, this,
+                [this](const QString &clone, const QString &port) {
+                    d->planning(d->opened(new UIPublishPortDialog(clone, port, d->model->folder(),
+                                                                  d->model->dependencies(), this)));
+                });
     });
     connect(d->action_publishPort, &QAction::triggered, this, [this] {
-        d->planning(d->opened(new UIPublishPortDialog(d->model->localGitRegistries().value(0), QString(), d->model->folder(),
-                                                      d->model->dependencies(), this)));
+        d->planning(d->opened(new UIPublishPortDialog(d->model->localGitRegistries().value(0), QString(),
+                                                      d->model->folder(), d->model->dependencies(), this)));
     });
     d->show();
 }

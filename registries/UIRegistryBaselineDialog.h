@@ -14,7 +14,8 @@ class UIRegistryBaselineDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // index: of the configuration's registries, -1 the default one; target empty: the newest commit of its reference.
+    // index: of the configuration's registries, -1 the default one; target empty: the newest commit of its
+    // reference.
     UIRegistryBaselineDialog(const QString &projectFolder, int index, const QStringList &dependencies,
                              const QString &target = QString(), QWidget *parent = nullptr);
     ~UIRegistryBaselineDialog() override;

@@ -6,8 +6,8 @@
 // The root's script that fetches the tool release the registry expects.
 struct BootstrapCommand
 {
-    QString script;    // what is run, for what is said
-    QString program;   // the script itself, or the shell that runs it
+    QString script;  // what is run, for what is said
+    QString program; // the script itself, or the shell that runs it
     QStringList arguments;
 };
 BootstrapCommand bootstrapCommand(const QString &root);

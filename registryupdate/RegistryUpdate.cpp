@@ -29,38 +29,35 @@ QStringList statusArguments()
 }
 } // namespace
 
-RegistryUpdate::RegistryUpdate(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
-{
-}
+RegistryUpdate::RegistryUpdate(VCPKGProcess *runner, QObject *parent) : QObject(parent), runner(runner) {}
 
 void RegistryUpdate::git(const QStringList &arguments, const QString &doing, Next next)
 {
     emit progress(doing);
     const int asked = generation;
     CommandReply *reply = runner->askProgram(Git, gitProgram, toolRoot, arguments);
-    connect(reply, &CommandReply::finished, this,
-            [this, asked, next = std::move(next), arguments](const CommandResult &result, CommandReply::End end) {
-                if (asked != generation)
-                    return;
-                if (end == CommandReply::End::Stopped) {
-                    if (updating)
-                        afterStoppedUpdate(); // git may have moved HEAD or written half the files
-                    else
-                        emit refused(tr("Stopped. Nothing was changed by the update."));
-                    return;
-                }
-                if (end == CommandReply::End::NotRun || result.status.kind == ExitKind::NotStarted) {
-                    emit refused(tr("git did not run: %1").arg(result.status.reason));
-                    return;
-                }
-                if (!result.status.succeeded()) {
-                    emit refused(tr("git %1 failed: %2").arg(arguments.value(0), lastLines(result)));
-                    return;
-                }
-                next(result);
-            });
+    connect(
+        reply, &CommandReply::finished, this,
+        [this, asked, next = std::move(next), arguments](const CommandResult &result, CommandReply::End end) {
+            if (asked != generation)
+                return;
+            if (end == CommandReply::End::Stopped) {
+                if (updating)
+                    afterStoppedUpdate(); // git may have moved HEAD or written half the files
+                else
+                    emit refused(tr("Stopped. Nothing was changed by the update."));
+                return;
+            }
+            if (end == CommandReply::End::NotRun || result.status.kind == ExitKind::NotStarted) {
+                emit refused(tr("git did not run: %1").arg(result.status.reason));
+                return;
+            }
+            if (!result.status.succeeded()) {
+                emit refused(tr("git %1 failed: %2").arg(arguments.value(0), lastLines(result)));
+                return;
+            }
+            next(result);
+        });
 }
 
 void RegistryUpdate::start(const QStringList &installedPorts, const QString &gitPath)
@@ -74,7 +71,8 @@ void RegistryUpdate::start(const QStringList &installedPorts, const QString &git
         return;
     }
     if (!QFileInfo::exists(QDir(toolRoot).filePath(QStringLiteral(".git")))) {
-        emit refused(tr("%1 is not a git clone, so it cannot be updated here: the tool came some other way (a package, "
+        emit refused(tr("%1 is not a git clone, so it cannot be updated here: the tool came some other way "
+                        "(a package, "
                         "an archive). Update it the way it was installed.")
                          .arg(QDir::toNativeSeparators(toolRoot)));
         return;
@@ -83,8 +81,8 @@ void RegistryUpdate::start(const QStringList &installedPorts, const QString &git
         emit refused(tr("git is not installed (or not on PATH): install git to update the registry."));
         return;
     }
-    git(statusArguments(),
-        tr("Looking at the clone…"), [this](const CommandResult &result) { afterStatus(parseGitStatus(result.lines)); });
+    git(statusArguments(), tr("Looking at the clone…"),
+        [this](const CommandResult &result) { afterStatus(parseGitStatus(result.lines)); });
 }
 
 void RegistryUpdate::afterStatus(const GitBranchState &status)
@@ -96,16 +94,18 @@ void RegistryUpdate::afterStatus(const GitBranchState &status)
         QString paths = state.changed.mid(0, named).join(QStringLiteral(", "));
         if (state.changed.size() > named)
             paths = tr("%1 and %2 more").arg(paths).arg(state.changed.size() - named);
-        emit refused(tr("The clone has local changes to tracked files (%n): %1. An update could lose them: commit or undo "
+        emit refused(tr("The clone has local changes to tracked files (%n): %1. An update could lose them: "
+                        "commit or undo "
                         "them first (git status in %2 shows them). Nothing was changed.",
                         nullptr, int(state.changed.size()))
                          .arg(paths, QDir::toNativeSeparators(toolRoot)));
         return;
     }
     if (!state.branch.isEmpty() && state.upstream.isEmpty()) {
-        emit refused(tr("The branch %1 follows no upstream branch: set one (git branch --set-upstream-to) and update "
-                        "again. Nothing was changed.")
-                         .arg(state.branch));
+        emit refused(
+            tr("The branch %1 follows no upstream branch: set one (git branch --set-upstream-to) and update "
+               "again. Nothing was changed.")
+                .arg(state.branch));
         return;
     }
     if (state.branch.isEmpty()) {
@@ -126,12 +126,13 @@ void RegistryUpdate::afterStatus(const GitBranchState &status)
 
 void RegistryUpdate::describeHead()
 {
-    git({QStringLiteral("log"), QStringLiteral("-1"), QStringLiteral("--format=%H %cs")}, tr("Looking at the clone…"),
-        [this](const CommandResult &result) {
+    git({QStringLiteral("log"), QStringLiteral("-1"), QStringLiteral("--format=%H %cs")},
+        tr("Looking at the clone…"), [this](const CommandResult &result) {
             const QString line = result.lines.value(0).trimmed();
-            emit stateKnown(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1), state.branch,
-                            state.upstream);
-            git({QStringLiteral("fetch"), QStringLiteral("--"), remote}, tr("Fetching from %1… (git's output is in the pane; Stop ends it)").arg(remote),
+            emit stateKnown(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1),
+                            state.branch, state.upstream);
+            git({QStringLiteral("fetch"), QStringLiteral("--"), remote},
+                tr("Fetching from %1… (git's output is in the pane; Stop ends it)").arg(remote),
                 [this](const CommandResult &) { afterFetch(); });
         });
 }
@@ -144,16 +145,19 @@ void RegistryUpdate::afterFetch()
         return;
     }
     // A detached head follows the remote's own default branch, as the remote names it.
-    git({QStringLiteral("ls-remote"), QStringLiteral("--symref"), QStringLiteral("--"), remote, QStringLiteral("HEAD")},
+    git({QStringLiteral("ls-remote"), QStringLiteral("--symref"), QStringLiteral("--"), remote,
+         QStringLiteral("HEAD")},
         tr("Finding %1's default branch…").arg(remote), [this](const CommandResult &result) {
             target.clear();
             for (const QString &line : result.lines) // "ref: refs/heads/master<TAB>HEAD"
                 if (line.startsWith(QLatin1String("ref: refs/heads/")))
-                    target = remote + QLatin1Char('/') + line.mid(16).section(QLatin1Char('\t'), 0, 0).trimmed();
+                    target =
+                        remote + QLatin1Char('/') + line.mid(16).section(QLatin1Char('\t'), 0, 0).trimmed();
             if (target.isEmpty()) {
-                emit refused(tr("HEAD is detached and %1's default branch is not known: check out a branch and update "
-                                "again. Nothing was changed.")
-                                 .arg(remote));
+                emit refused(
+                    tr("HEAD is detached and %1's default branch is not known: check out a branch and update "
+                       "again. Nothing was changed.")
+                        .arg(remote));
                 return;
             }
             compare();
@@ -171,11 +175,15 @@ void RegistryUpdate::compare()
                 return;
             }
             if (local > 0) {
-                emit refused((local == 1 ? tr("The clone cannot be fast-forwarded: it has a commit that %1 does not have.").arg(target)
-                                         : tr("The clone cannot be fast-forwarded: it has %1 commits that %2 does not have.")
-                                               .arg(local)
-                                               .arg(target))
-                             + QLatin1Char(' ') + tr("Merge or rebase it yourself if that is wanted. Nothing was changed."));
+                emit refused(
+                    (local == 1
+                         ? tr("The clone cannot be fast-forwarded: it has a commit that %1 does not have.")
+                               .arg(target)
+                         : tr("The clone cannot be fast-forwarded: it has %1 commits that %2 does not have.")
+                               .arg(local)
+                               .arg(target)) +
+                    QLatin1Char(' ') +
+                    tr("Merge or rebase it yourself if that is wanted. Nothing was changed."));
                 return;
             }
             if (upstream == 0) {
@@ -189,10 +197,12 @@ void RegistryUpdate::compare()
 
 void RegistryUpdate::preview(int commits)
 {
-    git({QStringLiteral("diff"), QStringLiteral("HEAD"), target, QStringLiteral("--"), QStringLiteral("versions/baseline.json")},
+    git({QStringLiteral("diff"), QStringLiteral("HEAD"), target, QStringLiteral("--"),
+         QStringLiteral("versions/baseline.json")},
         tr("Reading what changes…"), [this, commits](const CommandResult &result) {
             // Without local changes to tracked files, the file on disk is HEAD's.
-            const Baseline before = parseBaseline(readFileBytes(QDir(toolRoot).filePath(QStringLiteral("versions/baseline.json"))));
+            const Baseline before = parseBaseline(
+                readFileBytes(QDir(toolRoot).filePath(QStringLiteral("versions/baseline.json"))));
             emit previewReady(registryPreview(before, parseBaselineDiff(result.lines), installed, commits));
         });
 }
@@ -209,18 +219,22 @@ void RegistryUpdate::update()
         return;
     }
     // Detached: the branch it follows, created there, or moved there when it only lags behind.
-    const QString branch = target.section(QLatin1Char('/'), 1, -1); // "origin/release/2025" names release/2025
-    git({QStringLiteral("for-each-ref"), QStringLiteral("--format=%(refname)"), QStringLiteral("refs/heads/") + branch},
+    const QString branch =
+        target.section(QLatin1Char('/'), 1, -1); // "origin/release/2025" names release/2025
+    git({QStringLiteral("for-each-ref"), QStringLiteral("--format=%(refname)"),
+         QStringLiteral("refs/heads/") + branch},
         tr("Updating…"), [this, branch](const CommandResult &exists) {
             if (exists.lines.join(QString()).trimmed().isEmpty()) {
                 git({QStringLiteral("checkout"), QStringLiteral("--track"), target}, tr("Updating…"),
                     [this](const CommandResult &) { finishUpdate(); });
                 return;
             }
-            git({QStringLiteral("rev-list"), QStringLiteral("--count"), target + QStringLiteral("..") + branch},
+            git({QStringLiteral("rev-list"), QStringLiteral("--count"),
+                 target + QStringLiteral("..") + branch},
                 tr("Updating…"), [this, branch](const CommandResult &ahead) {
                     if (ahead.lines.value(0).trimmed() != QLatin1String("0")) {
-                        emit refused(tr("The branch %1 has commits that %2 does not have: it cannot be fast-forwarded. "
+                        emit refused(tr("The branch %1 has commits that %2 does not have: it cannot be "
+                                        "fast-forwarded. "
                                         "Nothing was changed.")
                                          .arg(branch, target));
                         return;
@@ -241,8 +255,10 @@ void RegistryUpdate::finishUpdate()
             const QString line = result.lines.value(0).trimmed();
             const QString commit = line.section(QLatin1Char(' '), 0, 0);
             // The header shows where the clone stands now.
-            const QString branch = state.branch.isEmpty() ? target.section(QLatin1Char('/'), 1, -1) : state.branch;
-            emit stateKnown(commit, line.section(QLatin1Char(' '), 1), branch, state.upstream.isEmpty() ? target : state.upstream);
+            const QString branch =
+                state.branch.isEmpty() ? target.section(QLatin1Char('/'), 1, -1) : state.branch;
+            emit stateKnown(commit, line.section(QLatin1Char(' '), 1), branch,
+                            state.upstream.isEmpty() ? target : state.upstream);
             emit updated(commit);
             checkToolRelease();
         });
@@ -253,8 +269,8 @@ void RegistryUpdate::afterStoppedUpdate()
     updating = false;
     // The git that was stopped held the index's lock; left behind, it would refuse every git after it.
     QFile::remove(QDir(toolRoot).filePath(QStringLiteral(".git/index.lock")));
-    git(statusArguments(),
-        tr("Looking at what the stopped update left…"), [this](const CommandResult &result) {
+    git(statusArguments(), tr("Looking at what the stopped update left…"),
+        [this](const CommandResult &result) {
             const GitBranchState left = parseGitStatus(result.lines);
             const bool moved = left.commit != headBefore;
             if (left.changed.isEmpty()) {
@@ -262,8 +278,9 @@ void RegistryUpdate::afterStoppedUpdate()
                     emit refused(tr("Stopped. Nothing was changed by the update."));
                     return;
                 }
-                emit progress(tr("Stopped, but git had already moved the clone to %1: the update is complete.")
-                                  .arg(left.commit.left(10)));
+                emit progress(
+                    tr("Stopped, but git had already moved the clone to %1: the update is complete.")
+                        .arg(left.commit.left(10)));
                 finishUpdate();
                 return;
             }
@@ -272,48 +289,50 @@ void RegistryUpdate::afterStoppedUpdate()
             if (left.changed.size() > named)
                 files = tr("%1 and %2 more").arg(files).arg(left.changed.size() - named);
             if (moved)
-                emit interrupted(tr("Stopped while git updated the files: HEAD moved from %1 to %2, and %3 tracked "
-                                    "files still differ from it (%4). Repair writes HEAD's files (git checkout HEAD -- .), "
-                                    "which completes the update.")
-                                     .arg(headBefore.left(10), left.commit.left(10))
-                                     .arg(left.changed.size())
-                                     .arg(files));
+                emit interrupted(
+                    tr("Stopped while git updated the files: HEAD moved from %1 to %2, and %3 tracked "
+                       "files still differ from it (%4). Repair writes HEAD's files (git checkout HEAD -- "
+                       ".), "
+                       "which completes the update.")
+                        .arg(headBefore.left(10), left.commit.left(10))
+                        .arg(left.changed.size())
+                        .arg(files));
             else
-                emit interrupted(tr("Stopped while git updated the files: HEAD is still at %1, but %2 tracked files "
-                                    "were changed (%3). Repair writes HEAD's files back (git checkout HEAD -- .): the "
-                                    "clone is then as it was before the update.")
-                                     .arg(headBefore.left(10))
-                                     .arg(left.changed.size())
-                                     .arg(files));
+                emit interrupted(
+                    tr("Stopped while git updated the files: HEAD is still at %1, but %2 tracked files "
+                       "were changed (%3). Repair writes HEAD's files back (git checkout HEAD -- .): the "
+                       "clone is then as it was before the update.")
+                        .arg(headBefore.left(10))
+                        .arg(left.changed.size())
+                        .arg(files));
         });
 }
 
 void RegistryUpdate::repair()
 {
-    git({QStringLiteral("checkout"), QStringLiteral("HEAD"), QStringLiteral("--"), QStringLiteral(".")}, tr("Repairing…"),
-        [this](const CommandResult &) {
-            git(statusArguments(),
-                tr("Repairing…"), [this](const CommandResult &result) {
-                    const GitBranchState now = parseGitStatus(result.lines);
-                    if (!now.changed.isEmpty()) {
-                        emit interrupted(tr("Repair left %1 tracked files changed: look at git status in %2.")
-                                             .arg(now.changed.size())
-                                             .arg(QDir::toNativeSeparators(toolRoot)));
-                        return;
-                    }
-                    if (now.commit != headBefore) {
-                        finishUpdate();
-                        return;
-                    }
-                    emit refused(tr("Repaired: the clone is as it was before the update. Nothing was changed."));
-                });
+    git({QStringLiteral("checkout"), QStringLiteral("HEAD"), QStringLiteral("--"), QStringLiteral(".")},
+        tr("Repairing…"), [this](const CommandResult &) {
+            git(statusArguments(), tr("Repairing…"), [this](const CommandResult &result) {
+                const GitBranchState now = parseGitStatus(result.lines);
+                if (!now.changed.isEmpty()) {
+                    emit interrupted(tr("Repair left %1 tracked files changed: look at git status in %2.")
+                                         .arg(now.changed.size())
+                                         .arg(QDir::toNativeSeparators(toolRoot)));
+                    return;
+                }
+                if (now.commit != headBefore) {
+                    finishUpdate();
+                    return;
+                }
+                emit refused(tr("Repaired: the clone is as it was before the update. Nothing was changed."));
+            });
         });
 }
 
 void RegistryUpdate::checkToolRelease()
 {
-    const QString expected =
-        expectedToolRelease(readFileBytes(QDir(toolRoot).filePath(QStringLiteral("scripts/vcpkg-tool-metadata.txt"))));
+    const QString expected = expectedToolRelease(
+        readFileBytes(QDir(toolRoot).filePath(QStringLiteral("scripts/vcpkg-tool-metadata.txt"))));
     if (expected.isEmpty())
         return;
     const int asked = generation;
@@ -330,9 +349,10 @@ void RegistryUpdate::checkToolRelease()
 void RegistryUpdate::bootstrap()
 {
     const BootstrapCommand command = bootstrapCommand(toolRoot);
-    emit progress(tr("Running %1… (its output is in the pane; Stop ends it)").arg(QFileInfo(command.script).fileName()));
-    connect(runner->askProgram(Bootstrap, command.program, toolRoot, command.arguments), &CommandReply::finished, this,
-            [this](const CommandResult &result, CommandReply::End end) {
+    emit progress(tr("Running %1… (its output is in the pane; Stop ends it)")
+                      .arg(QFileInfo(command.script).fileName()));
+    connect(runner->askProgram(Bootstrap, command.program, toolRoot, command.arguments),
+            &CommandReply::finished, this, [this](const CommandResult &result, CommandReply::End end) {
                 if (end == CommandReply::End::Stopped)
                     emit bootstrapEnded(false, tr("Stopped."));
                 else if (end == CommandReply::End::NotRun || result.status.kind == ExitKind::NotStarted)

@@ -30,7 +30,8 @@ public:
 
 signals:
     // Where the clone stands: its commit, the commit's date, and what it follows.
-    void stateKnown(const QString &commit, const QString &date, const QString &branch, const QString &upstream);
+    void stateKnown(const QString &commit, const QString &date, const QString &branch,
+                    const QString &upstream);
     // What is being done now, in words.
     void progress(const QString &text);
     // Nothing was changed: why, and what to do.

@@ -2,8 +2,8 @@
 
 #include "common/PageForm.h"
 #include "registryupdate/RegistryUpdate.h"
-#include "runner/VCPKGProcess.h"
 #include "runner/SignalAdapters.h"
+#include "runner/VCPKGProcess.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -44,13 +44,15 @@ void UIRegistryUpdateDialogPrivate::setupUi(QDialog *dialog)
     verticalLayout->addWidget(label_step);
     treeWidget_changes = new QTreeWidget(dialog);
     treeWidget_changes->setObjectName(QStringLiteral("treeWidget_changes"));
-    treeWidget_changes->setHeaderLabels({UIRegistryUpdateDialog::tr("Port"), UIRegistryUpdateDialog::tr("Now"),
+    treeWidget_changes->setHeaderLabels({UIRegistryUpdateDialog::tr("Port"),
+                                         UIRegistryUpdateDialog::tr("Now"),
                                          UIRegistryUpdateDialog::tr("After the update")});
     verticalLayout->addWidget(treeWidget_changes, 1);
     label_summary = messageLabel(dialog, "label_summary");
     verticalLayout->addWidget(label_summary);
     auto *buttons = new QHBoxLayout;
-    button_bootstrap = rowButton(buttons, dialog, "button_bootstrap", UIRegistryUpdateDialog::tr("Run bootstrap-vcpkg"));
+    button_bootstrap =
+        rowButton(buttons, dialog, "button_bootstrap", UIRegistryUpdateDialog::tr("Run bootstrap-vcpkg"));
     buttons->addStretch(1);
     button_stop = rowButton(buttons, dialog, "button_stop", UIRegistryUpdateDialog::tr("Stop"));
     button_update = rowButton(buttons, dialog, "button_update", UIRegistryUpdateDialog::tr("Update"));
@@ -92,35 +94,40 @@ void UIRegistryUpdateDialogPrivate::showPreview(const RegistryPreview &preview)
     parts << (preview.commits == 1 ? UIRegistryUpdateDialog::tr("1 new commit")
                                    : UIRegistryUpdateDialog::tr("%1 new commits").arg(preview.commits));
     const int added = int(preview.added.size());
-    parts << (added == 1 ? UIRegistryUpdateDialog::tr("1 port added") : UIRegistryUpdateDialog::tr("%1 ports added").arg(added));
+    parts << (added == 1 ? UIRegistryUpdateDialog::tr("1 port added")
+                         : UIRegistryUpdateDialog::tr("%1 ports added").arg(added));
     const int changed = int(preview.changed.size());
     QString changes = changed == 1 ? UIRegistryUpdateDialog::tr("1 baseline changes")
                                    : UIRegistryUpdateDialog::tr("%1 baselines change").arg(changed);
     if (installedChanges > 0)
         changes += UIRegistryUpdateDialog::tr(", %1 of them installed").arg(installedChanges);
     parts << changes;
-    label_summary->setText(parts.join(QStringLiteral("; ")) + QLatin1Char('.') + QLatin1Char(' ')
-                           + UIRegistryUpdateDialog::tr("Update fast-forwards the clone; after it the lists are read again."));
+    label_summary->setText(
+        parts.join(QStringLiteral("; ")) + QLatin1Char('.') + QLatin1Char(' ') +
+        UIRegistryUpdateDialog::tr("Update fast-forwards the clone; after it the lists are read again."));
     label_step->clear();
     button_update->setEnabled(true);
     button_stop->setEnabled(false);
 }
 
-UIRegistryUpdateDialog::UIRegistryUpdateDialog(VCPKGProcess *runner, const QStringList &installedPorts, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIRegistryUpdateDialogPrivate)
+UIRegistryUpdateDialog::UIRegistryUpdateDialog(VCPKGProcess *runner, const QStringList &installedPorts,
+                                               QWidget *parent)
+    : QDialog(parent), d(new UIRegistryUpdateDialogPrivate)
 {
     d->q = this;
     d->setupUi(this);
     d->update = new RegistryUpdate(runner, this);
-    connect(d->update, &RegistryUpdate::stateKnown, this,
-            [this](const QString &commit, const QString &date, const QString &branch, const QString &upstream) {
-                d->label_registry->setText(
-                    branch.isEmpty()
-                        ? tr("The registry in %1 is at %2 (%3), HEAD detached.").arg(QDir::toNativeSeparators(d->update->root()), commit.left(10), date)
-                        : tr("The registry in %1 is at %2 (%3) on %4, following %5.")
-                              .arg(QDir::toNativeSeparators(d->update->root()), commit.left(10), date, branch, upstream));
-            });
+    connect(
+        d->update, &RegistryUpdate::stateKnown, this,
+        [this](const QString &commit, const QString &date, const QString &branch, const QString &upstream) {
+            d->label_registry->setText(
+                branch.isEmpty()
+                    ? tr("The registry in %1 is at %2 (%3), HEAD detached.")
+                          .arg(QDir::toNativeSeparators(d->update->root()), commit.left(10), date)
+                    : tr("The registry in %1 is at %2 (%3) on %4, following %5.")
+                          .arg(QDir::toNativeSeparators(d->update->root()), commit.left(10), date, branch,
+                               upstream));
+        });
     connect(d->update, &RegistryUpdate::progress, this, [this](const QString &text) {
         d->label_step->setText(text);
         d->button_stop->setEnabled(true);
@@ -141,24 +148,26 @@ UIRegistryUpdateDialog::UIRegistryUpdateDialog(VCPKGProcess *runner, const QStri
         d->label_step->setText(tr("The registry is at its upstream's newest commit: nothing to update."));
         d->button_stop->setEnabled(false);
     });
-    connect(d->update, &RegistryUpdate::previewReady, this, [this](const RegistryPreview &preview) {
-        d->showPreview(preview);
-    });
+    connect(d->update, &RegistryUpdate::previewReady, this,
+            [this](const RegistryPreview &preview) { d->showPreview(preview); });
     connect(d->update, &RegistryUpdate::updated, this, [this](const QString &commit) {
-        d->label_step->setText(tr("Updated: the registry is at %1. The lists are read again; the installed page marks "
-                                  "what is now outdated.")
-                                   .arg(commit.left(10)));
+        d->label_step->setText(
+            tr("Updated: the registry is at %1. The lists are read again; the installed page marks "
+               "what is now outdated.")
+                .arg(commit.left(10)));
         d->button_update->setEnabled(false);
         d->button_stop->setEnabled(false);
         d->button_repair->hide();
         emit registryUpdated();
     });
-    connect(d->update, &RegistryUpdate::toolOutdated, this, [this](const QString &expected, const QString &have) {
-        d->label_summary->setText(tr("The registry expects vcpkg %1; the tool is %2. Run the root's bootstrap script "
-                                     "to fetch that release.")
-                                      .arg(expected, have));
-        d->button_bootstrap->show();
-    });
+    connect(d->update, &RegistryUpdate::toolOutdated, this,
+            [this](const QString &expected, const QString &have) {
+                d->label_summary->setText(
+                    tr("The registry expects vcpkg %1; the tool is %2. Run the root's bootstrap script "
+                       "to fetch that release.")
+                        .arg(expected, have));
+                d->button_bootstrap->show();
+            });
     connect(d->update, &RegistryUpdate::bootstrapEnded, this, [this](bool succeeded, const QString &message) {
         d->button_stop->setEnabled(false);
         d->label_step->setText(succeeded ? tr("The bootstrap script ended: the tool is replaced.")
@@ -180,6 +189,4 @@ UIRegistryUpdateDialog::UIRegistryUpdateDialog(VCPKGProcess *runner, const QStri
     d->update->start(installedPorts);
 }
 
-UIRegistryUpdateDialog::~UIRegistryUpdateDialog()
-{
-}
+UIRegistryUpdateDialog::~UIRegistryUpdateDialog() {}

@@ -13,7 +13,8 @@ class UIRegistryUpdateDialog : public QDialog
 {
     Q_OBJECT
 public:
-    UIRegistryUpdateDialog(VCPKGProcess *runner, const QStringList &installedPorts, QWidget *parent = nullptr);
+    UIRegistryUpdateDialog(VCPKGProcess *runner, const QStringList &installedPorts,
+                           QWidget *parent = nullptr);
     ~UIRegistryUpdateDialog() override;
 
 signals:

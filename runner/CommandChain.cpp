@@ -5,11 +5,7 @@
 
 #include <QStandardPaths>
 
-CommandChain::CommandChain(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
-{
-}
+CommandChain::CommandChain(VCPKGProcess *runner, QObject *parent) : QObject(parent), runner(runner) {}
 
 QString CommandChain::lastLines(const CommandResult &result, int count)
 {
@@ -29,16 +25,16 @@ void CommandChain::git(const QString &folder, const QStringList &arguments, cons
         return;
     }
     emit stepStarted(doing);
-    listen(runner->askProgram(Git, program, folder, arguments), doing, QStringLiteral("git ") + arguments.value(0),
-           std::move(next), onFailure);
+    listen(runner->askProgram(Git, program, folder, arguments), doing,
+           QStringLiteral("git ") + arguments.value(0), std::move(next), onFailure);
 }
 
-void CommandChain::tool(const QString &folder, CommandType type, const QStringList &arguments, const QString &doing,
-                        Next next, OnFailure onFailure)
+void CommandChain::tool(const QString &folder, CommandType type, const QStringList &arguments,
+                        const QString &doing, Next next, OnFailure onFailure)
 {
     emit stepStarted(doing);
-    listen(runner->askIn(folder, type, arguments), doing, QStringLiteral("vcpkg ") + commandWord(type), std::move(next),
-           onFailure);
+    listen(runner->askIn(folder, type, arguments), doing, QStringLiteral("vcpkg ") + commandWord(type),
+           std::move(next), onFailure);
 }
 
 void CommandChain::cancel()
@@ -52,13 +48,15 @@ void CommandChain::hold(std::shared_ptr<void> resource)
     held.push_back(std::move(resource));
 }
 
-void CommandChain::listen(CommandReply *reply, const QString &doing, const QString &name, Next next, OnFailure onFailure)
+void CommandChain::listen(CommandReply *reply, const QString &doing, const QString &name, Next next,
+                          OnFailure onFailure)
 {
     const int asked = generation;
     if (!held.empty())
         connect(reply, &CommandReply::finished, reply, [kept = held] { Q_UNUSED(kept) });
     connect(reply, &CommandReply::finished, this,
-            [this, asked, doing, name, next = std::move(next), onFailure](const CommandResult &result, CommandReply::End end) {
+            [this, asked, doing, name, next = std::move(next), onFailure](const CommandResult &result,
+                                                                          CommandReply::End end) {
                 if (asked != generation)
                     return;
                 QStringList output = result.lines;

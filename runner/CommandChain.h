@@ -22,15 +22,16 @@ public:
 
     using Next = std::function<void(const CommandResult &)>;
     enum class OnFailure { End, Continue };
-    // git with arguments in folder; Continue hands a failed result to next too (a question git answers by its exit code).
+    // git with arguments in folder; Continue hands a failed result to next too (a question git answers by its
+    // exit code).
     void git(const QString &folder, const QStringList &arguments, const QString &doing, Next next,
              OnFailure onFailure = OnFailure::End);
     // The tool's command of this type in folder.
-    void tool(const QString &folder, CommandType type, const QStringList &arguments, const QString &doing, Next next,
-              OnFailure onFailure = OnFailure::End);
+    void tool(const QString &folder, CommandType type, const QStringList &arguments, const QString &doing,
+              Next next, OnFailure onFailure = OnFailure::End);
     void cancel();
-    // Kept until every step started from now on (to the next cancel) has ended, even when the chain goes first:
-    // a scratch folder is not deleted under the git still writing into it.
+    // Kept until every step started from now on (to the next cancel) has ended, even when the chain goes
+    // first: a scratch folder is not deleted under the git still writing into it.
     void hold(std::shared_ptr<void> resource);
 
     // The last lines a command wrote, its error output too: what a failure says.
@@ -43,7 +44,8 @@ signals:
     void failed(const QString &reason);
 
 private:
-    void listen(class CommandReply *reply, const QString &doing, const QString &name, Next next, OnFailure onFailure);
+    void listen(class CommandReply *reply, const QString &doing, const QString &name, Next next,
+                OnFailure onFailure);
 
     VCPKGProcess *runner = nullptr;
     int generation = 0;

@@ -1,9 +1,6 @@
 #include "runner/CommandReply.h"
 
-CommandReply::CommandReply(QObject *parent)
-    : QObject(parent)
-{
-}
+CommandReply::CommandReply(QObject *parent) : QObject(parent) {}
 
 void CommandReply::finish(const CommandResult &result, End end)
 {

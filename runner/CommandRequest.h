@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runner/EnvironmentValue.h"
 #include "runner/CommandType.h"
+#include "runner/EnvironmentValue.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -19,8 +19,8 @@ struct CommandRequest
     QProcessEnvironment environment;
     EnvironmentValue forBuilding;    // given to a command that builds (where it restores from and stores to)
     EnvironmentValue forDownloading; // given to a command that downloads (the mirrors it fetches through)
-    bool followUp = false;  // queued by a listener while a batch was handed out
-    int toolGeneration = 0; // which choice of tool it was asked under
-    quint64 replyId = 0;    // 0: nobody waits for its own answer
+    bool followUp = false;           // queued by a listener while a batch was handed out
+    int toolGeneration = 0;          // which choice of tool it was asked under
+    quint64 replyId = 0;             // 0: nobody waits for its own answer
     // A dry run is one whose arguments hold "--dry-run": nothing else needs saying.
 };

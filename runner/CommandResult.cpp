@@ -40,18 +40,24 @@ QString closingLine(const CommandResult &result)
     case ExitKind::Succeeded:
         return QString();
     case ExitKind::Failed:
-        return QCoreApplication::translate("CommandResult", "%1 failed (exit code %2)").arg(command).arg(s.code);
+        return QCoreApplication::translate("CommandResult", "%1 failed (exit code %2)")
+            .arg(command)
+            .arg(s.code);
     case ExitKind::Signalled:
-        return QCoreApplication::translate("CommandResult", "%1 was stopped (signal %2)").arg(command).arg(s.code);
+        return QCoreApplication::translate("CommandResult", "%1 was stopped (signal %2)")
+            .arg(command)
+            .arg(s.code);
     case ExitKind::NotStarted:
-        return QCoreApplication::translate("CommandResult", "%1 could not be started: %2").arg(command, s.reason);
+        return QCoreApplication::translate("CommandResult", "%1 could not be started: %2")
+            .arg(command, s.reason);
     }
     return QString();
 }
 
 QString failureSummary(const CommandResult &result)
 {
-    return QCoreApplication::translate("CommandResult", "%1 failed").arg(wordAndArguments(result.type, result.arguments));
+    return QCoreApplication::translate("CommandResult", "%1 failed")
+        .arg(wordAndArguments(result.type, result.arguments));
 }
 
 QString batchFailureText(const QList<CommandResult> &failures)
@@ -61,7 +67,8 @@ QString batchFailureText(const QList<CommandResult> &failures)
     const QString first = failureSummary(failures.first());
     if (failures.size() == 1)
         return first;
-    return QCoreApplication::translate("CommandResult", "%1 (and %n more)", nullptr, int(failures.size() - 1)).arg(first);
+    return QCoreApplication::translate("CommandResult", "%1 (and %n more)", nullptr, int(failures.size() - 1))
+        .arg(first);
 }
 
 QString toolMessage(const QStringList &lines, const CommandStatus &status)
@@ -117,20 +124,23 @@ QStringList downloadsSaid(const QStringList &lines)
     QStringList said;
     for (const DownloadOrigin &origin : origins)
         if (asked)
-            said << (origin.package.isEmpty() ? QString() : portOf(origin.package) + QStringLiteral(": ")) + downloadOriginText(origin);
+            said << (origin.package.isEmpty() ? QString() : portOf(origin.package) + QStringLiteral(": ")) +
+                        downloadOriginText(origin);
     return said;
 }
 
 QString batchOutcomeText(const BatchSummary &summary)
 {
     if (!summary.toolProblem.isEmpty())
-        return QCoreApplication::translate("CommandResult", "vcpkg could not be started: %1").arg(summary.toolProblem);
+        return QCoreApplication::translate("CommandResult", "vcpkg could not be started: %1")
+            .arg(summary.toolProblem);
     const QList<PackageOutcome> &packages = summary.packages;
     QHash<int, int> counts;
     for (const PackageOutcome &p : packages)
         ++counts[p.state];
-    const bool partial = counts.value(PackageOutcome::Failed) || counts.value(PackageOutcome::Stopped)
-                      || counts.value(PackageOutcome::NotReached) || counts.value(PackageOutcome::RemovedNotReinstalled);
+    const bool partial = counts.value(PackageOutcome::Failed) || counts.value(PackageOutcome::Stopped) ||
+                         counts.value(PackageOutcome::NotReached) ||
+                         counts.value(PackageOutcome::RemovedNotReinstalled);
     QStringList parts;
     // Installed and removed names in brackets, the rest after a colon:
     // "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib".
@@ -156,9 +166,11 @@ QString batchOutcomeText(const BatchSummary &summary)
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 removed, not reinstalled"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 downloaded")};
-        QString single = QCoreApplication::translate("CommandResult", words[p.state]).arg(p.package) + originText(p.origin);
+        QString single = QCoreApplication::translate("CommandResult", words[p.state]).arg(p.package) +
+                         originText(p.origin);
         if (p.state == PackageOutcome::Failed && summary.causes.size() == 1)
-            single = QCoreApplication::translate("CommandResult", "%1 failed: %2").arg(p.package, causeText(summary.causes.first()));
+            single = QCoreApplication::translate("CommandResult", "%1 failed: %2")
+                         .arg(p.package, causeText(summary.causes.first()));
         return (QStringList(single) + summary.downloads + summary.cacheWarnings).join(QStringLiteral("; "));
     }
     // After a failure or a Stop what did get in is named too.
@@ -168,7 +180,8 @@ QString batchOutcomeText(const BatchSummary &summary)
     part(PackageOutcome::Failed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n failed"), true);
     part(PackageOutcome::Stopped, QT_TRANSLATE_NOOP("VCPKGProcess", "%n stopped"), true);
     part(PackageOutcome::NotReached, QT_TRANSLATE_NOOP("VCPKGProcess", "%n not reached"), true);
-    part(PackageOutcome::RemovedNotReinstalled, QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed, not reinstalled"), true);
+    part(PackageOutcome::RemovedNotReinstalled,
+         QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed, not reinstalled"), true);
     part(PackageOutcome::Downloaded, QT_TRANSLATE_NOOP("VCPKGProcess", "%n downloaded"), false);
     int restored = 0;
     for (const PackageOutcome &p : packages)
@@ -199,9 +212,11 @@ bool isAnsweredByDesign(CommandType type, const QStringList &lines, const Comman
         return false;
     // The versions check exits 1 when it names problems: they are what was asked for.
     if (type == VerifyVersions)
-        return std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) { return line.contains(QLatin1String(": error: ")); });
+        return std::any_of(lines.cbegin(), lines.cend(),
+                           [](const QString &line) { return line.contains(QLatin1String(": error: ")); });
     // A dry run that would rebuild exits 1 and still states its plan.
-    if (type != InstallPlan && type != UpgradePlan && type != RemovePlan && type != ProjectInstallPlan && type != ExportPlan)
+    if (type != InstallPlan && type != UpgradePlan && type != RemovePlan && type != ProjectInstallPlan &&
+        type != ExportPlan)
         return false;
     for (const QString &line : lines)
         if (line.startsWith(QLatin1String("The following packages ")))
@@ -215,7 +230,8 @@ QString doneText(CommandType type, const QStringList &lines, const CommandStatus
         return QString();
     switch (type) {
     case ProjectAdd:
-        return QCoreApplication::translate("CommandResult", "%1 added to vcpkg.json").arg(status.arguments.value(1));
+        return QCoreApplication::translate("CommandResult", "%1 added to vcpkg.json")
+            .arg(status.arguments.value(1));
     case ProjectBaseline:
         for (const QString &line : lines) {
             // "updated registry '…': baseline '' -> '127402f…'"
@@ -224,25 +240,28 @@ QString doneText(CommandType type, const QStringList &lines, const CommandStatus
                 return QCoreApplication::translate("CommandResult", "baseline \u2192 %1")
                     .arg(line.mid(arrow + 6).section(QLatin1Char('\''), 0, 0));
             if (line.contains(QLatin1String("not updated")))
-                return QCoreApplication::translate("CommandResult", "the baseline is already the newest: nothing changed");
+                return QCoreApplication::translate("CommandResult",
+                                                   "the baseline is already the newest: nothing changed");
             if (line.contains(QLatin1String("--add-initial-baseline")))
-                return QCoreApplication::translate("CommandResult", "vcpkg.json has no baseline: nothing changed");
+                return QCoreApplication::translate("CommandResult",
+                                                   "vcpkg.json has no baseline: nothing changed");
         }
         return QString();
     case Export:
         for (const QString &line : lines) {
             // "Zip archive exported at: <path>", "Created nupkg: <path>"
             const int at = line.indexOf(QLatin1String(" exported at: "));
-            const QString written = at >= 0 ? line.mid(at + 14)
-                                  : line.startsWith(QLatin1String("Created nupkg: ")) ? line.mid(15)
-                                                                                      : QString();
+            const QString written = at >= 0                                             ? line.mid(at + 14)
+                                    : line.startsWith(QLatin1String("Created nupkg: ")) ? line.mid(15)
+                                                                                        : QString();
             if (!written.isEmpty())
                 return QCoreApplication::translate("CommandResult", "exported to %1")
                     .arg(written.trimmed().remove(QLatin1Char('"')));
         }
         return QString();
     case Integrate:
-        return QCoreApplication::translate("CommandResult", "vcpkg integrate %1 done").arg(status.arguments.value(0));
+        return QCoreApplication::translate("CommandResult", "vcpkg integrate %1 done")
+            .arg(status.arguments.value(0));
     default:
         return QString();
     }

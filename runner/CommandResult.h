@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runner/CommandType.h"
 #include "formats/FailureCause.h"
+#include "runner/CommandType.h"
 #include "runner/PackageOutcome.h"
 
 #include <QList>
@@ -20,7 +20,7 @@ enum class ExitKind : int {
 struct CommandStatus
 {
     ExitKind kind = ExitKind::Succeeded;
-    int code = 0;   // the exit code, or the signal's number
+    int code = 0;      // the exit code, or the signal's number
     QString reason;    // why it could not be started
     QString errorText; // what it wrote to standard error
     bool stoppedByUser = false;
@@ -49,7 +49,7 @@ struct CommandResult
     QStringList arguments; // the words after the command word
     QStringList lines;     // its standard output, split at line feeds
     CommandStatus status;
-    bool followUp = false; // queued by the program while a batch was handed out
+    bool followUp = false;      // queued by the program while a batch was handed out
     QList<FailureCause> causes; // of its failed packages
 };
 
@@ -64,7 +64,7 @@ enum class OutputKind : int {
 // The end of a batch: what failed in it, what became of each package, and how long it took.
 struct BatchSummary
 {
-    QList<CommandResult> failures; // without their lines
+    QList<CommandResult> failures;  // without their lines
     QList<PackageOutcome> packages; // of the batch's installs, upgrades and removals, in order
     QStringList done;               // what other commands the user asked for did, in words
     QString toolProblem;            // why the tool could not be started, when it could not

@@ -1,6 +1,6 @@
 #include "runner/CommandType.h"
 
-const char *const commandWords[8] = {"version", "list", "search", "install",
+const char *const commandWords[8] = {"version", "list", "search",    "install",
                                      "remove",  "help", "integrate", "log"};
 
 QString commandWord(CommandType type)

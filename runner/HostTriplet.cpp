@@ -17,7 +17,8 @@ QString defaultTriplet(const QString &environmentValue, const QString &cpuArchit
         architecture = cpuArchitecture;
     else
         return QString();
-    if (system == QLatin1String("linux") || system == QLatin1String("windows") || system == QLatin1String("freebsd"))
+    if (system == QLatin1String("linux") || system == QLatin1String("windows") ||
+        system == QLatin1String("freebsd"))
         return architecture + QLatin1Char('-') + system;
     if (system == QLatin1String("darwin"))
         return architecture + QStringLiteral("-osx");
@@ -38,14 +39,18 @@ QString tripletHostProblem(const QString &triplet, const QString &hostKernel)
     const bool windowsHost = hostKernel == QLatin1String("winnt");
     const bool appleHost = hostKernel == QLatin1String("darwin");
     // MinGW triplets cross-compile with GCC: they need no Visual Studio.
-    const bool visualStudio = (parts.contains(QLatin1String("windows")) || parts.contains(QLatin1String("uwp")))
-                              && !parts.contains(QLatin1String("mingw"));
+    const bool visualStudio =
+        (parts.contains(QLatin1String("windows")) || parts.contains(QLatin1String("uwp"))) &&
+        !parts.contains(QLatin1String("mingw"));
     if (visualStudio && !windowsHost)
-        return QCoreApplication::translate("HostTriplet", "Windows triplets need Visual Studio, which runs on Windows only");
+        return QCoreApplication::translate("HostTriplet",
+                                           "Windows triplets need Visual Studio, which runs on Windows only");
     if ((parts.contains(QLatin1String("osx")) || parts.contains(QLatin1String("ios"))) && !appleHost)
-        return QCoreApplication::translate("HostTriplet", "macOS and iOS triplets need Apple's tools, which run on macOS only");
+        return QCoreApplication::translate(
+            "HostTriplet", "macOS and iOS triplets need Apple's tools, which run on macOS only");
     if (parts.contains(QLatin1String("linux")) && windowsHost)
-        return QCoreApplication::translate("HostTriplet", "Linux triplets build on Linux (or in WSL), not on Windows itself");
+        return QCoreApplication::translate(
+            "HostTriplet", "Linux triplets build on Linux (or in WSL), not on Windows itself");
     return QString();
 }
 

@@ -13,15 +13,15 @@ class Utf8StreamDecoder
 {
 public:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QString decode(const QByteArray &bytes) { return decoder.decode(bytes); }
+    QString decode(const QByteArray &bytes)
+    {
+        return decoder.decode(bytes);
+    }
 
 private:
     QStringDecoder decoder{QStringDecoder::Utf8};
 #else
-    Utf8StreamDecoder()
-        : decoder(QTextCodec::codecForName("UTF-8")->makeDecoder())
-    {
-    }
+    Utf8StreamDecoder() : decoder(QTextCodec::codecForName("UTF-8")->makeDecoder()) {}
     QString decode(const QByteArray &bytes)
     {
         // Qt 5's decoder ends its text at a NUL: each one is put back by hand.
@@ -39,10 +39,7 @@ private:
 #endif
 };
 
-OutputCollector::OutputCollector()
-    : decoder(new Utf8StreamDecoder)
-{
-}
+OutputCollector::OutputCollector() : decoder(new Utf8StreamDecoder) {}
 
 OutputCollector::~OutputCollector() = default;
 

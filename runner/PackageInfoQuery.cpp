@@ -5,11 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-PackageInfoQuery::PackageInfoQuery(VCPKGProcess *runner, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
-{
-}
+PackageInfoQuery::PackageInfoQuery(VCPKGProcess *runner, QObject *parent) : QObject(parent), runner(runner) {}
 
 PackageInfoQuery::~PackageInfoQuery()
 {
@@ -41,7 +37,8 @@ void PackageInfoQuery::start(const Request &request)
     }
     if (!process) {
         process = new QProcess(this);
-        connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, [this] { finished(); });
+        connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+                [this] { finished(); });
         connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart)
                 finished();
@@ -53,7 +50,8 @@ void PackageInfoQuery::start(const Request &request)
     arguments << request.names;
     process->setProgram(program);
     process->setArguments(arguments);
-    process->setWorkingDirectory(request.folder.isEmpty() ? QFileInfo(program).absolutePath() : request.folder);
+    process->setWorkingDirectory(request.folder.isEmpty() ? QFileInfo(program).absolutePath()
+                                                          : request.folder);
     process->setProcessEnvironment(runner->toolEnvironment());
     running = true;
     process->start(QIODevice::ReadOnly);

@@ -1,10 +1,10 @@
 #include "runner/PackageOutcome.h"
 
 #include "formats/PackageSpec.h"
-#include "formats/SourceValue.h"
-#include "runner/CommandResult.h"
 #include "formats/PlanLine.h"
 #include "formats/ProgressLine.h"
+#include "formats/SourceValue.h"
+#include "runner/CommandResult.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -65,7 +65,7 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
     QSet<QString> takenOut, installing;
     int restored = 0;
     bool cacheRead = false; // the tool looked in a binary cache before it built
-    QString current; // the package the tool works on
+    QString current;        // the package the tool works on
     enum Section { None, Build, Already, Removal } section = None;
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -175,7 +175,7 @@ QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines
         }
         if (outcome.state == PackageOutcome::Installed)
             outcome.origin = built.contains(key) ? PackageOutcome::Built
-                           : restored > 0        ? PackageOutcome::Restored
+                             : restored > 0      ? PackageOutcome::Restored
                                                  : PackageOutcome::OriginUnknown;
         outcome.cacheInUse = cacheRead;
         outcomes.append(outcome);
@@ -195,7 +195,8 @@ QStringList cacheWarnings(const QStringList &lines, const CommandStatus &status)
         if (curl.isEmpty() && line.startsWith(QLatin1String("warning: curl operation failed")))
             curl = line.mid(9).trimmed();
         // "Completed submission of tinyport2:x64-linux@2.1.0 to 0 binary cache(s) in 10.3 ms (1/1)"
-        if (line.startsWith(QLatin1String("Completed submission of ")) && line.contains(QLatin1String(" to 0 binary cache(s)")))
+        if (line.startsWith(QLatin1String("Completed submission of ")) &&
+            line.contains(QLatin1String(" to 0 binary cache(s)")))
             notStored = true;
     }
     if (curl.isEmpty() && !notStored && upload.isEmpty())
@@ -204,8 +205,10 @@ QStringList cacheWarnings(const QStringList &lines, const CommandStatus &status)
     const QString which = names.isEmpty() ? QCoreApplication::translate("PackageOutcome", "a binary cache")
                                           : names.join(QStringLiteral(", "));
     if (!curl.isEmpty())
-        return {QCoreApplication::translate("PackageOutcome", "warning: %1 could not be reached (%2)").arg(which, curl)};
+        return {QCoreApplication::translate("PackageOutcome", "warning: %1 could not be reached (%2)")
+                    .arg(which, curl)};
     if (!upload.isEmpty())
-        return {QCoreApplication::translate("PackageOutcome", "warning: %1 did not take the build (%2)").arg(which, upload)};
+        return {QCoreApplication::translate("PackageOutcome", "warning: %1 did not take the build (%2)")
+                    .arg(which, upload)};
     return {QCoreApplication::translate("PackageOutcome", "warning: %1 did not take the build").arg(which)};
 }

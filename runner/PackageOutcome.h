@@ -18,10 +18,10 @@ struct PackageOutcome
         AlreadyInstalled,
         Removed,
         Failed,
-        Stopped,    // being built or removed when the user stopped it
-        NotReached, // after a failure or a Stop
+        Stopped,               // being built or removed when the user stopped it
+        NotReached,            // after a failure or a Stop
         RemovedNotReinstalled, // a rebuild took it out and did not get to put it back
-        Downloaded, // `install --only-downloads` fetched its sources
+        Downloaded,            // `install --only-downloads` fetched its sources
     };
     // Where an installed package came from, when the tool said.
     enum Origin { OriginUnknown, Built, Restored };
@@ -39,7 +39,8 @@ struct PackageOutcome
 
 // The packages of one finished command, in the order the tool planned them;
 // empty for commands that install and remove nothing.
-QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines, const CommandStatus &status);
+QList<PackageOutcome> packageOutcomes(CommandType type, const QStringList &lines,
+                                      const CommandStatus &status);
 
 // Binary caches that could not be reached or did not take a build, naming
 // the command's configured sources: warnings, not failures.

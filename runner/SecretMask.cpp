@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-SecretMask::SecretMask(QStringList list)
-    : secrets(std::move(list))
+SecretMask::SecretMask(QStringList list) : secrets(std::move(list))
 {
     secrets.removeAll(QString());
     // The longest first: a secret that holds another is masked whole.
-    std::sort(secrets.begin(), secrets.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    std::sort(secrets.begin(), secrets.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
 }
 
 QString SecretMask::mask(QString text) const

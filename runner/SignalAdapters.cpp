@@ -22,7 +22,6 @@ void onTextEdited(QLineEdit *edit, std::function<void(const QString &)> f)
 void onCurrentIndexChanged(QComboBox *box, std::function<void(const QString &)> f)
 {
     // The text form of the signal is deprecated; the text of the new index is the same value.
-    QObject::connect(
-        box, QOverload<int>::of(&QComboBox::currentIndexChanged), box,
-        [box, f = std::move(f)](int index) { f(box->itemText(index)); });
+    QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), box,
+                     [box, f = std::move(f)](int index) { f(box->itemText(index)); });
 }

@@ -13,8 +13,14 @@
 #ifdef TARNWICK_TSAN
 extern "C" void __tsan_acquire(void *addr);
 extern "C" void __tsan_release(void *addr);
-inline void tsanAcquire(const void *addr) { __tsan_acquire(const_cast<void *>(addr)); }
-inline void tsanRelease(const void *addr) { __tsan_release(const_cast<void *>(addr)); }
+inline void tsanAcquire(const void *addr)
+{
+    __tsan_acquire(const_cast<void *>(addr));
+}
+inline void tsanRelease(const void *addr)
+{
+    __tsan_release(const_cast<void *>(addr));
+}
 #else
 inline void tsanAcquire(const void *) {}
 inline void tsanRelease(const void *) {}

@@ -27,11 +27,20 @@ QString findInPath(const QString &program, const QString &pathValue)
 
 QStringList knownTerminals()
 {
-    return {QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"), QStringLiteral("konsole"),
-            QStringLiteral("xfce4-terminal"), QStringLiteral("mate-terminal"), QStringLiteral("lxterminal"),
-            QStringLiteral("qterminal"), QStringLiteral("tilix"), QStringLiteral("terminator"),
-            QStringLiteral("kitty"), QStringLiteral("alacritty"), QStringLiteral("foot"),
-            QStringLiteral("urxvt"), QStringLiteral("xterm")};
+    return {QStringLiteral("x-terminal-emulator"),
+            QStringLiteral("gnome-terminal"),
+            QStringLiteral("konsole"),
+            QStringLiteral("xfce4-terminal"),
+            QStringLiteral("mate-terminal"),
+            QStringLiteral("lxterminal"),
+            QStringLiteral("qterminal"),
+            QStringLiteral("tilix"),
+            QStringLiteral("terminator"),
+            QStringLiteral("kitty"),
+            QStringLiteral("alacritty"),
+            QStringLiteral("foot"),
+            QStringLiteral("urxvt"),
+            QStringLiteral("xterm")};
 }
 
 QString findTerminal(const QString &pathValue, const QString &terminalVariable)

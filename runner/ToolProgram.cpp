@@ -13,7 +13,8 @@ QString toolProgramName()
 
 QString echoLine(const QString &word, const QStringList &args, const QString &environment)
 {
-    return QStringLiteral("> %1%2 %3 %4").arg(environment, toolProgramName(), word, args.join(QLatin1Char(' ')));
+    return QStringLiteral("> %1%2 %3 %4")
+        .arg(environment, toolProgramName(), word, args.join(QLatin1Char(' ')));
 }
 
 QString otherEchoLine(const QString &program, const QStringList &args)

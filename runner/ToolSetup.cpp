@@ -1,16 +1,13 @@
 #include "runner/ToolSetup.h"
 
-#include "runner/VCPKGProcess.h"
 #include "formats/VersionText.h"
+#include "runner/VCPKGProcess.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 ToolSetup::ToolSetup(VCPKGProcess *runner, const QString &startupPath, QObject *parent)
-    : QObject(parent)
-    , runner(runner)
-    , startupPath(startupPath)
-    , slowTimer(new QTimer(this))
+    : QObject(parent), runner(runner), startupPath(startupPath), slowTimer(new QTimer(this))
 {
     slowTimer->setSingleShot(true);
     slowTimer->setInterval(slowAnswerMs);
@@ -37,7 +34,8 @@ void ToolSetup::apply(const QString &path)
             emit accepted(path);
             return;
         }
-        runner->refuseTool(path, tr("%1 did not answer `version` as vcpkg does").arg(QDir::toNativeSeparators(path)));
+        runner->refuseTool(
+            path, tr("%1 did not answer `version` as vcpkg does").arg(QDir::toNativeSeparators(path)));
         emit refused(path);
     });
     slowTimer->start();

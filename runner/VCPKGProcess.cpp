@@ -1,8 +1,8 @@
 #include "runner/VCPKGProcess.h"
 
-#include "runner/OutputCollector.h"
 #include "formats/PackageSpec.h"
 #include "formats/ProgressLine.h"
+#include "runner/OutputCollector.h"
 #include "runner/SecretMask.h"
 #include "runner/ThreadSanitizer.h"
 #include "runner/ToolProcess.h"
@@ -12,12 +12,12 @@
 #include "formats/PackageSpec.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QMetaObject>
-#include <QDir>
-#include <algorithm>
-#include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 
 namespace {
 VCPKGProcess *runnerInstance = nullptr;
@@ -26,8 +26,7 @@ VCPKGProcess *runnerInstance = nullptr;
 class Locker
 {
 public:
-    explicit Locker(QMutex *mutex)
-        : mutex(mutex)
+    explicit Locker(QMutex *mutex) : mutex(mutex)
     {
         mutex->lock();
         tsanAcquire(mutex);
@@ -68,7 +67,8 @@ QString toolFileProblem(const QString &program)
         return QCoreApplication::translate("VCPKGProcess", "the file %1 no longer exists")
             .arg(QDir::toNativeSeparators(program));
     if (!info.isFile() || !info.isExecutable())
-        return QCoreApplication::translate("VCPKGProcess", "%1 is not executable").arg(QDir::toNativeSeparators(program));
+        return QCoreApplication::translate("VCPKGProcess", "%1 is not executable")
+            .arg(QDir::toNativeSeparators(program));
     return QString();
 }
 
@@ -96,10 +96,7 @@ void runWorker(VCPKGProcessPrivate *worker)
 }
 } // namespace
 
-VCPKGProcessPrivate::VCPKGProcessPrivate(VCPKGProcess *owner)
-    : q(owner)
-{
-}
+VCPKGProcessPrivate::VCPKGProcessPrivate(VCPKGProcess *owner) : q(owner) {}
 
 void VCPKGProcessPrivate::workerLoop()
 {
@@ -157,11 +154,23 @@ void VCPKGProcessPrivate::runNotice()
 namespace {
 // What git reads to find its repository elsewhere than its working folder: an
 // inherited one would point it at another clone.
-const char *const gitRepositoryVariables[] = {
-    "GIT_DIR", "GIT_WORK_TREE", "GIT_IMPLICIT_WORK_TREE", "GIT_INDEX_FILE", "GIT_OBJECT_DIRECTORY",
-    "GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_COMMON_DIR", "GIT_CONFIG", "GIT_CONFIG_PARAMETERS", "GIT_CONFIG_COUNT",
-    "GIT_GRAFT_FILE", "GIT_NO_REPLACE_OBJECTS", "GIT_REPLACE_REF_BASE", "GIT_PREFIX", "GIT_INTERNAL_SUPER_PREFIX",
-    "GIT_SHALLOW_FILE", "GIT_NAMESPACE"};
+const char *const gitRepositoryVariables[] = {"GIT_DIR",
+                                              "GIT_WORK_TREE",
+                                              "GIT_IMPLICIT_WORK_TREE",
+                                              "GIT_INDEX_FILE",
+                                              "GIT_OBJECT_DIRECTORY",
+                                              "GIT_ALTERNATE_OBJECT_DIRECTORIES",
+                                              "GIT_COMMON_DIR",
+                                              "GIT_CONFIG",
+                                              "GIT_CONFIG_PARAMETERS",
+                                              "GIT_CONFIG_COUNT",
+                                              "GIT_GRAFT_FILE",
+                                              "GIT_NO_REPLACE_OBJECTS",
+                                              "GIT_REPLACE_REF_BASE",
+                                              "GIT_PREFIX",
+                                              "GIT_INTERNAL_SUPER_PREFIX",
+                                              "GIT_SHALLOW_FILE",
+                                              "GIT_NAMESPACE"};
 
 // The environment the request runs in: the tool's, with the caches it is given.
 QProcessEnvironment environmentFor(const CommandRequest &entry)
@@ -200,10 +209,7 @@ QStringList secretsOf(const CommandRequest &entry)
 struct VCPKGProcessPrivate::RunningOutput
 {
     RunningOutput(VCPKGProcessPrivate *d, ToolProcess &process, const QStringList &secrets)
-        : d(d)
-        , process(process)
-        , outputMask(secrets)
-        , errorMask(secrets)
+        : d(d), process(process), outputMask(secrets), errorMask(secrets)
     {
     }
 
@@ -290,16 +296,20 @@ bool VCPKGProcessPrivate::runProcess(const CommandRequest &entry, CommandResult 
     ToolProcess process;
     ProcessGroup group;
     RunningOutput output(this, process, secretsOf(entry));
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&output] { output.forwardOutput(); });
-    QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&output] { output.forwardErrors(); });
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+                     [&output] { output.forwardOutput(); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process,
+                     [&output] { output.forwardErrors(); });
 
     // The tool it was asked of, as it was then: a tool chosen since has its own requests.
     process.setProgram(entry.program);
     process.setProcessEnvironment(environmentFor(entry));
     // The tool's own folder: elsewhere a vcpkg.json around the user's
     // folder would switch it to manifest mode.
-    process.setWorkingDirectory(entry.folder.isEmpty() ? QFileInfo(process.program()).absolutePath() : entry.folder);
-    process.setArguments(otherProgram ? entry.arguments : QStringList(commandWord(entry.type)) + entry.arguments);
+    process.setWorkingDirectory(entry.folder.isEmpty() ? QFileInfo(process.program()).absolutePath()
+                                                       : entry.folder);
+    process.setArguments(otherProgram ? entry.arguments
+                                      : QStringList(commandWord(entry.type)) + entry.arguments);
     const bool chosen = !process.program().isEmpty();
     const QString fileProblem = chosen ? toolFileProblem(process.program()) : QString();
     if (chosen && fileProblem.isEmpty())
@@ -347,7 +357,8 @@ void VCPKGProcessPrivate::readFailureCauses(CommandResult &result, const QString
     // Off the window's thread: the build logs are read here (their last MiB at most).
     // The tool says some refusals on standard error alone ("error: in triplet x64-windows: …").
     SecretMask mask(secrets);
-    result.causes = failureCauses(result.lines + result.status.errorText.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    result.causes =
+        failureCauses(result.lines + result.status.errorText.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     for (FailureCause &cause : result.causes) {
         readBuildLogs(cause);
         cause.line = mask.mask(cause.line); // a log may quote the sources too
@@ -395,8 +406,8 @@ void VCPKGProcessPrivate::runCommand(const CommandRequest &entry)
     deliver(entry, result);
 }
 
-CommandRequest VCPKGProcessPrivate::makeRequest(CommandType type, const QStringList &arguments, const QString &folder,
-                                                const EnvironmentValue &sources) const
+CommandRequest VCPKGProcessPrivate::makeRequest(CommandType type, const QStringList &arguments,
+                                                const QString &folder, const EnvironmentValue &sources) const
 {
     CommandRequest request;
     request.type = type;
@@ -410,7 +421,8 @@ CommandRequest VCPKGProcessPrivate::makeRequest(CommandType type, const QStringL
     return request;
 }
 
-QList<CommandRequest> VCPKGProcessPrivate::takeRequests(const std::function<bool(const CommandRequest &)> &matches)
+QList<CommandRequest>
+VCPKGProcessPrivate::takeRequests(const std::function<bool(const CommandRequest &)> &matches)
 {
     QList<CommandRequest> taken;
     std::copy_if(requests.begin(), requests.end(), std::back_inserter(taken), matches);
@@ -427,8 +439,9 @@ void VCPKGProcessPrivate::chooseTool(const QString &newProgram, const QProcessEn
     requestCondition.wakeAll();
 }
 
-CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &arguments, const QString &folder,
-                                           const EnvironmentValue &sources, bool wantReply, const QString &otherProgram,
+CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &arguments,
+                                           const QString &folder, const EnvironmentValue &sources,
+                                           bool wantReply, const QString &otherProgram,
                                            const EnvironmentValue *assets)
 {
     CommandReply *reply = wantReply ? new CommandReply : nullptr;
@@ -441,13 +454,12 @@ CommandReply *VCPKGProcessPrivate::enqueue(CommandType type, const QStringList &
     if (!otherProgram.isEmpty())
         request.program = otherProgram;
     // What builds cleans up after each port when the user asked for it; shown in the echo like any argument.
-    const bool builds = buildsPackages(type)
-                     && !arguments.contains(QLatin1String("--dry-run"));
+    const bool builds = buildsPackages(type) && !arguments.contains(QLatin1String("--dry-run"));
     if (cleanAfterBuild && builds && !request.arguments.contains(QLatin1String("--clean-after-build")))
         request.arguments << QStringLiteral("--clean-after-build");
     // A project's own configuration names its triplets; `version` answers before any is needed.
-    if (!overlayTriplets.isEmpty() && folder.isEmpty() && otherProgram.isEmpty() && !isOtherProgram(type) && type != Version
-        && type != Log && type != Integrate && QFileInfo(overlayTriplets).isDir())
+    if (!overlayTriplets.isEmpty() && folder.isEmpty() && otherProgram.isEmpty() && !isOtherProgram(type) &&
+        type != Version && type != Log && type != Integrate && QFileInfo(overlayTriplets).isDir())
         request.arguments << QStringLiteral("--overlay-triplets=") + overlayTriplets;
     if (reply) {
         request.replyId = ++lastReplyId;
@@ -515,8 +527,8 @@ void VCPKGProcessPrivate::waitForTool(ToolProcess &process, ProcessGroup &group)
     }
     auto killWhenOverdue = [&] {
         Locker locker(&requestMutex);
-        if ((stopRequested || stopping) && !killed && stopClock.isValid()
-            && stopClock.elapsed() > timings.interruptGraceMs) {
+        if ((stopRequested || stopping) && !killed && stopClock.isValid() &&
+            stopClock.elapsed() > timings.interruptGraceMs) {
             group.kill();
             killed = true;
         }
@@ -626,8 +638,7 @@ void VCPKGProcessPrivate::drain()
         closing = false;
 }
 
-VCPKGProcess::VCPKGProcess()
-    : d(new VCPKGProcessPrivate(this))
+VCPKGProcess::VCPKGProcess() : d(new VCPKGProcessPrivate(this))
 {
     qRegisterMetaType<CommandType>("CommandType");
     qRegisterMetaType<CommandStatus>("CommandStatus");
@@ -741,11 +752,12 @@ void VCPKGProcess::setBuildingEnvironment(const EnvironmentValue &sources)
     d->forBuilding = sources;
 }
 
-CommandReply *VCPKGProcess::checkBinarySources(const EnvironmentValue &sources, const QStringList &installedSpecs)
+CommandReply *VCPKGProcess::checkBinarySources(const EnvironmentValue &sources,
+                                               const QStringList &installedSpecs)
 {
     // No usage text: only whether the tool takes the list matters.
-    return d->enqueue(BinarySourceCheck, QStringList(QStringLiteral("--no-print-usage")) + installedSpecs, QString(),
-                      sources, true);
+    return d->enqueue(BinarySourceCheck, QStringList(QStringLiteral("--no-print-usage")) + installedSpecs,
+                      QString(), sources, true);
 }
 
 void VCPKGProcess::setTool(const QString &program, const QProcessEnvironment &environment)
@@ -914,16 +926,17 @@ void VCPKGProcess::integrate(const QString &action)
     instance()->request(Integrate, {action});
 }
 
-void VCPKGProcess::onResult(QObject *subscriber, std::function<void(CommandType, const QStringList &)> callback)
+void VCPKGProcess::onResult(QObject *subscriber,
+                            std::function<void(CommandType, const QStringList &)> callback)
 {
-    QObject::connect(
-        instance(), &VCPKGProcess::executeResult, subscriber,
-        [callback = std::move(callback)](CommandType type, const QStringList &text,
-                                         const CommandStatus &) { callback(type, text); });
+    QObject::connect(instance(), &VCPKGProcess::executeResult, subscriber,
+                     [callback = std::move(callback)](CommandType type, const QStringList &text,
+                                                      const CommandStatus &) { callback(type, text); });
 }
 
-void VCPKGProcess::onResult(QObject *subscriber,
-                            std::function<void(CommandType, const QStringList &, const CommandStatus &)> callback)
+void VCPKGProcess::onResult(
+    QObject *subscriber,
+    std::function<void(CommandType, const QStringList &, const CommandStatus &)> callback)
 {
     QObject::connect(instance(), &VCPKGProcess::executeResult, subscriber, std::move(callback));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "runner/EnvironmentValue.h"
+#include "formats/ProgressLine.h"
 #include "runner/CommandReply.h"
 #include "runner/CommandResult.h"
 #include "runner/CommandType.h"
-#include "formats/ProgressLine.h"
+#include "runner/EnvironmentValue.h"
 
 #include <QObject>
 #include <QProcessEnvironment>
@@ -46,8 +46,9 @@ public:
 
     // Subscribes callback to executeResult; the subscription ends with subscriber.
     static void onResult(QObject *subscriber, std::function<void(CommandType, const QStringList &)> callback);
-    static void onResult(QObject *subscriber,
-                         std::function<void(CommandType, const QStringList &, const CommandStatus &)> callback);
+    static void
+    onResult(QObject *subscriber,
+             std::function<void(CommandType, const QStringList &, const CommandStatus &)> callback);
 
     void request(CommandType type, const QStringList &arguments);
     // The same in another folder: a project's, where the tool works in manifest mode.
@@ -80,7 +81,8 @@ public:
     void setDownloadingEnvironment(const EnvironmentValue &value);
     // `install --only-downloads` with these words, in folder (a project's; empty: the
     // tool's own), with this variable rather than the one set for every command.
-    CommandReply *askDownloads(const QString &folder, const QStringList &arguments, const EnvironmentValue &value);
+    CommandReply *askDownloads(const QString &folder, const QStringList &arguments,
+                               const EnvironmentValue &value);
     // Asks the tool whether it takes this building variable, without building anything:
     // an install of packages that are installed already.
     CommandReply *checkBinarySources(const EnvironmentValue &value, const QStringList &installedSpecs);

@@ -5,12 +5,11 @@
 #include "runner/CommandResult.h"
 #include "runner/EnvironmentValue.h"
 
-#include <QHash>
 #include "runner/CommandType.h"
 #include "runner/VCPKGProcess.h"
+#include <QHash>
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <QFutureWatcher>
 #include <QList>
 #include <QMutex>
@@ -18,6 +17,7 @@
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QThread>
 #include <QWaitCondition>
 #include <functional>
 #include <memory>
@@ -41,8 +41,8 @@ public:
     // otherProgram: run instead of the tool (git, the bootstrap script).
     // assets: the mirrors it fetches through; null: those set for every command that downloads.
     CommandReply *enqueue(CommandType type, const QStringList &arguments, const QString &folder,
-                          const EnvironmentValue &sources, bool wantReply, const QString &otherProgram = QString(),
-                          const EnvironmentValue *assets = nullptr);
+                          const EnvironmentValue &sources, bool wantReply,
+                          const QString &otherProgram = QString(), const EnvironmentValue *assets = nullptr);
     // GUI thread: ends the request's reply, if it has one still waiting.
     void answer(quint64 replyId, const CommandResult &result, CommandReply::End end);
     // Requests that will not run, answered on the GUI thread after the caller returns.

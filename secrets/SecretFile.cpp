@@ -43,7 +43,8 @@ bool load(const QString &path, QJsonObject &object, QString *error)
     if (parse.error != QJsonParseError::NoError || !document.isObject()) {
         if (error)
             *error = text("%1 is damaged (%2); it is left as it is")
-                         .arg(where, parse.error != QJsonParseError::NoError ? parse.errorString() : text("not a JSON object"));
+                         .arg(where, parse.error != QJsonParseError::NoError ? parse.errorString()
+                                                                             : text("not a JSON object"));
         return false;
     }
     object = document.object();
@@ -51,10 +52,7 @@ bool load(const QString &path, QJsonObject &object, QString *error)
 }
 } // namespace
 
-SecretFile::SecretFile(const QString &path)
-    : path(path)
-{
-}
+SecretFile::SecretFile(const QString &path) : path(path) {}
 
 QString SecretFile::read(const QString &id, QString *error) const
 {

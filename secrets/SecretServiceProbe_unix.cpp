@@ -9,9 +9,9 @@
 bool secretServiceAnswers()
 {
     // Without a session bus, D-Bus would try to start one (and fail after a wait).
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
-        && (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
-            || !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"))))
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") ||
+         !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"))))
         return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
@@ -19,7 +19,6 @@ bool secretServiceAnswers()
     const QString name = QStringLiteral("org.freedesktop.secrets");
     if (bus.interface()->isServiceRegistered(name))
         return true;
-    const QDBusReply<QStringList> activatable =
-        bus.interface()->call(QStringLiteral("ListActivatableNames"));
+    const QDBusReply<QStringList> activatable = bus.interface()->call(QStringLiteral("ListActivatableNames"));
     return activatable.isValid() && activatable.value().contains(name);
 }

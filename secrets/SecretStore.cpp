@@ -1,8 +1,8 @@
 #include "secrets/SecretStore.h"
 
+#include "app/Settings.h"
 #include "secrets/SecretFile.h"
 #include "secrets/SecretKeychain.h"
-#include "app/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,7 +57,8 @@ bool SecretStore::write(const QString &id, const QString &value, QString *error)
 {
     if (id.isEmpty())
         return false;
-    return useKeychain() ? SecretKeychain::write(id, value, error) : SecretFile(fileName()).write(id, value, error);
+    return useKeychain() ? SecretKeychain::write(id, value, error)
+                         : SecretFile(fileName()).write(id, value, error);
 }
 
 QString SecretStore::newId()
@@ -68,7 +69,8 @@ QString SecretStore::newId()
 QString SecretStore::moveOldFile()
 {
     const QString old = oldFileName();
-    if (!QFileInfo(old).isFile() || QFileInfo(old).absoluteFilePath() == QFileInfo(fileName()).absoluteFilePath())
+    if (!QFileInfo(old).isFile() ||
+        QFileInfo(old).absoluteFilePath() == QFileInfo(fileName()).absoluteFilePath())
         return QString();
     QHash<QString, QString> values;
     QString error;

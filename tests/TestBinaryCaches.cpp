@@ -7,19 +7,19 @@
 
 #include "app/FileHelpers.h"
 #include "app/LogHandler.h"
-#include "secrets/SecretStore.h"
 #include "app/Settings.h"
 #include "binarycaches/BinaryCacheSetup.h"
 #include "binarycaches/BinaryCacheTester.h"
 #include "formats/SourceValue.h"
 #include "runner/VCPKGProcess.h"
+#include "secrets/SecretStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QFileInfo>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,7 +31,8 @@ const char token[] = "Authorization: Bearer s3cr3t-t0ken";
 const char azureLine[] = "x-azblob,https://acct.blob.core.windows.net/c,sv=2020-08&sig=SAS-s3cr3t,readwrite";
 
 BinaryCacheSource source(BinaryCacheSource::Kind kind, const QString &location,
-                         BinaryCacheSource::Access access = BinaryCacheSource::ReadWrite, const QString &secretId = {})
+                         BinaryCacheSource::Access access = BinaryCacheSource::ReadWrite,
+                         const QString &secretId = {})
 {
     BinaryCacheSource s;
     s.kind = kind;
@@ -142,19 +143,23 @@ private slots:
             << "clear;http,https://c/{sha},readwrite,Authorization: Bearer s3cr3t-t0ken"
             << "clear;http,https://c/{sha},readwrite,***";
         QTest::newRow("separators in a folder escaped")
-            << BinaryCacheSources{source(S::Folder, "/srv/a,b;c`d")} << "clear;files,/srv/a`,b`;c``d,readwrite"
+            << BinaryCacheSources{source(S::Folder, "/srv/a,b;c`d")}
+            << "clear;files,/srv/a`,b`;c``d,readwrite"
             << "clear;files,/srv/a`,b`;c``d,readwrite";
         BinaryCacheSource off = source(S::DefaultFolder, {});
         off.enabled = false;
-        QTest::newRow("the default folder off: clear alone") << BinaryCacheSources{off} << "clear" << "clear";
+        QTest::newRow("the default folder off: clear alone") << BinaryCacheSources{off} << "clear"
+                                                             << "clear";
         QTest::newRow("a cloud line of an older file, as written, shown masked after its location")
-            << BinaryCacheSources{source(S::Other, "x-aws,s3://bucket/p/,read")} << "clear;x-aws,s3://bucket/p/,read"
+            << BinaryCacheSources{source(S::Other, "x-aws,s3://bucket/p/,read")}
+            << "clear;x-aws,s3://bucket/p/,read"
             << "clear;x-aws,s3://bucket/p/,***";
         QTest::newRow("a stored cloud line: from the store, its key masked")
             << BinaryCacheSources{source(S::Other, maskedOtherLine(azureLine), S::ReadWrite, "line")}
             << QString("clear;") + azureLine << "clear;x-azblob,https://acct.blob.core.windows.net/c,***";
         QTest::newRow("a line without fields after its location shows whole")
-            << BinaryCacheSources{source(S::Other, "x-aws-config,no-sign-request")} << "clear;x-aws-config,no-sign-request"
+            << BinaryCacheSources{source(S::Other, "x-aws-config,no-sign-request")}
+            << "clear;x-aws-config,no-sign-request"
             << "clear;x-aws-config,no-sign-request";
     }
     void sourceValues()
@@ -168,8 +173,9 @@ private slots:
         QCOMPARE(binaryCacheSourcesFromJson(binaryCacheSourcesToJson(sources)), sources);
         QCOMPARE(remoteSourceNames(argument.value).size(),
                  int(std::count_if(sources.cbegin(), sources.cend(), [](const BinaryCacheSource &s) {
-                     return s.enabled && (s.kind == BinaryCacheSource::Folder || s.kind == BinaryCacheSource::Http
-                                          || s.kind == BinaryCacheSource::Other);
+                     return s.enabled &&
+                            (s.kind == BinaryCacheSource::Folder || s.kind == BinaryCacheSource::Http ||
+                             s.kind == BinaryCacheSource::Other);
                  })));
     }
 
@@ -186,8 +192,8 @@ private slots:
         QCOMPARE(passedSources(), QStringList{QString()});
 
         const PassedBinarySources argument = argumentFor(
-            {source(BinaryCacheSource::Folder, "/srv/team cache"), source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}",
-                                                                           BinaryCacheSource::Read, "id")});
+            {source(BinaryCacheSource::Folder, "/srv/team cache"),
+             source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}", BinaryCacheSource::Read, "id")});
         runner()->setBuildingEnvironment(argument);
         tool.clearLog();
         VCPKGProcess::list();
@@ -196,13 +202,13 @@ private slots:
         runner()->request(Upgrade, {QStringLiteral("--no-dry-run")});
         QVERIFY(tool.waitForCommands(4));
         tool.waitUntilQuiet();
-        QCOMPARE(tool.commands(), (QStringList{"list", "install --dry-run tinyport:x64-linux", "install tinyport:x64-linux",
-                                               "upgrade --no-dry-run"}));
+        QCOMPARE(tool.commands(), (QStringList{"list", "install --dry-run tinyport:x64-linux",
+                                               "install tinyport:x64-linux", "upgrade --no-dry-run"}));
         QCOMPARE(passedSources(), (QStringList{QString(), QString(), argument.value, argument.value}));
         QVERIFY(argument.value.contains(QLatin1String("s3cr3t")));
         QVERIFY(!tool.calls().join(QLatin1Char('\n')).contains(QLatin1String("s3cr3t")));
-        QVERIFY(pane.text.contains(
-            QLatin1String("VCPKG_BINARY_SOURCES=clear;files,/srv/team cache,readwrite;http,http://127.0.0.1:9/{sha},read,***")));
+        QVERIFY(pane.text.contains(QLatin1String("VCPKG_BINARY_SOURCES=clear;files,/srv/team "
+                                                 "cache,readwrite;http,http://127.0.0.1:9/{sha},read,***")));
         QVERIFY(!pane.holdsSecret());
     }
 
@@ -217,13 +223,15 @@ private slots:
         QTest::addColumn<bool>("passedAsItCame");
         QTest::newRow("cleared, each kind")
             << QString("clear;files,/srv/c,read;http,http://c/{sha},readwrite,%1;%2").arg(token, azureLine)
-            << QStringList{"files /srv/c read", "http http://c/{sha} readwrite", "other x-azblob,https://acct.blob.core.windows.net/c,***"}
+            << QStringList{"files /srv/c read", "http http://c/{sha} readwrite",
+                           "other x-azblob,https://acct.blob.core.windows.net/c,***"}
             << QStringList{token, azureLine} << true;
-        QTest::newRow("not cleared: the defaults first") << QString("files,/srv/c`,d,write")
-                                                        << QStringList{"default  readwrite", "files /srv/c,d write"}
-                                                        << QStringList() << false;
+        QTest::newRow("not cleared: the defaults first")
+            << QString("files,/srv/c`,d,write") << QStringList{"default  readwrite", "files /srv/c,d write"}
+            << QStringList() << false;
         QTest::newRow("no access given: read, as the tool takes it")
-            << QString("clear;http,http://c/{sha}") << QStringList{"http http://c/{sha} read"} << QStringList() << false;
+            << QString("clear;http,http://c/{sha}") << QStringList{"http http://c/{sha} read"}
+            << QStringList() << false;
     }
     void anInheritedListStartsTheDialogs()
     {
@@ -235,7 +243,8 @@ private slots:
         QStringList held;
         for (const BinaryCacheSource &s : sources) {
             const char *const words[] = {"default", "files", "http", "other"};
-            got << QStringLiteral("%1 %2 %3").arg(QLatin1String(words[s.kind]), s.location, accessWord(s.access));
+            got << QStringLiteral("%1 %2 %3")
+                       .arg(QLatin1String(words[s.kind]), s.location, accessWord(s.access));
             if (!s.secretId.isEmpty())
                 held << secrets.value(s.secretId);
         }
@@ -251,7 +260,8 @@ private slots:
 
         // A saved list is the start whatever the environment holds.
         appSettings.binaryCaches = binaryCacheSourcesToJson({source(BinaryCacheSource::Folder, "/saved")});
-        QCOMPARE(BinaryCacheSetup::startingSources(secrets), (BinaryCacheSources{source(BinaryCacheSource::Folder, "/saved")}));
+        QCOMPARE(BinaryCacheSetup::startingSources(secrets),
+                 (BinaryCacheSources{source(BinaryCacheSource::Folder, "/saved")}));
     }
 
     // The tool's own words for a list it refuses, its caret under the bad
@@ -268,13 +278,16 @@ private slots:
     {
         QFETCH(QString, cutInside);
         PaneText pane;
-        BinaryCacheSources sources{source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}", BinaryCacheSource::Read, "id"),
-                                   source(BinaryCacheSource::Other, maskedOtherLine(azureLine), BinaryCacheSource::ReadWrite, "line"),
-                                   source(BinaryCacheSource::Other, "bogus,xyz")};
+        BinaryCacheSources sources{
+            source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}", BinaryCacheSource::Read, "id"),
+            source(BinaryCacheSource::Other, maskedOtherLine(azureLine), BinaryCacheSource::ReadWrite,
+                   "line"),
+            source(BinaryCacheSource::Other, "bogus,xyz")};
         const PassedBinarySources argument = argumentFor(sources);
         if (!cutInside.isEmpty()) {
             // The double writes the capture up to its expression line, then the value the tool got.
-            const QByteArray capture = readFileBytes(fixturePath(QStringLiteral("install-binarysource-invalid.txt")));
+            const QByteArray capture =
+                readFileBytes(fixturePath(QStringLiteral("install-binarysource-invalid.txt")));
             const QByteArray before = capture.left(capture.indexOf("  on expression: ") + 17);
             const int cut = before.size() + argument.value.indexOf(cutInside) + 3;
             tool.setControl(QStringLiteral("install.chunk=%1\ninstall.chunk_delay_ms=150\n").arg(cut));
@@ -284,14 +297,16 @@ private slots:
         QVERIFY(pane.batches.first().failures.isEmpty()); // the dialog that asked says it, not the status bar
         QVERIFY(pane.text.contains(QLatin1String("unknown binary provider type")));
         // Masked as long as each secret: the tool's caret still points at the bad entry.
-        const QString expression = QStringLiteral("  on expression: clear;http,http://127.0.0.1:9/{sha},read,")
-                                 + QString(int(strlen(token)), QLatin1Char('*'))
-                                 + QStringLiteral(";x-azblob,https://acct.blob.core.windows.net/c,")
-                                 + QString(int(strlen(azureLine)) - 46, QLatin1Char('*')) + QStringLiteral(";bogus,xyz");
+        const QString expression =
+            QStringLiteral("  on expression: clear;http,http://127.0.0.1:9/{sha},read,") +
+            QString(int(strlen(token)), QLatin1Char('*')) +
+            QStringLiteral(";x-azblob,https://acct.blob.core.windows.net/c,") +
+            QString(int(strlen(azureLine)) - 46, QLatin1Char('*')) + QStringLiteral(";bogus,xyz");
         const QStringList paneLines = pane.text.split(QLatin1Char('\n'));
         const int at = paneLines.indexOf(expression);
         QVERIFY2(at >= 0, qPrintable(pane.text));
-        QCOMPARE(paneLines.value(at + 1).indexOf(QLatin1Char('^')), expression.indexOf(QLatin1String("bogus")));
+        QCOMPARE(paneLines.value(at + 1).indexOf(QLatin1Char('^')),
+                 expression.indexOf(QLatin1String("bogus")));
         QVERIFY2(!pane.holdsSecret(), qPrintable(pane.text + pane.results));
         QVERIFY(pane.results.contains(expression));
         QCOMPARE(tool.commands(), QStringList{"install --no-print-usage tinyport2:x64-linux"});
@@ -307,9 +322,9 @@ private slots:
         QSignalSpy saved(&setup, &BinaryCacheSetup::saved);
         QSignalSpy refused(&setup, &BinaryCacheSetup::refused);
         const QString id = SecretStore::newId();
-        BinaryCacheSources sources{source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}", BinaryCacheSource::ReadWrite, id),
-                                   source(BinaryCacheSource::Other, azureLine),
-                                   source(BinaryCacheSource::Other, "bogus,xyz")};
+        BinaryCacheSources sources{
+            source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}", BinaryCacheSource::ReadWrite, id),
+            source(BinaryCacheSource::Other, azureLine), source(BinaryCacheSource::Other, "bogus,xyz")};
         setup.save(sources, {{id, QString::fromLatin1(token)}}, {QStringLiteral("tinyport2:x64-linux")});
         QVERIFY(refused.wait(10000));
         QVERIFY(refused.first().at(0).toString().contains(QLatin1String("unknown binary provider type")));
@@ -328,7 +343,8 @@ private slots:
         QCOMPARE(SecretStore::read(id), QString::fromLatin1(token));
         QCOMPARE(SecretStore::read(kept.last().secretId), QString::fromLatin1(azureLine));
         // Owner, group and others: read and write for the owner alone, in a folder only the owner enters.
-        QCOMPARE(int(QFile::permissions(SecretStore::fileName()) & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(int(QFile::permissions(SecretStore::fileName()) & 0x7077),
+                 int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(int(QFile::permissions(QFileInfo(SecretStore::fileName()).path()) & 0x7077),
                  int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QVERIFY(QFileInfo(SecretStore::fileName()).absoluteFilePath().startsWith(config.path()));
@@ -340,8 +356,9 @@ private slots:
         QVERIFY(tool.waitForCalls(1));
         tool.waitUntilQuiet();
         QCOMPARE(installCall(), QStringLiteral("install tinyport:x64-linux"));
-        QCOMPARE(passedSources().last(), "clear;http,http://127.0.0.1:9/{sha},readwrite," + QString::fromLatin1(token) + ";"
-                                             + QString::fromLatin1(azureLine));
+        QCOMPARE(passedSources().last(), "clear;http,http://127.0.0.1:9/{sha},readwrite," +
+                                             QString::fromLatin1(token) + ";" +
+                                             QString::fromLatin1(azureLine));
 
         // Taking the entries away takes their secrets with them.
         setup.save({}, {}, {QStringLiteral("tinyport2:x64-linux")});
@@ -356,13 +373,15 @@ private slots:
     // folder's file (then removed) and cloud lines in the settings.
     void oldSecretsMoveToTheStore()
     {
-        QVERIFY(writeFileAtomically(SecretStore::oldFileName(), "{\"old-id\": \"Authorization: Bearer s3cr3t-t0ken\"}"));
+        QVERIFY(writeFileAtomically(SecretStore::oldFileName(),
+                                    "{\"old-id\": \"Authorization: Bearer s3cr3t-t0ken\"}"));
         appSettings.binaryCaches = binaryCacheSourcesToJson({source(BinaryCacheSource::Other, azureLine)});
         QCOMPARE(BinaryCacheSetup::moveOldSecrets(), QString());
         QVERIFY(!QFile::exists(SecretStore::oldFileName()));
         QCOMPARE(SecretStore::read(QStringLiteral("old-id")), QString::fromLatin1(token));
         const BinaryCacheSources sources = BinaryCacheSetup::savedSources();
-        QCOMPARE(sources.first().location, QStringLiteral("x-azblob,https://acct.blob.core.windows.net/c,***"));
+        QCOMPARE(sources.first().location,
+                 QStringLiteral("x-azblob,https://acct.blob.core.windows.net/c,***"));
         QCOMPARE(SecretStore::read(sources.first().secretId), QString::fromLatin1(azureLine));
         QVERIFY(!readFileBytes(settingsFileName()).contains("SAS-"));
         QCOMPARE(BinaryCacheSetup::savedArgument().value, QStringLiteral("clear;") + azureLine);
@@ -377,14 +396,16 @@ private slots:
         QSignalSpy saved(&setup, &BinaryCacheSetup::saved);
         QSignalSpy failed(&setup, &BinaryCacheSetup::failed);
         const QString id = SecretStore::newId();
-        const BinaryCacheSources sources{source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}", BinaryCacheSource::ReadWrite, id)};
+        const BinaryCacheSources sources{
+            source(BinaryCacheSource::Http, "http://127.0.0.1:9/{sha}", BinaryCacheSource::ReadWrite, id)};
 
         // A file where the store's folder belongs: the write fails, as root too.
         QVERIFY(writeFileAtomically(config.filePath(QStringLiteral("tarnwick")), "not a folder"));
         setup.save(sources, {{id, QString::fromLatin1(token)}}, {});
         QCOMPARE(failed.size(), 1);
         QCOMPARE(saved.size(), 0);
-        QVERIFY2(failed.first().at(0).toString().contains(QLatin1String("cannot be")), qPrintable(failed.first().at(0).toString()));
+        QVERIFY2(failed.first().at(0).toString().contains(QLatin1String("cannot be")),
+                 qPrintable(failed.first().at(0).toString()));
         QVERIFY(appSettings.binaryCaches.isEmpty());
         QFile::remove(config.filePath(QStringLiteral("tarnwick")));
 
@@ -393,7 +414,8 @@ private slots:
         QVERIFY(writeFileAtomically(SecretStore::fileName(), damaged));
         QString error;
         QCOMPARE(SecretStore::read(QStringLiteral("kept"), &error), QString());
-        QVERIFY2(error.contains(QDir::toNativeSeparators(SecretStore::fileName())) && error.contains(QLatin1String("damaged")),
+        QVERIFY2(error.contains(QDir::toNativeSeparators(SecretStore::fileName())) &&
+                     error.contains(QLatin1String("damaged")),
                  qPrintable(error));
         setup.save(sources, {{id, QString::fromLatin1(token)}}, {});
         QCOMPARE(failed.size(), 2);
@@ -412,7 +434,8 @@ private slots:
     {
         QTemporaryDir home;
         QDir(home.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(home.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         environment.insert(QStringLiteral("HOME"), home.path());
@@ -430,14 +453,16 @@ private slots:
         const QString probe = QStringLiteral(SECRET_PROBE);
         const QString keyring = run(QStringLiteral("dbus-run-session"),
                                     {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                     QStringLiteral("printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null && \"$0\" \"$1\""),
+                                     QStringLiteral("printf pw | gnome-keyring-daemon --unlock "
+                                                    "--components=secrets >/dev/null && \"$0\" \"$1\""),
                                      probe, QString::fromLatin1(token)});
         QCOMPARE(keyring, QStringLiteral("the system's secret store\n%1\n0").arg(QString::fromLatin1(token)));
 
         const QString file = run(probe, {QString::fromLatin1(token)});
         const QString secretFile = home.filePath(QStringLiteral("config/tarnwick/secrets.json"));
         QCOMPARE(file, QStringLiteral("%1\n%2\n1").arg(secretFile, QString::fromLatin1(token)));
-        QCOMPARE(int(QFile::permissions(secretFile) & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(int(QFile::permissions(secretFile) & 0x7077),
+                 int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     }
 
     // Against a real server: a miss builds and stores, the next install
@@ -450,10 +475,12 @@ private slots:
         runner()->setBuildingEnvironment(argumentFor({source(BinaryCacheSource::Http, server.url())}));
         VCPKGProcess::install(QStringLiteral("tinyport2:x64-linux"));
         QTRY_COMPARE_WITH_TIMEOUT(pane.batches.size(), 1, 10000);
-        QCOMPARE(batchOutcomeText(pane.batches.last()), QStringLiteral("tinyport2:x64-linux installed, built"));
+        QCOMPARE(batchOutcomeText(pane.batches.last()),
+                 QStringLiteral("tinyport2:x64-linux installed, built"));
         VCPKGProcess::install(QStringLiteral("tinyport2:x64-linux"));
         QTRY_COMPARE_WITH_TIMEOUT(pane.batches.size(), 2, 10000);
-        QCOMPARE(batchOutcomeText(pane.batches.last()), QStringLiteral("tinyport2:x64-linux installed, restored from cache"));
+        QCOMPARE(batchOutcomeText(pane.batches.last()),
+                 QStringLiteral("tinyport2:x64-linux installed, restored from cache"));
 
         const QString down = QStringLiteral("http://127.0.0.1:%1/{sha}.zip").arg(CacheServer::closedPort());
         runner()->setBuildingEnvironment(argumentFor({source(BinaryCacheSource::Http, down)}));
@@ -475,8 +502,9 @@ private slots:
         auto run = [&](const QString &probe) {
             QProcess process;
             process.start(probe, {server.url()});
-            return process.waitForFinished(20000) ? QString::fromUtf8(process.readAllStandardOutput()).trimmed()
-                                                  : QStringLiteral("(no answer)");
+            return process.waitForFinished(20000)
+                       ? QString::fromUtf8(process.readAllStandardOutput()).trimmed()
+                       : QStringLiteral("(no answer)");
         };
         QCOMPARE(run(QStringLiteral(HTTP_PROBE)), QStringLiteral("1 the server answers (HTTP 404)"));
         const int requests = int(readFileBytes(server.log()).count("HEAD "));
@@ -487,7 +515,8 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(HTTP_PROBE), copy));
         QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner));
         const QString answer = run(copy);
-        QVERIFY2(answer.startsWith(QLatin1String("0 cannot be checked: the HTTP module did not load (")), qPrintable(answer));
+        QVERIFY2(answer.startsWith(QLatin1String("0 cannot be checked: the HTTP module did not load (")),
+                 qPrintable(answer));
         QCOMPARE(int(readFileBytes(server.log()).count("HEAD ")), requests); // nothing was sent
     }
 
@@ -506,10 +535,14 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.text));
         QVERIFY(result.text.contains(QLatin1String("404")));
         // The header went with the request.
-        QVERIFY(readFileBytes(server.log()).contains("HEAD /tarnwick-cache-test/x64-linux/" + QByteArray(64, '0')
-                                                     + ".zip Bearer s3cr3t-t0ken"));
+        QVERIFY(readFileBytes(server.log())
+                    .contains("HEAD /tarnwick-cache-test/x64-linux/" + QByteArray(64, '0') +
+                              ".zip Bearer s3cr3t-t0ken"));
 
-        tester.test(8, source(BinaryCacheSource::Http, QStringLiteral("http://127.0.0.1:%1/{sha}").arg(CacheServer::closedPort())), {});
+        tester.test(8,
+                    source(BinaryCacheSource::Http,
+                           QStringLiteral("http://127.0.0.1:%1/{sha}").arg(CacheServer::closedPort())),
+                    {});
         QVERIFY(tested.wait(10000));
         result = tested.last().at(1).value<BinaryCacheTester::Result>();
         QVERIFY(!result.ok);
@@ -519,24 +552,28 @@ private slots:
         tester.test(9, source(BinaryCacheSource::Folder, folder.path()), {});
         QVERIFY(tested.wait(10000));
         QVERIFY(tested.last().at(1).value<BinaryCacheTester::Result>().ok);
-        QCOMPARE(BinaryCacheTester::folderProblem(folder.filePath(QStringLiteral("gone")), BinaryCacheSource::Read),
+        QCOMPARE(BinaryCacheTester::folderProblem(folder.filePath(QStringLiteral("gone")),
+                                                  BinaryCacheSource::Read),
                  QStringLiteral("the folder does not exist"));
 
         // Read-only for everyone; checked as nobody when the tests run as root.
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                 | QFileDevice::ExeOther);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
         const pid_t child = fork();
         if (child == 0) {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(2);
             const bool writeRefused =
-                BinaryCacheTester::folderProblem(folder.path(), BinaryCacheSource::ReadWrite).startsWith(QLatin1String("the folder cannot be written"));
-            const bool readFine = BinaryCacheTester::folderProblem(folder.path(), BinaryCacheSource::Read).isEmpty();
+                BinaryCacheTester::folderProblem(folder.path(), BinaryCacheSource::ReadWrite)
+                    .startsWith(QLatin1String("the folder cannot be written"));
+            const bool readFine =
+                BinaryCacheTester::folderProblem(folder.path(), BinaryCacheSource::Read).isEmpty();
             _exit(writeRefused && readFine ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
     }
@@ -557,12 +594,15 @@ private slots:
         QCOMPARE(ports.size(), 2);
         BinaryCacheTester tester;
         QSignalSpy tested(&tester, &BinaryCacheTester::tested);
-        tester.test(1, source(BinaryCacheSource::Http, QStringLiteral("http://127.0.0.1:%1/{name}/{sha}.zip").arg(ports.first())),
+        tester.test(1,
+                    source(BinaryCacheSource::Http,
+                           QStringLiteral("http://127.0.0.1:%1/{name}/{sha}.zip").arg(ports.first())),
                     QString::fromLatin1(token));
         QVERIFY(tested.wait(10000));
         const auto result = tested.last().at(1).value<BinaryCacheTester::Result>();
         QVERIFY(!result.ok);
-        QCOMPARE(result.text, QStringLiteral("the server redirects to http://127.0.0.1:%1/elsewhere").arg(ports.last()));
+        QCOMPARE(result.text,
+                 QStringLiteral("the server redirects to http://127.0.0.1:%1/elsewhere").arg(ports.last()));
         QVERIFY(!QFile::exists(log));
         servers.kill();
         servers.waitForFinished(5000);

@@ -5,11 +5,11 @@
 
 #include "app/App.h"
 #include "app/FileHelpers.h"
-#include "secrets/SecretStore.h"
 #include "app/Settings.h"
-#include "binarycaches/UIBinaryCachesDialog.h"
 #include "binarycaches/BinaryCacheSetup.h"
+#include "binarycaches/UIBinaryCachesDialog.h"
 #include "runner/VCPKGProcess.h"
+#include "secrets/SecretStore.h"
 #include "window/UIMainWindow.h"
 
 #include <QAction>
@@ -43,7 +43,10 @@ class TestBinaryCachesDialog : public QObject
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
-    QString paneText() const { return window->findChild<QWidget *>(QStringLiteral("textEdit"))->property("plainText").toString(); }
+    QString paneText() const
+    {
+        return window->findChild<QWidget *>(QStringLiteral("textEdit"))->property("plainText").toString();
+    }
 
 private slots:
     void init()
@@ -81,12 +84,16 @@ private slots:
         type(dialog, "lineEdit_location", QStringLiteral("bogus,xyz"));
         QCOMPARE(sources->topLevelItemCount(), 3);
         QCOMPARE(in<QLabel>(dialog, "label_value")->text(),
-                 QStringLiteral("VCPKG_BINARY_SOURCES=clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,***;bogus,xyz"));
+                 QStringLiteral("VCPKG_BINARY_SOURCES=clear;default,readwrite;http,http://127.0.0.1:9/{name}/"
+                                "{sha}.zip,readwrite,***;bogus,xyz"));
         // The tool repeats the list with the header, and a read of its output ends inside the header.
-        const QByteArray capture = readFileBytes(fixturePath(QStringLiteral("install-binarysource-invalid.txt")));
-        const QString passed = QStringLiteral("clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,"
-                                              "Authorization: Bearer s3cr3t-t0ken;bogus,xyz");
-        const int cut = capture.indexOf("  on expression: ") + 17 + passed.indexOf(QLatin1String("s3cr3t")) + 3;
+        const QByteArray capture =
+            readFileBytes(fixturePath(QStringLiteral("install-binarysource-invalid.txt")));
+        const QString passed =
+            QStringLiteral("clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,"
+                           "Authorization: Bearer s3cr3t-t0ken;bogus,xyz");
+        const int cut =
+            capture.indexOf("  on expression: ") + 17 + passed.indexOf(QLatin1String("s3cr3t")) + 3;
         tool.setControl(QStringLiteral("install.chunk=%1\ninstall.chunk_delay_ms=150\n").arg(cut));
         in<QPushButton>(dialog, "button_save")->click();
         if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR")) {
@@ -106,9 +113,12 @@ private slots:
             QVERIFY2(!readFileBytes(saved).contains(piece), piece);
         tool.setControl(QString());
         // The check ran an install of what is installed, with the candidate list in its environment.
-        const int check = tool.calls().indexOf(QStringLiteral("install --no-print-usage tinyport2:x64-linux"));
+        const int check =
+            tool.calls().indexOf(QStringLiteral("install --no-print-usage tinyport2:x64-linux"));
         QVERIFY(check >= 0);
-        QVERIFY(tool.notes(QStringLiteral("binarysources")).value(check).startsWith(QLatin1String("clear;default,readwrite;http")));
+        QVERIFY(tool.notes(QStringLiteral("binarysources"))
+                    .value(check)
+                    .startsWith(QLatin1String("clear;default,readwrite;http")));
 
         // Mended: the other line goes, the rest is kept, in order.
         sources->setCurrentItem(sources->topLevelItem(2));
@@ -126,7 +136,8 @@ private slots:
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls().value(0), QStringLiteral("install tinyport2:x64-linux"));
         QCOMPARE(tool.notes(QStringLiteral("binarysources")).value(0),
-                 QStringLiteral("clear;default,readwrite;http,http://127.0.0.1:9/{name}/{sha}.zip,readwrite,Authorization: Bearer s3cr3t-t0ken"));
+                 QStringLiteral("clear;default,readwrite;http,http://127.0.0.1:9/{name}/"
+                                "{sha}.zip,readwrite,Authorization: Bearer s3cr3t-t0ken"));
         QTRY_VERIFY(paneText().contains(QLatin1String("readwrite,***")));
         saveSettings();
         QVERIFY(!paneText().contains(QLatin1String("s3cr3t")));
@@ -136,9 +147,11 @@ private slots:
 
         // Opened again: the header is stored, not shown.
         dialog = openDialog();
-        in<QTreeWidget>(dialog, "treeWidget_sources")->setCurrentItem(in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(1));
+        in<QTreeWidget>(dialog, "treeWidget_sources")
+            ->setCurrentItem(in<QTreeWidget>(dialog, "treeWidget_sources")->topLevelItem(1));
         QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->text(), QString());
-        QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->placeholderText(), QStringLiteral("stored; type to replace it"));
+        QCOMPARE(in<QLineEdit>(dialog, "lineEdit_header")->placeholderText(),
+                 QStringLiteral("stored; type to replace it"));
         dialog->reject();
     }
 
@@ -158,7 +171,8 @@ private slots:
         QLabel *message = in<QLabel>(dialog, "label_toolMessage");
         QTRY_VERIFY(!message->isHidden());
         QVERIFY(QFile::rename(moved, tool.program()));
-        QVERIFY2(message->text().contains(QLatin1String("Nothing was saved")) && message->text().contains(QLatin1String("no longer exists")),
+        QVERIFY2(message->text().contains(QLatin1String("Nothing was saved")) &&
+                     message->text().contains(QLatin1String("no longer exists")),
                  qPrintable(message->text()));
         QVERIFY(in<QDialogButtonBox>(dialog, "buttonBox")->isEnabled());
         QVERIFY(appSettings.binaryCaches.isEmpty());
@@ -170,7 +184,8 @@ private slots:
     // A store that cannot take them keeps the dialog open, saying why.
     void anInheritedListAndAFailingStore()
     {
-        qputenv("VCPKG_BINARY_SOURCES", "clear;files,/srv/c,read;x-azblob,https://a.example/c,SAS-s3cr3t,readwrite");
+        qputenv("VCPKG_BINARY_SOURCES",
+                "clear;files,/srv/c,read;x-azblob,https://a.example/c,SAS-s3cr3t,readwrite");
         UIBinaryCachesDialog *dialog = openDialog();
         qunsetenv("VCPKG_BINARY_SOURCES");
         auto *sources = in<QTreeWidget>(dialog, "treeWidget_sources");
@@ -178,8 +193,9 @@ private slots:
         QCOMPARE(sources->topLevelItem(0)->text(1), QStringLiteral("/srv/c"));
         QCOMPARE(sources->topLevelItem(0)->text(2), QStringLiteral("read"));
         QCOMPARE(sources->topLevelItem(1)->text(1), QStringLiteral("x-azblob,https://a.example/c,***"));
-        QCOMPARE(in<QLabel>(dialog, "label_value")->text(),
-                 QStringLiteral("VCPKG_BINARY_SOURCES=clear;files,/srv/c,read;x-azblob,https://a.example/c,***"));
+        QCOMPARE(
+            in<QLabel>(dialog, "label_value")->text(),
+            QStringLiteral("VCPKG_BINARY_SOURCES=clear;files,/srv/c,read;x-azblob,https://a.example/c,***"));
 
         // A file where the store's folder belongs: nothing can be stored, as root too.
         const QString folder = QFileInfo(SecretStore::fileName()).path();
@@ -189,7 +205,8 @@ private slots:
         in<QPushButton>(dialog, "button_save")->click();
         QLabel *message = in<QLabel>(dialog, "label_toolMessage");
         QTRY_VERIFY(!message->isHidden());
-        QVERIFY2(message->text().startsWith(QLatin1String("Nothing was saved:")), qPrintable(message->text()));
+        QVERIFY2(message->text().startsWith(QLatin1String("Nothing was saved:")),
+                 qPrintable(message->text()));
         QVERIFY(in<QDialogButtonBox>(dialog, "buttonBox")->isEnabled());
         QVERIFY(appSettings.binaryCaches.isEmpty());
 

@@ -1,12 +1,12 @@
 #include "CoreTestMain.h"
 
+#include "app/FileHelpers.h"
 #include "buildreasons/AbiReasons.h"
 #include "buildreasons/BuildReasonsController.h"
 #include "buildreasons/BuildTally.h"
 #include "buildreasons/FilesCache.h"
 #include "buildreasons/Inflate.h"
 #include "buildreasons/ZipMember.h"
-#include "app/FileHelpers.h"
 #include "support/FakeTool.h"
 
 #include <QDir>
@@ -55,8 +55,8 @@ QStringList verdictLines(const BuildReport &report)
             QStringList words;
             for (const AbiReason &reason : comparison.reasons)
                 words << reason.text;
-            line += QStringLiteral(" | ") + comparison.against.section(QLatin1Char(':'), 0, 0) + QStringLiteral(": ")
-                    + words.join(QStringLiteral(", "));
+            line += QStringLiteral(" | ") + comparison.against.section(QLatin1Char(':'), 0, 0) +
+                    QStringLiteral(": ") + words.join(QStringLiteral(", "));
         }
         if (!verdict.note.isEmpty())
             line += QStringLiteral(" | ") + verdict.note;
@@ -82,27 +82,34 @@ private slots:
         const QString tripletAbi = tinyport.value("triplet_abi");
         QTest::newRow("identical") << tinyport << tinyport << QStringList() << QStringList();
         QTest::newRow("a changed portfile")
-            << changedEntries(tinyport, "portfile.cmake", "3ddc7d89d34f9f2f177784d76a30bc9e14d46b9a8a16aef031408bfc5c76fd8b") << tinyport
-            << QStringList{"portfile.cmake changed"} << QStringList();
+            << changedEntries(tinyport, "portfile.cmake",
+                              "3ddc7d89d34f9f2f177784d76a30bc9e14d46b9a8a16aef031408bfc5c76fd8b")
+            << tinyport << QStringList{"portfile.cmake changed"} << QStringList();
         QTest::newRow("a new feature") << changedEntries(tinyport, "features", "core;extra") << tinyport
                                        << QStringList{"feature `extra` added"} << QStringList();
         QTest::newRow("a changed dependency")
-            << changedEntries(tinyapp, "tinyport", "24e5eee9c00547efa87dea78e3581e642f4d697f3ba71eb36bd6e0be69f5718a") << tinyapp
-            << QStringList{"dependency tinyport's ABI changed"} << QStringList();
+            << changedEntries(tinyapp, "tinyport",
+                              "24e5eee9c00547efa87dea78e3581e642f4d697f3ba71eb36bd6e0be69f5718a")
+            << tinyapp << QStringList{"dependency tinyport's ABI changed"} << QStringList();
         QTest::newRow("a changed compiler hash")
-            << changedEntries(tinyport, "triplet_abi", tripletAbi.section('-', 0, 1) + "-0123456789abcdef0123456789abcdef01234567")
+            << changedEntries(tinyport, "triplet_abi",
+                              tripletAbi.section('-', 0, 1) + "-0123456789abcdef0123456789abcdef01234567")
             << tinyport << QStringList{"the compiler changed (triplet_abi's third part)"}
-            << QStringList{"https://learn.microsoft.com/vcpkg/users/triplets#vcpkg_disable_compiler_tracking"};
-        QTest::newRow("a tool version") << changedEntries(tinyport, "cmake", "3.31.6") << changedEntries(tinyport, "cmake", "3.28.3")
-                                        << QStringList{"cmake 3.28.3 \u2192 3.31.6"}
-                                        << QStringList{"https://learn.microsoft.com/vcpkg/users/binarycaching"};
+            << QStringList{
+                   "https://learn.microsoft.com/vcpkg/users/triplets#vcpkg_disable_compiler_tracking"};
+        QTest::newRow("a tool version")
+            << changedEntries(tinyport, "cmake", "3.31.6") << changedEntries(tinyport, "cmake", "3.28.3")
+            << QStringList{"cmake 3.28.3 \u2192 3.31.6"}
+            << QStringList{"https://learn.microsoft.com/vcpkg/users/binarycaching"};
         QTest::newRow("a triplet line")
-            << changedEntries(tinyport, "triplet_abi", QString(64, 'a') + "-" + tripletAbi.section('-', 1)) << tinyport
-            << QStringList{"the triplet file changed (triplet_abi's first part)"}
+            << changedEntries(tinyport, "triplet_abi", QString(64, 'a') + "-" + tripletAbi.section('-', 1))
+            << tinyport << QStringList{"the triplet file changed (triplet_abi's first part)"}
             << QStringList{"https://learn.microsoft.com/vcpkg/users/triplets"};
         QTest::newRow("entries this program does not know, by their own names")
-            << changedEntries(changedEntries(tinyport, "new_check", "1"), "sbom_info", "2") << changedEntries(tinyport, "old_thing", "x")
-            << QStringList{"sbom_info changed (1 \u2192 2)", "new_check added", "old_thing removed"} << QStringList();
+            << changedEntries(changedEntries(tinyport, "new_check", "1"), "sbom_info", "2")
+            << changedEntries(tinyport, "old_thing", "x")
+            << QStringList{"sbom_info changed (1 \u2192 2)", "new_check added", "old_thing removed"}
+            << QStringList();
     }
 
     void differences()
@@ -127,14 +134,17 @@ private slots:
     void debugOutput()
     {
         bool recognized = false;
-        const QList<AbiEntries> blocks = parseAbiDebugOutput(fixtureLines("abi-set-installed-dry-run-debug.txt"), &recognized);
+        const QList<AbiEntries> blocks =
+            parseAbiDebugOutput(fixtureLines("abi-set-installed-dry-run-debug.txt"), &recognized);
         QVERIFY(recognized);
         QStringList packages;
         for (const AbiEntries &block : blocks)
             packages << block.package;
-        QCOMPARE(packages, (QStringList{"slowport:x64-linux", "tinyport:x64-linux", "tinyport2:x64-linux", "tinyapp:x64-linux"}));
+        QCOMPARE(packages, (QStringList{"slowport:x64-linux", "tinyport:x64-linux", "tinyport2:x64-linux",
+                                        "tinyapp:x64-linux"}));
         QCOMPARE(blocks.at(1).fileText(), readFileBytes(fixturePath("abi-info-tinyport.txt")));
-        QCOMPARE(blocks.at(1).abi(), QStringLiteral("b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce"));
+        QCOMPARE(blocks.at(1).abi(),
+                 QStringLiteral("b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce"));
         QCOMPARE(blocks.at(3).value("tinyport2"), blocks.at(2).abi());
         parseAbiDebugOutput(fixtureLines("manifest-install-dry-run.txt"), &recognized);
         QVERIFY(!recognized);
@@ -146,26 +156,32 @@ private slots:
         const QList<CachedBuild> builds = scanFilesCache(cacheFolder());
         QStringList seen;
         for (const CachedBuild &build : builds)
-            seen << build.abi.left(4) + QLatin1Char(' ') + (build.problem.isEmpty() ? build.port : build.problem);
+            seen << build.abi.left(4) + QLatin1Char(' ') +
+                        (build.problem.isEmpty() ? build.port : build.problem);
         seen.sort();
-        QCOMPARE(seen, (QStringList{"1373 tinyport", "1a4b tinyport2", "b330 tinyport", "cc22 cut short", "d07a tinyapp", "d088 tinyport",
-                                    "ee00 not a zip archive", "ff11 holds no share/<port>/vcpkg_abi_info.txt"}));
+        QCOMPARE(seen, (QStringList{"1373 tinyport", "1a4b tinyport2", "b330 tinyport", "cc22 cut short",
+                                    "d07a tinyapp", "d088 tinyport", "ee00 not a zip archive",
+                                    "ff11 holds no share/<port>/vcpkg_abi_info.txt"}));
         for (const CachedBuild &build : builds)
             if (build.problem.isEmpty())
                 QCOMPARE(build.entries.abi(), build.abi); // read back byte for byte, deflated or stored
-        QVERIFY(filesCacheHolds(cacheFolder(), "b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce"));
-        QVERIFY(!filesCacheHolds(cacheFolder(), "525ba813ef72c255cb05d5508cb6f0bccdd00520d1a6f91526ce0431862c577d"));
+        QVERIFY(filesCacheHolds(cacheFolder(),
+                                "b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce"));
+        QVERIFY(!filesCacheHolds(cacheFolder(),
+                                 "525ba813ef72c255cb05d5508cb6f0bccdd00520d1a6f91526ce0431862c577d"));
 
         // A flipped byte in the packed data: the checksum or the codes say so, never wrong entries.
         QTemporaryDir dir;
-        QByteArray bytes = readFileBytes(cacheFolder() + "/b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip");
+        QByteArray bytes = readFileBytes(
+            cacheFolder() + "/b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip");
         const int at = int(bytes.indexOf("share/tinyport/vcpkg_abi_info.txt")) + 40;
         bytes[at] = char(bytes.at(at) ^ 0x55);
         QFile damaged(dir.filePath("damaged.zip"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(bytes);
         damaged.close();
-        const ZipMember member = readZipMember(damaged.fileName(), [](const QString &name) { return name.endsWith("vcpkg_abi_info.txt"); });
+        const ZipMember member = readZipMember(
+            damaged.fileName(), [](const QString &name) { return name.endsWith("vcpkg_abi_info.txt"); });
         QVERIFY(!member.found());
         QVERIFY2(member.problem.startsWith("damaged"), qPrintable(member.problem));
         QByteArray out;
@@ -178,7 +194,8 @@ private slots:
     {
         QTemporaryDir cache;
         const QString real = "b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip";
-        QVERIFY(QDir().mkpath(cache.filePath("b3")) && QDir().mkpath(cache.filePath("ee")) && QDir().mkpath(cache.filePath("ef")));
+        QVERIFY(QDir().mkpath(cache.filePath("b3")) && QDir().mkpath(cache.filePath("ee")) &&
+                QDir().mkpath(cache.filePath("ef")));
         QVERIFY(QFile::copy(cacheFolder() + QLatin1Char('/') + real, cache.filePath(real)));
         const QString fifo = cache.filePath("pipe");
         QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
@@ -188,10 +205,13 @@ private slots:
         QVERIFY(mkfifo(QFile::encodeName(named).constData(), 0600) == 0);
         QStringList seen;
         for (const CachedBuild &build : scanFilesCache(cache.path()))
-            seen << build.abi.left(4) + QLatin1Char(' ') + (build.problem.isEmpty() ? build.port : build.problem);
+            seen << build.abi.left(4) + QLatin1Char(' ') +
+                        (build.problem.isEmpty() ? build.port : build.problem);
         seen.sort();
         // The FIFO itself is no file to the walk; the link to one is, until it is opened.
-        QCOMPARE(seen, (QStringList{"b330 tinyport", "ee00 cannot be read: " + QDir::toNativeSeparators(linked) + " is not a regular file"}));
+        QCOMPARE(seen,
+                 (QStringList{"b330 tinyport", "ee00 cannot be read: " + QDir::toNativeSeparators(linked) +
+                                                   " is not a regular file"}));
         // The same walk behind Why did this build?: it answers.
         BuildReasonsController reasons;
         QSignalSpy explained(&reasons, &BuildReasonsController::explained);
@@ -205,7 +225,8 @@ private slots:
     // named; never other bytes (the sanitizer runs see every read stay inside).
     void damagedArchivesNeverGiveWrongEntries()
     {
-        const QString name = cacheFolder() + "/b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip";
+        const QString name =
+            cacheFolder() + "/b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip";
         const QByteArray whole = readFileBytes(name);
         const QByteArray entries = readFileBytes(fixturePath("abi-info-tinyport.txt"));
         QTemporaryDir dir;
@@ -216,14 +237,17 @@ private slots:
                 return QStringLiteral("not written");
             file.write(bytes);
             file.close();
-            const ZipMember member = readZipMember(path, [](const QString &n) { return n.endsWith("vcpkg_abi_info.txt"); });
-            return member.found() ? (member.bytes == entries ? QString() : QStringLiteral("wrong bytes")) : member.problem;
+            const ZipMember member =
+                readZipMember(path, [](const QString &n) { return n.endsWith("vcpkg_abi_info.txt"); });
+            return member.found() ? (member.bytes == entries ? QString() : QStringLiteral("wrong bytes"))
+                                  : member.problem;
         };
         QCOMPARE(readBack(whole), QString());
         // Cut anywhere, the end record is gone: always a problem, never entries.
         for (int cut = 0; cut < whole.size(); cut += 37) {
             const QString said = readBack(whole.left(cut));
-            QVERIFY2(!said.isEmpty() && said != QLatin1String("wrong bytes"), qPrintable(QString::number(cut) + ": " + said));
+            QVERIFY2(!said.isEmpty() && said != QLatin1String("wrong bytes"),
+                     qPrintable(QString::number(cut) + ": " + said));
         }
         for (int at = 0; at < whole.size(); at += 53) {
             QByteArray flipped = whole;
@@ -242,15 +266,18 @@ private slots:
             << "abi-set-installed-dry-run-debug.txt"
             << QStringList{"slowport:x64-linux builds | no earlier build of slowport in the caches you use",
                            "tinyport:x64-linux restored",
-                           "tinyport2:x64-linux builds | the nearest archive in " + cacheFolder() + ": feature `extra` added",
+                           "tinyport2:x64-linux builds | the nearest archive in " + cacheFolder() +
+                               ": feature `extra` added",
                            "tinyapp:x64-linux restored"};
         QTest::newRow("tinyport's portfile changed")
             << "abi-portfile-changed-set-installed-dry-run-debug.txt"
-            << QStringList{"tinyport:x64-linux builds | the installed build: portfile.cmake changed | the nearest archive in "
-                               + cacheFolder() + ": portfile.cmake changed",
-                           "tinyport2:x64-linux builds | the nearest archive in " + cacheFolder() + ": feature `extra` added",
-                           "tinyapp:x64-linux builds | the nearest archive in " + cacheFolder()
-                               + ": dependency tinyport's ABI changed"};
+            << QStringList{"tinyport:x64-linux builds | the installed build: portfile.cmake changed | the "
+                           "nearest archive in " +
+                               cacheFolder() + ": portfile.cmake changed",
+                           "tinyport2:x64-linux builds | the nearest archive in " + cacheFolder() +
+                               ": feature `extra` added",
+                           "tinyapp:x64-linux builds | the nearest archive in " + cacheFolder() +
+                               ": dependency tinyport's ABI changed"};
     }
 
     void plans()
@@ -281,10 +308,14 @@ private slots:
     {
         QTest::addColumn<QString>("planned"); // the plan's lines to build, then "|" and those installed
         QTest::addColumn<QString>("tally");   // restored, built, unknown
-        QTest::newRow("one to build, the rest installed") << "tinyport2|tinyport tinyapp slowport" << "0 1 0";
-        QTest::newRow("one restored, one built") << "tinyport2 tinyapp|tinyport" << "1 1 0";
-        QTest::newRow("everything") << "slowport tinyport tinyport2 tinyapp|" << "2 2 0";
-        QTest::newRow("nothing to build") << "|tinyport tinyapp" << "0 0 0";
+        QTest::newRow("one to build, the rest installed") << "tinyport2|tinyport tinyapp slowport"
+                                                          << "0 1 0";
+        QTest::newRow("one restored, one built") << "tinyport2 tinyapp|tinyport"
+                                                 << "1 1 0";
+        QTest::newRow("everything") << "slowport tinyport tinyport2 tinyapp|"
+                                    << "2 2 0";
+        QTest::newRow("nothing to build") << "|tinyport tinyapp"
+                                          << "0 0 0";
     }
     void tallyOfThePlansOwnPackages()
     {
@@ -307,7 +338,11 @@ private slots:
         plan.build = entries(planned.section(QLatin1Char('|'), 0, 0));
         plan.installed = entries(planned.section(QLatin1Char('|'), 1));
         const BuildTally counted = tallyPlanBuilds(explained.at(0).at(0).value<BuildReport>(), plan);
-        QCOMPARE(QStringLiteral("%1 %2 %3").arg(counted.restored.size()).arg(counted.built.size()).arg(counted.unknown.size()), tally);
+        QCOMPARE(QStringLiteral("%1 %2 %3")
+                     .arg(counted.restored.size())
+                     .arg(counted.built.size())
+                     .arg(counted.unknown.size()),
+                 tally);
     }
 
     // After the fact: an installed package against the cache's nearest other archive.
@@ -324,13 +359,15 @@ private slots:
         controller.explainInstalled("tinyport:x64-linux", installed.path(), caches);
         QVERIFY(explained.wait());
         BuildReport report = explained.takeFirst().at(0).value<BuildReport>();
-        QCOMPARE(verdictLines(report), QStringList{"tinyport:x64-linux restored | the nearest archive in " + cacheFolder()
-                                                   + ": cmake 3.28.3 \u2192 0, portfile.cmake changed"});
+        QCOMPARE(verdictLines(report),
+                 QStringList{"tinyport:x64-linux restored | the nearest archive in " + cacheFolder() +
+                             ": cmake 3.28.3 \u2192 0, portfile.cmake changed"});
         controller.explainInstalled("zlib:x64-linux", installed.path(), caches);
         QVERIFY(explained.wait());
         report = explained.takeFirst().at(0).value<BuildReport>();
         QCOMPARE(report.verdicts.value(0).note,
-                 QStringLiteral("zlib:x64-linux has no vcpkg_abi_info.txt in the installed tree: the tool did not build it here"));
+                 QStringLiteral("zlib:x64-linux has no vcpkg_abi_info.txt in the installed tree: the tool "
+                                "did not build it here"));
     }
 };
 

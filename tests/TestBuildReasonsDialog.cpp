@@ -1,10 +1,10 @@
 #include "TestMain.h"
 #include "WindowFixture.h"
 
-#include "buildreasons/UIBuildReasonsDialog.h"
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
 #include "binarycaches/BinaryCacheSource.h"
+#include "buildreasons/UIBuildReasonsDialog.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "plans/UIPlanDialog.h"
@@ -53,8 +53,9 @@ private slots:
     }
     void cleanup() { endWindowTest(); }
 
-    // tinyport restored, tinyport2 built with its reason, tinyapp restored; the damaged archives named. The counts
-    // are the plan's own: slowport, which the tool's debug answer names outside the plan, is not counted.
+    // tinyport restored, tinyport2 built with its reason, tinyapp restored; the damaged archives named. The
+    // counts are the plan's own: slowport, which the tool's debug answer names outside the plan, is not
+    // counted.
     void aPlanMarkedRestoredAndBuilt()
     {
         startWindow();
@@ -79,12 +80,15 @@ private slots:
         QCOMPARE(mark("tinyport:"), QStringLiteral("restored"));
         QCOMPARE(mark("tinyapp:"), QStringLiteral("restored"));
         QCOMPARE(mark("tinyport2"), QStringLiteral("builds: feature `extra` added"));
-        QCOMPARE(plan->findChild<QLabel *>("label_builds")->text(),
-                 QStringLiteral("From the binary caches: 2 restored, 1 to build. 3 archives in the caches could not be read "
-                                "(Why does it build? names them)."));
+        QCOMPARE(
+            plan->findChild<QLabel *>("label_builds")->text(),
+            QStringLiteral(
+                "From the binary caches: 2 restored, 1 to build. 3 archives in the caches could not be read "
+                "(Why does it build? names them)."));
 
         // The whole reason, and the archives that could not be read, each named.
-        QTreeWidgetItem *tinyport2 = rows->findItems("tinyport2", Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+        QTreeWidgetItem *tinyport2 =
+            rows->findItems("tinyport2", Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
         emit rows->customContextMenuRequested(rows->visualItemRect(tinyport2).center());
         QMenu *menu = rows->findChild<QMenu *>("menu_plan");
         QVERIFY(menu);
@@ -92,15 +96,25 @@ private slots:
         menu->close();
         UIBuildReasonsDialog *reasons = nullptr;
         QTRY_VERIFY((reasons = plan->findChild<UIBuildReasonsDialog *>()) && reasons->isVisible());
-        QVERIFY(reasons->findChild<QLabel *>("label_outcome")->text().startsWith("tinyport2:x64-linux will build: no cache you use holds its ABI"));
+        QVERIFY(reasons->findChild<QLabel *>("label_outcome")
+                    ->text()
+                    .startsWith("tinyport2:x64-linux will build: no cache you use holds its ABI"));
         QTreeWidget *tree = reasons->findChild<QTreeWidget *>("treeWidget_reasons");
-        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Against the nearest archive in %1: 1a/1a4b0d609fd010878d0baabe8d07bfdd4a50c1e5164d2d18b36f7d2433cbaa29.zip:")
-                                                     .arg(cache.path()));
+        QCOMPARE(tree->topLevelItem(0)->text(0),
+                 QStringLiteral("Against the nearest archive in %1: "
+                                "1a/1a4b0d609fd010878d0baabe8d07bfdd4a50c1e5164d2d18b36f7d2433cbaa29.zip:")
+                     .arg(cache.path()));
         QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("feature `extra` added"));
         const QString caches = reasons->findChild<QLabel *>("label_caches")->text();
-        QVERIFY2(caches.contains(cache.filePath("ee/ee00000000000000000000000000000000000000000000000000000000000000.zip: not a zip archive")), qPrintable(caches));
-        QVERIFY(caches.contains(cache.filePath("ff/ff11111111111111111111111111111111111111111111111111111111111111.zip: holds no share/<port>/vcpkg_abi_info.txt")));
-        QVERIFY(caches.contains(cache.filePath("cc/cc22222222222222222222222222222222222222222222222222222222222222.zip: cut short")));
+        QVERIFY2(caches.contains(cache.filePath(
+                     "ee/ee00000000000000000000000000000000000000000000000000000000000000.zip: not a zip "
+                     "archive")),
+                 qPrintable(caches));
+        QVERIFY(caches.contains(
+            cache.filePath("ff/ff11111111111111111111111111111111111111111111111111111111111111.zip: holds "
+                           "no share/<port>/vcpkg_abi_info.txt")));
+        QVERIFY(caches.contains(cache.filePath(
+            "cc/cc22222222222222222222222222222222222222222222222222222222222222.zip: cut short")));
         reasons->reject();
         plan->reject();
     }
@@ -109,7 +123,8 @@ private slots:
     void aProjectPlan()
     {
         QTemporaryDir project;
-        put(project.filePath("vcpkg.json"), "{\n  \"name\": \"app\",\n  \"dependencies\": [\n    \"tinyport2\"\n  ]\n}\n");
+        put(project.filePath("vcpkg.json"),
+            "{\n  \"name\": \"app\",\n  \"dependencies\": [\n    \"tinyport2\"\n  ]\n}\n");
         appSettings.project = project.path();
         startWindow();
         App::setVcpkgPath(tool.program());
@@ -123,7 +138,8 @@ private slots:
         QTreeWidget *rows = plan->findChild<QTreeWidget *>("planTree");
         QTRY_VERIFY_WITH_TIMEOUT(!rows->isColumnHidden(3), 20000);
         QVERIFY(tool.callsIn(project.path()).contains(QStringLiteral("install --dry-run --debug")));
-        QCOMPARE(rows->findItems("tinyport:", Qt::MatchStartsWith | Qt::MatchRecursive).value(0)->text(3), QStringLiteral("restored"));
+        QCOMPARE(rows->findItems("tinyport:", Qt::MatchStartsWith | Qt::MatchRecursive).value(0)->text(3),
+                 QStringLiteral("restored"));
         QCOMPARE(rows->findItems("tinyport2", Qt::MatchStartsWith | Qt::MatchRecursive).value(0)->text(3),
                  QStringLiteral("builds: feature `extra` added"));
         // Nothing was installed: the entries came from a dry run.
@@ -137,8 +153,10 @@ private slots:
     {
         startWindow();
         deliver(List, fixtureLines("list-installed.txt"));
-        QTreeWidget *installed = window->findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
-        QTreeWidgetItem *item = installed->findItems(QStringLiteral("tinyport:x64-linux"), Qt::MatchExactly).value(0);
+        QTreeWidget *installed =
+            window->findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
+        QTreeWidgetItem *item =
+            installed->findItems(QStringLiteral("tinyport:x64-linux"), Qt::MatchExactly).value(0);
         QVERIFY(item);
         emit installed->customContextMenuRequested(installed->visualItemRect(item).center());
         QMenu *menu = installed->findChild<QMenu *>("menu_installed");
@@ -148,11 +166,14 @@ private slots:
         UIBuildReasonsDialog *reasons = nullptr;
         QTRY_VERIFY((reasons = window->findChild<UIBuildReasonsDialog *>()) && reasons->isVisible());
         QLabel *outcome = reasons->findChild<QLabel *>("label_outcome");
-        QTRY_COMPARE(outcome->text(), QStringLiteral("tinyport:x64-linux: no files cache you use holds this build."));
+        QTRY_COMPARE(outcome->text(),
+                     QStringLiteral("tinyport:x64-linux: no files cache you use holds this build."));
         QTreeWidget *tree = reasons->findChild<QTreeWidget *>("treeWidget_reasons");
         QCOMPARE(tree->topLevelItem(0)->childCount(), 1);
         QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("cmake 0 \u2192 3.31.6"));
-        QVERIFY(reasons->findChild<QLabel *>("label_hints")->text().contains("https://learn.microsoft.com/vcpkg/users/binarycaching"));
+        QVERIFY(reasons->findChild<QLabel *>("label_hints")
+                    ->text()
+                    .contains("https://learn.microsoft.com/vcpkg/users/binarycaching"));
         reasons->reject();
     }
 

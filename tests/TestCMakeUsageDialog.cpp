@@ -40,7 +40,9 @@ private slots:
         QTRY_COMPARE(tree("installPackage")->topLevelItemCount(), 4);
         QTreeWidget *installed = tree("installPackage");
         installed->clearSelection();
-        installed->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0)->setSelected(true);
+        installed->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly)
+            .value(0)
+            ->setSelected(true);
         tool.waitUntilQuiet();
         tool.reset();
         page("installPackage")->findChild<QPushButton *>("pushButton_cmake")->click();
@@ -51,10 +53,12 @@ private slots:
         QCOMPARE(tool.calls(), QStringList{"x-package-info --x-json --x-installed tinyport2:x64-linux"});
         QCOMPARE(dialog->findChild<QLineEdit *>("lineEdit_toolchain")->text(),
                  toolchainArgument(QFileInfo(tool.program()).absolutePath()));
-        QVERIFY(dialog->findChild<QLineEdit *>("lineEdit_triplet")->isHidden() == (hostDefaultTriplet() == "x64-linux"));
+        QVERIFY(dialog->findChild<QLineEdit *>("lineEdit_triplet")->isHidden() ==
+                (hostDefaultTriplet() == "x64-linux"));
         dialog->findChild<QLineEdit *>("lineEdit_target")->setText(QStringLiteral("app"));
-        QCOMPARE(usage->toPlainText(), QStringLiteral("find_path(TINYPORT2_INCLUDE_DIRS \"tinyport2.h\")\n"
-                                                      "target_include_directories(app PRIVATE ${TINYPORT2_INCLUDE_DIRS})\n"));
+        QCOMPARE(usage->toPlainText(),
+                 QStringLiteral("find_path(TINYPORT2_INCLUDE_DIRS \"tinyport2.h\")\n"
+                                "target_include_directories(app PRIVATE ${TINYPORT2_INCLUDE_DIRS})\n"));
         dialog->findChild<QPushButton *>("button_copyUsage")->click();
         QCOMPARE(QApplication::clipboard()->text(), usage->toPlainText());
         const QPointer<UICMakeUsageDialog> first(dialog);
@@ -67,11 +71,13 @@ private slots:
         dialog = window->findChild<UICMakeUsageDialog *>();
         QVERIFY(dialog);
         QLabel *said = dialog->findChild<QLabel *>("label_usage");
-        QTRY_VERIFY2(said->text().startsWith(QLatin1String("vcpkg gives no usage for tinyport:x64-linux, "
-                                                           "vcpkg-cmake-config:x64-linux, vcpkg-cmake:x64-linux")),
-                     qPrintable(said->text()));
-        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_usage")->toPlainText().contains(
-            QLatin1String("# tinyport:x64-linux: vcpkg gives no usage; look in ")));
+        QTRY_VERIFY2(
+            said->text().startsWith(QLatin1String("vcpkg gives no usage for tinyport:x64-linux, "
+                                                  "vcpkg-cmake-config:x64-linux, vcpkg-cmake:x64-linux")),
+            qPrintable(said->text()));
+        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_usage")
+                    ->toPlainText()
+                    .contains(QLatin1String("# tinyport:x64-linux: vcpkg gives no usage; look in ")));
         dialog->reject();
     }
 };

@@ -4,19 +4,20 @@
 #include "app/App.h"
 #include "app/LogHandler.h"
 #include "app/Settings.h"
+#include "formats/VersionText.h"
+#include "pages/UIAvailablePackages.h"
+#include "pages/UIInstallPackage.h"
+#include "pages/UITripletList.h"
+#include "plans/UIPlanDialog.h"
+#include "runner/ToolLocator.h"
 #include "runner/VCPKGProcess.h"
 #include "window/CommandPrompt.h"
 #include "window/Icons.h"
-#include "runner/ToolLocator.h"
 #include "window/UIMainWindow.h"
-#include "pages/UIAvailablePackages.h"
-#include "pages/UIInstallPackage.h"
-#include "plans/UIPlanDialog.h"
-#include "pages/UITripletList.h"
-#include "formats/VersionText.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,14 +25,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QFileDialog>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
-#include <sys/stat.h>
-#include <QTreeWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
+#include <sys/stat.h>
 
 class TestCaption : public QObject
 {
@@ -85,7 +85,8 @@ private slots:
         QVERIFY(accept()->isEnabled());
         QVERIFY(tool.waitForCommands(5));
         QCOMPARE(tool.commands(), firstCommands);
-        QTRY_COMPARE(title()->text(), QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
+        QTRY_COMPARE(title()->text(),
+                     QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
     }
 
     void startWithASavedPathThatIsNotAFile()
@@ -157,10 +158,12 @@ private slots:
         QCOMPARE(edit()->text(), tool.program());
         QTRY_COMPARE(appSettings.vcpkgPath, tool.program());
         QVERIFY(tool.waitForCommands(5));
-        auto *installedNote = window->findChild<UIInstallPackage *>()->findChild<QLabel *>(QStringLiteral("label_emptyList"));
+        auto *installedNote =
+            window->findChild<UIInstallPackage *>()->findChild<QLabel *>(QStringLiteral("label_emptyList"));
         QTRY_COMPARE(installedNote->text(), QStringLiteral("No packages are installed."));
         QVERIFY(!installedNote->isHidden());
-        auto *availableNote = window->findChild<UIAvailablePackages *>()->findChild<QLabel *>(QStringLiteral("label_emptyList"));
+        auto *availableNote = window->findChild<UIAvailablePackages *>()->findChild<QLabel *>(
+            QStringLiteral("label_emptyList"));
         QTRY_VERIFY(availableNote->isHidden()); // the search found ports
     }
 
@@ -182,10 +185,12 @@ private slots:
         QFile::remove(fifo);
         mkfifo(QFile::encodeName(fifo).constData(), 0700);
         QTest::newRow("existing file") << tool.program() << false << true << QString();
-        QTest::newRow("file that cannot run") << plain << true << false << "This file cannot be run: it is not executable";
+        QTest::newRow("file that cannot run")
+            << plain << true << false << "This file cannot be run: it is not executable";
         QTest::newRow("one extra character") << tool.program() + "x" << true << false << "No such file";
         QTest::newRow("empty") << QString() << false << false << QString();
-        QTest::newRow("folder") << tool.folder() << true << false << "This is a folder, not the vcpkg program";
+        QTest::newRow("folder") << tool.folder() << true << false
+                                << "This is a folder, not the vcpkg program";
         QTest::newRow("a FIFO") << fifo << true << false << "This is not a program: it is not a regular file";
         QTest::newRow("spaces and non-ASCII") << odd << false << true << QString();
     }
@@ -226,7 +231,8 @@ private slots:
         // The real answer clears it.
         tool.reset();
         accept()->trigger();
-        QTRY_COMPARE(title()->text(), QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
+        QTRY_COMPARE(title()->text(),
+                     QStringLiteral("vcpkg - 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8"));
         QCOMPARE(edit()->styleSheet(), QString());
         QCOMPARE(edit()->toolTip(), QString());
     }
@@ -259,8 +265,8 @@ private slots:
         QCOMPARE(edit()->toolTip(), QStringLiteral("the file %1 no longer exists").arg(path));
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         for (QWidget *page : window->findChildren<QWidget *>()) {
-            if (!qobject_cast<UIInstallPackage *>(page) && !qobject_cast<UIAvailablePackages *>(page)
-                && !qobject_cast<UITripletList *>(page))
+            if (!qobject_cast<UIInstallPackage *>(page) && !qobject_cast<UIAvailablePackages *>(page) &&
+                !qobject_cast<UITripletList *>(page))
                 continue;
             auto *note = page->findChild<QLabel *>("label_outOfDate");
             QVERIFY2(note && !note->isHidden(), qPrintable(page->objectName()));
@@ -337,7 +343,8 @@ private slots:
     void onlyVersionResultsChangeTheTitle()
     {
         startWindow();
-        emit VCPKGProcess::instance()->executeResult(List, fixtureLines("list-installed.txt"), CommandStatus());
+        emit VCPKGProcess::instance()->executeResult(List, fixtureLines("list-installed.txt"),
+                                                     CommandStatus());
         emit VCPKGProcess::instance()->executeResult(Search, {"zlib 1.3 x"}, CommandStatus());
         QCOMPARE(title()->text(), QStringLiteral("tarnwick"));
         emit VCPKGProcess::instance()->executeResult(Version, {"no-space"}, CommandStatus());
@@ -354,8 +361,9 @@ private slots:
         for (QAction *a : menu()->actions())
             texts.append(a->text());
         QCOMPARE(texts, (QStringList{"Command Prompt", "integrate install", "integrate remove",
-                                     "change vcpkg path", "Binary caches…", "Downloads through a mirror…", "Use in CMake…", "Update registry…",
-                                     "Disk usage…", "Refresh", "Open project…", "Close project"}));
+                                     "change vcpkg path", "Binary caches…", "Downloads through a mirror…",
+                                     "Use in CMake…", "Update registry…", "Disk usage…", "Refresh",
+                                     "Open project…", "Close project"}));
         QCOMPARE(window->findChild<QToolButton *>("button_Tools")->menu(), menu());
 
         menuEntry("integrate install")->trigger();
@@ -389,21 +397,26 @@ private slots:
     // Terminals and tools are looked for in the order a Debian desktop user expects.
     void programLookup_data()
     {
-        QTest::addColumn<QStringList>("onPath");     // programs in the folder on PATH
+        QTest::addColumn<QStringList>("onPath"); // programs in the folder on PATH
         QTest::addColumn<QString>("terminalVariable");
         QTest::addColumn<QStringList>("underRoot"); // programs under VCPKG_ROOT
         QTest::addColumn<QString>("terminal");
         QTest::addColumn<QString>("vcpkg");
-        QTest::newRow("alternative first") << QStringList{"x-terminal-emulator", "xterm"} << "xterm" << QStringList{}
-                                           << "bin/x-terminal-emulator" << "";
-        QTest::newRow("then TERMINAL") << QStringList{"xterm", "kitty"} << "kitty" << QStringList{} << "bin/kitty"
-                                       << "";
-        QTest::newRow("then a common one") << QStringList{"xterm"} << "not-there" << QStringList{} << "bin/xterm"
+        QTest::newRow("alternative first") << QStringList{"x-terminal-emulator", "xterm"} << "xterm"
+                                           << QStringList{} << "bin/x-terminal-emulator"
                                            << "";
-        QTest::newRow("none") << QStringList{} << "" << QStringList{} << "" << "";
+        QTest::newRow("then TERMINAL")
+            << QStringList{"xterm", "kitty"} << "kitty" << QStringList{} << "bin/kitty"
+            << "";
+        QTest::newRow("then a common one")
+            << QStringList{"xterm"} << "not-there" << QStringList{} << "bin/xterm"
+            << "";
+        QTest::newRow("none") << QStringList{} << "" << QStringList{} << ""
+                              << "";
         QTest::newRow("vcpkg on PATH first") << QStringList{"vcpkg"} << "" << QStringList{"vcpkg"} << ""
                                              << "bin/vcpkg";
-        QTest::newRow("vcpkg under the root") << QStringList{} << "" << QStringList{"vcpkg"} << "" << "root/vcpkg";
+        QTest::newRow("vcpkg under the root") << QStringList{} << "" << QStringList{"vcpkg"} << ""
+                                              << "root/vcpkg";
     }
 
     void programLookup()
@@ -427,7 +440,9 @@ private slots:
         const QString pathValue = root.filePath(QStringLiteral("bin"));
         QFETCH(QString, terminal);
         QFETCH(QString, vcpkg);
-        auto inRoot = [&](const QString &relative) { return relative.isEmpty() ? relative : root.filePath(relative); };
+        auto inRoot = [&](const QString &relative) {
+            return relative.isEmpty() ? relative : root.filePath(relative);
+        };
         QCOMPARE(findTerminal(pathValue, terminalVariable), inRoot(terminal));
         QCOMPARE(findVcpkgCandidate(pathValue, root.filePath(QStringLiteral("root"))), inRoot(vcpkg));
     }
@@ -437,7 +452,8 @@ private slots:
         QTemporaryDir empty;
         const QByteArray terminal = qgetenv("TERMINAL");
         qunsetenv("TERMINAL");
-        QTest::ignoreMessage(QtWarningMsg, "No terminal emulator found: install one or set TERMINAL to its name");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "No terminal emulator found: install one or set TERMINAL to its name");
         QVERIFY(!openCommandPromptIn(tool.folder(), empty.path()));
         if (!terminal.isNull())
             qputenv("TERMINAL", terminal);

@@ -32,7 +32,8 @@ class TestCoreControllers : public QObject
         const QString folder = projects.filePath(QStringLiteral("demo-app-%1").arg(++made));
         QDir().mkpath(folder);
         QFile::copy(fixturePath(manifestFixture), folder + QStringLiteral("/vcpkg.json"));
-        QFile::setPermissions(folder + QStringLiteral("/vcpkg.json"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(folder + QStringLiteral("/vcpkg.json"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return folder;
     }
     static QString manifestOf(const QString &folder) { return folder + QStringLiteral("/vcpkg.json"); }
@@ -73,8 +74,9 @@ private slots:
         QCOMPARE(session.manifest().baseline, QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
         QCOMPARE(session.manifest().baselineSource, Manifest::BaselineFromConfigurationFile);
         QCOMPARE(session.manifest().overlayPorts, QStringList{"/home/dev/overlay"});
-        QCOMPARE(session.editVersion(ProjectSession::VersionEdit::Pin, 0, PortVersion{QStringLiteral("1.3.1"), 0}),
-                 ProjectSession::EditResult::Done);
+        QCOMPARE(
+            session.editVersion(ProjectSession::VersionEdit::Pin, 0, PortVersion{QStringLiteral("1.3.1"), 0}),
+            ProjectSession::EditResult::Done);
         QCOMPARE(session.manifest().overrides.value(QStringLiteral("zlib")), QStringLiteral("1.3.1"));
         // The update is announced with the files it may rewrite, and said after by what it changed.
         tool.setControl(QStringLiteral("baseline=00000000000000000000000000000000000000aa"));
@@ -83,8 +85,9 @@ private slots:
         QCOMPARE(messages.value(0).value(0).toString(),
                  QStringLiteral("vcpkg x-update-baseline will rewrite vcpkg.json, vcpkg-configuration.json"));
         QTRY_COMPARE(messages.size(), 2);
-        QCOMPARE(messages.at(1).at(0).toString(), QStringLiteral("vcpkg x-update-baseline changed "
-                                                                 "vcpkg-configuration.json (default-registry); vcpkg.json as it was"));
+        QCOMPARE(messages.at(1).at(0).toString(),
+                 QStringLiteral("vcpkg x-update-baseline changed "
+                                "vcpkg-configuration.json (default-registry); vcpkg.json as it was"));
         QCOMPARE(session.manifest().baseline, QStringLiteral("00000000000000000000000000000000000000aa"));
         tool.setControl(QString());
         tool.waitUntilQuiet();
@@ -92,7 +95,8 @@ private slots:
         QVERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline")));
         // The manifest's own baseline comes first, as the tool reads it.
         QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        manifest.write("{\"builtin-baseline\": \"0000000000000000000000000000000000000001\", \"dependencies\": [\"zlib\"]}");
+        manifest.write("{\"builtin-baseline\": \"0000000000000000000000000000000000000001\", "
+                       "\"dependencies\": [\"zlib\"]}");
         manifest.close();
         session.reload();
         QCOMPARE(session.manifest().baseline, QStringLiteral("0000000000000000000000000000000000000001"));
@@ -100,7 +104,8 @@ private slots:
         QCOMPARE(session.manifest().overlayPorts, QStringList{"/home/dev/overlay"});
         // A configuration of the manifest's own is the one the tool reads: the file's is not.
         QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        manifest.write("{\"vcpkg-configuration\": {\"overlay-ports\": [\"mine\"]}, \"dependencies\": [\"zlib\"]}");
+        manifest.write(
+            "{\"vcpkg-configuration\": {\"overlay-ports\": [\"mine\"]}, \"dependencies\": [\"zlib\"]}");
         manifest.close();
         session.reload();
         QCOMPARE(session.manifest().overlayPorts, QStringList{"mine"});
@@ -121,7 +126,8 @@ private slots:
         QVERIFY(callsIn(folder).filter(QStringLiteral("add port")).isEmpty());
 
         const int zlib = names(session).indexOf(QStringLiteral("zlib"));
-        QCOMPARE(session.editVersion(ProjectSession::VersionEdit::Pin, session.manifest().dependencies.at(zlib).position,
+        QCOMPARE(session.editVersion(ProjectSession::VersionEdit::Pin,
+                                     session.manifest().dependencies.at(zlib).position,
                                      PortVersion{QStringLiteral("1.3.1"), 0}),
                  ProjectSession::EditResult::Done);
         QVERIFY(session.manifest().overrides.contains(QStringLiteral("zlib")));
@@ -165,7 +171,8 @@ private slots:
         QVERIFY(session.open(folder));
         QSignalSpy said(&session, &ProjectSession::statusMessage);
 
-        const QByteArray outside = R"({"name": "demo-app", "dependencies": ["fmt", "tinyport", "tinyport2"]})";
+        const QByteArray outside =
+            R"({"name": "demo-app", "dependencies": ["fmt", "tinyport", "tinyport2"]})";
         QVERIFY(writeFileAtomically(manifestOf(folder), outside));
         QCOMPARE(session.removeDependencies({0}), ProjectSession::EditResult::ChangedOnDisk);
         QCOMPARE(readFileBytes(manifestOf(folder)), outside);
@@ -243,9 +250,11 @@ private slots:
         DetailsController details(runner(), false, nullptr);
         QStringList messages;
         QStringList shown;
-        connect(&details, &DetailsController::messageReady, this, [&](const QString &text) { messages << text; });
-        connect(&details, &DetailsController::detailsReady, this,
-                [&](const PackageDetails &package) { shown << package.name + QLatin1Char(' ') + package.version; });
+        connect(&details, &DetailsController::messageReady, this,
+                [&](const QString &text) { messages << text; });
+        connect(&details, &DetailsController::detailsReady, this, [&](const PackageDetails &package) {
+            shown << package.name + QLatin1Char(' ') + package.version;
+        });
         details.select(QStringLiteral("tinyapp"));
         QCOMPARE(messages, QStringList{"Asking vcpkg about tinyapp…"});
         QTRY_COMPARE(shown, QStringList{"tinyapp 1.2.0"});
@@ -270,7 +279,8 @@ private slots:
     {
         DetailsController details(runner(), false, nullptr);
         QList<PackageDetails> shown;
-        connect(&details, &DetailsController::detailsReady, this, [&](const PackageDetails &p) { shown << p; });
+        connect(&details, &DetailsController::detailsReady, this,
+                [&](const PackageDetails &p) { shown << p; });
         details.select(QStringLiteral("zlib"));
         QTRY_COMPARE(shown.size(), 1);
         QVERIFY(shown.first().versions.isEmpty());
@@ -280,13 +290,18 @@ private slots:
         details.select(QStringLiteral("zlib"));
         QTRY_COMPARE(shown.size(), 2);
         const QList<PortVersion> versions = shown.last().versions;
-        const QJsonArray inFile = QJsonDocument::fromJson(readFileBytes(fixturePath(QStringLiteral("versions-zlib.json"))))
-                                      .object().value(QStringLiteral("versions")).toArray();
+        const QJsonArray inFile =
+            QJsonDocument::fromJson(readFileBytes(fixturePath(QStringLiteral("versions-zlib.json"))))
+                .object()
+                .value(QStringLiteral("versions"))
+                .toArray();
         QCOMPARE(versions.size(), inFile.size());
         QCOMPARE(versions.at(0).text(), QStringLiteral("1.3.2#2"));
         QCOMPARE(versions.at(1).text(), QStringLiteral("1.3.2#1"));
         QCOMPARE(versions.at(3).text(), QStringLiteral("1.3.1"));
-        QCOMPARE(std::count_if(versions.cbegin(), versions.cend(), [](const PortVersion &v) { return v.baseline; }), 1);
+        QCOMPARE(std::count_if(versions.cbegin(), versions.cend(),
+                               [](const PortVersion &v) { return v.baseline; }),
+                 1);
         QVERIFY(versions.at(1).baseline);
         QVERIFY(packageDetailsHtml(shown.last()).contains(QLatin1String("1.3.2#1 <b>(baseline)</b>")));
         QDir(tool.folder() + QStringLiteral("/versions")).removeRecursively();
@@ -300,7 +315,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("vcpkg") << QString() << true;
-        QTest::newRow("answers as no vcpkg") << QStringLiteral("version.raw=6c733a206e6f2076657273696f6e0a") << false;
+        QTest::newRow("answers as no vcpkg")
+            << QStringLiteral("version.raw=6c733a206e6f2076657273696f6e0a") << false;
         QTest::newRow("fails") << QStringLiteral("version.exit=1") << false;
     }
     void toolSetupAcceptsAndRefuses()
@@ -320,7 +336,8 @@ private slots:
                  QStringList{QDir(tool.folder()).absolutePath() + QStringLiteral(":/usr/bin:/bin")});
         QCOMPARE(runner()->toolProgram().isEmpty(), !accepted);
         // The process's own environment is not the place: it stays as it was.
-        QVERIFY(qgetenv("PATH") != QByteArray(QFile::encodeName(QDir(tool.folder()).absolutePath() + ":/usr/bin:/bin")));
+        QVERIFY(qgetenv("PATH") !=
+                QByteArray(QFile::encodeName(QDir(tool.folder()).absolutePath() + ":/usr/bin:/bin")));
     }
 };
 

@@ -4,9 +4,9 @@
 #include "CoreTestMain.h"
 #include "FakeTool.h"
 
+#include "details/DependencyTree.h"
 #include "details/DependencyTreeController.h"
 #include "details/DetailsController.h"
-#include "details/DependencyTree.h"
 #include "formats/PlatformExpression.h"
 #include "runner/VCPKGProcess.h"
 
@@ -121,21 +121,36 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("triplet");
         QTest::addColumn<bool>("holds");
-        QTest::newRow("empty") << "" << "x64-linux" << true;
-        QTest::newRow("system") << "linux" << "x64-linux" << true;
-        QTest::newRow("other system") << "windows" << "x64-linux" << false;
-        QTest::newRow("not") << "!windows" << "x64-linux" << true;
-        QTest::newRow("and") << "linux & !arm" << "arm64-linux" << false;
-        QTest::newRow("or") << "(windows & !uwp) | osx" << "x64-uwp" << false;
-        QTest::newRow("or, second") << "(windows & !uwp) | osx" << "arm64-osx" << true;
-        QTest::newRow("arm32") << "(windows & !arm32) | linux" << "arm-windows" << false;
-        QTest::newRow("mingw is windows") << "mingw | linux" << "x64-mingw-dynamic" << true;
-        QTest::newRow("linux builds static") << "static" << "x64-linux" << true;
-        QTest::newRow("unless dynamic") << "static" << "x64-linux-dynamic" << false;
-        QTest::newRow("windows builds dlls") << "static" << "x64-windows" << false;
-        QTest::newRow("windows static") << "static & staticcrt" << "x64-windows-static" << true;
-        QTest::newRow("static-md keeps the crt") << "staticcrt" << "x64-windows-static-md" << false;
-        QTest::newRow("not readable holds") << "linux &" << "x64-windows" << true;
+        QTest::newRow("empty") << ""
+                               << "x64-linux" << true;
+        QTest::newRow("system") << "linux"
+                                << "x64-linux" << true;
+        QTest::newRow("other system") << "windows"
+                                      << "x64-linux" << false;
+        QTest::newRow("not") << "!windows"
+                             << "x64-linux" << true;
+        QTest::newRow("and") << "linux & !arm"
+                             << "arm64-linux" << false;
+        QTest::newRow("or") << "(windows & !uwp) | osx"
+                            << "x64-uwp" << false;
+        QTest::newRow("or, second") << "(windows & !uwp) | osx"
+                                    << "arm64-osx" << true;
+        QTest::newRow("arm32") << "(windows & !arm32) | linux"
+                               << "arm-windows" << false;
+        QTest::newRow("mingw is windows") << "mingw | linux"
+                                          << "x64-mingw-dynamic" << true;
+        QTest::newRow("linux builds static") << "static"
+                                             << "x64-linux" << true;
+        QTest::newRow("unless dynamic") << "static"
+                                        << "x64-linux-dynamic" << false;
+        QTest::newRow("windows builds dlls") << "static"
+                                             << "x64-windows" << false;
+        QTest::newRow("windows static") << "static & staticcrt"
+                                        << "x64-windows-static" << true;
+        QTest::newRow("static-md keeps the crt") << "staticcrt"
+                                                 << "x64-windows-static-md" << false;
+        QTest::newRow("not readable holds") << "linux &"
+                                            << "x64-windows" << true;
     }
 
     void platformExpressions()
@@ -150,8 +165,10 @@ private slots:
     {
         QTest::addColumn<QString>("spec");
         QTest::addColumn<QString>("captured");
-        QTest::newRow("tinyapp[gui]") << "tinyapp[gui]" << "depend-info-tree-tinyapp.stderr.txt";
-        QTest::newRow("qt5-base, 233 lines") << "qt5-base" << "depend-info-tree-qt5-base.stderr.txt";
+        QTest::newRow("tinyapp[gui]") << "tinyapp[gui]"
+                                      << "depend-info-tree-tinyapp.stderr.txt";
+        QTest::newRow("qt5-base, 233 lines") << "qt5-base"
+                                             << "depend-info-tree-qt5-base.stderr.txt";
     }
 
     void treesAsTheToolPrintsThem()
@@ -160,7 +177,8 @@ private slots:
         QFETCH(QString, captured);
         QSet<QString> missing;
         const QList<DependencyTreeLine> lines =
-            dependencyTree(spec, QStringLiteral("x64-linux"), QStringLiteral("x64-linux"), registryPorts(), {}, {}, &missing);
+            dependencyTree(spec, QStringLiteral("x64-linux"), QStringLiteral("x64-linux"), registryPorts(),
+                           {}, {}, &missing);
         QVERIFY(missing.isEmpty());
         QCOMPARE(asToolPrintsIt(lines), capture(captured));
     }
@@ -174,24 +192,31 @@ private slots:
                              {"name": "quiet", "default-features": false}, "gone"],
             "features": {"net": {"description": "", "dependencies": [{"name": "lib", "features": ["tls"]}]},
                          "gui": {"description": "", "dependencies": ["widgets"]}}})"));
-        ports.insert("lib", port(R"({"name": "lib", "features": {"tls": {"description": "", "dependencies": ["ssl"]}}})"));
-        ports.insert("tool", port(R"({"name": "tool", "dependencies": [{"name": "ssl", "platform": "arm64"}]})"));
+        ports.insert(
+            "lib",
+            port(R"({"name": "lib", "features": {"tls": {"description": "", "dependencies": ["ssl"]}}})"));
+        ports.insert("tool",
+                     port(R"({"name": "tool", "dependencies": [{"name": "ssl", "platform": "arm64"}]})"));
         ports.insert("quiet", port(R"({"name": "quiet", "default-features": ["loud"],
             "features": {"loud": {"description": "", "dependencies": ["speaker"]}}})"));
         ports.insert("ssl", port(R"({"name": "ssl"})"));
         QSet<QString> missing;
-        const QStringList lines = texts(dependencyTree("app", "arm64-linux", "x64-linux", ports, {"gone"},
-                                                       {"lib:arm64-linux", "lib[tls]:arm64-linux"}, &missing));
-        QCOMPARE(lines, (QStringList{"app[net]", "  gone unknown", "  lib[tls] installed", "    ssl", "  quiet",
-                                     "  tool host"}));
+        const QStringList lines =
+            texts(dependencyTree("app", "arm64-linux", "x64-linux", ports, {"gone"},
+                                 {"lib:arm64-linux", "lib[tls]:arm64-linux"}, &missing));
+        QCOMPARE(lines, (QStringList{"app[net]", "  gone unknown", "  lib[tls] installed", "    ssl",
+                                     "  quiet", "  tool host"}));
         // Its core installed, not the feature asked of it: not installed as asked.
-        QCOMPARE(texts(dependencyTree("app", "arm64-linux", "x64-linux", ports, {"gone"}, {"lib:arm64-linux"}, &missing))
+        QCOMPARE(texts(dependencyTree("app", "arm64-linux", "x64-linux", ports, {"gone"}, {"lib:arm64-linux"},
+                                      &missing))
                      .value(2),
                  QStringLiteral("  lib[tls]"));
         QVERIFY(missing.isEmpty());
         // A feature asked for, core without the default ones, and a port still to be asked about.
-        const QStringList gui = texts(dependencyTree("app[core,gui]", "x64-linux", "x64-linux", ports, {}, {}, &missing));
-        QCOMPARE(gui, (QStringList{"app[gui]", "  gone pending", "  lib", "  quiet", "  tool host", "  widgets pending"}));
+        const QStringList gui =
+            texts(dependencyTree("app[core,gui]", "x64-linux", "x64-linux", ports, {}, {}, &missing));
+        QCOMPARE(gui, (QStringList{"app[gui]", "  gone pending", "  lib", "  quiet", "  tool host",
+                                   "  widgets pending"}));
         QCOMPARE(missing, (QSet<QString>{"gone", "widgets"}));
     }
 
@@ -236,10 +261,12 @@ private slots:
         trees.select(QStringLiteral("tinyapp[gui]"), QStringLiteral("x64-linux"));
         QCOMPARE(shown, QStringList{"tinyapp[gui] pending"});
         QTRY_VERIFY(done);
-        QCOMPARE(shown, (QStringList{"tinyapp[gui]", "  slowport", "  tinyport installed", "  tinyport2[extra]"}));
+        QCOMPARE(shown,
+                 (QStringList{"tinyapp[gui]", "  slowport", "  tinyport installed", "  tinyport2[extra]"}));
         // The port itself came with the details' answer; only what it pulls in was asked.
         QCOMPARE(tool.calls().filter("x-package-info"),
-                 (QStringList{"x-package-info --x-json tinyapp", "x-package-info --x-json slowport tinyport tinyport2"}));
+                 (QStringList{"x-package-info --x-json tinyapp",
+                              "x-package-info --x-json slowport tinyport tinyport2"}));
         QVERIFY2(tool.spans().first().end < 0, "the build had already ended");
         // A port nobody knows has no tree to show.
         trees.select(QStringLiteral("nosuchport"), QStringLiteral("x64-linux"));
@@ -251,7 +278,8 @@ private slots:
         QCOMPARE(tool.calls().filter("x-package-info").size(), 3);
     }
 
-    // A port of the registry's folder is described from its own file at once; the tool is asked only about others.
+    // A port of the registry's folder is described from its own file at once; the tool is asked only about
+    // others.
     void detailsFromTheRegistryFolder()
     {
         tool.addRegistryPorts();
@@ -265,8 +293,9 @@ private slots:
         details.select(QStringLiteral("../ports/qt5-base")); // no port name: not a path into the folder
         details.select(QStringLiteral("tinyapp"));
         QTRY_COMPARE(shown.size(), 2);
-        QCOMPARE(tool.calls().filter("x-package-info"),
-                 (QStringList{"x-package-info --x-json ../ports/qt5-base", "x-package-info --x-json tinyapp"}));
+        QCOMPARE(
+            tool.calls().filter("x-package-info"),
+            (QStringList{"x-package-info --x-json ../ports/qt5-base", "x-package-info --x-json tinyapp"}));
     }
 
     void requiredByFromTheInstalledPackages()

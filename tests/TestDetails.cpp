@@ -4,28 +4,28 @@
 #include "TestMain.h"
 
 #include "app/Settings.h"
+#include "details/UIPackageDetails.h"
+#include "formats/PackageInfoParser.h"
+#include "pages/PortListModel.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
-#include "details/UIPackageDetails.h"
-#include "pages/PortListModel.h"
-#include "formats/PackageInfoParser.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QThreadPool>
 #include <QTreeWidget>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpression>
 #include <QUrl>
 
 // Stands in for the desktop's browser.
@@ -48,7 +48,10 @@ class TestDetails : public QObject
     QWidget *availablePage() const { return window->findChild<UIAvailablePackages *>(); }
     QWidget *installedPage() const { return window->findChild<UIInstallPackage *>(); }
     static QTreeView *treeOf(QWidget *page) { return page->findChild<QTreeView *>("treeWidget"); }
-    static QString currentName(QWidget *page) { return treeOf(page)->currentIndex().siblingAtColumn(0).data().toString(); }
+    static QString currentName(QWidget *page)
+    {
+        return treeOf(page)->currentIndex().siblingAtColumn(0).data().toString();
+    }
     static QTextBrowser *detailsOf(QWidget *page) { return page->findChild<QTextBrowser *>("text_details"); }
     static void deliver(CommandType type, const QStringList &lines)
     {
@@ -57,15 +60,16 @@ class TestDetails : public QObject
     void select(QWidget *page, const QString &name)
     {
         QAbstractItemModel *model = treeOf(page)->model();
-        const QModelIndex row = model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
+        const QModelIndex row =
+            model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
         QVERIFY2(row.isValid(), qPrintable(name));
         treeOf(page)->setCurrentIndex(row);
     }
     // The details' own queries: about the rows selected, not the ports their trees pull in.
     static QStringList queries(const FakeTool &tool)
     {
-        static const QRegularExpression rows(
-            QStringLiteral("^x-package-info --x-json (--x-installed \\S+:x64-linux|tinyapp|directxtex|zlib|nosuchport)$"));
+        static const QRegularExpression rows(QStringLiteral(
+            "^x-package-info --x-json (--x-installed \\S+:x64-linux|tinyapp|directxtex|zlib|nosuchport)$"));
         return tool.calls().filter(rows);
     }
 
@@ -95,7 +99,8 @@ private slots:
     {
         select(availablePage(), QStringLiteral("tinyapp"));
         QTextBrowser *text = detailsOf(availablePage());
-        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Offline test port that depends on tinyport")));
+        QTRY_VERIFY(
+            text->toPlainText().contains(QLatin1String("Offline test port that depends on tinyport")));
         const QString shown = text->toPlainText();
         QVERIFY(!shown.contains(QLatin1String("(version"))); // no manifest scheme names
         for (const char *part : {"1.2.0", "MIT", "tinyport2[extra]", "gui: Build the graphical front end",
@@ -138,9 +143,10 @@ private slots:
         QTextBrowser *text = detailsOf(availablePage());
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("DirectXTex texture processing library")));
         const QString shown = text->toPlainText();
-        for (const char *part : {"2026-05-07", "(windows & !arm32) | linux",
-                                 "directx-headers (only on mingw | linux)", "vcpkg-cmake (host)",
-                                 "dx11 (only on windows & !xbox)", "https://github.com/microsoft/DirectXTex/wiki"})
+        for (const char *part :
+             {"2026-05-07", "(windows & !arm32) | linux", "directx-headers (only on mingw | linux)",
+              "vcpkg-cmake (host)", "dx11 (only on windows & !xbox)",
+              "https://github.com/microsoft/DirectXTex/wiki"})
             QVERIFY2(shown.contains(QLatin1String(part)), part);
         select(availablePage(), QStringLiteral("zlib"));
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("1.3.2#2")));
@@ -162,18 +168,21 @@ private slots:
         // Then the port's own details beside what is installed of it: as rich as the available page's.
         QTRY_COMPARE(queries(tool), (QStringList{"x-package-info --x-json --x-installed tinyapp:x64-linux",
                                                  "x-package-info --x-json tinyapp"}));
-        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Offline test port that depends on tinyport")));
+        QTRY_VERIFY(
+            text->toPlainText().contains(QLatin1String("Offline test port that depends on tinyport")));
         const QString shown = text->toPlainText();
         QVERIFY(shown.contains(QLatin1String("Installed version")));
         QVERIFY(shown.contains(QLatin1String("MIT")));
-        QVERIFY2(shown.contains(QLatin1String("tinyport2[extra]")), qPrintable(shown)); // a dependency keeps its features
+        QVERIFY2(shown.contains(QLatin1String("tinyport2[extra]")),
+                 qPrintable(shown)); // a dependency keeps its features
         QVERIFY(shown.contains(QLatin1String("Build the graphical front end"))); // the port's features
         QVERIFY(shown.contains(QLatin1String("x64-linux")));
         auto *copy = installedPage()->findChild<QPushButton *>("button_copyUsage");
         QVERIFY(!copy->isHidden());
         copy->click();
         QVERIFY(QApplication::clipboard()->text().startsWith(QLatin1String("tinyapp is header-only")));
-        QVERIFY(QApplication::clipboard()->text().contains(QLatin1String("target_include_directories(main PRIVATE")));
+        QVERIFY(QApplication::clipboard()->text().contains(
+            QLatin1String("target_include_directories(main PRIVATE")));
     }
 
     void linksOpenInTheBrowserOnly()
@@ -196,7 +205,8 @@ private slots:
     {
         PackageDetails d;
         d.name = QStringLiteral("evil<b>");
-        d.description = QStringList(QStringLiteral("<img src=x onerror=alert(1)> & <a href=\"file:///etc\">here</a>"));
+        d.description =
+            QStringList(QStringLiteral("<img src=x onerror=alert(1)> & <a href=\"file:///etc\">here</a>"));
         d.homepage = QStringLiteral("javascript:alert(1)");
         d.documentation = QStringLiteral("file:///etc/passwd");
         const QString html = packageDetailsHtml(d);
@@ -218,10 +228,15 @@ private slots:
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QVERIFY(tool.waitForCalls(1));
         select(availablePage(), QStringLiteral("tinyapp"));
-        const bool shown = QTest::qWaitFor([this] {
-            return detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port"))
-                && availablePage()->findChild<QLabel *>("label_dependencies")->text() == QStringLiteral("Dependencies");
-        }, 8000);
+        const bool shown = QTest::qWaitFor(
+            [this] {
+                return detailsOf(availablePage())
+                           ->toPlainText()
+                           .contains(QLatin1String("Offline test port")) &&
+                       availablePage()->findChild<QLabel *>("label_dependencies")->text() ==
+                           QStringLiteral("Dependencies");
+            },
+            8000);
         pool->setMaxThreadCount(threads);
         QVERIFY(shown);
         QVERIFY(availablePage()->findChild<QTreeWidget *>("tree_dependencies")->topLevelItemCount() == 1);
@@ -237,9 +252,12 @@ private slots:
         QTextBrowser *text = detailsOf(installedPage());
         QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Required by")));
         QVERIFY(text->toPlainText().contains(QLatin1String("tinyapp:x64-linux")));
-        // The tool said nothing of the installed package: its port's details stand in, and its tree is complete.
-        QTRY_VERIFY(text->toPlainText().contains(QLatin1String("Port tinyport as the registry's tree shows it")));
-        QTRY_COMPARE(installedPage()->findChild<QLabel *>("label_dependencies")->text(), QStringLiteral("Dependencies"));
+        // The tool said nothing of the installed package: its port's details stand in, and its tree is
+        // complete.
+        QTRY_VERIFY(
+            text->toPlainText().contains(QLatin1String("Port tinyport as the registry's tree shows it")));
+        QTRY_COMPARE(installedPage()->findChild<QLabel *>("label_dependencies")->text(),
+                     QStringLiteral("Dependencies"));
         // An installed package's tree is of the features it was built with.
         select(installedPage(), QStringLiteral("tinyport2:x64-linux"));
         auto *tree = installedPage()->findChild<QTreeWidget *>("tree_dependencies");
@@ -270,7 +288,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         const QRect listBefore = treeOf(availablePage())->geometry();
         select(availablePage(), QStringLiteral("tinyapp[gui]"));
-        QTRY_VERIFY(tree->isVisible() && tree->topLevelItemCount() == 1 && tree->topLevelItem(0)->childCount() == 3);
+        QTRY_VERIFY(tree->isVisible() && tree->topLevelItemCount() == 1 &&
+                    tree->topLevelItem(0)->childCount() == 3);
         QCOMPARE(treeOf(availablePage())->geometry(), listBefore);
         QTreeWidgetItem *root = tree->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("tinyapp[gui]"));
@@ -280,17 +299,21 @@ private slots:
         select(availablePage(), QStringLiteral("qt5-base"));
         auto *label = availablePage()->findChild<QLabel *>("label_dependencies");
         QTRY_COMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("qt5-base[openssl]"));
-        QTRY_COMPARE(label->text(), QStringLiteral("Dependencies")); // zlib, outside the registry's folder, answered
+        QTRY_COMPARE(label->text(),
+                     QStringLiteral("Dependencies")); // zlib, outside the registry's folder, answered
         QCOMPARE(tree->topLevelItem(0)->childCount(), 16);
-        QTreeWidgetItem *zlib = tree->findItems(QStringLiteral("zlib"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QTreeWidgetItem *zlib =
+            tree->findItems(QStringLiteral("zlib"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
         QVERIFY(zlib && zlib->childCount() == 2);
         QCOMPARE(zlib->child(0)->text(1), QStringLiteral("host"));
-        QVERIFY(tree->findItems(QStringLiteral("its dependencies are shown above"), Qt::MatchExactly | Qt::MatchRecursive, 1)
+        QVERIFY(tree->findItems(QStringLiteral("its dependencies are shown above"),
+                                Qt::MatchExactly | Qt::MatchRecursive, 1)
                     .size() > 10);
         const QList<FakeTool::Span> spans = tool.spans();
-        QVERIFY2(std::any_of(spans.begin(), spans.end(),
-                             [](const FakeTool::Span &s) { return s.args.startsWith("install ") && s.end < 0; }),
-                 "the build had already ended");
+        QVERIFY2(
+            std::any_of(spans.begin(), spans.end(),
+                        [](const FakeTool::Span &s) { return s.args.startsWith("install ") && s.end < 0; }),
+            "the build had already ended");
         QVERIFY(tool.calls().filter(QStringLiteral("depend-info")).isEmpty()); // it would wait for the lock
         VCPKGProcess::instance()->stop();
     }
@@ -316,7 +339,8 @@ private slots:
     {
         tool.setControl(QStringLiteral("x-package-info.file=none\nx-package-info.crash=1\n"));
         select(availablePage(), QStringLiteral("tinyapp"));
-        QTRY_COMPARE(detailsOf(availablePage())->toPlainText(), QStringLiteral("vcpkg gave no details for tinyapp."));
+        QTRY_COMPARE(detailsOf(availablePage())->toPlainText(),
+                     QStringLiteral("vcpkg gave no details for tinyapp."));
         auto *widget = availablePage()->findChild<QWidget *>("widget_dependencies");
         QVERIFY(widget->isHidden());
         // Asked again when chosen again, and answered this time.
@@ -324,7 +348,8 @@ private slots:
         select(availablePage(), QStringLiteral("zlib"));
         select(availablePage(), QStringLiteral("tinyapp"));
         QTRY_VERIFY(detailsOf(availablePage())->toPlainText().contains(QLatin1String("Offline test port")));
-        QTRY_COMPARE(availablePage()->findChild<QLabel *>("label_dependencies")->text(), QStringLiteral("Dependencies"));
+        QTRY_COMPARE(availablePage()->findChild<QLabel *>("label_dependencies")->text(),
+                     QStringLiteral("Dependencies"));
     }
 
     void quickSelectionsStartNoPileOfQueries()
@@ -374,17 +399,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         select(availablePage(), QStringLiteral("qt5-base"));
         auto *tree = availablePage()->findChild<QTreeWidget *>("tree_dependencies");
-        QTRY_VERIFY(tree->isVisible() && tree->topLevelItemCount() == 1 && tree->topLevelItem(0)->childCount() > 5);
+        QTRY_VERIFY(tree->isVisible() && tree->topLevelItemCount() == 1 &&
+                    tree->topLevelItem(0)->childCount() > 5);
         QModelIndex fifth = tree->model()->index(0, 0);
         for (int n = 1; n < 5; ++n)
             fifth = tree->indexBelow(fifth);
         const QRect row = tree->visualRect(fifth);
         QVERIFY2(row.top() >= 0 && row.bottom() < tree->viewport()->height(),
-                 qPrintable(QStringLiteral("row 5 at %1..%2 of %3").arg(row.top()).arg(row.bottom()).arg(tree->viewport()->height())));
+                 qPrintable(QStringLiteral("row 5 at %1..%2 of %3")
+                                .arg(row.top())
+                                .arg(row.bottom())
+                                .arg(tree->viewport()->height())));
         QVERIFY2(availablePage()->findChild<QTextBrowser *>("text_details")->height() >= 120,
-                 qPrintable(QString::number(availablePage()->findChild<QTextBrowser *>("text_details")->height())));
+                 qPrintable(
+                     QString::number(availablePage()->findChild<QTextBrowser *>("text_details")->height())));
         // The list keeps rows of its own.
-        QVERIFY(treeOf(availablePage())->viewport()->height() >= 5 * treeOf(availablePage())->visualRect(treeOf(availablePage())->currentIndex()).height());
+        QVERIFY(treeOf(availablePage())->viewport()->height() >=
+                5 * treeOf(availablePage())->visualRect(treeOf(availablePage())->currentIndex()).height());
 
         window->resize(1600, 1000);
         for (QWidget *page : {availablePage(), installedPage()}) {
@@ -396,7 +427,9 @@ private slots:
                 if (column != description)
                     QVERIFY2(header->sectionSize(description) > header->sectionSize(column),
                              qPrintable(QStringLiteral("%1: column %2 is %3 wide, the description %4")
-                                            .arg(page->objectName()).arg(column).arg(header->sectionSize(column))
+                                            .arg(page->objectName())
+                                            .arg(column)
+                                            .arg(header->sectionSize(column))
                                             .arg(header->sectionSize(description))));
             }
         }
@@ -412,17 +445,22 @@ private slots:
         QVERIFY(QDir(tool.folder()).mkpath(QStringLiteral("ports/tinyport2")));
         QFile port(tool.folder() + QStringLiteral("/ports/tinyport2/vcpkg.json"));
         QVERIFY(port.open(QIODevice::WriteOnly));
-        port.write(R"({"name": "tinyport2", "version": "0.2.0", "description": ")" + whole.toUtf8() + R"("})");
+        port.write(R"({"name": "tinyport2", "version": "0.2.0", "description": ")" + whole.toUtf8() +
+                   R"("})");
         port.close();
         deliver(List, fixtureLines("list-truncation.txt"));
         QTreeWidget *installed = installedPage()->findChild<QTreeWidget *>("treeWidget");
-        const QList<QTreeWidgetItem *> rows = installed->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly);
+        const QList<QTreeWidgetItem *> rows =
+            installed->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first()->text(2), whole);
         // The long-named one has no port file to ask: it stays as the tool gave it.
         QVERIFY(installed->topLevelItem(0)->text(2).endsWith(QLatin1String("...")));
-        deliver(Search, {"tinyport2                0.2.0            Second tiny offline test port, with an optional ..."});
-        QCOMPARE(treeOf(availablePage())->model()->index(0, PortListModel::DescriptionColumn).data().toString(), whole);
+        deliver(Search, {"tinyport2                0.2.0            Second tiny offline test port, with an "
+                         "optional ..."});
+        QCOMPARE(
+            treeOf(availablePage())->model()->index(0, PortListModel::DescriptionColumn).data().toString(),
+            whole);
     }
 
     void answersAreKeptUntilTheNextSearch()

@@ -3,8 +3,8 @@
 #include "CoreTestMain.h"
 #include "FakeTool.h"
 
-#include "diskusage/DiskUsage.h"
 #include "diskusage/DiskTree.h"
+#include "diskusage/DiskUsage.h"
 #include "diskusage/DiskUsageController.h"
 #include "diskusage/ToolProcesses.h"
 #include "runner/VCPKGProcess.h"
@@ -96,12 +96,14 @@ private slots:
         buildTree(QStringLiteral("zlib"), 777);
         const QString trees = root() + QStringLiteral("/buildtrees");
         put(trees + QStringLiteral("/zlib/src/v1/deep/er/still.h"), 42);
-        QVERIFY(QFile::link(outside.filePath(QStringLiteral("big.bin")), trees + QStringLiteral("/zlib/src/big-link")));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("big.bin")),
+                            trees + QStringLiteral("/zlib/src/big-link")));
         QVERIFY(QFile::link(outside.path(), trees + QStringLiteral("/outside-folder")));
         put(trees + QStringLiteral("/tinyport/locked/secret.bin"), 9999);
         QVERIFY(chmod(QFile::encodeName(trees + QStringLiteral("/tinyport/locked")).constData(), 0) == 0);
         // The way down must be open to the user the count runs as.
-        for (QString dir = trees; dir.size() > 1 && dir != QStringLiteral("/tmp"); dir = QFileInfo(dir).absolutePath())
+        for (QString dir = trees; dir.size() > 1 && dir != QStringLiteral("/tmp");
+             dir = QFileInfo(dir).absolutePath())
             chmod(QFile::encodeName(dir).constData(), 0755);
 
         // As nobody when the tests run as root, who reads everything.
@@ -119,10 +121,13 @@ private slots:
                     du = -1;
                 pclose(p);
             }
-            const QByteArray line = QByteArray::number(ours.bytes) + ' ' + QByteArray::number(report.folders.first().size.bytes)
-                                  + ' ' + QByteArray::number(du) + ' ' + QFile::encodeName(ours.unreadable.join(QLatin1Char(',')))
-                                  + ' ' + QByteArray::number(report.ports.size()) + ' '
-                                  + QFile::encodeName(report.ports.value(0).port) + ' ' + QByteArray::number(report.ports.value(0).logBytes);
+            const QByteArray line = QByteArray::number(ours.bytes) + ' ' +
+                                    QByteArray::number(report.folders.first().size.bytes) + ' ' +
+                                    QByteArray::number(du) + ' ' +
+                                    QFile::encodeName(ours.unreadable.join(QLatin1Char(','))) + ' ' +
+                                    QByteArray::number(report.ports.size()) + ' ' +
+                                    QFile::encodeName(report.ports.value(0).port) + ' ' +
+                                    QByteArray::number(report.ports.value(0).logBytes);
             (void)!write(pipeFds[1], line.constData(), size_t(line.size()));
             _exit(0);
         }
@@ -139,12 +144,12 @@ private slots:
         const QList<QByteArray> fields = answer.split(' ');
         QCOMPARE(fields.size(), 7);
         QVERIFY2(fields[2].toLongLong() > 16000, answer.constData()); // du ran and saw the files
-        QCOMPARE(fields[0], fields[2]);                                 // the whole tree at once
-        QCOMPARE(fields[1], fields[2]);                                 // port by port, summed
+        QCOMPARE(fields[0], fields[2]);                               // the whole tree at once
+        QCOMPARE(fields[1], fields[2]);                               // port by port, summed
         QCOMPARE(QString::fromUtf8(fields[3]), trees + QStringLiteral("/tinyport/locked"));
-        QCOMPARE(fields[4], QByteArray("2"));    // the link to a folder is no port
+        QCOMPARE(fields[4], QByteArray("2"));        // the link to a folder is no port
         QCOMPARE(fields[5], QByteArray("tinyport")); // largest first
-        QCOMPARE(fields[6], QByteArray("1000")); // its logs
+        QCOMPARE(fields[6], QByteArray("1000"));     // its logs
     }
 
     // One port's build tree with its logs kept; then every build tree; what a
@@ -156,8 +161,10 @@ private slots:
         buildTree(QStringLiteral("tinyport"), 5000);
         buildTree(QStringLiteral("zlib"), 6000);
         const QString trees = root() + QStringLiteral("/buildtrees");
-        QVERIFY(QFile::link(outside.filePath(QStringLiteral("keep")), trees + QStringLiteral("/tinyport/src/linked-folder")));
-        QVERIFY(QFile::link(outside.filePath(QStringLiteral("keep/me.txt")), trees + QStringLiteral("/zlib/linked-file")));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("keep")),
+                            trees + QStringLiteral("/tinyport/src/linked-folder")));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("keep/me.txt")),
+                            trees + QStringLiteral("/zlib/linked-file")));
         put(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a"), 4000);
 
         DiskUsageController controller(VCPKGProcess::instance(), nullptr);
@@ -167,7 +174,8 @@ private slots:
         choice.ports = QStringList{QStringLiteral("tinyport")};
         choice.keepLogs = true;
         Cleaned outcome = cleanWith(controller, choice);
-        QVERIFY2(outcome.refused.isEmpty() && outcome.failed.isEmpty(), qPrintable(outcome.refused + outcome.failed.join(';')));
+        QVERIFY2(outcome.refused.isEmpty() && outcome.failed.isEmpty(),
+                 qPrintable(outcome.refused + outcome.failed.join(';')));
         QVERIFY(outcome.freed >= 8000);
         QCOMPARE(QDir(trees + QStringLiteral("/tinyport")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"build-x64-linux-out.log", "stdout-x64-linux.log"}));
@@ -176,15 +184,17 @@ private slots:
         outcome = cleanWith(controller, CleanChoice());
         QVERIFY(outcome.refused.isEmpty() && outcome.failed.isEmpty());
         QVERIFY(outcome.freed >= 6000 + 3000 + 1000 + 1000);
-        QCOMPARE(QDir(trees).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"vcpkg-running.lock"});
+        QCOMPARE(QDir(trees).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"vcpkg-running.lock"});
         QVERIFY(QFileInfo::exists(outside.filePath(QStringLiteral("keep/me.txt"))));
 
         choice = CleanChoice();
         choice.what = DiskFolderKind::Packages;
         outcome = cleanWith(controller, choice);
         QVERIFY(outcome.freed >= 4000);
-        QCOMPARE(QDir(root() + QStringLiteral("/packages")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{"vcpkg-running.lock"});
+        QCOMPARE(
+            QDir(root() + QStringLiteral("/packages")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"vcpkg-running.lock"});
     }
 
     // Nothing is deleted while a vcpkg holds its lock, ours or another's.
@@ -204,8 +214,9 @@ private slots:
         QVERIFY(other.waitForStarted());
         QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
         Cleaned outcome = cleanWith(controller, packages);
-        QVERIFY2(outcome.refused.startsWith(QStringLiteral("Another vcpkg is running (it holds %1)").arg(lock)),
-                 qPrintable(outcome.refused));
+        QVERIFY2(
+            outcome.refused.startsWith(QStringLiteral("Another vcpkg is running (it holds %1)").arg(lock)),
+            qPrintable(outcome.refused));
         QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
         ::kill(pid_t(tool.notes(QStringLiteral("child")).first().toLongLong()), SIGKILL);
         other.kill();
@@ -214,13 +225,15 @@ private slots:
         // A tool from before the 2026 lock change, started elsewhere (not a child
         // of ours), takes no lock: its process alone says that it runs.
         tool.setControl(QStringLiteral("list.hang=1"));
-        QProcess::execute(QStringLiteral("/bin/sh"),
-                          {QStringLiteral("-c"), QStringLiteral("'%1' list >/dev/null 2>&1 &").arg(tool.program())});
+        QProcess::execute(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("'%1' list >/dev/null 2>&1 &").arg(tool.program())});
         QList<qint64> running;
         QTRY_VERIFY(!(running = runningToolProcesses(tool.program())).isEmpty());
         outcome = cleanWith(controller, packages);
-        QVERIFY2(outcome.refused.startsWith(QStringLiteral("vcpkg is running (process %1)").arg(running.first())),
-                 qPrintable(outcome.refused));
+        QVERIFY2(
+            outcome.refused.startsWith(QStringLiteral("vcpkg is running (process %1)").arg(running.first())),
+            qPrintable(outcome.refused));
         QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
         ::kill(pid_t(running.first()), SIGKILL);
         QTRY_VERIFY(runningToolProcesses(tool.program()).isEmpty());
@@ -231,7 +244,8 @@ private slots:
         VCPKGProcess::instance()->request(Install, {QStringLiteral("zlib:x64-linux")});
         QVERIFY(tool.waitForCommands(1));
         outcome = cleanWith(controller, packages);
-        QVERIFY2(outcome.refused.startsWith(QLatin1String("A command is running")), qPrintable(outcome.refused));
+        QVERIFY2(outcome.refused.startsWith(QLatin1String("A command is running")),
+                 qPrintable(outcome.refused));
         VCPKGProcess::instance()->stop();
         tool.waitUntilQuiet();
         QVERIFY(QTest::qWaitFor([] { return !VCPKGProcess::instance()->isBusy(); }, 20000));
@@ -288,7 +302,8 @@ private slots:
         BinaryCacheSource byDefault;
         byDefault.kind = BinaryCacheSource::DefaultFolder;
         QCOMPARE(binaryCacheFolderInUse({readOnly, shared}, environment), QStringLiteral("/mnt/team/cache"));
-        QCOMPARE(binaryCacheFolderInUse({byDefault, shared}, environment), QStringLiteral("/home/dev/.cache/vcpkg/archives"));
+        QCOMPARE(binaryCacheFolderInUse({byDefault, shared}, environment),
+                 QStringLiteral("/home/dev/.cache/vcpkg/archives"));
         environment.insert(QStringLiteral("VCPKG_DEFAULT_BINARY_CACHE"), QStringLiteral("/srv/archives"));
         QCOMPARE(binaryCacheFolderInUse({byDefault}, environment), QStringLiteral("/srv/archives"));
     }
@@ -317,7 +332,8 @@ private slots:
             put(trees + QStringLiteral("/a/big.o"), 100000);
             QDir().mkpath(trees + QStringLiteral("/b"));
             QCOMPARE(::link(QFile::encodeName(trees + QStringLiteral("/a/big.o")).constData(),
-                            QFile::encodeName(trees + QStringLiteral("/b/big.o")).constData()), 0);
+                            QFile::encodeName(trees + QStringLiteral("/b/big.o")).constData()),
+                     0);
             const DiskReport report = countWith(controller);
             QVERIFY(report.folders.first().size.bytes < 150000); // the file once
             QCOMPARE(report.folders.first().size.bytes, measureTree(trees).bytes);
@@ -327,7 +343,8 @@ private slots:
             put(elsewhere.filePath(QStringLiteral("zlib/src/z.c")), 50000);
             put(elsewhere.filePath(QStringLiteral("zlib/build-x64-linux-out.log")), 600);
             const DiskReport report = countWith(controller);
-            QVERIFY2(report.folders.first().size.bytes > 50000, qPrintable(QString::number(report.folders.first().size.bytes)));
+            QVERIFY2(report.folders.first().size.bytes > 50000,
+                     qPrintable(QString::number(report.folders.first().size.bytes)));
             QCOMPARE(report.ports.size(), 1);
             QCOMPARE(report.ports.first().port, QStringLiteral("zlib"));
             CleanChoice keepLogs;
@@ -350,15 +367,17 @@ private slots:
             QVERIFY(report.folders.first().size.bytes > qint64(5) * 1000 * 1000 * 1000);
             QVERIFY2(report.folders.first().size.allocated < 1024 * 1024,
                      qPrintable(QString::number(report.folders.first().size.allocated)));
-            QCOMPARE(report.ports.first().allocated, report.folders.first().size.allocated
-                                                         - entrySize(trees, true, true));
+            QCOMPARE(report.ports.first().allocated,
+                     report.folders.first().size.allocated - entrySize(trees, true, true));
             const Cleaned cleaned = cleanWith(controller, CleanChoice());
             QVERIFY2(cleaned.freed < 1024 * 1024, qPrintable(QString::number(cleaned.freed)));
             QVERIFY(!QFileInfo::exists(trees + QStringLiteral("/big")));
         } else if (kind == QLatin1String("readonly")) {
             put(trees + QStringLiteral("/gomod/pkg/mod/cache/x.go"), 1000);
-            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/gomod/pkg/mod/cache"), QFile::ReadOwner | QFile::ExeOwner));
-            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/gomod/pkg/mod"), QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/gomod/pkg/mod/cache"),
+                                          QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/gomod/pkg/mod"),
+                                          QFile::ReadOwner | QFile::ExeOwner));
             countWith(controller);
             const Cleaned cleaned = cleanWith(controller, CleanChoice());
             QVERIFY2(cleaned.failed.isEmpty(), qPrintable(cleaned.failed.join(QLatin1Char('|'))));
@@ -367,15 +386,19 @@ private slots:
             if (geteuid() == 0)
                 QSKIP("root enters every folder: the case needs an ordinary user");
             put(trees + QStringLiteral("/locked/inner/file.o"), 5000);
-            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/locked"), QFile::ReadOwner | QFile::WriteOwner));
+            QVERIFY(QFile::setPermissions(trees + QStringLiteral("/locked"),
+                                          QFile::ReadOwner | QFile::WriteOwner));
             const TreeSize size = measureTree(trees);
-            QFile::setPermissions(trees + QStringLiteral("/locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QVERIFY2(size.unreadable.contains(trees + QStringLiteral("/locked")), qPrintable(size.unreadable.join(QLatin1Char('|'))));
+            QFile::setPermissions(trees + QStringLiteral("/locked"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QVERIFY2(size.unreadable.contains(trees + QStringLiteral("/locked")),
+                     qPrintable(size.unreadable.join(QLatin1Char('|'))));
         } else {
             put(elsewhere.filePath(QStringLiteral("precious.txt")), 100);
             QDir().mkpath(trees + QStringLiteral("/mounted"));
             QProcess mount;
-            mount.start(QStringLiteral("mount"), {QStringLiteral("--bind"), elsewhere.path(), trees + QStringLiteral("/mounted")});
+            mount.start(QStringLiteral("mount"),
+                        {QStringLiteral("--bind"), elsewhere.path(), trees + QStringLiteral("/mounted")});
             if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
                 QSKIP("mounting is not allowed here (the test mounts as root, as CI runs it)");
             struct Unmount

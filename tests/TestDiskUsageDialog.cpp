@@ -6,11 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 // Disk usage from the tools menu, over a tool root made by the test.
@@ -37,7 +37,8 @@ private slots:
     {
         const QString trees = QFileInfo(tool.program()).absolutePath() + QStringLiteral("/buildtrees");
         QDir(trees).removeRecursively();
-        for (const char *path : {"tinyport/src/main.c", "tinyport/build-x64-linux-out.log", "zlib/src/zlib.c"}) {
+        for (const char *path :
+             {"tinyport/src/main.c", "tinyport/build-x64-linux-out.log", "zlib/src/zlib.c"}) {
             QDir().mkpath(QFileInfo(trees + QLatin1Char('/') + QLatin1String(path)).absolutePath());
             QFile file(trees + QLatin1Char('/') + QLatin1String(path));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -58,7 +59,8 @@ private slots:
         dialog->findChild<QPushButton *>("button_cleanBuildtrees")->click();
         QMessageBox *question = nullptr;
         QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("cleanQuestion")) && question->isVisible());
-        QVERIFY2(question->text().startsWith(QLatin1String("Delete the build trees of tinyport (their logs stay)? This frees about")),
+        QVERIFY2(question->text().startsWith(
+                     QLatin1String("Delete the build trees of tinyport (their logs stay)? This frees about")),
                  qPrintable(question->text()));
         QSignalSpy ended(dialog, &UIDiskUsageDialog::cleanEnded);
         question->findChild<QPushButton *>("button_confirmClean")->click();
@@ -103,7 +105,8 @@ private slots:
         QTRY_COMPARE(dialog->findChild<QTreeWidget *>("treeWidget_buildtrees")->topLevelItemCount(), 1);
         QStringList said;
         QObject listening;
-        connect(dialog, &UIDiskUsageDialog::statusMessage, &listening, [&said](const QString &text) { said << text; });
+        connect(dialog, &UIDiskUsageDialog::statusMessage, &listening,
+                [&said](const QString &text) { said << text; });
         dialog->findChild<QPushButton *>("button_cleanBuildtrees")->click();
         QMessageBox *question = nullptr;
         QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("cleanQuestion")) && question->isVisible());
@@ -115,9 +118,11 @@ private slots:
         QTimer::singleShot(0, &listening, [&] { backInTheLoop = clock.elapsed(); });
         QTRY_VERIFY(backInTheLoop >= 0);
         QVERIFY2(backInTheLoop < 100, qPrintable(QString::number(backInTheLoop)));
-        QVERIFY(said.value(0).contains(QLatin1String("goes on")) || said.value(0).startsWith(QLatin1String("Disk clean: Freed")));
+        QVERIFY(said.value(0).contains(QLatin1String("goes on")) ||
+                said.value(0).startsWith(QLatin1String("Disk clean: Freed")));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000); // gone once the clean ended
-        QVERIFY2(said.last().startsWith(QLatin1String("Disk clean: Freed")), qPrintable(said.join(QLatin1Char('|'))));
+        QVERIFY2(said.last().startsWith(QLatin1String("Disk clean: Freed")),
+                 qPrintable(said.join(QLatin1Char('|'))));
         QVERIFY(!QFileInfo::exists(trees + QStringLiteral("/big")));
     }
 };

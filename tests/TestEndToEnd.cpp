@@ -5,34 +5,34 @@
 #include "FakeTool.h"
 
 #include "app/App.h"
-#include "app/Look.h"
 #include "app/LogHandler.h"
+#include "app/Look.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
+#include "pages/UITripletList.h"
 #include "project/UIProjectPage.h"
 #include "runner/VCPKGProcess.h"
-#include "pages/UITripletList.h"
 #include "window/OutputView.h"
 #include "window/UIMainWindow.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -42,31 +42,61 @@
 namespace {
 // ---- the driver, inside the program's process ----
 QStringList failures;
-#define EXPECT(cond)                                                                                             \
-    do {                                                                                                         \
-        if (!(cond))                                                                                             \
-            failures << QStringLiteral("line %1: %2").arg(__LINE__).arg(QStringLiteral(#cond));                  \
+#define EXPECT(cond)                                                                                         \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            failures << QStringLiteral("line %1: %2").arg(__LINE__).arg(QStringLiteral(#cond));              \
     } while (0)
 
-UIMainWindow *win() { return UIMainWindow::instance(); }
-QTreeView *treeOf(QWidget *page) { return page->findChild<QTreeView *>(QStringLiteral("treeWidget")); }
+UIMainWindow *win()
+{
+    return UIMainWindow::instance();
+}
+QTreeView *treeOf(QWidget *page)
+{
+    return page->findChild<QTreeView *>(QStringLiteral("treeWidget"));
+}
 // The lists whose rows are items of their own.
-QTreeWidget *itemTreeOf(QWidget *page) { return page->findChild<QTreeWidget *>(QStringLiteral("treeWidget")); }
-QWidget *installedPage() { return win()->findChild<UIInstallPackage *>(); }
-QWidget *availablePage() { return win()->findChild<UIAvailablePackages *>(); }
-QWidget *tripletPage() { return win()->findChild<UITripletList *>(); }
-QTabWidget *tabs() { return win()->findChild<QTabWidget *>(QStringLiteral("tabWidget")); }
-QString toolPath() { return qEnvironmentVariable("E2E_TOOL"); }
+QTreeWidget *itemTreeOf(QWidget *page)
+{
+    return page->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+}
+QWidget *installedPage()
+{
+    return win()->findChild<UIInstallPackage *>();
+}
+QWidget *availablePage()
+{
+    return win()->findChild<UIAvailablePackages *>();
+}
+QWidget *tripletPage()
+{
+    return win()->findChild<UITripletList *>();
+}
+QTabWidget *tabs()
+{
+    return win()->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+}
+QString toolPath()
+{
+    return qEnvironmentVariable("E2E_TOOL");
+}
 
-bool waitFor(const std::function<bool()> &condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
+bool waitFor(const std::function<bool()> &condition, int ms = 30000)
+{
+    return QTest::qWaitFor(condition, ms);
+}
 
 // Clicks the tab and waits until its page is the one shown.
 void showTab(int index)
 {
     QTabBar *bar = tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    if (!waitFor([index] { return tabs()->currentIndex() == index && tabs()->currentWidget()->isVisible(); }, 5000))
-        failures << QStringLiteral("tab %1 not shown after its click (tab %2 is)").arg(index).arg(tabs()->currentIndex());
+    if (!waitFor([index] { return tabs()->currentIndex() == index && tabs()->currentWidget()->isVisible(); },
+                 5000))
+        failures << QStringLiteral("tab %1 not shown after its click (tab %2 is)")
+                        .arg(index)
+                        .arg(tabs()->currentIndex());
     QTest::qWait(50);
 }
 
@@ -74,11 +104,21 @@ void showTab(int index)
 QModelIndex findRow(QTreeView *tree, const QString &name)
 {
     QAbstractItemModel *model = tree->model();
-    return model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    return model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive)
+        .value(0);
 }
-Qt::CheckState checkOf(const QModelIndex &row) { return Qt::CheckState(row.data(Qt::CheckStateRole).toInt()); }
-Qt::CheckState checkOf(QTreeView *tree, const QString &name) { return checkOf(findRow(tree, name)); }
-int availableCount() { return treeOf(availablePage())->model()->rowCount(); }
+Qt::CheckState checkOf(const QModelIndex &row)
+{
+    return Qt::CheckState(row.data(Qt::CheckStateRole).toInt());
+}
+Qt::CheckState checkOf(QTreeView *tree, const QString &name)
+{
+    return checkOf(findRow(tree, name));
+}
+int availableCount()
+{
+    return treeOf(availablePage())->model()->rowCount();
+}
 
 // Clicks the row, then toggles its box with the space bar, as a keyboard user does.
 void toggleRow(QTreeView *tree, const QString &name)
@@ -114,7 +154,9 @@ void screenshot(const QString &name)
     const QString folder = qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR", QDir::currentPath());
     QDir().mkpath(folder);
     QTest::qWait(100);
-    win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height())
+    win()
+        ->screen()
+        ->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height())
         .save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
@@ -172,7 +214,10 @@ void firstStart()
     EXPECT(itemTreeOf(tripletPage())->topLevelItem(0)->childCount() == 13);
     EXPECT(itemTreeOf(tripletPage())->topLevelItem(1)->childCount() == 91);
     EXPECT(!edit->isVisible());
-    EXPECT(win()->findChild<QLabel *>(QStringLiteral("title_label"))->text().startsWith(QLatin1String("vcpkg - 2026")));
+    EXPECT(win()
+               ->findChild<QLabel *>(QStringLiteral("title_label"))
+               ->text()
+               .startsWith(QLatin1String("vcpkg - 2026")));
     screenshot(QStringLiteral("installed-packages"));
 
     // A first start ticks the triplet the tool builds for here (x64-linux on
@@ -207,11 +252,13 @@ void firstStart()
     QTreeView *installed = treeOf(installedPage());
     toggleRow(installed, QStringLiteral("tinyport:x64-linux"));
     EXPECT(checkOf(installed, QStringLiteral("tinyport:x64-linux")) == Qt::Unchecked);
-    QTest::mouseClick(installedPage()->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+    QTest::mouseClick(installedPage()->findChild<QPushButton *>(QStringLiteral("pushButton")),
+                      Qt::LeftButton);
     // tinyapp depends on it (the double's removal plan): the plan names it, and confirmed, both go.
     EXPECT(confirmPlan(installedPage(), QStringLiteral("remove-plan")));
     EXPECT(waitFor([installed] {
-        return checkOf(installed, QStringLiteral("tinyport:x64-linux")) == Qt::Checked; // the list came back after the removal
+        return checkOf(installed, QStringLiteral("tinyport:x64-linux")) ==
+               Qt::Checked; // the list came back after the removal
     }));
     installed->header()->resizeSection(0, 321);
     available->header()->resizeSection(1, 132);
@@ -221,7 +268,8 @@ void firstStart()
     auto *pane = win()->findChild<OutputView *>(QStringLiteral("textEdit"));
     EXPECT(pane->toPlainText().contains(QLatin1String("> vcpkg install libpng:x64-linux")));
     screenshot(QStringLiteral("command-output"));
-    QTest::mouseClick(win()->findChild<QWidget *>(QStringLiteral("tab_3"))->findChild<QPushButton *>(), Qt::LeftButton);
+    QTest::mouseClick(win()->findChild<QWidget *>(QStringLiteral("tab_3"))->findChild<QPushButton *>(),
+                      Qt::LeftButton);
     EXPECT(pane->toPlainText().isEmpty());
 
     // A style sheet, applied with F5.
@@ -232,7 +280,8 @@ void firstStart()
     win()->activateWindow();
     EXPECT(QTest::qWaitForWindowActive(win()));
     QTest::keyClick(win(), Qt::Key_F5);
-    EXPECT(qApp->styleSheet() == QString::fromLatin1(toolTipRule) + QLatin1String("\n#title_label { color: #2a82da; }\n"));
+    EXPECT(qApp->styleSheet() ==
+           QString::fromLatin1(toolTipRule) + QLatin1String("\n#title_label { color: #2a82da; }\n"));
 
     // Move the window by its caption.
     win()->move(0, 0);
@@ -248,23 +297,27 @@ void firstStart()
     win()->resize(900, 650);
     QTest::qWait(100);
 
-    closeWhenIdle([] { QTest::mouseClick(win()->findChild<QPushButton *>(QStringLiteral("titile_close_button")), Qt::LeftButton); });
+    closeWhenIdle([] {
+        QTest::mouseClick(win()->findChild<QPushButton *>(QStringLiteral("titile_close_button")),
+                          Qt::LeftButton);
+    });
 }
 
 void secondStart()
 {
     EXPECT(win()->pos() == QPoint(60, 40));
     EXPECT(win()->size() == QSize(900, 650));
-    EXPECT(win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"))->isHidden()
-           || !win()->findChild<QWidget *>(QStringLiteral("edit_vcpkg_path"))->isVisible());
+    EXPECT(win()->findChild<QLineEdit *>(QStringLiteral("edit_vcpkg_path"))->isHidden() ||
+           !win()->findChild<QWidget *>(QStringLiteral("edit_vcpkg_path"))->isVisible());
     EXPECT(waitFor([] { return availableCount() == 2867 + 3455; }));
     EXPECT(waitFor([] { return findRow(treeOf(tripletPage()), QStringLiteral("x64-linux")).isValid(); }));
     EXPECT(checkOf(treeOf(tripletPage()), QStringLiteral("x64-linux")) == Qt::Checked);
-    EXPECT(availablePage()->findChild<QComboBox *>(QStringLiteral("combo_arche"))->currentText()
-           == QLatin1String("x64-linux"));
+    EXPECT(availablePage()->findChild<QComboBox *>(QStringLiteral("combo_arche"))->currentText() ==
+           QLatin1String("x64-linux"));
     EXPECT(treeOf(installedPage())->header()->sectionSize(0) == 321);
     EXPECT(treeOf(availablePage())->header()->sectionSize(1) == 132);
-    EXPECT(qApp->styleSheet() == QString::fromLatin1(toolTipRule) + QLatin1String("\n#title_label { color: #2a82da; }\n"));
+    EXPECT(qApp->styleSheet() ==
+           QString::fromLatin1(toolTipRule) + QLatin1String("\n#title_label { color: #2a82da; }\n"));
     closeWhenIdle([] { win()->close(); });
 }
 
@@ -279,13 +332,17 @@ void busyTool()
     // and neither is blank.
     QTest::qWait(700);
     auto frame = [] {
-        return win()->screen()->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height()).toImage();
+        return win()
+            ->screen()
+            ->grabWindow(0, win()->x(), win()->y(), win()->width(), win()->height())
+            .toImage();
     };
     const QImage before = frame();
     bool ticked = false;
     QTimer::singleShot(0, [&ticked] { ticked = true; });
     QImage during;
-    EXPECT(waitFor([&] { return (during = frame()) != before; }, 5000)); // the spinner and the output moved on
+    EXPECT(
+        waitFor([&] { return (during = frame()) != before; }, 5000)); // the spinner and the output moved on
     EXPECT(ticked);
     QImage blank(during.size(), during.format());
     blank.fill(Qt::black);
@@ -294,18 +351,25 @@ void busyTool()
     {
         // The output's columns line up: the pane's font is fixed-width as drawn.
         const QFontMetrics metrics(win()->findChild<OutputView *>(QStringLiteral("textEdit"))->textFont());
-        EXPECT(metrics.horizontalAdvance(QStringLiteral("iiiii")) == metrics.horizontalAdvance(QStringLiteral("WWWWW")));
+        EXPECT(metrics.horizontalAdvance(QStringLiteral("iiiii")) ==
+               metrics.horizontalAdvance(QStringLiteral("WWWWW")));
     }
-    EXPECT(waitFor([] { return itemTreeOf(tripletPage())->topLevelItemCount() == 2
-                               && itemTreeOf(tripletPage())->topLevelItem(1)->childCount() == 91; }, 120000));
+    EXPECT(waitFor(
+        [] {
+            return itemTreeOf(tripletPage())->topLevelItemCount() == 2 &&
+                   itemTreeOf(tripletPage())->topLevelItem(1)->childCount() == 91;
+        },
+        120000));
     EXPECT(itemTreeOf(installedPage())->topLevelItemCount() == 4);
     const int available = availableCount();
     if (qEnvironmentVariable("E2E_FAULT") == QLatin1String("crash")) {
         // A search that crashed fills nothing and says so.
         EXPECT(available == 0);
         EXPECT(waitFor([] {
-            return win()->findChild<OutputView *>(QStringLiteral("textEdit"))->toPlainText().contains(
-                QLatin1String("vcpkg search was stopped (signal 6)"));
+            return win()
+                ->findChild<OutputView *>(QStringLiteral("textEdit"))
+                ->toPlainText()
+                .contains(QLatin1String("vcpkg search was stopped (signal 6)"));
         }));
     } else {
         EXPECT(available == 2867 + 3455);
@@ -344,7 +408,8 @@ void projectDay()
     });
     win()->findChild<QAction *>(QStringLiteral("openProjectAction"))->trigger();
     QMessageBox *offer = nullptr;
-    EXPECT(waitFor([&offer] { return (offer = win()->findChild<QMessageBox *>(QStringLiteral("createManifestBox"))); }));
+    EXPECT(waitFor(
+        [&offer] { return (offer = win()->findChild<QMessageBox *>(QStringLiteral("createManifestBox"))); }));
     if (!offer) {
         win()->close();
         return;
@@ -360,21 +425,24 @@ void projectDay()
     QTreeView *available = treeOf(availablePage());
     toggleRow(available, QStringLiteral("tinyport"));
     toggleRow(available, QStringLiteral("tinyport2[extra]"));
-    QTest::mouseClick(availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton_addToProject")), Qt::LeftButton);
+    QTest::mouseClick(availablePage()->findChild<QPushButton *>(QStringLiteral("pushButton_addToProject")),
+                      Qt::LeftButton);
     showTab(4);
     QTreeWidget *dependencies = itemTreeOf(project);
     EXPECT(waitFor([dependencies] { return dependencies->topLevelItemCount() == 2; }));
 
-    QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_installProject")), Qt::LeftButton);
+    QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_installProject")),
+                      Qt::LeftButton);
     EXPECT(confirmPlan(project, QStringLiteral("project-plan")));
     EXPECT(waitFor([dependencies] {
-        return findRow(dependencies, QStringLiteral("tinyport2")).siblingAtColumn(4).data().toString()
-               == QLatin1String("2.1.0 (x64-linux)");
+        return findRow(dependencies, QStringLiteral("tinyport2")).siblingAtColumn(4).data().toString() ==
+               QLatin1String("2.1.0 (x64-linux)");
     }));
     screenshot(QStringLiteral("project"));
 
     toggleRow(dependencies, QStringLiteral("tinyport"));
-    QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_removeDependencies")), Qt::LeftButton);
+    QTest::mouseClick(project->findChild<QPushButton *>(QStringLiteral("pushButton_removeDependencies")),
+                      Qt::LeftButton);
     EXPECT(waitFor([dependencies] { return dependencies->topLevelItemCount() == 1; }));
     closeWhenIdle([] { win()->close(); });
 }
@@ -438,10 +506,7 @@ class TestEndToEnd : public QObject
     }
 
 private slots:
-    void init()
-    {
-        tool.reset();
-    }
+    void init() { tool.reset(); }
 
     void aUsersDay()
     {
@@ -454,11 +519,19 @@ private slots:
         QVERIFY(details.contains(QStringLiteral("x-package-info --x-json --x-installed tinyport:x64-linux")));
         for (const QString &query : details)
             calls.removeOne(query);
-        const QStringList expected{"version", "list", "search", "help triplet", "update",
+        const QStringList expected{"version",
+                                   "list",
+                                   "search",
+                                   "help triplet",
+                                   "update",
                                    "install --dry-run libpng:x64-linux lodepng:x64-linux",
-                                   "install libpng:x64-linux lodepng:x64-linux", "list", "update",
+                                   "install libpng:x64-linux lodepng:x64-linux",
+                                   "list",
+                                   "update",
                                    "remove --recurse --dry-run tinyport:x64-linux",
-                                   "remove --recurse tinyport:x64-linux", "list", "update"};
+                                   "remove --recurse tinyport:x64-linux",
+                                   "list",
+                                   "update"};
         QCOMPARE(calls, expected);
 
         const QJsonObject saved = settingsIn(folder.path());
@@ -503,9 +576,10 @@ private slots:
         for (int i = 0; i < calls.size(); ++i)
             if (cwds.value(i) == QDir(project).canonicalPath())
                 inProject << calls.at(i);
-        QCOMPARE(inProject, (QStringList{"list", "add port tinyport", "add port tinyport2[extra]", "install --dry-run",
-                                         "install", "list",
-                                         "format-manifest " + QDir(project).filePath(QStringLiteral("vcpkg.json"))}));
+        QCOMPARE(inProject,
+                 (QStringList{"list", "add port tinyport", "add port tinyport2[extra]", "install --dry-run",
+                              "install", "list",
+                              "format-manifest " + QDir(project).filePath(QStringLiteral("vcpkg.json"))}));
     }
 
     // Told to end by a signal while a build holds the tool's lock (Ctrl+C in the
@@ -529,7 +603,8 @@ private slots:
         env.insert(QStringLiteral("E2E_TOOL"), tool.program());
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--program"), QStringLiteral("signalled")});
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--program"), QStringLiteral("signalled")});
         QVERIFY(program.waitForStarted(10000));
         // The build's child holds the lock: the double notes it once it does.
         QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 60000));

@@ -51,7 +51,13 @@ class TestExportDialog : public QObject, protected WindowFixture
         tool.clearLog();
         page("installPackage")->findChild<QPushButton *>("pushButton_export")->click();
         auto *dialog = window->findChild<UIExportDialog *>();
-        if (!dialog || !QTest::qWaitFor([&] { return !dialog->findChild<QLabel *>("label_plan")->text().startsWith(QLatin1String("Asking")); }, 10000))
+        if (!dialog || !QTest::qWaitFor(
+                           [&] {
+                               return !dialog->findChild<QLabel *>("label_plan")
+                                           ->text()
+                                           .startsWith(QLatin1String("Asking"));
+                           },
+                           10000))
             return nullptr;
         return dialog;
     }
@@ -63,14 +69,18 @@ class TestExportDialog : public QObject, protected WindowFixture
             rows << plan->topLevelItem(i)->text(0);
         return rows;
     }
-    static void chooseExport(UIExportDialog *dialog, ExportFormat format, const QString &folder, const QString &name)
+    static void chooseExport(UIExportDialog *dialog, ExportFormat format, const QString &folder,
+                             const QString &name)
     {
         auto *formats = dialog->findChild<QComboBox *>("comboBox_format");
         formats->setCurrentIndex(formats->findData(int(format)));
         dialog->findChild<QLineEdit *>("lineEdit_folder")->setText(folder);
         dialog->findChild<QLineEdit *>("lineEdit_name")->setText(name);
     }
-    static QString outcomeOf(UIExportDialog *dialog) { return dialog->findChild<QLabel *>("label_outcome")->text(); }
+    static QString outcomeOf(UIExportDialog *dialog)
+    {
+        return dialog->findChild<QLabel *>("label_outcome")->text();
+    }
 
 private slots:
     void initTestCase() { setUpWindowTests(this); }
@@ -88,12 +98,14 @@ private slots:
                              << "tinyapp-bundle.zip";
         QTest::newRow("7z") << int(ExportFormat::SevenZip) << "--7zip --output-dir=%1 --output=tinyapp-bundle"
                             << "tinyapp-bundle.7z";
-        QTest::newRow("folder") << int(ExportFormat::Folder) << "--raw --output-dir=%1 --output=tinyapp-bundle"
+        QTest::newRow("folder") << int(ExportFormat::Folder)
+                                << "--raw --output-dir=%1 --output=tinyapp-bundle"
                                 << "tinyapp-bundle";
         // The captured tool has no mono: the package is not made, and the user hears what is missing.
         QTest::newRow("nuget without mono")
             << int(ExportFormat::NuGet)
-            << "--nuget --nuget-id=Tiny.App --nuget-version=2.1.0 --output-dir=%1 --output=tinyapp-bundle" << QString();
+            << "--nuget --nuget-id=Tiny.App --nuget-version=2.1.0 --output-dir=%1 --output=tinyapp-bundle"
+            << QString();
     }
 
     void exportOfEachFormat()
@@ -106,41 +118,49 @@ private slots:
         QCOMPARE(tool.commands(), QStringList{"export tinyport2:x64-linux --dry-run"});
         QCOMPARE(exportRows(dialog), (QStringList{"tinyapp:x64-linux", "tinyport:x64-linux (as a dependency)",
                                                   "tinyport2:x64-linux (as a dependency)"}));
-        QVERIFY(dialog->findChild<QLabel *>("label_plan")->text().startsWith(
-            QLatin1String("3 packages go in, 2 of them only as dependencies")));
+        QVERIFY(dialog->findChild<QLabel *>("label_plan")
+                    ->text()
+                    .startsWith(QLatin1String("3 packages go in, 2 of them only as dependencies")));
         QTemporaryDir out;
         chooseExport(dialog, ExportFormat(format), out.path(), QStringLiteral("tinyapp-bundle"));
-        QVERIFY(dialog->findChild<QLineEdit *>("lineEdit_nugetId")->isVisible() == (format == int(ExportFormat::NuGet)));
+        QVERIFY(dialog->findChild<QLineEdit *>("lineEdit_nugetId")->isVisible() ==
+                (format == int(ExportFormat::NuGet)));
         dialog->findChild<QLineEdit *>("lineEdit_nugetId")->setText(QStringLiteral("Tiny.App"));
         dialog->findChild<QLineEdit *>("lineEdit_nugetVersion")->setText(QStringLiteral("2.1.0"));
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
         QVERIFY(ended.wait(20000));
-        QCOMPARE(tool.commands().value(1), QStringLiteral("export tinyport2:x64-linux ") + words.arg(out.path()));
+        QCOMPARE(tool.commands().value(1),
+                 QStringLiteral("export tinyport2:x64-linux ") + words.arg(out.path()));
         auto *openFolder = dialog->findChild<QPushButton *>("button_openFolder");
         if (written.isEmpty()) {
-            QVERIFY2(outcomeOf(dialog).contains(QLatin1String("could not make the NuGet package"))
-                         && outcomeOf(dialog).contains(QLatin1String("sudo apt install mono-complete"))
-                         && outcomeOf(dialog).contains(out.filePath(QStringLiteral("tinyapp-bundle"))),
+            QVERIFY2(outcomeOf(dialog).contains(QLatin1String("could not make the NuGet package")) &&
+                         outcomeOf(dialog).contains(QLatin1String("sudo apt install mono-complete")) &&
+                         outcomeOf(dialog).contains(out.filePath(QStringLiteral("tinyapp-bundle"))),
                      qPrintable(outcomeOf(dialog)));
             QVERIFY(openFolder->isHidden());
             return;
         }
-        QVERIFY2(outcomeOf(dialog).startsWith(QStringLiteral("Exported to ") + out.filePath(written) + QLatin1Char('.')),
+        QVERIFY2(outcomeOf(dialog).startsWith(QStringLiteral("Exported to ") + out.filePath(written) +
+                                              QLatin1Char('.')),
                  qPrintable(outcomeOf(dialog)));
         QVERIFY(QFileInfo::exists(out.filePath(written)));
         // An archive leaves no folder behind; a folder export holds the toolchain file.
-        QCOMPARE(QFileInfo::exists(out.filePath(QStringLiteral("tinyapp-bundle/scripts/buildsystems/vcpkg.cmake"))),
+        QCOMPARE(QFileInfo::exists(
+                     out.filePath(QStringLiteral("tinyapp-bundle/scripts/buildsystems/vcpkg.cmake"))),
                  format == int(ExportFormat::Folder));
         FolderOpener desktop;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
         openFolder->click();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(format == int(ExportFormat::Folder)
-                                                                     ? out.filePath(QStringLiteral("tinyapp-bundle"))
-                                                                     : out.path())});
+        QCOMPARE(desktop.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(format == int(ExportFormat::Folder)
+                                                     ? out.filePath(QStringLiteral("tinyapp-bundle"))
+                                                     : out.path())});
         // The status bar's summary names it too.
-        QTRY_VERIFY2(window->findChild<QLabel *>("label_message")->text().contains(QStringLiteral("exported to ") + out.filePath(written)),
+        QTRY_VERIFY2(window->findChild<QLabel *>("label_message")
+                         ->text()
+                         .contains(QStringLiteral("exported to ") + out.filePath(written)),
                      qPrintable(window->findChild<QLabel *>("label_message")->text()));
     }
 
@@ -160,9 +180,11 @@ private slots:
         chooseExport(dialog, ExportFormat::Zip, out.path(), QStringLiteral("tinyapp-bundle"));
         dialog->findChild<QPushButton *>("button_export")->click();
         QMessageBox *question = nullptr;
-        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) && question->isVisible());
+        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) &&
+                    question->isVisible());
         QVERIFY(question->text().contains(out.filePath(QStringLiteral("tinyapp-bundle.zip"))));
-        QVERIFY(question->text().contains(out.filePath(QStringLiteral("tinyapp-bundle")) + QLatin1Char('\n')));
+        QVERIFY(
+            question->text().contains(out.filePath(QStringLiteral("tinyapp-bundle")) + QLatin1Char('\n')));
         question->button(QMessageBox::Cancel)->click();
         QVERIFY(tool.waitForQueueMarker());
         QCOMPARE(tool.commands(), (QStringList{"export --x-all-installed --dry-run", "version marker"}));
@@ -170,11 +192,13 @@ private slots:
 
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
-        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) && question->isVisible());
+        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) &&
+                    question->isVisible());
         question->findChild<QPushButton *>("button_replaceExport")->click();
         QVERIFY(ended.wait(20000));
         QCOMPARE(tool.commands().value(2),
-                 QStringLiteral("export --x-all-installed --zip --output-dir=%1 --output=tinyapp-bundle").arg(out.path()));
+                 QStringLiteral("export --x-all-installed --zip --output-dir=%1 --output=tinyapp-bundle")
+                     .arg(out.path()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QVERIFY(kept.readAll().startsWith("PK"));
     }
@@ -197,8 +221,10 @@ private slots:
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
         QMessageBox *question = nullptr;
-        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) && question->isVisible());
-        QVERIFY2(question->text().contains(QStringLiteral("a link to %1").arg(other)), qPrintable(question->text()));
+        QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) &&
+                    question->isVisible());
+        QVERIFY2(question->text().contains(QStringLiteral("a link to %1").arg(other)),
+                 qPrintable(question->text()));
         question->findChild<QPushButton *>("button_replaceExport")->click();
         QVERIFY(ended.wait(20000));
         QVERIFY(!QFileInfo(archive).isSymLink());
@@ -214,7 +240,8 @@ private slots:
         tool.setControl(QStringLiteral("export-dry-run.file=export-not-installed"));
         UIExportDialog *dialog = exportDialogFor(QStringLiteral("tinyport:x64-linux"));
         QVERIFY(dialog);
-        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("Not installed: zlib:x64-linux.")), qPrintable(outcomeOf(dialog)));
+        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("Not installed: zlib:x64-linux.")),
+                 qPrintable(outcomeOf(dialog)));
         QVERIFY(!dialog->findChild<QPushButton *>("button_export")->isEnabled());
         auto *install = dialog->findChild<QPushButton *>("button_install");
         QVERIFY(install->isVisible());
@@ -232,7 +259,8 @@ private slots:
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
         QVERIFY(ended.wait(20000));
-        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("Not installed: zlib:x64-linux.")), qPrintable(outcomeOf(dialog)));
+        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("Not installed: zlib:x64-linux.")),
+                 qPrintable(outcomeOf(dialog)));
         QVERIFY(dialog->findChild<QPushButton *>("button_install")->isVisible());
     }
 
@@ -257,9 +285,12 @@ private slots:
         QVERIFY(!dialog->findChild<QPushButton *>("button_export")->isEnabled());
         stop->click();
         QVERIFY(ended.wait(20000));
-        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("The export was stopped")), qPrintable(outcomeOf(dialog)));
-        QVERIFY2(outcomeOf(dialog).contains(QStringLiteral("The unfinished %1 was removed.").arg(out.filePath(QStringLiteral("b.zip")))),
+        QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("The export was stopped")),
                  qPrintable(outcomeOf(dialog)));
+        QVERIFY2(
+            outcomeOf(dialog).contains(
+                QStringLiteral("The unfinished %1 was removed.").arg(out.filePath(QStringLiteral("b.zip")))),
+            qPrintable(outcomeOf(dialog)));
         QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("b.zip"))));
         QVERIFY(stop->isHidden());
         QVERIFY(dialog->findChild<QPushButton *>("button_export")->isEnabled());

@@ -5,10 +5,10 @@
 
 #include "app/App.h"
 #include "app/FileHelpers.h"
-#include "common/OpenPolicy.h"
 #include "app/Settings.h"
-#include "failures/UIFailureDialog.h"
+#include "common/OpenPolicy.h"
 #include "common/UIFindBar.h"
+#include "failures/UIFailureDialog.h"
 #include "failures/UILogViewer.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"
@@ -18,12 +18,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QMenu>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -75,8 +75,9 @@ private slots:
     void aFailedBuild()
     {
         install(QStringLiteral("failport:x64-linux"));
-        QCOMPARE(failureLabel()->text(),
-                 QStringLiteral("failport:x64-linux failed: broken.c:3:14: error: expected ; before } token"));
+        QCOMPARE(
+            failureLabel()->text(),
+            QStringLiteral("failport:x64-linux failed: broken.c:3:14: error: expected ; before } token"));
         UIFailureDialog *view = openFailureView();
         QVERIFY(view);
         auto *tree = view->findChild<QTreeWidget *>(QStringLiteral("treeWidget_failures"));
@@ -95,7 +96,8 @@ private slots:
         QVERIFY(viewer);
         QCOMPARE(viewer->path(), tool.folder() + "/buildtrees/failport/build-x64-linux-err.log");
         auto *log = viewer->findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_log"));
-        QCOMPARE(log->textCursor().selectedText(), QStringLiteral("broken.c:3:14: error: expected ; before } token"));
+        QCOMPARE(log->textCursor().selectedText(),
+                 QStringLiteral("broken.c:3:14: error: expected ; before } token"));
         QCOMPARE(log->font().fixedPitch() || QFontInfo(log->font()).fixedPitch(), true);
         viewer->close();
 
@@ -107,17 +109,22 @@ private slots:
         const OutputText &text = pane()->text();
         QVERIFY(pane()->markedLine() >= 0);
         QCOMPARE(text.line(pane()->markedLine()).toString(),
-                 QStringLiteral("CMake Error at scripts/cmake/vcpkg_execute_required_process.cmake:127 (message):"));
+                 QStringLiteral(
+                     "CMake Error at scripts/cmake/vcpkg_execute_required_process.cmake:127 (message):"));
         const TextRange part = text.find(QStringLiteral("Installing 1/1 failport"), text.end(), true);
         QVERIFY(!part.isEmpty() && pane()->markedLine() > part.start.line);
-        QCOMPARE(pane()->verticalScrollBar()->value(), qMin(part.start.line, pane()->verticalScrollBar()->maximum()));
+        QCOMPARE(pane()->verticalScrollBar()->value(),
+                 qMin(part.start.line, pane()->verticalScrollBar()->maximum()));
 
         // The tool's issue text, exactly; the report address is a link, not opened.
         view->findChild<QPushButton *>(QStringLiteral("pushButton_copyIssue"))->click();
         QCOMPARE(QApplication::clipboard()->text(),
                  QString::fromUtf8(readFileBytes(tool.folder() + "/installed/vcpkg/issue_body.md")));
-        QVERIFY(view->findChild<QLabel *>(QStringLiteral("label_report"))->text().contains(QLatin1String("github.com/microsoft/vcpkg/issues/new")));
-        QVERIFY(view->findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled()); // the tool's own log
+        QVERIFY(view->findChild<QLabel *>(QStringLiteral("label_report"))
+                    ->text()
+                    .contains(QLatin1String("github.com/microsoft/vcpkg/issues/new")));
+        QVERIFY(view->findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))
+                    ->isEnabled());        // the tool's own log
         QCOMPARE(openFailureView(), view); // the status bar brings the same view back
         QVERIFY(view->isVisible());
         view->close();
@@ -132,12 +139,14 @@ private slots:
         QTest::addColumn<bool>("asIssueLink");
         QTest::addColumn<bool>("asHomepage");
         QTest::addColumn<bool>("asFile");
-        QTest::newRow("https") << "https://github.com/microsoft/vcpkg/issues/new?title=x" << true << true << false;
+        QTest::newRow("https") << "https://github.com/microsoft/vcpkg/issues/new?title=x" << true << true
+                               << false;
         QTest::newRow("http") << "http://example.com/port" << false << true << false;
         QTest::newRow("file:") << "file:///etc/passwd" << false << false << false;
         QTest::newRow("javascript:") << "javascript:alert(1)" << false << false << false;
         QTest::newRow("https without a host") << "https:///path" << false << false << false;
-        QTest::newRow("a log under the root") << "<root>/buildtrees/p/build-err.log" << false << false << true;
+        QTest::newRow("a log under the root")
+            << "<root>/buildtrees/p/build-err.log" << false << false << true;
         QTest::newRow("a path outside the root") << "/etc/hostname" << false << false << false;
         QTest::newRow("out through ..") << "<root>/../outside.log" << false << false << false;
         QTest::newRow("a link under the root to outside") << "<root>/escape.log" << false << false << false;
@@ -152,14 +161,18 @@ private slots:
         QDir().mkpath(root + QStringLiteral("/buildtrees/p"));
         QVERIFY(writeFileAtomically(root + QStringLiteral("/buildtrees/p/build-err.log"), "error: x\n"));
         QVERIFY(writeFileAtomically(top.filePath(QStringLiteral("outside.log")), "error: y\n"));
-        QVERIFY(QFile::link(top.filePath(QStringLiteral("outside.log")), root + QStringLiteral("/escape.log")));
-        QCOMPARE(mkfifo(QFile::encodeName(root + QStringLiteral("/buildtrees/p/pipe.log")).constData(), 0600), 0);
+        QVERIFY(
+            QFile::link(top.filePath(QStringLiteral("outside.log")), root + QStringLiteral("/escape.log")));
+        QCOMPARE(mkfifo(QFile::encodeName(root + QStringLiteral("/buildtrees/p/pipe.log")).constData(), 0600),
+                 0);
         target.replace(QLatin1String("<root>"), root);
 
         const QUrl url(target, QUrl::StrictMode);
         QTEST(OpenPolicy::isWebAddress(url, true), "asHomepage");
         QTEST(OpenPolicy::isToolFile(target, root), "asFile");
-        QTEST(PaneLinks::filesIn(QStringLiteral("See logs for more information: ") + target, root).size() == 1, "asFile");
+        QTEST(PaneLinks::filesIn(QStringLiteral("See logs for more information: ") + target, root).size() ==
+                  1,
+              "asFile");
 
         // The failure view: the address as itself, a link only for https; its
         // log handed to the desktop's program only when it is the tool's file.
@@ -171,10 +184,12 @@ private slots:
         const QString report = view.findChild<QLabel *>(QStringLiteral("label_report"))->text();
         QVERIFY(report.contains(target.toHtmlEscaped()));
         QTEST(report.contains(QLatin1String("<a href")), "asIssueLink");
-        QTEST(view.findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled(), "asFile");
+        QTEST(view.findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled(),
+              "asFile");
         UILogViewer viewer(target, root);
         if (viewer.findChild<QLabel *>(QStringLiteral("label_note"))->isHidden()) // a log it could read
-            QTEST(viewer.findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled(), "asFile");
+            QTEST(viewer.findChild<QPushButton *>(QStringLiteral("pushButton_openInEditor"))->isEnabled(),
+                  "asFile");
     }
 
     // The download failure: what it is, the proxy variables the tool named,
@@ -183,15 +198,18 @@ private slots:
     {
         tool.setControl(QStringLiteral("install.file=install-offline-zlib"));
         install(QStringLiteral("zlib:x64-linux"));
-        QCOMPARE(failureLabel()->text(), QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though a cache was in use: "
-                                                "vcpkg-cmake, vcpkg-cmake-config; "
-                                                        "zlib: the source could not be downloaded (no network?)"));
+        QCOMPARE(failureLabel()->text(),
+                 QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though "
+                                "a cache was in use: "
+                                "vcpkg-cmake, vcpkg-cmake-config; "
+                                "zlib: the source could not be downloaded (no network?)"));
         UIFailureDialog *view = openFailureView();
         QVERIFY(view);
         const QString help = view->findChild<QLabel *>(QStringLiteral("label_help"))->text();
         QVERIFY2(help.contains(QLatin1String("HTTPS_PROXY / HTTP_PROXY")), qPrintable(help));
         QVERIFY(help.contains(QLatin1String("could not reach the network")));
-        QVERIFY(!view->findChild<QPushButton *>(QStringLiteral("pushButton_openLog"))->isEnabled()); // no logs named
+        QVERIFY(!view->findChild<QPushButton *>(QStringLiteral("pushButton_openLog"))
+                     ->isEnabled()); // no logs named
         view->close();
     }
 
@@ -200,8 +218,11 @@ private slots:
     {
         QTemporaryDir folder;
         UILogViewer gone(folder.filePath(QStringLiteral("build-x64-linux-err.log")), folder.path());
-        QVERIFY(gone.findChild<QLabel *>(QStringLiteral("label_note"))->text().contains(QLatin1String("no longer there")));
-        QVERIFY(gone.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_log"))->toPlainText().isEmpty());
+        QVERIFY(gone.findChild<QLabel *>(QStringLiteral("label_note"))
+                    ->text()
+                    .contains(QLatin1String("no longer there")));
+        QVERIFY(
+            gone.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_log"))->toPlainText().isEmpty());
 
         const QString path = folder.filePath(QStringLiteral("big.log"));
         QFile file(path);
@@ -216,10 +237,13 @@ private slots:
         big.show();
         big.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&big));
-        QVERIFY(big.findChild<QLabel *>(QStringLiteral("label_note"))->text().contains(QLatin1String("only its end")));
+        QVERIFY(big.findChild<QLabel *>(QStringLiteral("label_note"))
+                    ->text()
+                    .contains(QLatin1String("only its end")));
         auto *log = big.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEdit_log"));
         QVERIFY(log->toPlainText().size() <= 1024 * 1024);
-        QCOMPARE(log->textCursor().selectedText(), QStringLiteral("src/late.cpp:9:1: error: 'x' was not declared in this scope"));
+        QCOMPARE(log->textCursor().selectedText(),
+                 QStringLiteral("src/late.cpp:9:1: error: 'x' was not declared in this scope"));
         QTRY_VERIFY(log->verticalScrollBar()->value() > 0); // scrolled to it, not left at the top
 
         // Find: Ctrl+F, Enter and F3 forward, Shift+F3 back, wrapping; Escape closes.
@@ -248,7 +272,8 @@ private slots:
         install(QStringLiteral("failport:x64-linux"));
         const QString err = tool.folder() + "/buildtrees/failport/build-x64-linux-err.log";
         QCOMPARE(PaneLinks::filesIn(QStringLiteral("      ") + err, tool.folder()), QStringList{err});
-        QCOMPARE(PaneLinks::filesIn(QStringLiteral("/etc/hostname and /nowhere/x.log"), tool.folder()), QStringList());
+        QCOMPARE(PaneLinks::filesIn(QStringLiteral("/etc/hostname and /nowhere/x.log"), tool.folder()),
+                 QStringList());
         QVERIFY(pane()->find(err));
         const QPoint at = pane()->positionRect(pane()->selection().start).center();
         QTest::mouseClick(pane()->viewport(), Qt::LeftButton, Qt::ControlModifier, at);

@@ -67,7 +67,8 @@ private slots:
     {
         // A window on a monitor left of and above the primary one.
         const WindowEdges rect{-1000, -500, -200, 100};
-        QCOMPARE(pointFromLParam((qint64(quint16(qint16(-497))) << 16) | quint16(qint16(-999))), QPoint(-999, -497));
+        QCOMPARE(pointFromLParam((qint64(quint16(qint16(-497))) << 16) | quint16(qint16(-999))),
+                 QPoint(-999, -497));
         QCOMPARE(int(borderHit(rect, QPoint(-999, -497), true, true)), int(HitTopLeft));
         QCOMPARE(pointFromLParam((qint64(300) << 16) | 100), QPoint(100, 300));
     }

@@ -2,8 +2,8 @@
 #include "PlacedWindow.h"
 #include "TestMain.h"
 
-#include "app/Look.h"
 #include "app/FileHelpers.h"
+#include "app/Look.h"
 #include "app/Settings.h"
 #include "window/UIMainWindow.h"
 
@@ -23,7 +23,10 @@ class TestFramelessX11 : public QObject
 
     void press(const QPoint &local) { QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, local); }
     void moveTo(const QPoint &local) { QTest::mouseMove(window->windowHandle(), local); }
-    void release(const QPoint &local) { QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, local); }
+    void release(const QPoint &local)
+    {
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, local);
+    }
     // A user's release comes where the last move left the pointer, wherever the window went.
     void drag(const QPoint &startLocal, const QPoint &delta)
     {
@@ -138,8 +141,8 @@ private slots:
         const QString folder = qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR", QDir::currentPath());
         QDir().mkpath(folder);
         QTest::qWait(100);
-        const QPixmap shot = window->screen()->grabWindow(0, window->x(), window->y(), window->width(),
-                                                          window->height());
+        const QPixmap shot =
+            window->screen()->grabWindow(0, window->x(), window->y(), window->width(), window->height());
         QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("main-window.png"))));
         // The dark palette is on screen, not a blank frame.
         const QImage image = shot.toImage();
@@ -154,7 +157,8 @@ private slots:
         QTest::addColumn<QByteArray>("sheet"); // style.qss; empty: none
         QTest::newRow("no style sheet") << QByteArray();
         QTest::newRow("a sheet without a tooltip rule") << QByteArray("QPushButton { color: #abcdef; }\n");
-        QTest::newRow("a sheet with its own tooltip rule") << QByteArray("QToolTip { color: black; background: #ffff80; }\n");
+        QTest::newRow("a sheet with its own tooltip rule")
+            << QByteArray("QToolTip { color: black; background: #ffff80; }\n");
     }
     void tooltipsCanBeRead()
     {
@@ -163,7 +167,8 @@ private slots:
             QVERIFY(writeFileAtomically(QStringLiteral("style.qss"), sheet));
         reloadStyleSheet();
         QFile::remove(QStringLiteral("style.qss"));
-        QToolTip::showText(window->mapToGlobal(QPoint(40, 40)), QStringLiteral("1 failed: zlib (the source could not be downloaded)"),
+        QToolTip::showText(window->mapToGlobal(QPoint(40, 40)),
+                           QStringLiteral("1 failed: zlib (the source could not be downloaded)"),
                            window.data());
         QWidget *tip = nullptr;
         QTRY_VERIFY((tip = [] {
@@ -180,12 +185,19 @@ private slots:
         for (int y = 2; y < picture.height() - 2; ++y)
             for (int x = 2; x < picture.width() - 2; ++x) {
                 const QColor c = picture.pixelColor(x, y);
-                const int distance = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue());
+                const int distance = qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
+                                     qAbs(c.blue() - ground.blue());
                 far += distance > 200 ? 1 : 0;
             }
         if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR"))
-            picture.save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + QStringLiteral("/tooltip-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png"));
-        QVERIFY2(far > 50, qPrintable(QStringLiteral("%1 text pixels stand out from the ground %2").arg(far).arg(ground.name())));
+            picture.save(
+                qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + QStringLiteral("/tooltip-") +
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                QStringLiteral(".png"));
+        QVERIFY2(
+            far > 50,
+            qPrintable(
+                QStringLiteral("%1 text pixels stand out from the ground %2").arg(far).arg(ground.name())));
         qApp->setStyleSheet(QString());
     }
 };

@@ -17,7 +17,8 @@ struct Glyph
 
 Glyph paintedGlyph(const QIcon &icon, int size, QIcon::Mode mode)
 {
-    const QImage image = icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image =
+        icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
     Glyph g;
     int best = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -74,7 +75,8 @@ private slots:
         QVariantMap options{{"color", "#F00"}};
         QCOMPARE(paintedGlyph(iconKit->icon(GlyphTimes, options), 32, QIcon::Normal).color, QColor(Qt::red));
         QCOMPARE(iconOption(options, {{"color", "#00F"}, {"scale-factor", 0.5}}, "color").toString(), "#F00");
-        QCOMPARE(iconOption(options, {{"color", "#00F"}, {"scale-factor", 0.5}}, "scale-factor").toDouble(), 0.5);
+        QCOMPARE(iconOption(options, {{"color", "#00F"}, {"scale-factor", 0.5}}, "scale-factor").toDouble(),
+                 0.5);
         QCOMPARE(colorOptionFor(QIcon::Selected), QStringLiteral("color-selected"));
         QCOMPARE(colorOptionFor(QIcon::Active), QStringLiteral("color-active"));
     }
@@ -93,8 +95,8 @@ private slots:
         QFETCH(int, pixelSize);
         QCOMPARE(glyphPixelSize(scale, 16), pixelSize);
         // The painted glyph grows with the factor and stays centred.
-        const Glyph g = paintedGlyph(iconKit->icon(GlyphCheck, {{"color", "#FFF"}, {"scale-factor", scale}}), 16,
-                                     QIcon::Normal);
+        const Glyph g = paintedGlyph(iconKit->icon(GlyphCheck, {{"color", "#FFF"}, {"scale-factor", scale}}),
+                                     16, QIcon::Normal);
         QVERIFY(g.box.height() <= pixelSize);
         QVERIFY(g.box.height() >= pixelSize / 2);
         QVERIFY(qAbs(g.box.center().x() - 7.5) <= 2);
@@ -108,14 +110,22 @@ private slots:
         QTest::addColumn<bool>("dir");
         QTest::addColumn<bool>("cached");
         QTest::addColumn<QString>("key");
-        QTest::newRow("exe never") << "C:/Windows/System32/cmd.exe" << "exe" << false << false << false << "";
-        QTest::newRow("ico never") << "/a/b.ico" << "ico" << false << false << false << "";
-        QTest::newRow("EXE by suffix") << "/a/app.EXE" << "EXE" << false << false << true << "EXE";
-        QTest::newRow("txt") << "/a/x.txt" << "txt" << false << false << true << "txt";
-        QTest::newRow("TXT differs") << "/a/z.TXT" << "TXT" << false << false << true << "TXT";
-        QTest::newRow("root by path") << "/" << "" << true << true << true << "/";
-        QTest::newRow("folder") << "/usr" << "" << false << true << true << "*";
-        QTest::newRow("no suffix") << "/usr/bin/x-terminal-emulator" << "" << false << false << true << "";
+        QTest::newRow("exe never") << "C:/Windows/System32/cmd.exe"
+                                   << "exe" << false << false << false << "";
+        QTest::newRow("ico never") << "/a/b.ico"
+                                   << "ico" << false << false << false << "";
+        QTest::newRow("EXE by suffix") << "/a/app.EXE"
+                                       << "EXE" << false << false << true << "EXE";
+        QTest::newRow("txt") << "/a/x.txt"
+                             << "txt" << false << false << true << "txt";
+        QTest::newRow("TXT differs") << "/a/z.TXT"
+                                     << "TXT" << false << false << true << "TXT";
+        QTest::newRow("root by path") << "/"
+                                      << "" << true << true << true << "/";
+        QTest::newRow("folder") << "/usr"
+                                << "" << false << true << true << "*";
+        QTest::newRow("no suffix") << "/usr/bin/x-terminal-emulator"
+                                   << "" << false << false << true << "";
     }
 
     void fileIconCacheKeys()

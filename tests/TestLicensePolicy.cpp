@@ -52,7 +52,8 @@ QStringList shown(const PlanLicenseReport &report)
     static const char *const kinds[] = {"allowed", "warned", "denied"};
     QStringList marks;
     for (const PlanLicenseMark &mark : report.marks)
-        marks << QStringLiteral("%1 %2 %3").arg(mark.package, QLatin1String(kinds[mark.verdict.kind]), chainText(mark.chain));
+        marks << QStringLiteral("%1 %2 %3")
+                     .arg(mark.package, QLatin1String(kinds[mark.verdict.kind]), chainText(mark.chain));
     return marks;
 }
 } // namespace
@@ -72,23 +73,27 @@ private slots:
         const int applied = LicensePolicyInForce::Applied;
         QTest::newRow("a dependency denied, with its chain")
             << QByteArray(R"({"allowed": ["MIT"], "denied": ["GPL-3.0-only"]})") << applied
-            << QStringList{"tinyapp:x64-linux allowed asked for", "tinyport:x64-linux warned tinyapp \u2192 tinyport",
+            << QStringList{"tinyapp:x64-linux allowed asked for",
+                           "tinyport:x64-linux warned tinyapp \u2192 tinyport",
                            "tinyport2:x64-linux denied tinyapp \u2192 tinyport2"}
             << true;
         QTest::newRow("the same, allowed")
             << QByteArray(R"({"allowed": ["MIT", "GPL-3.0-only"]})") << applied
-            << QStringList{"tinyapp:x64-linux allowed asked for", "tinyport:x64-linux warned tinyapp \u2192 tinyport",
+            << QStringList{"tinyapp:x64-linux allowed asked for",
+                           "tinyport:x64-linux warned tinyapp \u2192 tinyport",
                            "tinyport2:x64-linux allowed tinyapp \u2192 tinyport2"}
             << false;
         QTest::newRow("no license declared, denied")
             << QByteArray(R"({"allowed": ["MIT", "GPL-3.0-only"], "not-declared": "deny"})") << applied
-            << QStringList{"tinyapp:x64-linux allowed asked for", "tinyport:x64-linux denied tinyapp \u2192 tinyport",
+            << QStringList{"tinyapp:x64-linux allowed asked for",
+                           "tinyport:x64-linux denied tinyapp \u2192 tinyport",
                            "tinyport2:x64-linux allowed tinyapp \u2192 tinyport2"}
             << true;
         QTest::newRow("a policy that is not one is not applied")
-            << QByteArray(R"({"denied": ["GPL-3.0-only"], "allowed": ["MIT OR"]})") << int(LicensePolicyInForce::Broken)
-            << QStringList() << false;
-        QTest::newRow("no policy") << QByteArray() << int(LicensePolicyInForce::None) << QStringList() << false;
+            << QByteArray(R"({"denied": ["GPL-3.0-only"], "allowed": ["MIT OR"]})")
+            << int(LicensePolicyInForce::Broken) << QStringList() << false;
+        QTest::newRow("no policy") << QByteArray() << int(LicensePolicyInForce::None) << QStringList()
+                                   << false;
     }
 
     void planJudgedByThePolicy()
@@ -98,7 +103,8 @@ private slots:
         QFETCH(QStringList, marks);
         QFETCH(bool, blocked);
         QTemporaryDir root;
-        put(root.filePath("overlay-ports/tinyapp/vcpkg.json"), portJson("tinyapp", "MIT", {"tinyport", "tinyport2"}));
+        put(root.filePath("overlay-ports/tinyapp/vcpkg.json"),
+            portJson("tinyapp", "MIT", {"tinyport", "tinyport2"}));
         put(root.filePath("overlay-ports/tinyport/vcpkg.json"), portJson("tinyport", "null"));
         put(root.filePath("overlay-ports/tinyport2/vcpkg.json"), portJson("tinyport2", "GPL-3.0-only"));
         const QString project = root.filePath(QStringLiteral("project"));
@@ -109,12 +115,14 @@ private slots:
         place.toolRoot = root.filePath(QStringLiteral("tool"));
         place.installedRoot = project + QStringLiteral("/vcpkg_installed");
         place.projectFolder = project;
-        const PlanLicenseReport report = checkPlanLicenses(planIn(QStringLiteral("install-dry-run.txt"), root.path()), place);
+        const PlanLicenseReport report =
+            checkPlanLicenses(planIn(QStringLiteral("install-dry-run.txt"), root.path()), place);
         QCOMPARE(int(report.policy.state), state);
         QCOMPARE(shown(report), marks);
         QCOMPARE(report.blocked(), blocked);
         if (state == LicensePolicyInForce::Broken)
-            QCOMPARE(report.policy.problem, QStringLiteral("\"MIT OR\" is not an SPDX license identifier or LicenseRef-…"));
+            QCOMPARE(report.policy.problem,
+                     QStringLiteral("\"MIT OR\" is not an SPDX license identifier or LicenseRef-…"));
         if (!marks.isEmpty()) {
             QVERIFY(report.marks.at(1).source.contains(QLatin1String("\"license\": null")));
             QVERIFY(report.marks.at(2).source.endsWith(QLatin1String("overlay-ports/tinyport2/vcpkg.json")));
@@ -130,20 +138,28 @@ private slots:
         const QString tool = root.filePath(QStringLiteral("tool"));
         put(tool + "/ports/zlib/vcpkg.json", portJson("zlib", "Zlib"));
         put(tool + "/ports/vcpkg-cmake/vcpkg.json", portJson("vcpkg-cmake", "MIT"));
-        put(tool + "/ports/vcpkg-cmake-config/vcpkg.json", "{\"name\": \"vcpkg-cmake-config\", \"license\": ");
+        put(tool + "/ports/vcpkg-cmake-config/vcpkg.json",
+            "{\"name\": \"vcpkg-cmake-config\", \"license\": ");
         put(tool + "/installed/x64-linux/share/tinyapp/vcpkg.spdx.json",
-            readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json"))).replace("\"tinyport2\"", "\"tinyapp\""));
+            readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")))
+                .replace("\"tinyport2\"", "\"tinyapp\""));
         LicensePlace place;
         place.toolRoot = tool;
         place.installedRoot = tool + QStringLiteral("/installed");
-        place.classicPolicy = QJsonDocument::fromJson(R"({"allowed": ["MIT", "Zlib", "Apache-2.0"], "undecided": "deny"})").object();
+        place.classicPolicy =
+            QJsonDocument::fromJson(R"({"allowed": ["MIT", "Zlib", "Apache-2.0"], "undecided": "deny"})")
+                .object();
         PackagePlan plan = parseInstallPlan(fixtureLines(QStringLiteral("registry-project-dry-run.txt")));
-        plan.installed = parseInstallPlan(fixtureLines(QStringLiteral("install-dry-run-already.txt"))).installed;
+        plan.installed =
+            parseInstallPlan(fixtureLines(QStringLiteral("install-dry-run-already.txt"))).installed;
         const PlanLicenseReport report = checkPlanLicenses(plan, place);
-        QCOMPARE(shown(report), (QStringList{"corelib:x64-linux denied asked for", "vcpkg-cmake:x64-linux allowed pulled in by what was asked",
-                                             "vcpkg-cmake-config:x64-linux warned pulled in by what was asked",
-                                             "zlib:x64-linux allowed asked for", "tinyapp:x64-linux allowed asked for"}));
-        QVERIFY2(report.marks.at(0).verdict.reason.contains(QLatin1String("git registry (/home/dev/demo/registry@")),
+        QCOMPARE(shown(report),
+                 (QStringList{"corelib:x64-linux denied asked for",
+                              "vcpkg-cmake:x64-linux allowed pulled in by what was asked",
+                              "vcpkg-cmake-config:x64-linux warned pulled in by what was asked",
+                              "zlib:x64-linux allowed asked for", "tinyapp:x64-linux allowed asked for"}));
+        QVERIFY2(report.marks.at(0).verdict.reason.contains(
+                     QLatin1String("git registry (/home/dev/demo/registry@")),
                  qPrintable(report.marks.at(0).verdict.reason));
         QVERIFY(report.marks.at(2).source.contains(QLatin1String("cannot be read")));
         QCOMPARE(report.marks.at(4).expression, QStringLiteral("Apache-2.0 OR MIT"));
@@ -188,21 +204,25 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("files");
         QTest::addColumn<QStringList>("packages");
         QTest::addColumn<int>("problems");
-        const QByteArray zlib = "Package: zlib\nVersion: 1.3.1\nPort-Version: 2\nArchitecture: x64-linux\nMulti-Arch: same\n"
-                                "Abi: 1234\nStatus: install ok installed\n\n";
-        const QByteArray tinyport2 = "Package: tinyport2\nVersion: 2.1.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
-                                     "Package: tinyport2\nFeature: extra\nDepends: zlib\nArchitecture: x64-linux\n"
-                                     "Status: install ok installed\n\n";
+        const QByteArray zlib =
+            "Package: zlib\nVersion: 1.3.1\nPort-Version: 2\nArchitecture: x64-linux\nMulti-Arch: same\n"
+            "Abi: 1234\nStatus: install ok installed\n\n";
+        const QByteArray tinyport2 =
+            "Package: tinyport2\nVersion: 2.1.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+            "Package: tinyport2\nFeature: extra\nDepends: zlib\nArchitecture: x64-linux\n"
+            "Status: install ok installed\n\n";
         QTest::newRow("a feature's dependency, a port-version")
-            << QList<QByteArray>{zlib + tinyport2} << QStringList{"zlib:x64-linux 1.3.1#2 [] ", "tinyport2:x64-linux 2.1.0 [extra] zlib:x64-linux"}
+            << QList<QByteArray>{zlib + tinyport2}
+            << QStringList{"zlib:x64-linux 1.3.1#2 [] ", "tinyport2:x64-linux 2.1.0 [extra] zlib:x64-linux"}
             << 0;
         QTest::newRow("an update removes a package")
             << QList<QByteArray>{zlib + tinyport2, "Package: zlib\nVersion: 1.3.1\nArchitecture: x64-linux\n"
                                                    "Status: purge ok not-installed\n"}
             << QStringList{"tinyport2:x64-linux 2.1.0 [extra] zlib:x64-linux"} << 0;
         QTest::newRow("a host dependency keeps its triplet")
-            << QList<QByteArray>{"Package: tinyapp\nVersion: 1.2.0\nDepends: tinyport, vcpkg-cmake:x64-linux\n"
-                                 "Architecture: arm64-linux\nStatus: install ok installed\n"}
+            << QList<
+                   QByteArray>{"Package: tinyapp\nVersion: 1.2.0\nDepends: tinyport, vcpkg-cmake:x64-linux\n"
+                               "Architecture: arm64-linux\nStatus: install ok installed\n"}
             << QStringList{"tinyapp:arm64-linux 1.2.0 [] tinyport:arm64-linux,vcpkg-cmake:x64-linux"} << 0;
         QTest::newRow("a paragraph cut short") << QList<QByteArray>{zlib + "Package: broken\nVersi"}
                                                << QStringList{"zlib:x64-linux 1.3.1#2 [] "} << 2;
@@ -216,7 +236,9 @@ private slots:
         const InstalledStatus status = parseInstalledStatus(files);
         QStringList read;
         for (const InstalledPackage &p : status.packages)
-            read << QStringLiteral("%1 %2 [%3] %4").arg(p.key(), p.version, p.features.join(QLatin1Char(',')), p.depends.join(QLatin1Char(',')));
+            read << QStringLiteral("%1 %2 [%3] %4")
+                        .arg(p.key(), p.version, p.features.join(QLatin1Char(',')),
+                             p.depends.join(QLatin1Char(',')));
         QCOMPARE(read, packages);
         QCOMPARE(int(status.problems.size()), problems);
     }
@@ -228,7 +250,8 @@ private slots:
     {
         QTemporaryDir root;
         const QString installed = root.filePath(QStringLiteral("vcpkg_installed"));
-        const QByteArray spdx = readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
+        const QByteArray spdx =
+            readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
         QVERIFY(!spdx.isEmpty());
         auto document = [&](const char *name, const char *license) {
             put(QStringLiteral("%1/x64-linux/share/%2/vcpkg.spdx.json").arg(installed, QLatin1String(name)),
@@ -237,13 +260,17 @@ private slots:
         document("tinyapp", "LicenseRef-acme");
         document("tinyport", "MIT");
         document("tinyport2", "(Apache-2.0 OR MIT)");
-        put(installed + "/x64-linux/share/tinyport2/copyright", "Copyright (c) 2024 Tiny Authors\nMIT License\n");
+        put(installed + "/x64-linux/share/tinyport2/copyright",
+            "Copyright (c) 2024 Tiny Authors\nMIT License\n");
         put(installed + "/x64-linux/share/broken/vcpkg.spdx.json", "{\"packages\": [");
         put(installed + "/vcpkg/status",
-            "Package: tinyapp\nVersion: 1.2.0\nDepends: tinyport, tinyport2\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+            "Package: tinyapp\nVersion: 1.2.0\nDepends: tinyport, tinyport2\nArchitecture: "
+            "x64-linux\nStatus: install ok installed\n\n"
             "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
-            "Package: tinyport2\nVersion: 2.1.0\nPort-Version: 1\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
-            "Package: broken\nVersion: 0.1\nDepends: gone\nArchitecture: x64-linux\nStatus: install ok installed\n");
+            "Package: tinyport2\nVersion: 2.1.0\nPort-Version: 1\nArchitecture: x64-linux\nStatus: install "
+            "ok installed\n\n"
+            "Package: broken\nVersion: 0.1\nDepends: gone\nArchitecture: x64-linux\nStatus: install ok "
+            "installed\n");
         SbomRequest request;
         request.rootName = QStringLiteral("my-product");
         request.rootVersion = QStringLiteral("3.0");
@@ -255,8 +282,10 @@ private slots:
         QStringList notes;
         const QByteArray sbom = projectSbom(request, readInstalledStatus(installed), &notes);
         QCOMPARE(notes.size(), 2);
-        QVERIFY(notes.at(0).startsWith(QLatin1String("broken:x64-linux: ")) && notes.at(0).contains(QLatin1String("cannot be read")));
-        QCOMPARE(notes.at(1), QStringLiteral("broken:x64-linux depends on gone:x64-linux, which is not installed"));
+        QVERIFY(notes.at(0).startsWith(QLatin1String("broken:x64-linux: ")) &&
+                notes.at(0).contains(QLatin1String("cannot be read")));
+        QCOMPARE(notes.at(1),
+                 QStringLiteral("broken:x64-linux depends on gone:x64-linux, which is not installed"));
 
         const QString path = root.filePath(QStringLiteral("sbom.spdx.json"));
         put(path, sbom);
@@ -266,7 +295,8 @@ private slots:
         QJsonObject nameless = QJsonDocument::fromJson(sbom).object();
         nameless.remove(QStringLiteral("name"));
         put(root.filePath("nameless.json"), QJsonDocument(nameless).toJson());
-        QVERIFY(schemaProblem(root.filePath("nameless.json")).contains(QLatin1String("'name' is a required property")));
+        QVERIFY(schemaProblem(root.filePath("nameless.json"))
+                    .contains(QLatin1String("'name' is a required property")));
 
         const SbomContents back = readSbom(readFileBytes(path));
         QVERIFY2(back.problem.isEmpty(), qPrintable(back.problem));
@@ -274,25 +304,38 @@ private slots:
         QStringList packages;
         for (const SbomPackage &p : back.packages)
             packages << QStringLiteral("%1@%2 %3 %4 [%5] files:%6")
-                            .arg(p.name, p.version, p.licenseConcluded, p.purl, p.dependsOn.join(QLatin1Char(',')))
+                            .arg(p.name, p.version, p.licenseConcluded, p.purl,
+                                 p.dependsOn.join(QLatin1Char(',')))
                             .arg(p.files);
         const int files = int(QJsonDocument::fromJson(spdx).object().value("files").toArray().size());
-        QCOMPARE(packages, (QStringList{
-                               "my-product@3.0 NOASSERTION  [tinyapp,broken] files:0",
-                               QStringLiteral("tinyapp@1.2.0 LicenseRef-acme pkg:vcpkg/tinyapp@2.1.0?triplet=x64-linux "
-                                              "[tinyport,tinyport2] files:%1").arg(files),
-                               QStringLiteral("tinyport@1.0.0 MIT pkg:vcpkg/tinyport@2.1.0?triplet=x64-linux [] files:%1").arg(files),
-                               QStringLiteral("tinyport2@2.1.0#1 (Apache-2.0 OR MIT) pkg:vcpkg/tinyport2@2.1.0?triplet=x64-linux [] "
-                                              "files:%1").arg(files),
-                               "broken@0.1 NOASSERTION pkg:generic/broken@0.1 [] files:0"}));
+        QCOMPARE(
+            packages,
+            (QStringList{
+                "my-product@3.0 NOASSERTION  [tinyapp,broken] files:0",
+                QStringLiteral("tinyapp@1.2.0 LicenseRef-acme pkg:vcpkg/tinyapp@2.1.0?triplet=x64-linux "
+                               "[tinyport,tinyport2] files:%1")
+                    .arg(files),
+                QStringLiteral("tinyport@1.0.0 MIT pkg:vcpkg/tinyport@2.1.0?triplet=x64-linux [] files:%1")
+                    .arg(files),
+                QStringLiteral(
+                    "tinyport2@2.1.0#1 (Apache-2.0 OR MIT) pkg:vcpkg/tinyport2@2.1.0?triplet=x64-linux [] "
+                    "files:%1")
+                    .arg(files),
+                "broken@0.1 NOASSERTION pkg:generic/broken@0.1 [] files:0"}));
         const QJsonObject written = QJsonDocument::fromJson(sbom).object();
         // A LicenseRef is defined in the document; copyright lines come from the license file.
-        QCOMPARE(written.value("hasExtractedLicensingInfos").toArray().at(0).toObject().value("licenseId").toString(),
+        QCOMPARE(written.value("hasExtractedLicensingInfos")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("licenseId")
+                     .toString(),
                  QStringLiteral("LicenseRef-acme"));
         for (const QJsonValue &value : written.value("packages").toArray()) {
             const QJsonObject package = value.toObject();
             if (package.value("name") == QJsonValue("tinyport2"))
-                QCOMPARE(package.value("copyrightText").toString(), QStringLiteral("Copyright (c) 2024 Tiny Authors"));
+                QCOMPARE(package.value("copyrightText").toString(),
+                         QStringLiteral("Copyright (c) 2024 Tiny Authors"));
             if (package.value("name") == QJsonValue("broken"))
                 QVERIFY(package.value("comment").toString().contains(QLatin1String("not declared here")));
         }
@@ -306,8 +349,9 @@ private:
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"),
-                      QStringLiteral("import json, sys, jsonschema\n"
-                                     "jsonschema.validate(json.load(open(sys.argv[1])), json.load(open(sys.argv[2])))"),
+                      QStringLiteral(
+                          "import json, sys, jsonschema\n"
+                          "jsonschema.validate(json.load(open(sys.argv[1])), json.load(open(sys.argv[2])))"),
                       path, fixturePath(QStringLiteral("spdx-schema-2.3.json"))});
         if (!python.waitForFinished(60000))
             return QStringLiteral("the validator did not finish");

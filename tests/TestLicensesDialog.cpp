@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTreeWidget>
@@ -62,12 +62,17 @@ private slots:
         put(QStringLiteral("x64-linux/share/tinyport2/vcpkg.spdx.json"), spdx);
         put(QStringLiteral("x64-linux/share/tinyport2/copyright"), "tinyport2 test port. MIT License.\n");
         put(QStringLiteral("x64-linux/share/tinyport/vcpkg.spdx.json"),
-            QByteArray(spdx).replace("(Apache-2.0 OR MIT)", "BSD-3-Clause").replace("\"tinyport2\"", "\"tinyport\""));
-        UILicensesDialog dialog(installed.path(), {"tinyport2:x64-linux", "tinyport:x64-linux", "vcpkg-cmake:x64-linux"});
+            QByteArray(spdx)
+                .replace("(Apache-2.0 OR MIT)", "BSD-3-Clause")
+                .replace("\"tinyport2\"", "\"tinyport\""));
+        UILicensesDialog dialog(installed.path(),
+                                {"tinyport2:x64-linux", "tinyport:x64-linux", "vcpkg-cmake:x64-linux"});
         QSignalSpy loaded(&dialog, &UILicensesDialog::loaded);
         QVERIFY(loaded.wait(10000));
         auto *table = dialog.findChild<QTreeWidget *>("treeWidget_licenses");
-        auto cells = [table](QTreeWidgetItem *item) { return item->text(0) + QLatin1Char('|') + item->text(2); };
+        auto cells = [table](QTreeWidgetItem *item) {
+            return item->text(0) + QLatin1Char('|') + item->text(2);
+        };
         QCOMPARE(table->topLevelItemCount(), 3);
         QCOMPARE(cells(table->topLevelItem(0)), QStringLiteral("tinyport2:x64-linux|Apache-2.0 OR MIT"));
         QCOMPARE(cells(table->topLevelItem(2)), QStringLiteral("vcpkg-cmake:x64-linux|not declared"));
@@ -101,8 +106,10 @@ private slots:
             copyright.write(QByteArray(2000, 'c'));
             packages << QStringLiteral("p%1:x64-linux").arg(i);
         }
-        QVERIFY(mkfifo(QFile::encodeName(installed.filePath(QStringLiteral("x64-linux/share/p0/vcpkg.spdx.json"))).constData(),
-                       0600) == 0);
+        QVERIFY(
+            mkfifo(QFile::encodeName(installed.filePath(QStringLiteral("x64-linux/share/p0/vcpkg.spdx.json")))
+                       .constData(),
+                   0600) == 0);
         auto *dialog = new UILicensesDialog(installed.path(), packages);
         QSignalSpy loaded(dialog, &UILicensesDialog::loaded);
         QElapsedTimer clock;
@@ -128,25 +135,34 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        put("overlay-ports/tinyapp/vcpkg.json", R"({"name": "tinyapp", "license": "MIT", "dependencies": ["tinyport", "tinyport2"]})");
+        put("overlay-ports/tinyapp/vcpkg.json",
+            R"({"name": "tinyapp", "license": "MIT", "dependencies": ["tinyport", "tinyport2"]})");
         put("overlay-ports/tinyport/vcpkg.json", R"({"name": "tinyport", "license": "BSD-3-Clause"})");
         put("overlay-ports/tinyport2/vcpkg.json", R"({"name": "tinyport2", "license": "GPL-3.0-only"})");
         // The captured plan, its overlay ports moved to where the test put them.
         put("fixtures/install-dry-run.txt",
-            readFileBytes(fixturePath(QStringLiteral("install-dry-run.txt"))).replace("/home/dev/overlay-ports", QFile::encodeName(root.filePath("overlay-ports"))));
+            readFileBytes(fixturePath(QStringLiteral("install-dry-run.txt")))
+                .replace("/home/dev/overlay-ports", QFile::encodeName(root.filePath("overlay-ports"))));
         tool.setControl(QStringLiteral("install-dry-run.fixtures=%1\n").arg(root.filePath("fixtures")));
-        appSettings.licensePolicy = QJsonDocument::fromJson(R"({"allowed": ["MIT", "BSD-3-Clause"], "denied": ["GPL-3.0-only"]})").object();
+        appSettings.licensePolicy =
+            QJsonDocument::fromJson(R"({"allowed": ["MIT", "BSD-3-Clause"], "denied": ["GPL-3.0-only"]})")
+                .object();
         startWindow();
         window->findChild<UIAvailablePackages *>()->installAfterPlan({QStringLiteral("tinyapp:x64-linux")});
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
         auto *confirm = dialog->findChild<QPushButton *>("button_confirm");
         auto *said = dialog->findChild<QLabel *>("label_licenses");
-        QTRY_VERIFY2(said->text().contains(QLatin1String("denies")), qPrintable(said->text() + QLatin1Char(' ') + tool.calls().join(QLatin1Char('|'))));
+        QTRY_VERIFY2(said->text().contains(QLatin1String("denies")),
+                     qPrintable(said->text() + QLatin1Char(' ') + tool.calls().join(QLatin1Char('|'))));
         QVERIFY(!confirm->isEnabled());
-        QVERIFY2(said->text().contains(QStringLiteral("tinyport2:x64-linux (GPL-3.0-only): denied: GPL-3.0-only; tinyapp \u2192 tinyport2")),
+        QVERIFY2(said->text().contains(QStringLiteral(
+                     "tinyport2:x64-linux (GPL-3.0-only): denied: GPL-3.0-only; tinyapp \u2192 tinyport2")),
                  qPrintable(said->text()));
-        QTreeWidgetItem *row = dialog->findChild<QTreeWidget *>("planTree")->findItems(QStringLiteral("tinyport2[core,extra]:x64-linux"), Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+        QTreeWidgetItem *row = dialog->findChild<QTreeWidget *>("planTree")
+                                   ->findItems(QStringLiteral("tinyport2[core,extra]:x64-linux"),
+                                               Qt::MatchStartsWith | Qt::MatchRecursive)
+                                   .value(0);
         QVERIFY(row);
         QCOMPARE(row->text(2), QStringLiteral("GPL-3.0-only (denied)"));
         // Why is it in this plan? on its row, whatever the policy.
@@ -156,8 +172,9 @@ private slots:
         QVERIFY(menu);
         menu->findChild<QAction *>("action_whyInPlan")->trigger();
         menu->close();
-        QTRY_COMPARE(dialog->findChild<QLabel *>("label_why")->text(),
-                     QStringLiteral("tinyport2:x64-linux is in this plan because of tinyapp \u2192 tinyport2."));
+        QTRY_COMPARE(
+            dialog->findChild<QLabel *>("label_why")->text(),
+            QStringLiteral("tinyport2:x64-linux is in this plan because of tinyapp \u2192 tinyport2."));
         dialog->accept(); // as a script or a key would: refused
         QVERIFY(dialog->isVisible());
 
@@ -169,7 +186,10 @@ private slots:
         QCOMPARE(denied->toPlainText(), QStringLiteral("GPL-3.0-only"));
         allowed->setPlainText(QStringLiteral("not a license!"));
         QVERIFY(!policy->save()); // named, nothing written
-        QVERIFY(policy->findChild<QLabel *>("label_problem")->text().contains(QLatin1String("Not saved: \"not a license!\" is not an SPDX license identifier")));
+        QVERIFY(
+            policy->findChild<QLabel *>("label_problem")
+                ->text()
+                .contains(QLatin1String("Not saved: \"not a license!\" is not an SPDX license identifier")));
         QCOMPARE(appSettings.licensePolicy.value("allowed").toArray(), (QJsonArray{"MIT", "BSD-3-Clause"}));
         allowed->setPlainText(QStringLiteral("MIT\nBSD-3-Clause\nGPL-3.0-only"));
         denied->clear();
@@ -181,9 +201,11 @@ private slots:
         QVERIFY(said->text().startsWith(QLatin1String("Every license in this plan is allowed")));
         confirm->click();
         QVERIFY(tool.waitForCommands(2));
-        QCOMPARE(tool.commands().mid(0, 2), (QStringList{"install --dry-run tinyapp:x64-linux", "install tinyapp:x64-linux"}));
+        QCOMPARE(tool.commands().mid(0, 2),
+                 (QStringList{"install --dry-run tinyapp:x64-linux", "install tinyapp:x64-linux"}));
         // Kept where classic mode keeps it, and written to the settings file.
-        QCOMPARE(appSettings.licensePolicy.value("allowed").toArray(), (QJsonArray{"MIT", "BSD-3-Clause", "GPL-3.0-only"}));
+        QCOMPARE(appSettings.licensePolicy.value("allowed").toArray(),
+                 (QJsonArray{"MIT", "BSD-3-Clause", "GPL-3.0-only"}));
     }
 
     // A project's licenses view: the marks of the project's policy file, and Export SBOM…
@@ -199,15 +221,19 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        const QByteArray spdx = readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
+        const QByteArray spdx =
+            readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
         const QByteArray endless = "MIT AND " + QByteArray(20000, '(') + "MIT" + QByteArray(20000, ')');
         const QByteArray wrapped = QByteArray(100000, '(') + "MIT" + QByteArray(100000, ')');
-        put("vcpkg.json", R"({"name": "my-app", "version": "2.0", "dependencies": ["tinyport", "tinyport2"]})");
+        put("vcpkg.json",
+            R"({"name": "my-app", "version": "2.0", "dependencies": ["tinyport", "tinyport2"]})");
         put(licensePolicyFileName(), R"({"allowed": ["MIT"], "undecided": "deny"})");
         put("vcpkg_installed/x64-linux/share/tinyport/vcpkg.spdx.json",
             QByteArray(spdx).replace("tinyport2", "tinyport").replace("(Apache-2.0 OR MIT)", endless));
-        put("vcpkg_installed/x64-linux/share/tinyport2/vcpkg.spdx.json", QByteArray(spdx).replace("(Apache-2.0 OR MIT)", wrapped));
-        UILicensesDialog dialog(project.filePath("vcpkg_installed"), {"tinyport:x64-linux", "tinyport2:x64-linux"}, project.path());
+        put("vcpkg_installed/x64-linux/share/tinyport2/vcpkg.spdx.json",
+            QByteArray(spdx).replace("(Apache-2.0 OR MIT)", wrapped));
+        UILicensesDialog dialog(project.filePath("vcpkg_installed"),
+                                {"tinyport:x64-linux", "tinyport2:x64-linux"}, project.path());
         QSignalSpy loaded(&dialog, &UILicensesDialog::loaded);
         QVERIFY(loaded.wait(20000));
         auto *tree = dialog.findChild<QTreeWidget *>("treeWidget_licenses");
@@ -216,7 +242,9 @@ private slots:
         QTreeWidgetItem *outer = tree->findItems("tinyport2:x64-linux", Qt::MatchExactly).value(0);
         QVERIFY(nested && outer);
         QCOMPARE(nested->text(4), QStringLiteral("denied"));
-        QVERIFY2(nested->toolTip(4).endsWith(QLatin1String("is not an SPDX expression this program can read")), qPrintable(nested->toolTip(4)));
+        QVERIFY2(
+            nested->toolTip(4).endsWith(QLatin1String("is not an SPDX expression this program can read")),
+            qPrintable(nested->toolTip(4)));
         QCOMPARE(outer->text(2), QStringLiteral("MIT"));
         QCOMPARE(outer->text(4), QStringLiteral("allowed"));
     }
@@ -230,17 +258,22 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        const QByteArray spdx = readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
+        const QByteArray spdx =
+            readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
         put("vcpkg.json", R"({"name": "my-app", "version": "2.0", "dependencies": ["tinyapp"]})");
-        put(licensePolicyFileName(), R"({"allowed": ["MIT"], "denied": ["Apache-2.0"], "not-declared": "deny"})");
-        put("vcpkg_installed/x64-linux/share/tinyapp/vcpkg.spdx.json", QByteArray(spdx).replace("tinyport2", "tinyapp").replace("(Apache-2.0 OR MIT)", "MIT"));
+        put(licensePolicyFileName(),
+            R"({"allowed": ["MIT"], "denied": ["Apache-2.0"], "not-declared": "deny"})");
+        put("vcpkg_installed/x64-linux/share/tinyapp/vcpkg.spdx.json",
+            QByteArray(spdx).replace("tinyport2", "tinyapp").replace("(Apache-2.0 OR MIT)", "MIT"));
         put("vcpkg_installed/x64-linux/share/tinyport2/vcpkg.spdx.json", spdx);
         put("vcpkg_installed/x64-linux/share/tinyport/vcpkg.spdx.json", "{\"packages\": [");
         put("vcpkg_installed/vcpkg/status",
-            "Package: tinyapp\nVersion: 1.2.0\nDepends: tinyport, tinyport2\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+            "Package: tinyapp\nVersion: 1.2.0\nDepends: tinyport, tinyport2\nArchitecture: "
+            "x64-linux\nStatus: install ok installed\n\n"
             "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
             "Package: tinyport2\nVersion: 2.1.0\nArchitecture: x64-linux\nStatus: install ok installed\n");
-        UILicensesDialog dialog(project.filePath("vcpkg_installed"), {"tinyapp:x64-linux", "tinyport:x64-linux", "tinyport2:x64-linux"},
+        UILicensesDialog dialog(project.filePath("vcpkg_installed"),
+                                {"tinyapp:x64-linux", "tinyport:x64-linux", "tinyport2:x64-linux"},
                                 project.path());
         QSignalSpy loaded(&dialog, &UILicensesDialog::loaded);
         QVERIFY(loaded.wait(10000));
@@ -248,7 +281,8 @@ private slots:
         QStringList marks;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             marks << tree->topLevelItem(i)->text(0) + QLatin1Char(' ') + tree->topLevelItem(i)->text(4);
-        QCOMPARE(marks, (QStringList{"tinyapp:x64-linux allowed", "tinyport2:x64-linux allowed", "tinyport:x64-linux denied"}));
+        QCOMPARE(marks, (QStringList{"tinyapp:x64-linux allowed", "tinyport2:x64-linux allowed",
+                                     "tinyport:x64-linux denied"}));
         QVERIFY(!tree->isColumnHidden(4));
         QCOMPARE(dialog.findChild<QLabel *>("label_policy")->text(),
                  QStringLiteral("The license policy in %1: 1 denied, 0 with a warning.")
@@ -262,7 +296,8 @@ private slots:
         QVERIFY(exported.wait(10000));
         QCOMPARE(exported.at(0).at(1).toInt(), 3);
         QVERIFY(exported.at(0).at(2).toString().isEmpty());
-        QVERIFY2(status.last().at(0).toString().contains(QLatin1String("tinyport:x64-linux: ")), qPrintable(status.last().at(0).toString()));
+        QVERIFY2(status.last().at(0).toString().contains(QLatin1String("tinyport:x64-linux: ")),
+                 qPrintable(status.last().at(0).toString()));
         const SbomContents back = readSbom(readFileBytes(path));
         QCOMPARE(back.root, QStringLiteral("my-app"));
         QCOMPARE(back.packages.at(0).dependsOn, QStringList{"tinyapp"});

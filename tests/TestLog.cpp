@@ -1,6 +1,6 @@
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -42,10 +42,11 @@ private slots:
         QVERIFY(!bytes.contains('\r'));
         const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 401);
-        const QRegularExpression pattern(QStringLiteral(
-            "^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\] \\[default\\] \\[(\\d+)\\] "
-            "(\\S+:\\d+|unknown:0) => (gui|worker) message \\d+ with some text to make the line longer than a "
-            "few words $"));
+        const QRegularExpression pattern(
+            QStringLiteral("^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\] \\[default\\] \\[(\\d+)\\] "
+                           "(\\S+:\\d+|unknown:0) => (gui|worker) message \\d+ with some text to make the "
+                           "line longer than a "
+                           "few words $"));
         QSet<QString> threads;
         for (const QString &line : lines.mid(0, 400)) {
             const QRegularExpressionMatch m = pattern.match(line);
@@ -89,7 +90,8 @@ private slots:
         QScopedPointer<QProcess> probe(runProbe(dir.path(), 1));
         QCOMPARE(probe->state(), QProcess::NotRunning);
         QCOMPARE(probe->exitCode(), 0);
-        QVERIFY(QString::fromUtf8(probe->readAllStandardError()).contains(QLatin1String("is not a regular file")));
+        QVERIFY(QString::fromUtf8(probe->readAllStandardError())
+                    .contains(QLatin1String("is not a regular file")));
     }
 
     void unopenableLogStillReachesStandardError()
@@ -102,7 +104,8 @@ private slots:
             QFile log(logPath);
             QVERIFY(log.open(QIODevice::WriteOnly));
             log.close();
-            QFile::setPermissions(logPath, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadOther);
+            QFile::setPermissions(logPath,
+                                  QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadOther);
         } else {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("App.log")));
         }

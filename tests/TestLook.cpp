@@ -1,31 +1,31 @@
 #include "PortRows.h"
 #include "TestMain.h"
 
+#include "app/AppStyle.h"
 #include "app/FileHelpers.h"
 #include "app/LogHandler.h"
-#include "app/AppStyle.h"
 #include "app/Look.h"
-#include "common/FixedFont.h"
-#include "app/Translations.h"
 #include "app/Settings.h"
+#include "app/Translations.h"
+#include "common/FixedFont.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainWindow.h"
 
+#include "pages/UIAvailablePackages.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QTreeWidget>
-#include "pages/UIAvailablePackages.h"
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
-#include <QLabel>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
+#include <QTreeWidget>
 
 // Remembers every text the program asks to translate.
 class RecordingTranslator : public QTranslator
@@ -90,7 +90,8 @@ private slots:
             const QByteArray name = g == QPalette::Active ? "active " : "inactive ";
             QTest::newRow(name + "Text") << g << int(QPalette::Text) << QColor(Qt::white);
             QTest::newRow(name + "ButtonText") << g << int(QPalette::ButtonText) << QColor(Qt::white);
-            QTest::newRow(name + "HighlightedText") << g << int(QPalette::HighlightedText) << QColor(Qt::black);
+            QTest::newRow(name + "HighlightedText")
+                << g << int(QPalette::HighlightedText) << QColor(Qt::black);
             QTest::newRow(name + "Window") << g << int(QPalette::Window) << dark;
             QTest::newRow(name + "Base") << g << int(QPalette::Base) << QColor(62, 62, 62);
             QTest::newRow(name + "AlternateBase") << g << int(QPalette::AlternateBase) << dark;
@@ -101,11 +102,12 @@ private slots:
             QTest::newRow(name + "Highlight") << g << int(QPalette::Highlight) << blue;
         }
         QTest::newRow("disabled Text") << int(QPalette::Disabled) << int(QPalette::Text) << disabled;
-        QTest::newRow("disabled ButtonText") << int(QPalette::Disabled) << int(QPalette::ButtonText) << disabled;
-        QTest::newRow("disabled HighlightedText") << int(QPalette::Disabled) << int(QPalette::HighlightedText)
-                                                  << disabled;
-        QTest::newRow("disabled WindowText") << int(QPalette::Disabled) << int(QPalette::WindowText)
-                                             << QColor(Qt::white);
+        QTest::newRow("disabled ButtonText")
+            << int(QPalette::Disabled) << int(QPalette::ButtonText) << disabled;
+        QTest::newRow("disabled HighlightedText")
+            << int(QPalette::Disabled) << int(QPalette::HighlightedText) << disabled;
+        QTest::newRow("disabled WindowText")
+            << int(QPalette::Disabled) << int(QPalette::WindowText) << QColor(Qt::white);
     }
 
     void palette()
@@ -114,7 +116,8 @@ private slots:
         QFETCH(int, role);
         QFETCH(QColor, color);
         QApplication::setPalette(darkPalette());
-        QCOMPARE(QApplication::palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)), color);
+        QCOMPARE(QApplication::palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)),
+                 color);
     }
 
     // The fixed-width font is found by measuring, whatever fontconfig says of
@@ -134,13 +137,15 @@ private slots:
         QFETCH(bool, unflagged);
         QTemporaryDir dir;
         const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
-        QByteArray text = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                          "  <dir>/usr/share/fonts</dir>\n  <cachedir>" + QFile::encodeName(dir.filePath("cache")) + "</cachedir>\n";
+        QByteArray text =
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+            "  <dir>/usr/share/fonts</dir>\n  <cachedir>" +
+            QFile::encodeName(dir.filePath("cache")) + "</cachedir>\n";
         if (unflagged)
             text += "  <match target=\"scan\"><test name=\"family\"><string>DejaVu Sans Mono</string></test>"
                     "<edit name=\"spacing\" mode=\"assign\"><const>proportional</const></edit></match>\n";
-        text += "  <alias binding=\"strong\"><family>monospace</family><prefer><family>" + monospace.toUtf8()
-                + "</family></prefer></alias>\n</fontconfig>\n";
+        text += "  <alias binding=\"strong\"><family>monospace</family><prefer><family>" +
+                monospace.toUtf8() + "</family></prefer></alias>\n</fontconfig>\n";
         writeFile(conf, text);
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -149,10 +154,12 @@ private slots:
         probe.setProcessEnvironment(env);
         probe.start(QStringLiteral(FONT_PROBE), QStringList());
         QVERIFY(probe.waitForFinished(60000));
-        const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        const QStringList lines =
+            QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         const QStringList advances = lines.at(1).split(QLatin1Char(' '));
-        QVERIFY2(advances.value(0).toDouble() > 0 && advances.value(0) == advances.value(1), qPrintable(lines.join(" / ")));
+        QVERIFY2(advances.value(0).toDouble() > 0 && advances.value(0) == advances.value(1),
+                 qPrintable(lines.join(" / ")));
     }
 
     void toolTipRuleIsExact()
@@ -175,7 +182,8 @@ private slots:
             const auto styles = qApp->findChildren<AppStyle *>();
             QCOMPARE(styles.size(), 1);
             QCOMPARE(styles.first()->baseStyle()->objectName().toLower(), QStringLiteral("fusion"));
-            // No sheet: none at all (every widget would pass Qt's style-sheet style), the tooltips' palette instead.
+            // No sheet: none at all (every widget would pass Qt's style-sheet style), the tooltips' palette
+            // instead.
             QCOMPARE(qApp->styleSheet(), QString());
             QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0x2a, 0x82, 0xda));
             QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor(Qt::white));
@@ -186,7 +194,8 @@ private slots:
             QCOMPARE(qApp->styleSheet(), rule + QStringLiteral("#tabWidget { background: #123456; }\n"));
             writeFile(qss, "\xef\xbb\xbf#title_label { color: red; }\r\n/* \xc3\xa9 */\r\n");
             pressF5(window);
-            QCOMPARE(qApp->styleSheet(), rule + QStringLiteral("#title_label { color: red; }\n/* \u00e9 */\n"));
+            QCOMPARE(qApp->styleSheet(),
+                     rule + QStringLiteral("#title_label { color: red; }\n/* \u00e9 */\n"));
             writeFile(qss, "QToolTip { color: black; background: yellow; }\n");
             pressF5(window);
             QCOMPARE(qApp->styleSheet(), QStringLiteral("QToolTip { color: black; background: yellow; }\n"));
@@ -215,7 +224,8 @@ private slots:
         QTemporaryDir folder;
         writeFile(folder.filePath(QStringLiteral("style.qss")), "QPushButton { color: #abcdef; }");
         runProgramIn(folder.path(), [](UIMainWindow *) {
-            QCOMPARE(qApp->styleSheet(), QString::fromLatin1(::toolTipRule) + QStringLiteral("\nQPushButton { color: #abcdef; }"));
+            QCOMPARE(qApp->styleSheet(), QString::fromLatin1(::toolTipRule) +
+                                             QStringLiteral("\nQPushButton { color: #abcdef; }"));
         });
     }
 
@@ -224,13 +234,16 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("installedTab");
         QTest::addColumn<QString>("clearButton");
-        QTest::newRow("program's catalogue") << QStringList{"main_ja.qm", "qt_ja.qm"}
-                                             << QStringLiteral("インストール済みパッケージ") << QStringLiteral("クリア");
-        QTest::newRow("program's catalogue alone") << QStringList{"main_ja.qm"}
-                                                   << QStringLiteral("インストール済みパッケージ")
-                                                   << QStringLiteral("クリア");
-        QTest::newRow("toolkit's catalogue alone") << QStringList{"qt_ja.qm"} << "Installed Packages" << "Clear";
-        QTest::newRow("no translations folder") << QStringList() << "Installed Packages" << "Clear";
+        QTest::newRow("program's catalogue")
+            << QStringList{"main_ja.qm", "qt_ja.qm"} << QStringLiteral("インストール済みパッケージ")
+            << QStringLiteral("クリア");
+        QTest::newRow("program's catalogue alone")
+            << QStringList{"main_ja.qm"} << QStringLiteral("インストール済みパッケージ")
+            << QStringLiteral("クリア");
+        QTest::newRow("toolkit's catalogue alone") << QStringList{"qt_ja.qm"} << "Installed Packages"
+                                                   << "Clear";
+        QTest::newRow("no translations folder") << QStringList() << "Installed Packages"
+                                                << "Clear";
     }
 
     void translations()
@@ -247,7 +260,8 @@ private slots:
         const QtMessageHandler testHandler = qInstallMessageHandler(logMessageHandler);
         runProgramIn(folder.path(), [&](UIMainWindow *window) {
             QCOMPARE(tabTitle(window, 0), installedTab);
-            QCOMPARE(window->findChild<QWidget *>("tab_3")->findChild<QPushButton *>("pushButton")->text(), clearButton);
+            QCOMPARE(window->findChild<QWidget *>("tab_3")->findChild<QPushButton *>("pushButton")->text(),
+                     clearButton);
         });
         qInstallMessageHandler(testHandler);
         const QByteArray log = readFileBytes(folder.filePath(QStringLiteral("App.log")));
@@ -270,10 +284,12 @@ private slots:
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("translations")));
         const QDir built(QStringLiteral(TRANSLATIONS_BUILD_DIR));
         for (const QString &file : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QVERIFY(QFile::copy(built.filePath(file), folder.filePath(QStringLiteral("translations/") + file)));
+            QVERIFY(
+                QFile::copy(built.filePath(file), folder.filePath(QStringLiteral("translations/") + file)));
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("translations/qtbase_ja.qm"))));
         if (qtbaseAlone) {
-            for (const QString &file : QDir(folder.filePath(QStringLiteral("translations"))).entryList({"qt*_ja.qm"}))
+            for (const QString &file :
+                 QDir(folder.filePath(QStringLiteral("translations"))).entryList({"qt*_ja.qm"}))
                 if (file != QLatin1String("qt_ja.qm") && file != QLatin1String("qtbase_ja.qm"))
                     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("translations/") + file)));
         }
@@ -283,10 +299,12 @@ private slots:
             QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), QStringLiteral("閉じる"));
             // The longer Japanese texts are not cut off.
             auto *box = window->findChild<QComboBox *>("combo_arche");
-            QVERIFY(box->minimumSizeHint().width() >= box->fontMetrics().horizontalAdvance(box->placeholderText()));
+            QVERIFY(box->minimumSizeHint().width() >=
+                    box->fontMetrics().horizontalAdvance(box->placeholderText()));
             const PortRows rows(window);
             QCOMPARE(rows.header(3), QStringLiteral("インストール済み"));
-            QVERIFY(rows.tree()->header()->sectionSize(3) > rows.tree()->header()->fontMetrics().horizontalAdvance(rows.header(3)));
+            QVERIFY(rows.tree()->header()->sectionSize(3) >
+                    rows.tree()->header()->fontMetrics().horizontalAdvance(rows.header(3)));
         });
     }
 
@@ -336,9 +354,10 @@ private slots:
                 missing.append(entry.first + QStringLiteral(": ") + entry.second);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
-        QVERIFY(recorder.asked.contains(qMakePair(QStringLiteral("UIMainCaption"), QStringLiteral("unknown version"))));
-        QVERIFY(recorder.asked.contains(qMakePair(QStringLiteral("UITripletList"),
-                                                  QStringLiteral("VCPKG community triplets:"))));
+        QVERIFY(recorder.asked.contains(
+            qMakePair(QStringLiteral("UIMainCaption"), QStringLiteral("unknown version"))));
+        QVERIFY(recorder.asked.contains(
+            qMakePair(QStringLiteral("UITripletList"), QStringLiteral("VCPKG community triplets:"))));
     }
 };
 

@@ -2,8 +2,8 @@
 #include "TestMain.h"
 
 #include "app/FileHelpers.h"
-#include "app/Settings.h"
 #include "app/Look.h"
+#include "app/Settings.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
@@ -15,27 +15,27 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QScreen>
-#include <QScrollBar>
-#include <cmath>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBlock>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QTreeWidget>
-#include <QWheelEvent>
-#include <QFontInfo>
-#include <QClipboard>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QWheelEvent>
+#include <cmath>
 
 class TestMainWindow : public QObject
 {
@@ -110,7 +110,8 @@ private slots:
         // The four tabs keep their indexes; the project's comes after them, hidden while none is open.
         QCOMPARE(tabs->count(), 5);
         QVERIFY(!tabs->isTabVisible(4));
-        const QStringList titles{"Installed Packages", "Available Packages", "Architecture", "Command Output", "Project"};
+        const QStringList titles{"Installed Packages", "Available Packages", "Architecture", "Command Output",
+                                 "Project"};
         const QStringList names{"tab", "tab_2", "tab_4", "tab_3", "tab_5"};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(tabs->tabText(i), titles[i]);
@@ -122,9 +123,11 @@ private slots:
         QVERIFY(qobject_cast<UITripletList *>(tabs->widget(2)->findChild<QWidget *>("widget_2")));
         QCOMPARE(UIMainWindow::availablePackagesPage(), window.findChild<UIAvailablePackages *>("widget"));
         QCOMPARE(UIMainWindow::tripletListPage(), window.findChild<UITripletList *>("widget_2"));
-        const QList<QPair<const char *, const char *>> boxes{
-            {"checkBox", "list"}, {"checkBox_4", "search"}, {"checkBox_2", "install"},
-            {"checkBox_3", "remove"}, {"checkBox_5", "help"}};
+        const QList<QPair<const char *, const char *>> boxes{{"checkBox", "list"},
+                                                             {"checkBox_4", "search"},
+                                                             {"checkBox_2", "install"},
+                                                             {"checkBox_3", "remove"},
+                                                             {"checkBox_5", "help"}};
         for (const auto &box : boxes) {
             auto *check = window.findChild<QCheckBox *>(box.first);
             QVERIFY(check);
@@ -138,7 +141,8 @@ private slots:
         QVERIFY(window.findChild<OutputView *>("textEdit"));
         QVERIFY(window.findChild<QStatusBar *>("statusbar"));
         QCOMPARE(UIMainWindow::statusBarWidget(), window.findChild<UIMainStatusBar *>());
-        QCOMPARE(UIMainWindow::statusBarWidget()->parentWidget(), window.findChild<QStatusBar *>("statusbar"));
+        QCOMPARE(UIMainWindow::statusBarWidget()->parentWidget(),
+                 window.findChild<QStatusBar *>("statusbar"));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
 
         window.start();
@@ -234,18 +238,23 @@ private slots:
         // A line that arrives in three chunks shows as one line.
         emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("warning"));
         emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral(":"));
-        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral(" no\r\nzlib:x64-linux 1.3\n\n<b>bold?</b>"));
+        emit runner->outputRead(OutputKind::StandardOutput,
+                                QStringLiteral(" no\r\nzlib:x64-linux 1.3\n\n<b>bold?</b>"));
         emit runner->outputRead(OutputKind::Closing, QStringLiteral("vcpkg list failed (exit code 1)"));
         emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg search "));
-        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("<html><body>not a page</body></html>\n"));
-        QTRY_COMPARE(paragraphs(pane), (QStringList{"> vcpkg list ", "warning: no", "zlib:x64-linux 1.3", "",
-                                                   "<b>bold?</b>", "vcpkg list failed (exit code 1)",
-                                                   "> vcpkg search ", "<html><body>not a page</body></html>", ""}));
+        emit runner->outputRead(OutputKind::StandardOutput,
+                                QStringLiteral("<html><body>not a page</body></html>\n"));
+        QTRY_COMPARE(paragraphs(pane),
+                     (QStringList{"> vcpkg list ", "warning: no", "zlib:x64-linux 1.3", "", "<b>bold?</b>",
+                                  "vcpkg list failed (exit code 1)", "> vcpkg search ",
+                                  "<html><body>not a page</body></html>", ""}));
         QVERIFY(pane->toPlainText().contains(QLatin1String("<b>bold?</b>")));
         // Fixed width as drawn, fallbacks included: the icon font calls itself fixed-pitch too.
         const QFontMetrics metrics(pane->textFont());
-        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiii")), metrics.horizontalAdvance(QStringLiteral("WWWWW")));
-        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("  ")), metrics.horizontalAdvance(QStringLiteral("ab")));
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiiii")),
+                 metrics.horizontalAdvance(QStringLiteral("WWWWW")));
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("  ")),
+                 metrics.horizontalAdvance(QStringLiteral("ab")));
 
         // A long message without a newline lands whole, in order.
         const QString big(3 * 16384 + 5, QLatin1Char('x'));
@@ -295,7 +304,6 @@ private slots:
         QVERIFY(!window.saveOutput(folder.filePath(QStringLiteral("no/such/folder/out.txt"))));
     }
 
-
     // A NUL and other control bytes the tool wrote are kept and drawn as their
     // symbols, one for one; a list with a NUL in it keeps every package.
     void controlBytesAreKeptAndShown()
@@ -308,10 +316,12 @@ private slots:
         QVERIFY(pane);
         VCPKGProcess::list();
         auto *installed = window.findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
-        QTRY_COMPARE(installed->topLevelItemCount(), 4); // tinyport2 (its feature beneath), tinyport and the two helpers
+        QTRY_COMPARE(installed->topLevelItemCount(),
+                     4); // tinyport2 (its feature beneath), tinyport and the two helpers
         QVERIFY(pane->toPlainText().contains(QChar(0)));
         pane->clear();
-        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("x") + QChar(0) + QStringLiteral("y\n"));
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput,
+                                                  QStringLiteral("x") + QChar(0) + QStringLiteral("y\n"));
         const QImage withNul = pane->viewport()->grab().toImage();
         pane->clear();
         emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("x y\n"));
@@ -334,7 +344,8 @@ private slots:
         const QPoint to = pane->positionRect({1, 3}).topLeft() + QPoint(1, 2);
         QCOMPARE(pane->positionAt(from), (TextPosition{0, 6}));
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
         QCOMPARE(pane->selectedText(), QStringLiteral("beta\n\tga"));
@@ -368,7 +379,8 @@ private slots:
         VCPKGProcess *runner = VCPKGProcess::instance();
         emit runner->outputRead(OutputKind::StandardOutput, QString(8000, QLatin1Char('.')));
         emit runner->outputRead(OutputKind::StandardError, QStringLiteral("marker"));
-        emit runner->outputRead(OutputKind::StandardOutput, QString(8000, QLatin1Char('.')) + QLatin1Char('\n'));
+        emit runner->outputRead(OutputKind::StandardOutput,
+                                QString(8000, QLatin1Char('.')) + QLatin1Char('\n'));
         QVERIFY(pane->find(QStringLiteral("marker")));
         QCOMPARE(pane->selection().start, (TextPosition{0, 8000}));
         QVERIFY(pane->horizontalScrollBar()->value() > 0);
@@ -410,7 +422,8 @@ private slots:
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         const QString line = before + QStringLiteral(" needle");
-        pane.append(OutputKind::StandardOutput, QStringLiteral("first\n") + line + QStringLiteral("\nlast\n"));
+        pane.append(OutputKind::StandardOutput,
+                    QStringLiteral("first\n") + line + QStringLiteral("\nlast\n"));
         QWidget *viewport = pane.viewport();
         QScrollBar *bar = pane.horizontalScrollBar();
         auto shown = [viewport](const QRect &at) { return at.left() >= 0 && at.right() < viewport->width(); };
@@ -419,7 +432,9 @@ private slots:
         bar->setValue(bar->maximum());
         const QRect end = pane.positionRect({1, int(line.size()) - 1});
         QVERIFY2(shown(end), qPrintable(QStringLiteral("the last character at %1..%2 in a %3 px pane")
-                                              .arg(end.left()).arg(end.right()).arg(viewport->width())));
+                                            .arg(end.left())
+                                            .arg(end.right())
+                                            .arg(viewport->width())));
 
         // Find brings the word after them fully into view.
         bar->setValue(0);
@@ -437,7 +452,8 @@ private slots:
         // The character under the pointer: a click on the left of the last one ends the
         // selection before it, one on its right after it, however wide the font draws it.
         const QRect last = pane.positionRect({1, found.end.column - 1});
-        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, QPoint(last.left() + last.width() / 4, last.center().y()));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
+                          QPoint(last.left() + last.width() / 4, last.center().y()));
         QCOMPARE(pane.selectedText(), QStringLiteral("needl"));
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
                           QPoint(last.left() + last.width() * 3 / 4 + 1, last.center().y()));
@@ -476,9 +492,11 @@ private slots:
 
         QScrollBar *bar = pane->verticalScrollBar();
         bar->setValue(0);
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pane->positionRect({0, 0}).topLeft() + QPoint(1, 2));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier,
+                          pane->positionRect({0, 0}).topLeft() + QPoint(1, 2));
         const QPoint below(20, viewport->height() + 15);
-        QMouseEvent move(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
         const int visible = bar->pageStep();
         QTRY_VERIFY(bar->value() > 3);
@@ -548,10 +566,14 @@ private slots:
         UIMainWindow window;
         window.start();
         auto *pane = window.findChild<OutputView *>("textEdit");
-        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("plain words\n"));
-        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardError, QStringLiteral("error: broken\n"));
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput,
+                                                  QStringLiteral("plain words\n"));
+        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardError,
+                                                  QStringLiteral("error: broken\n"));
         // A line in a right-to-left script still starts at the left, in sight.
-        emit VCPKGProcess::instance()->outputRead(OutputKind::StandardOutput, QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD\n"));
+        emit VCPKGProcess::instance()->outputRead(
+            OutputKind::StandardOutput,
+            QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD\n"));
         QTRY_VERIFY(pane->toPlainText().contains(QLatin1String("error: broken")));
         const QColor error = pane->foregroundAt({1, 0});
         QCOMPARE(error, errorTextColor(pane->palette()));
@@ -615,10 +637,12 @@ private slots:
                 auto *box = window.findChild<QCheckBox *>(name);
                 QVERIFY(!box->isEnabled() && box->isChecked());
                 const QPalette &p = box->palette();
-                QVERIFY(p.color(QPalette::Disabled, QPalette::WindowText) != p.color(QPalette::Active, QPalette::WindowText));
+                QVERIFY(p.color(QPalette::Disabled, QPalette::WindowText) !=
+                        p.color(QPalette::Active, QPalette::WindowText));
                 QCOMPARE(p.color(QPalette::Disabled, QPalette::WindowText),
                          darkPalette().color(QPalette::Disabled, QPalette::ButtonText));
-                QVERIFY(p.color(QPalette::Disabled, QPalette::Base) != p.color(QPalette::Active, QPalette::Base));
+                QVERIFY(p.color(QPalette::Disabled, QPalette::Base) !=
+                        p.color(QPalette::Active, QPalette::Base));
             }
             // The rest of the window keeps the look as it is.
             QCOMPARE(window.palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::white));

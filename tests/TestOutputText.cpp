@@ -46,13 +46,15 @@ private slots:
         const OutputKind out = OutputKind::StandardOutput, err = OutputKind::StandardError;
         QTest::newRow("nothing") << Chunks{} << QStringList{""} << QVector<int>{} << QVector<QVector<int>>{};
         QTest::newRow("a line in three chunks")
-            << Chunks{{out, "warn"}, {out, "ing:"}, {out, " no\r\nnext\n"}} << QStringList{"warning: no", "next", ""}
-            << QVector<int>{} << QVector<QVector<int>>{};
+            << Chunks{{out, "warn"}, {out, "ing:"}, {out, " no\r\nnext\n"}}
+            << QStringList{"warning: no", "next", ""} << QVector<int>{} << QVector<QVector<int>>{};
         QTest::newRow("echo and closing stand alone")
-            << Chunks{{OutputKind::Echo, "> vcpkg list"}, {out, "partial"}, {OutputKind::Closing, "vcpkg list failed"},
+            << Chunks{{OutputKind::Echo, "> vcpkg list"},
+                      {out, "partial"},
+                      {OutputKind::Closing, "vcpkg list failed"},
                       {OutputKind::Echo, "> vcpkg search"}}
-            << QStringList{"> vcpkg list", "partial", "vcpkg list failed", "> vcpkg search", ""} << QVector<int>{2}
-            << QVector<QVector<int>>{{0, 17}};
+            << QStringList{"> vcpkg list", "partial", "vcpkg list failed", "> vcpkg search", ""}
+            << QVector<int>{2} << QVector<QVector<int>>{{0, 17}};
         QTest::newRow("an empty echo is an empty line")
             << Chunks{{OutputKind::Echo, ""}, {out, ""}, {out, "x"}} << QStringList{"", "x"} << QVector<int>{}
             << QVector<QVector<int>>{};
@@ -61,8 +63,8 @@ private slots:
             << QStringList{"-- ok bad worse", "errout", ""} << QVector<int>{0, 1}
             << QVector<QVector<int>>{{6, 15}, {0, 3}};
         QTest::newRow("a lone CR adds nothing")
-            << Chunks{{err, "\r"}, {OutputKind::Echo, "> next"}} << QStringList{"> next", ""} << QVector<int>{}
-            << QVector<QVector<int>>{};
+            << Chunks{{err, "\r"}, {OutputKind::Echo, "> next"}} << QStringList{"> next", ""}
+            << QVector<int>{} << QVector<QVector<int>>{};
     }
 
     void lines()
@@ -94,18 +96,30 @@ private slots:
         QTest::addColumn<TextPosition>("start"); // line -1: none
         QTest::addColumn<Qt::CaseSensitivity>("sensitivity");
         // "one match\nnone\nMATCH two match\n"
-        QTest::newRow("first") << TextPosition{0, 0} << false << "match" << TextPosition{0, 4} << Qt::CaseInsensitive;
-        QTest::newRow("after the first, any case") << TextPosition{0, 9} << false << "match" << TextPosition{2, 0} << Qt::CaseInsensitive;
-        QTest::newRow("within a line") << TextPosition{2, 1} << false << "match" << TextPosition{2, 10} << Qt::CaseInsensitive;
-        QTest::newRow("none after the last") << TextPosition{2, 15} << false << "match" << TextPosition{-1, 0} << Qt::CaseInsensitive;
-        QTest::newRow("back from the end") << TextPosition{3, 0} << true << "match" << TextPosition{2, 10} << Qt::CaseInsensitive;
-        QTest::newRow("back: ends at or before") << TextPosition{2, 14} << true << "match" << TextPosition{2, 0} << Qt::CaseInsensitive;
-        QTest::newRow("back over lines") << TextPosition{2, 4} << true << "match" << TextPosition{0, 4} << Qt::CaseInsensitive;
-        QTest::newRow("none before the first") << TextPosition{0, 8} << true << "match" << TextPosition{-1, 0} << Qt::CaseInsensitive;
-        QTest::newRow("across lines never") << TextPosition{0, 0} << false << "match\nnone" << TextPosition{-1, 0} << Qt::CaseInsensitive;
-        QTest::newRow("minding case") << TextPosition{0, 0} << false << "MATCH" << TextPosition{2, 0} << Qt::CaseSensitive;
-        QTest::newRow("minding case, back") << TextPosition{3, 0} << true << "MATCH" << TextPosition{2, 0} << Qt::CaseSensitive;
-        QTest::newRow("past the end clamps") << TextPosition{99, 0} << true << "one" << TextPosition{1, 1} << Qt::CaseInsensitive;
+        QTest::newRow("first") << TextPosition{0, 0} << false << "match" << TextPosition{0, 4}
+                               << Qt::CaseInsensitive;
+        QTest::newRow("after the first, any case")
+            << TextPosition{0, 9} << false << "match" << TextPosition{2, 0} << Qt::CaseInsensitive;
+        QTest::newRow("within a line")
+            << TextPosition{2, 1} << false << "match" << TextPosition{2, 10} << Qt::CaseInsensitive;
+        QTest::newRow("none after the last")
+            << TextPosition{2, 15} << false << "match" << TextPosition{-1, 0} << Qt::CaseInsensitive;
+        QTest::newRow("back from the end")
+            << TextPosition{3, 0} << true << "match" << TextPosition{2, 10} << Qt::CaseInsensitive;
+        QTest::newRow("back: ends at or before")
+            << TextPosition{2, 14} << true << "match" << TextPosition{2, 0} << Qt::CaseInsensitive;
+        QTest::newRow("back over lines")
+            << TextPosition{2, 4} << true << "match" << TextPosition{0, 4} << Qt::CaseInsensitive;
+        QTest::newRow("none before the first")
+            << TextPosition{0, 8} << true << "match" << TextPosition{-1, 0} << Qt::CaseInsensitive;
+        QTest::newRow("across lines never")
+            << TextPosition{0, 0} << false << "match\nnone" << TextPosition{-1, 0} << Qt::CaseInsensitive;
+        QTest::newRow("minding case")
+            << TextPosition{0, 0} << false << "MATCH" << TextPosition{2, 0} << Qt::CaseSensitive;
+        QTest::newRow("minding case, back")
+            << TextPosition{3, 0} << true << "MATCH" << TextPosition{2, 0} << Qt::CaseSensitive;
+        QTest::newRow("past the end clamps")
+            << TextPosition{99, 0} << true << "one" << TextPosition{1, 1} << Qt::CaseInsensitive;
     }
 
     void find()
@@ -152,7 +166,9 @@ private slots:
             const int size = int(next(70000));
             for (int i = 0; i < size; ++i) {
                 const quint32 r = next(64);
-                chunk += r == 0 ? QLatin1Char('\n') : r == 1 ? QLatin1Char('\r') : QLatin1Char(char('a' + r % 26));
+                chunk += r == 0   ? QLatin1Char('\n')
+                         : r == 1 ? QLatin1Char('\r')
+                                  : QLatin1Char(char('a' + r % 26));
             }
             add(error ? OutputKind::StandardError : OutputKind::StandardOutput, chunk);
         }

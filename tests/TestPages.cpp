@@ -2,10 +2,10 @@
 #include "WindowFixture.h"
 
 #include "app/Settings.h"
+#include "formats/InstallPlanParser.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UITripletList.h"
 #include "plans/UIPlanDialog.h"
-#include "formats/InstallPlanParser.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"
@@ -14,24 +14,23 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QComboBox>
-#include <QMessageBox>
-#include <QHeaderView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QCheckBox>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 class TestPages : public QObject, protected WindowFixture
@@ -50,7 +49,8 @@ private slots:
         edit->setText(tool.program());
         edit->findChild<QAction *>("acceptAction")->trigger();
         QVERIFY(waitForBatch(5));
-        // The version first, the three lists once it answered as vcpkg does, then the update the list asks for.
+        // The version first, the three lists once it answered as vcpkg does, then the update the list asks
+        // for.
         QTRY_COMPARE(results.count(), 5);
         QCOMPARE(results.at(0).at(0).value<CommandType>(), Version);
         QCOMPARE(results.at(4).at(0).value<CommandType>(), Update);
@@ -67,8 +67,8 @@ private slots:
     void typingOnAndBack()
     {
         startWindow();
-        deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a", "asio                 1.0    c",
-                         "zlib                 1.0    d"});
+        deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a",
+                         "asio                 1.0    c", "zlib                 1.0    d"});
         QTest::keyClicks(filterEdit(), QStringLiteral("boost-a"));
         QCOMPARE(shownNames(), QStringList{"boost-asio"});
         QTest::keyClick(filterEdit(), Qt::Key_Backspace);
@@ -95,11 +95,11 @@ private slots:
 
         // The plan names just what was unticked: the removal runs as it always did.
         tool.reset();
-        const QString removingTwo = QStringLiteral("remove-dry-run.raw=")
-                                    + QString::fromLatin1(QByteArray("The following packages will be removed:\n"
-                                                                     "    tinyport2:x64-linux\n"
-                                                                     "    vcpkg-cmake-config:x64-linux\n")
-                                                              .toHex());
+        const QString removingTwo = QStringLiteral("remove-dry-run.raw=") +
+                                    QString::fromLatin1(QByteArray("The following packages will be removed:\n"
+                                                                   "    tinyport2:x64-linux\n"
+                                                                   "    vcpkg-cmake-config:x64-linux\n")
+                                                            .toHex());
         tool.setControl(removingTwo);
         startWindow();
         deliver(List, fixtureLines("list-truncation.txt"));
@@ -117,7 +117,9 @@ private slots:
                                                 "  vcpkg-cmake-config:x64-linux "}));
         dialog->findChild<QPushButton *>("button_cancel")->click();
         QVERIFY(tool.waitForQueueMarker());
-        QCOMPARE(tool.commands().filter(QRegularExpression(QStringLiteral("^remove (?!--recurse --dry-run)"))), QStringList());
+        QCOMPARE(
+            tool.commands().filter(QRegularExpression(QStringLiteral("^remove (?!--recurse --dry-run)"))),
+            QStringList());
         tool.clearLog();
         tool.setControl(removingTwo);
         button("installPackage")->click();
@@ -126,9 +128,9 @@ private slots:
         dialog->findChild<QPushButton *>("button_confirm")->click();
         // One removal of what the plan named, then the list again after the batch.
         QVERIFY(waitForBatch(4));
-        QCOMPARE(tool.commands(), (QStringList{"remove --recurse --dry-run tinyport2:x64-linux vcpkg-cmake-config:x64-linux",
-                                            "remove tinyport2:x64-linux vcpkg-cmake-config:x64-linux", "list",
-                                            "update"}));
+        QCOMPARE(tool.commands(),
+                 (QStringList{"remove --recurse --dry-run tinyport2:x64-linux vcpkg-cmake-config:x64-linux",
+                              "remove tinyport2:x64-linux vcpkg-cmake-config:x64-linux", "list", "update"}));
         QTRY_COMPARE(t->topLevelItemCount(), 4);
         // The double still lists both, but the removal said they went: ticked again.
         for (int i = 0; i < t->topLevelItemCount(); ++i)
@@ -136,7 +138,9 @@ private slots:
         QVERIFY(!button("installPackage")->isEnabled());
         // A removal that did not complete keeps its unticks across the list that follows.
         tool.setControl(QStringLiteral("remove.exit=1\nremove.file=none"));
-        t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Unchecked);
+        t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly)
+            .value(0)
+            ->setCheckState(0, Qt::Unchecked);
         t->findItems(QStringLiteral("vcpkg-cmake-config:x64-linux"), Qt::MatchExactly)
             .value(0)
             ->setCheckState(0, Qt::Unchecked);
@@ -150,7 +154,8 @@ private slots:
         QCOMPARE(unticked, (QStringList{"tinyport2:x64-linux", "vcpkg-cmake-config:x64-linux"}));
         QVERIFY(button("installPackage")->isEnabled());
         // A list without them forgets them; Remove is enabled only while a row is unticked.
-        deliver(List, fixtureLines("list-installed.txt").filter(QRegularExpression("^(tinyport:|vcpkg-cmake:)")));
+        deliver(List,
+                fixtureLines("list-installed.txt").filter(QRegularExpression("^(tinyport:|vcpkg-cmake:)")));
         QCOMPARE(t->topLevelItemCount(), 2);
         QVERIFY(!button("installPackage")->isEnabled());
         deliver(List, fixtureLines("list-installed.txt"));
@@ -163,11 +168,9 @@ private slots:
         VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
         VCPKGProcess::remove(QStringLiteral("tinyport2:x64-linux"));
         QVERIFY(waitForBatch(6));
-        QCOMPARE(tool.commands(), (QStringList{"install tinyport:x64-linux", "remove tinyport2:x64-linux", "list",
-                                            "list", "update", "update"}));
+        QCOMPARE(tool.commands(), (QStringList{"install tinyport:x64-linux", "remove tinyport2:x64-linux",
+                                               "list", "list", "update", "update"}));
     }
-
-
 
     void columnLayoutsSurviveARestart()
     {
@@ -196,8 +199,9 @@ private slots:
     void wordFilter()
     {
         startWindow();
-        deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a", "asio                 1.0    c",
-                         "boost-beast          1.0    d", "boost-asio[ssl]       with ssl"});
+        deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a",
+                         "asio                 1.0    c", "boost-beast          1.0    d",
+                         "boost-asio[ssl]       with ssl"});
         QTest::keyClicks(filterEdit(), QStringLiteral("boost asio"));
         QCOMPARE(shownNames(), (QStringList{"boost-asio", "boost-asio[ssl]"}));
         // Any case, and the descriptions too.
@@ -222,8 +226,9 @@ private slots:
         deliver(Search, fixtureLines("search-term.txt"));
         QCOMPARE(shownNames(), QStringList{"boolinq"});
         QVERIFY(noMatch->isHidden());
-        deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a", "asio                 1.0    c",
-                         "boost-beast          1.0    d", "boost-asio[ssl]       with ssl"});
+        deliver(Search, {"boost                1.0    b", "boost-asio           1.0    a",
+                         "asio                 1.0    c", "boost-beast          1.0    d",
+                         "boost-asio[ssl]       with ssl"});
         // Made once the window is up (its icon loads the desktop's theme).
         QAction *clear = nullptr;
         QTRY_VERIFY((clear = filterEdit()->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction"))));
@@ -246,7 +251,8 @@ private slots:
         deliver(Search, fixtureLines("search-png.txt"));
         const PortRows t = ports();
         QVERIFY(!button("widget")->isEnabled());
-        QVERIFY(t.shown("libpng") && t.shown("devil[libpng]") && t.row("devil[libpng]").row() < t.row("libpng").row());
+        QVERIFY(t.shown("libpng") && t.shown("devil[libpng]") &&
+                t.row("devil[libpng]").row() < t.row("libpng").row());
         t.setCheck(QStringLiteral("libpng"), Qt::Checked);
         QVERIFY(button("widget")->isEnabled());
         // Enabled only while a row is ticked.
@@ -261,9 +267,9 @@ private slots:
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(4));
-        QCOMPARE(tool.commands(), (QStringList{"install --dry-run devil[libpng]:x64-windows libpng:x64-windows",
-                                            "install devil[libpng]:x64-windows libpng:x64-windows", "list",
-                                            "update"}));
+        QCOMPARE(tool.commands(),
+                 (QStringList{"install --dry-run devil[libpng]:x64-windows libpng:x64-windows",
+                              "install devil[libpng]:x64-windows libpng:x64-windows", "list", "update"}));
         QCOMPARE(t.check("devil[libpng]"), Qt::Unchecked);
         clearFilter();
         QCOMPARE(t.check("libpng"), Qt::Unchecked);
@@ -285,7 +291,8 @@ private slots:
         QTest::addColumn<QString>("environment");
         QTest::addColumn<QString>("chosen");
         QTest::newRow("this machine") << "" << hostDefaultTriplet();
-        QTest::newRow("VCPKG_DEFAULT_TRIPLET") << "x64-linux-dynamic" << "x64-linux-dynamic";
+        QTest::newRow("VCPKG_DEFAULT_TRIPLET") << "x64-linux-dynamic"
+                                               << "x64-linux-dynamic";
     }
 
     void firstStartChoosesTheDefaultTriplet()
@@ -356,8 +363,9 @@ private slots:
         const QPoint nameSection(header->sectionViewportPosition(0) + 5, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
         QStringList byName = shownNamesHead(50), expected = byName;
-        std::sort(expected.begin(), expected.end(),
-                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+        std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
         QCOMPARE(byName, expected);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameSection);
         QCOMPARE(t.nameAt(0), QStringLiteral("zziplib"));
@@ -377,7 +385,8 @@ private slots:
         QTreeWidget *installed = tree("installPackage");
         QHeaderView *installedHeader = installed->header();
         QTRY_VERIFY(installedHeader->isVisible() && installedHeader->height() > 0);
-        const QPoint versionSection(installedHeader->sectionViewportPosition(1) + 5, installedHeader->height() / 2);
+        const QPoint versionSection(installedHeader->sectionViewportPosition(1) + 5,
+                                    installedHeader->height() / 2);
         QTest::mouseClick(installedHeader->viewport(), Qt::LeftButton, {}, versionSection);
         QCOMPARE(installed->topLevelItem(0)->text(1), QStringLiteral("0.2.0#1"));
         QTest::mouseClick(installedHeader->viewport(), Qt::LeftButton, {}, versionSection);
@@ -396,8 +405,8 @@ private slots:
         startWindow();
         auto *triplets = qobject_cast<UITripletList *>(page("widget_2"));
         QSignalSpy changed(triplets, &UITripletList::archeTypeChanged);
-        deliver(Help, {"Known triplets", "VCPKG built-in triplets:", "  x64-windows", "  x86-windows", "", "VCPKG community triplets:",
-                       "  arm64-osx", "  x64-windows"});
+        deliver(Help, {"Known triplets", "VCPKG built-in triplets:", "  x64-windows", "  x86-windows", "",
+                       "VCPKG community triplets:", "  arm64-osx", "  x64-windows"});
         QCOMPARE(changed.count(), 0);
         QTreeWidget *t = tree("widget_2");
         QCOMPARE(t->topLevelItem(0)->text(0), QStringLiteral("VCPKG built-in triplets"));
@@ -436,13 +445,16 @@ private slots:
         // Ticked triplets this machine cannot build are said above the list, each with why.
         auto *warning = page("widget_2")->findChild<QLabel *>("label_hostWarning");
         QVERIFY(!warning->isHidden());
-        QCOMPARE(warning->text().count(QStringLiteral("cannot be built on this machine")), 3); // x86-windows, arm64-osx, x64-windows
-        QVERIFY(warning->text().contains(QLatin1String("x86-windows cannot be built on this machine: Windows triplets need Visual Studio")));
+        QCOMPARE(warning->text().count(QStringLiteral("cannot be built on this machine")),
+                 3); // x86-windows, arm64-osx, x64-windows
+        QVERIFY(warning->text().contains(QLatin1String(
+            "x86-windows cannot be built on this machine: Windows triplets need Visual Studio")));
         QVERIFY(tripletRow("arm64-osx")->toolTip(0).contains(QLatin1String("Apple")));
         tripletRow("arm64-osx")->setCheckState(0, Qt::Unchecked);
         tripletRow("x64-windows", 1)->setCheckState(0, Qt::Unchecked);
-        QCOMPARE(warning->text(), QStringLiteral("x86-windows cannot be built on this machine: Windows triplets need "
-                                                 "Visual Studio, which runs on Windows only."));
+        QCOMPARE(warning->text(),
+                 QStringLiteral("x86-windows cannot be built on this machine: Windows triplets need "
+                                "Visual Studio, which runs on Windows only."));
     }
 
     void emptyHelpShowsBothHeadingsExpanded()
@@ -516,7 +528,8 @@ private slots:
         button("widget")->click();
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
-        QVERIFY(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("default triplet")));
+        QVERIFY(
+            dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("default triplet")));
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(4));
         QCOMPARE(tool.commands().mid(0, 2), (QStringList{"install --dry-run libpng", "install libpng"}));
@@ -534,27 +547,29 @@ private slots:
                            "  tinyport:x64-linux (as a dependency) 1.0.0",
                            "  tinyport2[core,extra]:x64-linux (as a dependency) 2.1.0"}
             << QStringList{"install tinyapp:x64-linux"};
-        QTest::newRow("host dependencies") << QStringList{"zlib"} << ""
-                                           << QStringList{"Will be built and installed (3)",
-                                                          "  vcpkg-cmake:x64-linux (as a dependency) 2025-08-07",
-                                                          "  vcpkg-cmake-config:x64-linux (as a dependency) 2026-07-21",
-                                                          "  zlib:x64-linux 1.3.2#2"}
-                                           << QStringList{"install zlib:x64-linux"};
+        QTest::newRow("host dependencies")
+            << QStringList{"zlib"} << ""
+            << QStringList{"Will be built and installed (3)",
+                           "  vcpkg-cmake:x64-linux (as a dependency) 2025-08-07",
+                           "  vcpkg-cmake-config:x64-linux (as a dependency) 2026-07-21",
+                           "  zlib:x64-linux 1.3.2#2"}
+            << QStringList{"install zlib:x64-linux"};
         // Nothing to add: nothing to confirm.
-        QTest::newRow("already installed") << QStringList{"tinyapp"} << "install-dry-run.file=install-dry-run-already"
-                                           << QStringList{"Already installed (1)", "  tinyapp:x64-linux 1.2.0"}
-                                           << QStringList();
+        QTest::newRow("already installed")
+            << QStringList{"tinyapp"} << "install-dry-run.file=install-dry-run-already"
+            << QStringList{"Already installed (1)", "  tinyapp:x64-linux 1.2.0"} << QStringList();
         // The tool refuses to rebuild without --recurse: the one command of the plan gets it.
         QTest::newRow("a feature rebuilds an installed port")
             << QStringList{"tinyapp[gui]", "zlib"} << ""
-            << QStringList{"Will be rebuilt (1)", "  tinyapp[core,gui]:x64-linux 1.2.0", "Will be built and installed (1)",
-                           "  slowport:x64-linux (as a dependency) 0.3.0"}
+            << QStringList{"Will be rebuilt (1)", "  tinyapp[core,gui]:x64-linux 1.2.0",
+                           "Will be built and installed (1)", "  slowport:x64-linux (as a dependency) 0.3.0"}
             << QStringList{"install --recurse tinyapp[gui]:x64-linux zlib:x64-linux"};
         // A port and its feature: one plan, one install with both, as the plan was made.
         QTest::newRow("a port and its feature")
-            << QStringList{"tinyapp", "tinyapp[gui]"} << "install-dry-run.file=install-dry-run-feature-rebuild"
-            << QStringList{"Will be rebuilt (1)", "  tinyapp[core,gui]:x64-linux 1.2.0", "Will be built and installed (1)",
-                           "  slowport:x64-linux (as a dependency) 0.3.0"}
+            << QStringList{"tinyapp", "tinyapp[gui]"}
+            << "install-dry-run.file=install-dry-run-feature-rebuild"
+            << QStringList{"Will be rebuilt (1)", "  tinyapp[core,gui]:x64-linux 1.2.0",
+                           "Will be built and installed (1)", "  slowport:x64-linux (as a dependency) 0.3.0"}
             << QStringList{"install --recurse tinyapp:x64-linux tinyapp[gui]:x64-linux"};
     }
 
@@ -565,14 +580,17 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QStringList, installs);
         tool.setControl(control);
-        UIPlanDialog *dialog = planFor({"tinyapp                  1.2.0            Offline test port",
-                                        "tinyapp[gui]                              Build the graphical front end",
-                                        "zlib                     1.3.2#2          A compression library"},
-                                       ticked);
+        UIPlanDialog *dialog =
+            planFor({"tinyapp                  1.2.0            Offline test port",
+                     "tinyapp[gui]                              Build the graphical front end",
+                     "zlib                     1.3.2#2          A compression library"},
+                    ticked);
         QVERIFY(dialog);
         QCOMPARE(planRows(dialog), rows);
         // A rebuild removes first: stopped midway it leaves the package out, and the plan says so.
-        QCOMPARE(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("stays removed until installed again")),
+        QCOMPARE(dialog->findChild<QLabel *>("label_summary")
+                     ->text()
+                     .contains(QLatin1String("stays removed until installed again")),
                  rows.first().startsWith(QLatin1String("Will be rebuilt")));
         auto *confirm = dialog->findChild<QPushButton *>("button_confirm");
         if (installs.isEmpty()) {
@@ -605,10 +623,11 @@ private slots:
         button("widget")->click();
         // The first plan is still being made: the second is said to wait for it, at once.
         QCOMPARE(window->findChild<QLabel *>("label_message")->text(),
-                 QStringLiteral("The plan follows when the running command has ended: vcpkg works on one command at a time."));
+                 QStringLiteral("The plan follows when the running command has ended: vcpkg works on one "
+                                "command at a time."));
         QList<UIPlanDialog *> dialogs;
-        QTRY_VERIFY_WITH_TIMEOUT((dialogs = page("widget")->findChildren<UIPlanDialog *>()).size() == 2
-                                     && dialogs.at(0)->isVisible() && dialogs.at(1)->isVisible(),
+        QTRY_VERIFY_WITH_TIMEOUT((dialogs = page("widget")->findChildren<UIPlanDialog *>()).size() == 2 &&
+                                     dialogs.at(0)->isVisible() && dialogs.at(1)->isVisible(),
                                  10000);
         UIPlanDialog *forZlib = nullptr, *forTinyapp = nullptr;
         for (UIPlanDialog *dialog : dialogs) {
@@ -648,15 +667,22 @@ private slots:
         auto *upgrade = page("installPackage")->findChild<QPushButton *>("button_upgrade");
         QTRY_VERIFY(!upgrade->isHidden());
         upgrade->click();
-        QTRY_VERIFY(page("installPackage")->findChild<UIPlanDialog *>()
-                    && page("installPackage")->findChild<UIPlanDialog *>()->isVisible());
-        page("installPackage")->findChild<UIPlanDialog *>()->findChild<QPushButton *>("button_cancel")->click();
+        QTRY_VERIFY(page("installPackage")->findChild<UIPlanDialog *>() &&
+                    page("installPackage")->findChild<UIPlanDialog *>()->isVisible());
+        page("installPackage")
+            ->findChild<UIPlanDialog *>()
+            ->findChild<QPushButton *>("button_cancel")
+            ->click();
         tool.waitUntilQuiet();
-        QCOMPARE(tool.commands().mid(1), (QStringList{"install --dry-run tinyapp[gui]:x64-linux", "upgrade"}));
+        QCOMPARE(tool.commands().mid(1),
+                 (QStringList{"install --dry-run tinyapp[gui]:x64-linux", "upgrade"}));
         QVERIFY(tool.waitForQueueMarker()); // the plans' batch has been handed out before it
         QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
-        QTRY_VERIFY(window->findChild<OutputView *>("textEdit")->toPlainText().contains(QLatin1String("> vcpkg upgrade")));
-        QVERIFY(!window->findChild<OutputView *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
+        QTRY_VERIFY(window->findChild<OutputView *>("textEdit")
+                        ->toPlainText()
+                        .contains(QLatin1String("> vcpkg upgrade")));
+        QVERIFY(
+            !window->findChild<OutputView *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
     }
 
     // After a failure or a Stop the ticks of what did not get in stay; the
@@ -668,12 +694,15 @@ private slots:
         QTest::addColumn<QStringList>("stillTicked");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
-        QTest::newRow("full success") << QStringList{"tinyapp"} << "install.file=install-with-dependencies"
-                                      << QStringList() << "" << "3 installed; 2 restored from cache; built though a cache was in use: tinyapp";
+        QTest::newRow("full success")
+            << QStringList{"tinyapp"} << "install.file=install-with-dependencies" << QStringList() << ""
+            << "3 installed; 2 restored from cache; built though a cache was in use: tinyapp";
         QTest::newRow("a download failure")
-            << QStringList{"vcpkg-cmake", "zlib"} << "install.file=install-offline-zlib\ninstall-dry-run.file=install-dry-run-zlib"
+            << QStringList{"vcpkg-cmake", "zlib"}
+            << "install.file=install-offline-zlib\ninstall-dry-run.file=install-dry-run-zlib"
             << QStringList{"zlib"}
-            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though a cache was in use: vcpkg-cmake, "
+            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though a cache was in "
+               "use: vcpkg-cmake, "
                "vcpkg-cmake-config; zlib: the source could not be downloaded (no network?)"
             << "";
     }
@@ -705,8 +734,9 @@ private slots:
     void aStoppedInstallKeepsItsTick()
     {
         QTemporaryDir scratch;
-        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=")
-                        + scratch.filePath(QStringLiteral("vcpkg-running.lock")));
+        tool.setControl(
+            QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=") +
+            scratch.filePath(QStringLiteral("vcpkg-running.lock")));
         UIPlanDialog *dialog = planFor({"slowport                 0.3.0            Sleeps while it builds",
                                         "zlib                     1.3.2#2          A compression library"},
                                        {"slowport"});
@@ -720,7 +750,8 @@ private slots:
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         QCOMPARE(ports().check(QStringLiteral("slowport")), Qt::Checked);
         QCOMPARE(button("widget")->text(), QStringLiteral("install (1)"));
-        QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(), QStringLiteral("slowport:x64-linux stopped"));
+        QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(),
+                     QStringLiteral("slowport:x64-linux stopped"));
         QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
     }
 
@@ -747,8 +778,9 @@ private slots:
         QCOMPARE(dialog->findChild<QPushButton *>("button_confirm") != nullptr, !failed);
         if (failed) {
             // The tool's own words, from its standard error.
-            QVERIFY(dialog->findChild<QPlainTextEdit *>("text_message")->toPlainText().contains(
-                QLatin1String("nosuchport does not exist")));
+            QVERIFY(dialog->findChild<QPlainTextEdit *>("text_message")
+                        ->toPlainText()
+                        .contains(QLatin1String("nosuchport does not exist")));
         }
         dialog->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
@@ -789,7 +821,8 @@ private slots:
         for (const QList<PlanEntry> *section : {&plan.build, &plan.rebuild, &plan.installed, &plan.removed})
             for (const PlanEntry &e : *section)
                 // What goes away is named without a version.
-                QVERIFY2(!e.port.isEmpty() && !e.triplet.isEmpty() && (section == &plan.removed) == e.version.isEmpty(),
+                QVERIFY2(!e.port.isEmpty() && !e.triplet.isEmpty() &&
+                             (section == &plan.removed) == e.version.isEmpty(),
                          qPrintable(e.spec));
     }
 
@@ -799,8 +832,8 @@ private slots:
         appSettings.selectArcheType = QStringLiteral("x64-linux");
         startWindow();
         QStringList listed = fixtureLines("list-with-features.txt");
-        listed.prepend(QStringLiteral("zlib:x64-windows").leftJustified(50) + QStringLiteral("1.3.1").leftJustified(20)
-                       + QStringLiteral("A compression library"));
+        listed.prepend(QStringLiteral("zlib:x64-windows").leftJustified(50) +
+                       QStringLiteral("1.3.1").leftJustified(20) + QStringLiteral("A compression library"));
         deliver(List, listed);
         deliver(Search, {"tinyapp                  1.2.0            Offline test port",
                          "tinyport                 1.0.1            Tiny offline test port",
@@ -842,10 +875,10 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("versions");
         QTest::addColumn<QString>("count");
-        QTest::newRow("two outdated") << "update.file=update-outdated"
-                                      << QStringList{"0.2.0#1 \u2192 2.1.0#1", "1.0.0 \u2192 1.0.1", "2026-07-21",
-                                                     "2025-08-07"}
-                                      << "2 updates available";
+        QTest::newRow("two outdated")
+            << "update.file=update-outdated"
+            << QStringList{"0.2.0#1 \u2192 2.1.0#1", "1.0.0 \u2192 1.0.1", "2026-07-21", "2025-08-07"}
+            << "2 updates available";
         QTest::newRow("none") << "update.file=update-none"
                               << QStringList{"0.2.0#1", "1.0.0", "2026-07-21", "2025-08-07"} << "";
     }
@@ -890,9 +923,10 @@ private slots:
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
         // Each outdated package old -> new, as the update said; what is rebuilt only
         // because it depends on one comes along.
-        QCOMPARE(planRows(dialog), (QStringList{"Will be rebuilt (3)", "  tinyapp:x64-linux (comes along) 1.2.0",
-                                                "  tinyport:x64-linux 1.0.0 \u2192 1.0.1",
-                                                "  tinyport2[core,extra]:x64-linux 2.1.0 \u2192 2.1.0#1"}));
+        QCOMPARE(planRows(dialog),
+                 (QStringList{"Will be rebuilt (3)", "  tinyapp:x64-linux (comes along) 1.2.0",
+                              "  tinyport:x64-linux 1.0.0 \u2192 1.0.1",
+                              "  tinyport2[core,extra]:x64-linux 2.1.0 \u2192 2.1.0#1"}));
         dialog->findChild<QPushButton *>("button_cancel")->click();
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), (QStringList{"update", "upgrade"}));
@@ -910,11 +944,15 @@ private slots:
         startWindow();
         deliver(List, fixtureLines("list-with-features.txt"));
         QTreeWidget *t = tree("installPackage");
-        t->findItems(QStringLiteral("tinyport:x64-linux"), Qt::MatchExactly).value(0)->setCheckState(0, Qt::Unchecked);
+        t->findItems(QStringLiteral("tinyport:x64-linux"), Qt::MatchExactly)
+            .value(0)
+            ->setCheckState(0, Qt::Unchecked);
         button("installPackage")->click();
         UIPlanDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
-        QVERIFY(dialog->findChild<QLabel *>("label_summary")->text().contains(QLatin1String("go too: tinyapp:x64-linux")));
+        QVERIFY(dialog->findChild<QLabel *>("label_summary")
+                    ->text()
+                    .contains(QLatin1String("go too: tinyapp:x64-linux")));
         QCOMPARE(planRows(dialog), (QStringList{"Will be removed (2)", "  tinyapp:x64-linux (depends on it) ",
                                                 "  tinyport:x64-linux "}));
         dialog->findChild<QPushButton *>("button_cancel")->click();
@@ -925,7 +963,8 @@ private slots:
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
         dialog->findChild<QPushButton *>("button_confirm")->click();
         QVERIFY(waitForBatch(6));
-        QCOMPARE(tool.commands().mid(3), (QStringList{"remove --recurse tinyport:x64-linux", "list", "update"}));
+        QCOMPARE(tool.commands().mid(3),
+                 (QStringList{"remove --recurse tinyport:x64-linux", "list", "update"}));
     }
 
     void featureRowsBelongToTheirPort()
@@ -934,7 +973,8 @@ private slots:
         deliver(List, fixtureLines("list-with-features.txt"));
         QTreeWidget *t = tree("installPackage");
         QCOMPARE(t->topLevelItemCount(), 3);
-        QTreeWidgetItem *port = t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0);
+        QTreeWidgetItem *port =
+            t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0);
         QVERIFY(port);
         QCOMPARE(port->childCount(), 1);
         QTreeWidgetItem *feature = port->child(0);
@@ -944,7 +984,8 @@ private slots:
         QVERIFY(!(feature->flags() & Qt::ItemIsUserCheckable));
         t->expandAll();
         const QRect box = t->visualItemRect(feature);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(box.left() + t->indentation() / 2 + 10, box.center().y()));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          QPoint(box.left() + t->indentation() / 2 + 10, box.center().y()));
         QCOMPARE(feature->checkState(0), Qt::Checked);
         QVERIFY(!button("installPackage")->isEnabled());
         // It follows its port.
@@ -956,13 +997,6 @@ private slots:
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), QStringList{"update"});
     }
-
-
-
-
-
-
-
 };
 
 TARNWICK_TEST_MAIN(TestPages)

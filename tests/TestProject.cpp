@@ -6,20 +6,20 @@
 #include "app/App.h"
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
-#include "pages/UIAvailablePackages.h"
 #include "cmakeusage/CMakePresets.h"
 #include "cmakeusage/UICMakePresetDialog.h"
-#include "export/UIExportDialog.h"
-#include "licenses/UILicensesDialog.h"
-#include "export/ExportCommand.h"
 #include "cmakeusage/UICMakeUsageDialog.h"
-#include "plans/UIPlanDialog.h"
-#include "project/UIProjectPage.h"
+#include "export/ExportCommand.h"
+#include "export/UIExportDialog.h"
 #include "formats/ConfigurationEdit.h"
 #include "formats/ManifestEdit.h"
 #include "formats/ManifestParser.h"
-#include "project/PortSpecs.h"
 #include "formats/RegistryCommit.h"
+#include "licenses/UILicensesDialog.h"
+#include "pages/UIAvailablePackages.h"
+#include "plans/UIPlanDialog.h"
+#include "project/PortSpecs.h"
+#include "project/UIProjectPage.h"
 #include "runner/VCPKGProcess.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainWindow.h"
@@ -30,23 +30,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProcess>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -106,7 +106,8 @@ class TestProject : public QObject
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             for (int c = 0; c < 4; ++c) {
                 QTreeWidgetItem *item = tree->topLevelItem(i);
-                const int needs = tree->fontMetrics().horizontalAdvance(item->text(c)) + (c == 0 ? tree->iconSize().width() : 0);
+                const int needs = tree->fontMetrics().horizontalAdvance(item->text(c)) +
+                                  (c == 0 ? tree->iconSize().width() : 0);
                 if (tree->header()->sectionSize(c) < needs)
                     return item->text(c);
             }
@@ -135,7 +136,10 @@ class TestProject : public QObject
         return folder;
     }
     UIProjectPage *projectPage() const { return window->findChild<UIProjectPage *>(); }
-    QPushButton *projectButton(const char *name) const { return projectPage()->findChild<QPushButton *>(name); }
+    QPushButton *projectButton(const char *name) const
+    {
+        return projectPage()->findChild<QPushButton *>(name);
+    }
     QString manifestOf(const QString &folder) const { return folder + QStringLiteral("/vcpkg.json"); }
     // The calls made in folder, and the classic ones, which all run in the tool's folder.
     QStringList callsIn(const QString &folder) const { return tool.callsIn(folder); }
@@ -148,8 +152,9 @@ class TestProject : public QObject
     UIPlanDialog *planDialog() const
     {
         UIPlanDialog *dialog = nullptr;
-        (void)QTest::qWaitFor([&] { return (dialog = projectPage()->findChild<UIPlanDialog *>()) && dialog->isVisible(); },
-                              10000);
+        (void)QTest::qWaitFor(
+            [&] { return (dialog = projectPage()->findChild<UIPlanDialog *>()) && dialog->isVisible(); },
+            10000);
         return dialog;
     }
     int made = 0;
@@ -196,8 +201,8 @@ private slots:
         QTest::addColumn<QStringList>("dependencies");
         QTest::newRow("constraint") << "manifest-with-constraint.json" << true
                                     << QStringList{"tinyport2[extra]", "zlib>=1.3.1"};
-        QTest::newRow("after add feature") << "manifest-after-add-feature.json" << true
-                                           << QStringList{"tinyport", "tinyport2[extra]"};
+        QTest::newRow("after add feature")
+            << "manifest-after-add-feature.json" << true << QStringList{"tinyport", "tinyport2[extra]"};
         QTest::newRow("broken") << "manifest-broken.json" << false << QStringList();
     }
 
@@ -210,8 +215,10 @@ private slots:
         QCOMPARE(manifest.valid, valid);
         QStringList shown;
         for (const ManifestDependency &d : manifest.dependencies)
-            shown << d.name + (d.features.isEmpty() ? QString() : QLatin1Char('[') + d.features.join(',') + QLatin1Char(']'))
-                         + (d.minimumVersion.isEmpty() ? QString() : QStringLiteral(">=") + d.minimumVersion);
+            shown << d.name +
+                         (d.features.isEmpty() ? QString()
+                                               : QLatin1Char('[') + d.features.join(',') + QLatin1Char(']')) +
+                         (d.minimumVersion.isEmpty() ? QString() : QStringLiteral(">=") + d.minimumVersion);
         QCOMPARE(shown, dependencies);
         if (valid)
             QCOMPARE(manifest.name, QStringLiteral("demo-app"));
@@ -225,14 +232,19 @@ private slots:
         const QString folder = projectWith(QStringLiteral("manifest-with-constraint.json"));
         QFile manifest(manifestOf(folder));
         QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        manifest.write("{\"name\": \"demo-app\", \"builtin-baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\", "
-                       "\"dependencies\": [{\"name\": \"zlib\", \"version>=\": \"1.3.1#2\", \"features\": [\"a-rather-long-feature\", \"another-one\"], "
-                       "\"platform\": \"linux & !(arm | arm64)\"}], "
-                       "\"overrides\": [{\"name\": \"zlib\", \"version\": \"1.3.1\", \"port-version\": 1}]} ");
+        manifest.write(
+            "{\"name\": \"demo-app\", \"builtin-baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\", "
+            "\"dependencies\": [{\"name\": \"zlib\", \"version>=\": \"1.3.1#2\", \"features\": "
+            "[\"a-rather-long-feature\", \"another-one\"], "
+            "\"platform\": \"linux & !(arm | arm64)\"}], "
+            "\"overrides\": [{\"name\": \"zlib\", \"version\": \"1.3.1\", \"port-version\": 1}]} ");
         manifest.close();
         appSettings.project = folder;
         startWindow();
-        QCOMPARE(rows(), QStringList{"zlib|a-rather-long-feature, another-one|= 1.3.1#1, >= 1.3.1#2|linux & !(arm | arm64)|"});
+        QCOMPARE(
+            rows(),
+            QStringList{
+                "zlib|a-rather-long-feature, another-one|= 1.3.1#1, >= 1.3.1#2|linux & !(arm | arm64)|"});
         QCOMPARE(cutCell(), QString());
     }
 
@@ -244,10 +256,12 @@ private slots:
         startWindow();
         QVERIFY(projectTabVisible());
         QCOMPARE(rows(), (QStringList{"tinyport2|extra|||", "zlib||>= 1.3.1||"}));
-        QVERIFY(window->findChild<QLabel *>("label_project")->text().contains(
-            QLatin1String("127402f1c75bb3d5ff6bce04b285faa4930a5aca")));
+        QVERIFY(window->findChild<QLabel *>("label_project")
+                    ->text()
+                    .contains(QLatin1String("127402f1c75bb3d5ff6bce04b285faa4930a5aca")));
         App::setVcpkgPath(tool.program());
-        QTRY_COMPARE(rows(), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "zlib||>= 1.3.1||not installed"}));
+        QTRY_COMPARE(rows(),
+                     (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "zlib||>= 1.3.1||not installed"}));
         QCOMPARE(cutCell(), QString());
         tool.waitUntilQuiet();
         const QStringList calls = tool.calls();
@@ -270,11 +284,13 @@ private slots:
     void hostAndPlatform()
     {
         const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
-        writeFile(manifestOf(folder), R"({"name": "demo-app", "dependencies": [{"name": "vcpkg-cmake", "host": true},
+        writeFile(manifestOf(folder),
+                  R"({"name": "demo-app", "dependencies": [{"name": "vcpkg-cmake", "host": true},
             {"name": "fmt", "platform": "linux & !arm"}, {"name": "zlib", "host": true, "platform": "windows"}]})");
         appSettings.project = folder;
         startWindow();
-        QCOMPARE(rows(), (QStringList{"vcpkg-cmake|||host|", "fmt|||linux & !arm|", "zlib|||host, windows|"}));
+        QCOMPARE(rows(),
+                 (QStringList{"vcpkg-cmake|||host|", "fmt|||linux & !arm|", "zlib|||host, windows|"}));
     }
 
     void openByMenuAndClose()
@@ -287,7 +303,8 @@ private slots:
         const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
         window->openProject(folder);
         QVERIFY(projectTabVisible());
-        QCOMPARE(window->findChild<QTabWidget *>("tabWidget")->currentWidget()->objectName(), QStringLiteral("tab_5"));
+        QCOMPARE(window->findChild<QTabWidget *>("tabWidget")->currentWidget()->objectName(),
+                 QStringLiteral("tab_5"));
         QCOMPARE(appSettings.project, folder);
         QCOMPARE(rows().size(), 2);
         window->findChild<QAction *>("closeProjectAction")->trigger();
@@ -328,17 +345,20 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QList<int>>("positions");
         QTest::addColumn<QByteArray>("after"); // empty: refused
-        const QByteArray withFeature = readFileBytes(fixturePath(QStringLiteral("manifest-after-add-feature.json")));
-        QTest::newRow("first of two, as by hand") << withFeature << QList<int>{0}
-                                                  << readFileBytes(fixturePath(QStringLiteral("manifest-after-remove.json")));
-        QTest::newRow("last of two") << readFileBytes(fixturePath(QStringLiteral("manifest-with-constraint.json")))
+        const QByteArray withFeature =
+            readFileBytes(fixturePath(QStringLiteral("manifest-after-add-feature.json")));
+        QTest::newRow("first of two, as by hand")
+            << withFeature << QList<int>{0}
+            << readFileBytes(fixturePath(QStringLiteral("manifest-after-remove.json")));
+        QTest::newRow("last of two") << readFileBytes(
+                                            fixturePath(QStringLiteral("manifest-with-constraint.json")))
                                      << QList<int>{1}
                                      << QByteArray(R"({"name": "demo-app", "version": "0.1.0",
                                                     "builtin-baseline": "127402f1c75bb3d5ff6bce04b285faa4930a5aca",
                                                     "dependencies": [{"name": "tinyport2", "features": ["extra"]}]})");
-        QTest::newRow("middle of three") << readFileBytes(fixturePath(QStringLiteral("manifest-after-format.json")))
-                                         << QList<int>{1}
-                                         << QByteArray(R"({"name": "demo-app", "version": "0.1.0",
+        QTest::newRow("middle of three")
+            << readFileBytes(fixturePath(QStringLiteral("manifest-after-format.json"))) << QList<int>{1}
+            << QByteArray(R"({"name": "demo-app", "version": "0.1.0",
                                                         "builtin-baseline": "127402f1c75bb3d5ff6bce04b285faa4930a5aca",
                                                         "dependencies": ["nosuchport", {"name": "tinyport2", "features": ["extra"]}]})");
         QTest::newRow("all") << withFeature << QList<int>{0, 1}
@@ -346,11 +366,16 @@ private slots:
                                             "builtin-baseline": "127402f1c75bb3d5ff6bce04b285faa4930a5aca",
                                             "dependencies": []})");
         // Brackets and quotes inside strings, members after the array, a compact file.
-        QTest::newRow("tricky strings") << QByteArray("{\"description\":\"uses [a, b] and {\\\"c\\\"}\",\"dependencies\":[\"a\",{\"name\":\"b\",\"platform\":\"!(windows | osx)\"},\"c\"],\"overrides\":[{\"name\":\"a\",\"version\":\"1\"}]}")
-                                        << QList<int>{1}
-                                        << QByteArray("{\"description\":\"uses [a, b] and {\\\"c\\\"}\",\"dependencies\":[\"a\",\"c\"],\"overrides\":[{\"name\":\"a\",\"version\":\"1\"}]}");
-        QTest::newRow("broken") << readFileBytes(fixturePath(QStringLiteral("manifest-broken.json"))) << QList<int>{0}
-                                << QByteArray();
+        QTest::newRow("tricky strings")
+            << QByteArray("{\"description\":\"uses [a, b] and "
+                          "{\\\"c\\\"}\",\"dependencies\":[\"a\",{\"name\":\"b\",\"platform\":\"!(windows | "
+                          "osx)\"},\"c\"],\"overrides\":[{\"name\":\"a\",\"version\":\"1\"}]}")
+            << QList<int>{1}
+            << QByteArray("{\"description\":\"uses [a, b] and "
+                          "{\\\"c\\\"}\",\"dependencies\":[\"a\",\"c\"],\"overrides\":[{\"name\":\"a\","
+                          "\"version\":\"1\"}]}");
+        QTest::newRow("broken") << readFileBytes(fixturePath(QStringLiteral("manifest-broken.json")))
+                                << QList<int>{0} << QByteArray();
         QTest::newRow("no dependencies") << QByteArray(R"({"name": "x"})") << QList<int>{0} << QByteArray();
     }
 
@@ -360,7 +385,8 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QList<int>, positions);
         QFETCH(QByteArray, after);
-        const ManifestEdit edit = removeManifestDependencies(before, QSet<int>(positions.begin(), positions.end()));
+        const ManifestEdit edit =
+            removeManifestDependencies(before, QSet<int>(positions.begin(), positions.end()));
         QCOMPARE(edit.ok, !after.isEmpty());
         if (after.isEmpty()) {
             QVERIFY(edit.json.isEmpty());
@@ -371,8 +397,8 @@ private slots:
         const int array = int(before.indexOf("\"dependencies\""));
         QCOMPARE(edit.json.left(array), before.left(array));
         const int tail = int(before.size() - before.lastIndexOf(']', before.indexOf("\"overrides\"") > 0
-                                                                          ? before.indexOf("\"overrides\"")
-                                                                          : before.size()));
+                                                                         ? before.indexOf("\"overrides\"")
+                                                                         : before.size()));
         QCOMPARE(edit.json.right(tail), before.right(tail));
     }
 
@@ -385,7 +411,8 @@ private slots:
         QTest::newRow("features of one port together")
             << QStringList{"ableton-link[hut]", "tinyport", "ableton-link", "ableton-link[coretest]"}
             << QStringList{"ableton-link[hut,coretest]", "tinyport"};
-        QTest::newRow("not in the list") << QStringList{"ghost", "ghost[extra]", "zlib"} << QStringList{"zlib"};
+        QTest::newRow("not in the list")
+            << QStringList{"ghost", "ghost[extra]", "zlib"} << QStringList{"zlib"};
         QTest::newRow("nothing") << none << none;
     }
 
@@ -405,10 +432,13 @@ private slots:
         QTest::addColumn<QString>("commit");
         const QString hash = QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca");
         QTest::newRow("branch") << "ref: refs/heads/master\n" << hash + "\n" << QString() << hash;
-        QTest::newRow("packed branch") << "ref: refs/heads/master\n" << QString()
-                                       << "# pack-refs with: peeled\n" + hash + " refs/heads/master\n" << hash;
+        QTest::newRow("packed branch")
+            << "ref: refs/heads/master\n"
+            << QString() << "# pack-refs with: peeled\n" + hash + " refs/heads/master\n"
+            << hash;
         QTest::newRow("detached") << hash + "\n" << QString() << QString() << hash;
-        QTest::newRow("branch without a commit") << "ref: refs/heads/master\n" << QString() << QString() << QString();
+        QTest::newRow("branch without a commit") << "ref: refs/heads/master\n"
+                                                 << QString() << QString() << QString();
         QTest::newRow("outside the clone") << "ref: ../../etc/x\n" << hash << QString() << QString();
         QTest::newRow("no clone") << QString() << QString() << QString() << QString();
     }
@@ -440,11 +470,12 @@ private slots:
     // one (".git" a file, HEAD in the worktree's folder, branches in the clone's).
     void registryCommitsOfRealClones_data()
     {
-        QTest::addColumn<QString>("where");   // "clone" or "worktree"
-        QTest::addColumn<QString>("state");   // "branch", "packed" or "detached"
+        QTest::addColumn<QString>("where"); // "clone" or "worktree"
+        QTest::addColumn<QString>("state"); // "branch", "packed" or "detached"
         for (const char *where : {"clone", "worktree"})
             for (const char *state : {"branch", "packed", "detached"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(where), QLatin1String(state))))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(where), QLatin1String(state))))
                     << QString::fromLatin1(where) << QString::fromLatin1(state);
     }
     void registryCommitsOfRealClones()
@@ -477,8 +508,9 @@ private slots:
         QString folder = clone;
         if (where == QLatin1String("worktree")) {
             folder = top.filePath(QStringLiteral("feature tree"));
-            git(clone, state == QLatin1String("detached") ? QStringList{"worktree", "add", "-q", "--detach", folder, "HEAD~1"}
-                                                        : QStringList{"worktree", "add", "-q", "-b", "feature", folder, "HEAD~1"});
+            git(clone, state == QLatin1String("detached")
+                           ? QStringList{"worktree", "add", "-q", "--detach", folder, "HEAD~1"}
+                           : QStringList{"worktree", "add", "-q", "-b", "feature", folder, "HEAD~1"});
         } else if (state == QLatin1String("detached")) {
             git(clone, {"checkout", "-q", "--detach", "HEAD~1"});
         }
@@ -496,17 +528,20 @@ private slots:
         QCOMPARE(manifestNameForFolder(QStringLiteral("Demo App")), QStringLiteral("demo-app"));
         QCOMPARE(manifestNameForFolder(QStringLiteral("My__Project.2-")), QStringLiteral("my-project-2"));
         QCOMPARE(manifestNameForFolder(QStringLiteral("_")), QStringLiteral("project"));
-        const QString message = manifestLoadFailure(fixtureLines(QStringLiteral("manifest-install-broken.txt")));
+        const QString message =
+            manifestLoadFailure(fixtureLines(QStringLiteral("manifest-install-broken.txt")));
         QVERIFY(message.startsWith(QLatin1String("Failed to load manifest from directory")));
         QVERIFY(message.contains(QLatin1String("vcpkg.json:3:32: error: Trailing comma in array")));
         QCOMPARE(message.count(QLatin1Char('\n')), 3); // with the expression and its caret
         QCOMPARE(manifestLoadFailure(fixtureLines(QStringLiteral("manifest-install.txt"))), QString());
-        const QByteArray created = newManifestJson(QStringLiteral("demo-app"), QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
+        const QByteArray created = newManifestJson(
+            QStringLiteral("demo-app"), QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
         const Manifest manifest = parseManifest(created);
         QVERIFY(manifest.valid);
         QCOMPARE(manifest.name, QStringLiteral("demo-app"));
         QCOMPARE(manifest.baseline, QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
-        QVERIFY(!jsonOf(newManifestJson(QStringLiteral("x"), QString())).contains(QLatin1String("builtin-baseline")));
+        QVERIFY(!jsonOf(newManifestJson(QStringLiteral("x"), QString()))
+                     .contains(QLatin1String("builtin-baseline")));
     }
 
     // A folder without vcpkg.json: the offer, and the file it writes.
@@ -576,9 +611,10 @@ private slots:
     {
         QTemporaryDir searchFixtures;
         writeFile(searchFixtures.filePath("search-project.txt"),
-                  readFileBytes(fixturePath(QStringLiteral("search-term.txt")))
-                      + "ghost[extra]                              A feature of no port in the list\n");
-        tool.setControl(QStringLiteral("search.fixtures=%1\nsearch.file=search-project\n").arg(searchFixtures.path()));
+                  readFileBytes(fixturePath(QStringLiteral("search-term.txt"))) +
+                      "ghost[extra]                              A feature of no port in the list\n");
+        tool.setControl(
+            QStringLiteral("search.fixtures=%1\nsearch.file=search-project\n").arg(searchFixtures.path()));
         const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
         startWindow();
         auto *add = window->findChild<QPushButton *>("pushButton_addToProject");
@@ -599,7 +635,8 @@ private slots:
         tool.waitUntilQuiet();
         QCOMPARE(callsIn(folder), (QStringList{"add port tinyport2[extra]", "add port tinyxml2"}));
         QCOMPARE(tool.calls(), callsIn(folder));
-        QCOMPARE(rows().mid(1), (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "tinyxml2||||not installed"}));
+        QCOMPARE(rows().mid(1),
+                 (QStringList{"tinyport2|extra|||2.1.0 (x64-linux)", "tinyxml2||||not installed"}));
         QCOMPARE(available.check(QStringLiteral("tinyxml2")), Qt::Unchecked);
         QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(),
                      QStringLiteral("tinyport2[extra] added to vcpkg.json; tinyxml2 added to vcpkg.json"));
@@ -607,7 +644,9 @@ private slots:
         // Only a row outside the list: nothing is sent, and the user is told.
         available.setCheck(QStringLiteral("ghost[extra]"), Qt::Checked);
         add->click();
-        QVERIFY(window->findChild<QLabel *>("label_message")->text().contains(QLatin1String("nothing was added")));
+        QVERIFY(window->findChild<QLabel *>("label_message")
+                    ->text()
+                    .contains(QLatin1String("nothing was added")));
         tool.waitUntilQuiet();
         QCOMPARE(tool.calls().size(), 2);
 
@@ -629,7 +668,8 @@ private slots:
         QVERIFY(remove->isEnabled());
 
         // Changed outside before the click: shown anew, the user's untick kept, nothing written.
-        const QByteArray outside = R"({"name": "demo-app", "dependencies": ["fmt", "tinyport", "tinyport2"]})";
+        const QByteArray outside =
+            R"({"name": "demo-app", "dependencies": ["fmt", "tinyport", "tinyport2"]})";
         writeFile(manifestOf(folder), outside);
         remove->click();
         QCOMPARE(readFileBytes(manifestOf(folder)), outside);
@@ -642,14 +682,17 @@ private slots:
                  jsonOf(R"({"name": "demo-app", "dependencies": ["fmt", "tinyport2"]})"));
         QCOMPARE(rows().size(), 2);
         QVERIFY(!remove->isEnabled());
-        QCOMPARE(window->findChild<QLabel *>("label_message")->text(), QStringLiteral("tinyport removed from vcpkg.json"));
+        QCOMPARE(window->findChild<QLabel *>("label_message")->text(),
+                 QStringLiteral("tinyport removed from vcpkg.json"));
         tool.waitUntilQuiet();
         // The tool's tidying after it says nothing over that.
-        QCOMPARE(window->findChild<QLabel *>("label_message")->text(), QStringLiteral("tinyport removed from vcpkg.json"));
+        QCOMPARE(window->findChild<QLabel *>("label_message")->text(),
+                 QStringLiteral("tinyport removed from vcpkg.json"));
         QVERIFY(callsIn(folder).contains(QStringLiteral("format-manifest ") + manifestOf(folder)));
 
         // As the tool's own capture of a dependency taken out by hand.
-        writeFile(manifestOf(folder), readFileBytes(fixturePath(QStringLiteral("manifest-after-add-feature.json"))));
+        writeFile(manifestOf(folder),
+                  readFileBytes(fixturePath(QStringLiteral("manifest-after-add-feature.json"))));
         QTRY_COMPARE(rows().size(), 2);
         QTRY_COMPARE(dependencies()->topLevelItem(0)->text(0), QStringLiteral("tinyport"));
         untick(QStringLiteral("tinyport"));
@@ -691,7 +734,8 @@ private slots:
     void answerForAnotherProject()
     {
         const QString second = projectWith(QStringLiteral("manifest-with-constraint.json"));
-        startOnProject(QStringLiteral("manifest-after-add-feature.json"), QStringLiteral("install-dry-run.delay_ms=500\n"));
+        startOnProject(QStringLiteral("manifest-after-add-feature.json"),
+                       QStringLiteral("install-dry-run.delay_ms=500\n"));
         const int before = int(tool.calls().size()); // counted first: the call may begin at once
         projectButton("pushButton_installProject")->click();
         QVERIFY(tool.waitForCalls(before + 1));
@@ -720,7 +764,8 @@ private slots:
         window->findChild<QPushButton *>("button_stop")->click();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         tool.waitUntilQuiet();
-        QCOMPARE(tool.notes(QStringLiteral("end")).filter(QStringLiteral("signal")).size(), 1); // the install, stopped
+        QCOMPARE(tool.notes(QStringLiteral("end")).filter(QStringLiteral("signal")).size(),
+                 1); // the install, stopped
         QCOMPARE(callsIn(folder).count(QStringLiteral("list")), lists + 1);
         QVERIFY(callsIn(tool.folder()).contains(QStringLiteral("list")));
     }
@@ -735,22 +780,23 @@ private slots:
         projectButton("pushButton_installProject")->click();
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
-        QVERIFY(dialog->findChild<QPushButton *>("button_confirm") == nullptr
-                || dialog->findChild<QPushButton *>("button_confirm")->isHidden());
+        QVERIFY(dialog->findChild<QPushButton *>("button_confirm") == nullptr ||
+                dialog->findChild<QPushButton *>("button_confirm")->isHidden());
         auto *error = projectPage()->findChild<QLabel *>("label_error");
         QVERIFY(error->text().startsWith(QLatin1String("Failed to load manifest from directory")));
         QVERIFY(error->text().contains(QLatin1String("vcpkg.json:3:32")));
         // Its caret line lines up with the text it points into, as the label draws them
         // (measured: some fixed-width fonts do not call themselves fixed-pitch).
         const QStringList lines = error->text().split(QLatin1Char('\n'));
-        const int caretLine = int(std::find_if(lines.begin(), lines.end(), [](const QString &line) {
-                                      return line.trimmed() == QLatin1String("^");
-                                  }) - lines.begin());
+        const int caretLine =
+            int(std::find_if(lines.begin(), lines.end(),
+                             [](const QString &line) { return line.trimmed() == QLatin1String("^"); }) -
+                lines.begin());
         QVERIFY2(caretLine > 0 && caretLine < lines.size(), qPrintable(error->text()));
         const int column = int(lines.at(caretLine).indexOf(QLatin1Char('^')));
         const QFontMetricsF metrics(error->font());
-        QVERIFY(std::abs(metrics.horizontalAdvance(lines.at(caretLine).left(column))
-                         - metrics.horizontalAdvance(lines.at(caretLine - 1).left(column))) < 0.5);
+        QVERIFY(std::abs(metrics.horizontalAdvance(lines.at(caretLine).left(column)) -
+                         metrics.horizontalAdvance(lines.at(caretLine - 1).left(column))) < 0.5);
         dialog->close();
         tool.waitUntilQuiet();
         QVERIFY(!callsIn(folder).contains(QStringLiteral("install")));
@@ -760,16 +806,19 @@ private slots:
     // x-update-baseline, then the tab shows the file's new baseline.
     void updateBaseline()
     {
-        const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"),
-                                              QStringLiteral("x-update-baseline.baseline=0123456789abcdef0123456789abcdef01234567\n"));
+        const QString folder = startOnProject(
+            QStringLiteral("manifest-after-add.json"),
+            QStringLiteral("x-update-baseline.baseline=0123456789abcdef0123456789abcdef01234567\n"));
         projectButton("pushButton_updateBaseline")->click();
-        QTRY_VERIFY(window->findChild<QLabel *>("label_project")->text().contains(
-            QLatin1String("0123456789abcdef0123456789abcdef01234567")));
+        QTRY_VERIFY(window->findChild<QLabel *>("label_project")
+                        ->text()
+                        .contains(QLatin1String("0123456789abcdef0123456789abcdef01234567")));
         tool.waitUntilQuiet();
         QVERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline")));
         // The status bar says what changed, or that nothing did, in the tool's own terms.
         auto *message = window->findChild<QLabel *>("label_message");
-        QTRY_COMPARE(message->text(), QStringLiteral("baseline \u2192 0123456789abcdef0123456789abcdef01234567"));
+        QTRY_COMPARE(message->text(),
+                     QStringLiteral("baseline \u2192 0123456789abcdef0123456789abcdef01234567"));
         tool.setControl(QString());
         projectButton("pushButton_updateBaseline")->click();
         QTRY_COMPARE(message->text(), QStringLiteral("the baseline is already the newest: nothing changed"));
@@ -781,18 +830,29 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("expected"); // what the edited entries hold, as JSON
-        QTest::newRow("pin, no overrides yet") << "manifest-after-add-initial-baseline.json" << "pin zlib 1.3.1"
+        QTest::newRow("pin, no overrides yet") << "manifest-after-add-initial-baseline.json"
+                                               << "pin zlib 1.3.1"
                                                << R"({"overrides": [{"name": "zlib", "version": "1.3.1"}]})";
-        QTest::newRow("pin again replaces it") << "manifest-override.json" << "pin zlib 1.3.2#2"
-                                               << R"({"overrides": [{"name": "zlib", "version": "1.3.2", "port-version": 2}]})";
-        QTest::newRow("require on a bare name") << "manifest-after-add-initial-baseline.json" << "require 0 1.3"
-                                                << R"({"dependencies": [{"name": "zlib", "version>=": "1.3"}]})";
-        QTest::newRow("require again replaces it") << "manifest-with-constraint.json" << "require 1 1.3.2#1"
-                                                   << R"({"dependencies": [{"name": "tinyport2", "features": ["extra"]},
+        QTest::newRow("pin again replaces it")
+            << "manifest-override.json"
+            << "pin zlib 1.3.2#2"
+            << R"({"overrides": [{"name": "zlib", "version": "1.3.2", "port-version": 2}]})";
+        QTest::newRow("require on a bare name")
+            << "manifest-after-add-initial-baseline.json"
+            << "require 0 1.3"
+            << R"({"dependencies": [{"name": "zlib", "version>=": "1.3"}]})";
+        QTest::newRow("require again replaces it")
+            << "manifest-with-constraint.json"
+            << "require 1 1.3.2#1"
+            << R"({"dependencies": [{"name": "tinyport2", "features": ["extra"]},
                                                                            {"name": "zlib", "version>=": "1.3.2#1"}]})";
-        QTest::newRow("unpin the last override") << "manifest-override.json" << "unpin zlib" << R"({"overrides": null})";
-        QTest::newRow("unpin a requirement") << "manifest-with-constraint.json" << "unpin zlib"
-                                             << R"({"dependencies": [{"name": "tinyport2", "features": ["extra"]}, "zlib"]})";
+        QTest::newRow("unpin the last override") << "manifest-override.json"
+                                                 << "unpin zlib"
+                                                 << R"({"overrides": null})";
+        QTest::newRow("unpin a requirement")
+            << "manifest-with-constraint.json"
+            << "unpin zlib"
+            << R"({"dependencies": [{"name": "tinyport2", "features": ["extra"]}, "zlib"]})";
     }
 
     void versionEditsTouchOnlyTheirEntries()
@@ -821,8 +881,8 @@ private slots:
         }
         QCOMPARE(QJsonDocument::fromJson(result.json).object(), wanted);
         // Whatever was added, taking it away again restores the file as the user had it.
-        if (words.first() != QLatin1String("unpin") && !fixture.contains(QLatin1String("override"))
-            && !fixture.contains(QLatin1String("constraint")))
+        if (words.first() != QLatin1String("unpin") && !fixture.contains(QLatin1String("override")) &&
+            !fixture.contains(QLatin1String("constraint")))
             QCOMPARE(unpinManifestVersion(result.json, QStringLiteral("zlib")).json, before);
     }
 
@@ -846,7 +906,8 @@ private slots:
         menu->close();
         QJsonObject expected = QJsonDocument::fromJson(before).object();
         expected.insert(QStringLiteral("overrides"),
-                        QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("zlib")}, {QStringLiteral("version"), QStringLiteral("1.3.1")}}});
+                        QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("zlib")},
+                                               {QStringLiteral("version"), QStringLiteral("1.3.1")}}});
         QCOMPARE(QJsonDocument::fromJson(readFileBytes(manifestOf(folder))).object(), expected);
         QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 2, 2), QStringLiteral("= 1.3.1"));
         QCOMPARE(cutCell(), QString());
@@ -873,24 +934,30 @@ private slots:
         const QString folder = startOnProject(QStringLiteral("manifest-after-add-initial-baseline.json"));
         QTRY_COMPARE(rows().value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("zlib"));
         QDir(folder).mkpath(QStringLiteral("overlay/tinyapp"));
-        writeFile(folder + QStringLiteral("/overlay/tinyapp/vcpkg.json"), R"({"name": "tinyapp", "version": "1.2.0"})");
+        writeFile(folder + QStringLiteral("/overlay/tinyapp/vcpkg.json"),
+                  R"({"name": "tinyapp", "version": "1.2.0"})");
         writeFile(folder + QStringLiteral("/vcpkg-configuration.json"), R"({"overlay-ports": ["overlay"]})");
         QJsonObject manifest = QJsonDocument::fromJson(readFileBytes(manifestOf(folder))).object();
-        manifest.insert(QStringLiteral("dependencies"), QJsonArray{QStringLiteral("zlib"), QStringLiteral("tinyapp")});
+        manifest.insert(QStringLiteral("dependencies"),
+                        QJsonArray{QStringLiteral("zlib"), QStringLiteral("tinyapp")});
         manifest.insert(QStringLiteral("overrides"),
-                        QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("fmt")}, {QStringLiteral("version"), QStringLiteral("10.1.1")}}});
+                        QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("fmt")},
+                                               {QStringLiteral("version"), QStringLiteral("10.1.1")}}});
         writeFile(manifestOf(folder), QJsonDocument(manifest).toJson());
         QTRY_COMPARE(rows().size(), 3);
         QCOMPARE(rows().at(2).section(QLatin1Char('|'), 0, 2), QStringLiteral("fmt||= 10.1.1"));
-        QVERIFY(!projectButton("pushButton_removeDependencies")->isEnabled()); // the override's row has no tick to miss
+        QVERIFY(!projectButton("pushButton_removeDependencies")
+                     ->isEnabled()); // the override's row has no tick to miss
 
         QMenu *menu = openVersionMenu(QStringLiteral("tinyapp"));
         QVERIFY(menu);
         for (const char *name : {"menu_requireAtLeast", "menu_pinTo"}) {
             QMenu *versions = menu->findChild<QMenu *>(name);
             QVERIFY(!versions->isEnabled());
-            QVERIFY2(versions->toolTip().contains(QLatin1String("tinyapp is an overlay port")), qPrintable(versions->toolTip()));
-            QVERIFY(versions->toolTip().contains(QDir::toNativeSeparators(folder + QStringLiteral("/overlay/tinyapp"))));
+            QVERIFY2(versions->toolTip().contains(QLatin1String("tinyapp is an overlay port")),
+                     qPrintable(versions->toolTip()));
+            QVERIFY(versions->toolTip().contains(
+                QDir::toNativeSeparators(folder + QStringLiteral("/overlay/tinyapp"))));
         }
         menu->close();
         QTRY_VERIFY(!dependencies()->findChild<QMenu *>("menu_versions"));
@@ -921,13 +988,17 @@ private slots:
             "add_library(tinyport::tinyport INTERFACE IMPORTED)\n");
         const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
         put(folder + QStringLiteral("/CMakeLists.txt"),
-            "cmake_minimum_required(VERSION 3.21)\nproject(demo NONE)\nfind_package(tinyport CONFIG REQUIRED)\n"
+            "cmake_minimum_required(VERSION 3.21)\nproject(demo NONE)\nfind_package(tinyport CONFIG "
+            "REQUIRED)\n"
             "if(NOT TARGET tinyport::tinyport)\n  message(FATAL_ERROR \"no tinyport\")\nendif()\n");
         UICMakePresetDialog dialog(folder, root.path(), QString());
-        QVERIFY(dialog.findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains(
-            root.path() + QStringLiteral("/scripts/buildsystems/vcpkg.cmake")));
-        QVERIFY(!dialog.findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains(
-            QLatin1String("VCPKG_TARGET_TRIPLET"))); // the host's default is the toolchain's own choice
+        QVERIFY(dialog.findChild<QPlainTextEdit *>("plainTextEdit_preview")
+                    ->toPlainText()
+                    .contains(root.path() + QStringLiteral("/scripts/buildsystems/vcpkg.cmake")));
+        QVERIFY(!dialog.findChild<QPlainTextEdit *>("plainTextEdit_preview")
+                     ->toPlainText()
+                     .contains(QLatin1String(
+                         "VCPKG_TARGET_TRIPLET"))); // the host's default is the toolchain's own choice
         dialog.findChild<QPushButton *>("button_savePreset")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QProcess cmake;
@@ -935,7 +1006,8 @@ private slots:
         cmake.setProcessChannelMode(QProcess::MergedChannels);
         cmake.start(QStringLiteral("cmake"), {QStringLiteral("--preset"), QStringLiteral("vcpkg")});
         QVERIFY(cmake.waitForFinished(120000));
-        QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0, cmake.readAll().constData());
+        QVERIFY2(cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0,
+                 cmake.readAll().constData());
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/build/vcpkg/CMakeCache.txt")));
     }
 
@@ -950,17 +1022,20 @@ private slots:
             "buildPresets": [{"name": "dev", "configurePreset": "dev"}]})";
         writeFile(presets, mine);
         {
-            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QStringLiteral("x64-linux-dynamic"));
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"),
+                                       QStringLiteral("x64-linux-dynamic"));
             dialog.findChild<QPushButton *>("button_savePreset")->click();
             QJsonObject expected = QJsonDocument::fromJson(mine).object();
             QJsonArray configure = expected.value(QStringLiteral("configurePresets")).toArray();
-            configure.append(QJsonObject{
-                {QStringLiteral("name"), QStringLiteral("vcpkg")},
-                {QStringLiteral("displayName"), QStringLiteral("vcpkg (x64-linux-dynamic)")},
-                {QStringLiteral("binaryDir"), QStringLiteral("${sourceDir}/build/${presetName}")},
-                {QStringLiteral("cacheVariables"),
-                 QJsonObject{{QStringLiteral("CMAKE_TOOLCHAIN_FILE"), QStringLiteral("/opt/vcpkg/scripts/buildsystems/vcpkg.cmake")},
-                             {QStringLiteral("VCPKG_TARGET_TRIPLET"), QStringLiteral("x64-linux-dynamic")}}}});
+            configure.append(
+                QJsonObject{{QStringLiteral("name"), QStringLiteral("vcpkg")},
+                            {QStringLiteral("displayName"), QStringLiteral("vcpkg (x64-linux-dynamic)")},
+                            {QStringLiteral("binaryDir"), QStringLiteral("${sourceDir}/build/${presetName}")},
+                            {QStringLiteral("cacheVariables"),
+                             QJsonObject{{QStringLiteral("CMAKE_TOOLCHAIN_FILE"),
+                                          QStringLiteral("/opt/vcpkg/scripts/buildsystems/vcpkg.cmake")},
+                                         {QStringLiteral("VCPKG_TARGET_TRIPLET"),
+                                          QStringLiteral("x64-linux-dynamic")}}}});
             expected.insert(QStringLiteral("configurePresets"), configure);
             QCOMPARE(QJsonDocument::fromJson(readFileBytes(presets)).object(), expected);
         }
@@ -968,7 +1043,8 @@ private slots:
         {
             UICMakePresetDialog dialog(folder, QStringLiteral("/srv/other vcpkg"), QString());
             dialog.findChild<QLineEdit *>("lineEdit_presetName")->setText(QStringLiteral("dev"));
-            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("named dev")));
+            QVERIFY(
+                dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("named dev")));
             dialog.findChild<QPushButton *>("button_savePreset")->click();
             auto *question = dialog.findChild<QMessageBox *>("presetReplaceQuestion");
             QVERIFY(question);
@@ -976,22 +1052,34 @@ private slots:
             question->button(QMessageBox::Cancel)->click();
             QCOMPARE(readFileBytes(presets), withOurs);
             dialog.findChild<QPushButton *>("button_savePreset")->click();
-            QTRY_VERIFY((question = dialog.findChild<QMessageBox *>("presetReplaceQuestion")) && question->isVisible());
+            QTRY_VERIFY((question = dialog.findChild<QMessageBox *>("presetReplaceQuestion")) &&
+                        question->isVisible());
             question->findChild<QPushButton *>("button_replacePreset")->click();
-            const QJsonArray configure = QJsonDocument::fromJson(readFileBytes(presets)).object().value(QStringLiteral("configurePresets")).toArray();
+            const QJsonArray configure = QJsonDocument::fromJson(readFileBytes(presets))
+                                             .object()
+                                             .value(QStringLiteral("configurePresets"))
+                                             .toArray();
             QCOMPARE(configure.size(), 2);
-            QCOMPARE(configure.at(0).toObject().value(QStringLiteral("cacheVariables")).toObject().value(QStringLiteral("CMAKE_TOOLCHAIN_FILE")).toString(),
+            QCOMPARE(configure.at(0)
+                         .toObject()
+                         .value(QStringLiteral("cacheVariables"))
+                         .toObject()
+                         .value(QStringLiteral("CMAKE_TOOLCHAIN_FILE"))
+                         .toString(),
                      QStringLiteral("/srv/other vcpkg/scripts/buildsystems/vcpkg.cmake"));
         }
         {
             writeFile(presets, "{ \"version\": 3, ");
             UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
             QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
-            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("cannot take a preset")));
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")
+                        ->text()
+                        .contains(QLatin1String("cannot take a preset")));
             // The per-user file is another file: it can take one.
             dialog.findChild<QCheckBox *>("checkBox_userPresets")->setChecked(true);
             dialog.findChild<QPushButton *>("button_savePreset")->click();
-            QVERIFY(QJsonDocument::fromJson(readFileBytes(folder + QStringLiteral("/CMakeUserPresets.json"))).isObject());
+            QVERIFY(QJsonDocument::fromJson(readFileBytes(folder + QStringLiteral("/CMakeUserPresets.json")))
+                        .isObject());
             QCOMPARE(readFileBytes(presets), QByteArray("{ \"version\": 3, "));
         }
     }
@@ -1009,7 +1097,9 @@ private slots:
             UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
             dialog.findChild<QCheckBox *>("checkBox_userPresets")->setChecked(true);
             QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
-            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("CMake refuses")));
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")
+                        ->text()
+                        .contains(QLatin1String("CMake refuses")));
             dialog.findChild<QLineEdit *>("lineEdit_presetName")->setText(QStringLiteral("vcpkg-mine"));
             dialog.findChild<QPushButton *>("button_savePreset")->click();
             QCOMPARE(configurePresetNames(readFileBytes(userPresets)), QStringList{"vcpkg-mine"});
@@ -1018,21 +1108,28 @@ private slots:
             UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
             dialog.findChild<QPushButton *>("button_savePreset")->click();
             QMessageBox *question = nullptr;
-            QTRY_VERIFY((question = dialog.findChild<QMessageBox *>("presetReplaceQuestion")) && question->isVisible());
-            const QByteArray edited = R"({"version": 3, "configurePresets": [{"name": "vcpkg", "binaryDir": "edited"}]})";
+            QTRY_VERIFY((question = dialog.findChild<QMessageBox *>("presetReplaceQuestion")) &&
+                        question->isVisible());
+            const QByteArray edited =
+                R"({"version": 3, "configurePresets": [{"name": "vcpkg", "binaryDir": "edited"}]})";
             writeFile(presets, edited);
             question->findChild<QPushButton *>("button_replacePreset")->click();
             QCOMPARE(readFileBytes(presets), edited);
-            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("changed on disk")));
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")
+                        ->text()
+                        .contains(QLatin1String("changed on disk")));
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }
         QFile::remove(presets);
         QFile::remove(userPresets);
         QVERIFY(mkfifo(QFile::encodeName(presets).constData(), 0600) == 0);
         {
-            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString()); // a FIFO: never opened to read
+            UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"),
+                                       QString()); // a FIFO: never opened to read
             QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
-            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("not a regular file")));
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")
+                        ->text()
+                        .contains(QLatin1String("not a regular file")));
         }
         QFile::remove(presets);
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), presets));
@@ -1045,7 +1142,9 @@ private slots:
         {
             UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"), QString());
             QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());
-            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")->text().contains(QLatin1String("larger than 1024 KiB")));
+            QVERIFY(dialog.findChild<QLabel *>("label_presetFile")
+                        ->text()
+                        .contains(QLatin1String("larger than 1024 KiB")));
         }
     }
 
@@ -1068,7 +1167,8 @@ private slots:
         dialog->reject();
     }
 
-    // The licenses of what the project installed: its own installed tree, every package the tool lists for it.
+    // The licenses of what the project installed: its own installed tree, every package the tool lists for
+    // it.
     void theProjectsLicenses()
     {
         const QString folder = startOnProject(QStringLiteral("manifest-after-add.json"));
@@ -1080,7 +1180,8 @@ private slots:
         QVERIFY(spdx.open(QIODevice::WriteOnly));
         spdx.write(capture.readAll());
         spdx.close();
-        QTRY_COMPARE(rows().value(0), QStringLiteral("tinyport||||1.0.0 (x64-linux)")); // the project's list has answered
+        QTRY_COMPARE(rows().value(0),
+                     QStringLiteral("tinyport||||1.0.0 (x64-linux)")); // the project's list has answered
         projectPage()->findChild<QAction *>("action_projectLicenses")->trigger();
         auto *dialog = window->findChild<UILicensesDialog *>();
         QVERIFY(dialog);
@@ -1104,8 +1205,10 @@ private slots:
         QVERIFY(dialog);
         auto *plan = dialog->findChild<QTreeWidget *>("treeWidget_exportPlan");
         QTRY_COMPARE(plan->topLevelItemCount(), 3);
-        QCOMPARE(plan->topLevelItem(1)->text(0), QStringLiteral("tinyport:x64-linux")); // nothing only as a dependency
-        QCOMPARE(callsIn(folder), QStringList{QStringLiteral("export --dry-run --output-dir=") + QDir::homePath()});
+        QCOMPARE(plan->topLevelItem(1)->text(0),
+                 QStringLiteral("tinyport:x64-linux")); // nothing only as a dependency
+        QCOMPARE(callsIn(folder),
+                 QStringList{QStringLiteral("export --dry-run --output-dir=") + QDir::homePath()});
         QTemporaryDir out;
         auto *formats = dialog->findChild<QComboBox *>("comboBox_format");
         formats->setCurrentIndex(formats->findData(int(ExportFormat::Folder)));
@@ -1114,9 +1217,11 @@ private slots:
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
         QVERIFY(ended.wait(20000));
-        QCOMPARE(callsIn(folder).value(1), QStringLiteral("export --raw --output-dir=%1 --output=app-sdk").arg(out.path()));
-        QVERIFY2(dialog->findChild<QLabel *>("label_outcome")->text().startsWith(
-                     QStringLiteral("Exported to ") + out.filePath(QStringLiteral("app-sdk"))),
+        QCOMPARE(callsIn(folder).value(1),
+                 QStringLiteral("export --raw --output-dir=%1 --output=app-sdk").arg(out.path()));
+        QVERIFY2(dialog->findChild<QLabel *>("label_outcome")
+                     ->text()
+                     .startsWith(QStringLiteral("Exported to ") + out.filePath(QStringLiteral("app-sdk"))),
                  qPrintable(dialog->findChild<QLabel *>("label_outcome")->text()));
         QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("app-sdk/.vcpkg-root"))));
         dialog->reject();
@@ -1130,10 +1235,13 @@ private slots:
         projectPage()->findChild<QAction *>("action_cmakePreset")->trigger();
         auto *dialog = window->findChild<UICMakePresetDialog *>();
         QVERIFY(dialog);
-        QVERIFY(dialog->findChild<QLabel *>("label_presetFile")->text().startsWith(
-            QDir::toNativeSeparators(folder + QStringLiteral("/CMakePresets.json"))));
-        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains(
-            QFileInfo(tool.program()).absolutePath() + QStringLiteral("/scripts/buildsystems/vcpkg.cmake")));
+        QVERIFY(dialog->findChild<QLabel *>("label_presetFile")
+                    ->text()
+                    .startsWith(QDir::toNativeSeparators(folder + QStringLiteral("/CMakePresets.json"))));
+        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_preview")
+                    ->toPlainText()
+                    .contains(QFileInfo(tool.program()).absolutePath() +
+                              QStringLiteral("/scripts/buildsystems/vcpkg.cmake")));
         dialog->reject();
     }
 
@@ -1190,12 +1298,14 @@ private slots:
         question = projectPage()->findChild<QMessageBox *>("baselineQuestion");
         QVERIFY(question);
         question->findChild<QPushButton *>("button_addBaseline")->click();
-        QTRY_VERIFY(window->findChild<QLabel *>("label_project")->text().contains(
-            QLatin1String("127402f1c75bb3d5ff6bce04b285faa4930a5aca")));
+        QTRY_VERIFY(window->findChild<QLabel *>("label_project")
+                        ->text()
+                        .contains(QLatin1String("127402f1c75bb3d5ff6bce04b285faa4930a5aca")));
         tool.waitUntilQuiet();
         QVERIFY(callsIn(folder).contains(QStringLiteral("x-update-baseline --add-initial-baseline")));
-        QCOMPARE(jsonOf(readFileBytes(manifestOf(folder))),
-                 jsonOf(readFileBytes(fixturePath(QStringLiteral("manifest-after-add-initial-baseline.json")))));
+        QCOMPARE(
+            jsonOf(readFileBytes(manifestOf(folder))),
+            jsonOf(readFileBytes(fixturePath(QStringLiteral("manifest-after-add-initial-baseline.json")))));
         QTRY_COMPARE(window->findChild<QLabel *>("label_message")->text(),
                      QStringLiteral("baseline \u2192 127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
     }

@@ -5,9 +5,13 @@
 #include "FakeTool.h"
 #include "LocalRegistry.h"
 
-#include "formats/InstallPlanParser.h"
 #include "formats/ConfigurationEdit.h"
+#include "formats/InstallPlanParser.h"
 #include "formats/ManifestEdit.h"
+#include "formats/RegistryConfiguration.h"
+#include "formats/RegistryRules.h"
+#include "formats/ServedBy.h"
+#include "formats/VersionProblems.h"
 #include "registries/ConfigurationWrite.h"
 #include "registries/PortPublisher.h"
 #include "registries/PortTemplate.h"
@@ -15,11 +19,7 @@
 #include "registries/PublishCheck.h"
 #include "registries/RegistryAdder.h"
 #include "registries/RegistryBaselineMove.h"
-#include "formats/RegistryConfiguration.h"
-#include "formats/RegistryRules.h"
 #include "registries/RegistryScratch.h"
-#include "formats/ServedBy.h"
-#include "formats/VersionProblems.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QFile>
@@ -41,8 +41,14 @@ class TestRegistries : public QObject
     FakeTool tool;
     QScopedPointer<QTemporaryDir> temp;
 
-    static QString git(const QString &dir, const QStringList &args, bool *ok = nullptr) { return LocalRegistry::git(dir, args, ok); }
-    static void write(const QString &path, const QByteArray &bytes) { QVERIFY(LocalRegistry::write(path, bytes)); }
+    static QString git(const QString &dir, const QStringList &args, bool *ok = nullptr)
+    {
+        return LocalRegistry::git(dir, args, ok);
+    }
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QVERIFY(LocalRegistry::write(path, bytes));
+    }
     static QByteArray read(const QString &path) { return LocalRegistry::read(path); }
     QString path(const QString &name) const { return temp->filePath(name); }
     QString makeRegistry() { return LocalRegistry::make(temp->path()); }
@@ -52,7 +58,9 @@ class TestRegistries : public QObject
         const QString project = path(QStringLiteral("project"));
         QDir(project).removeRecursively();
         write(project + QStringLiteral("/vcpkg.json"),
-              manifest.isEmpty() ? QByteArray("{\n  \"name\": \"app\",\n  \"dependencies\": [ \"corelib\", \"zlib\" ]\n}\n") : manifest);
+              manifest.isEmpty()
+                  ? QByteArray("{\n  \"name\": \"app\",\n  \"dependencies\": [ \"corelib\", \"zlib\" ]\n}\n")
+                  : manifest);
         if (!configuration.isNull())
             write(project + QStringLiteral("/vcpkg-configuration.json"), configuration);
         return project;
@@ -136,7 +144,8 @@ private slots:
         QTest::newRow("exact name beats a prefix") << "company-core" << F::Registry << 2 << "company-core";
         QTest::newRow("exact name in the captured registry") << "corelib" << F::Registry << 0 << "corelib";
         QTest::newRow("prefix") << "company-net" << F::Registry << 0 << "company-*";
-        QTest::newRow("longer prefix beats a shorter") << "company-gui-widgets" << F::Registry << 1 << "company-gui-*";
+        QTest::newRow("longer prefix beats a shorter")
+            << "company-gui-widgets" << F::Registry << 1 << "company-gui-*";
         QTest::newRow("* comes last") << "fmt" << F::Registry << 3 << "*";
         QTest::newRow("an overlay beats every registry") << "overlaid" << F::Overlay << -1 << "";
         QTest::newRow("an overlay beats an exact name") << "corelib-extra" << F::Overlay << -1 << "";
@@ -150,17 +159,24 @@ private slots:
         QFETCH(QString, pattern);
         const QString project = makeProject(
             "{\n  \"registries\": [\n"
-            "    { \"kind\": \"git\", \"repository\": \"/srv/a\", \"baseline\": \"\", \"packages\": [ \"corelib\", \"company-*\", \"corelib-extra\" ] },\n"
-            "    { \"kind\": \"git\", \"repository\": \"/srv/b\", \"baseline\": \"\", \"packages\": [ \"company-gui-*\" ] },\n"
+            "    { \"kind\": \"git\", \"repository\": \"/srv/a\", \"baseline\": \"\", \"packages\": [ "
+            "\"corelib\", \"company-*\", \"corelib-extra\" ] },\n"
+            "    { \"kind\": \"git\", \"repository\": \"/srv/b\", \"baseline\": \"\", \"packages\": [ "
+            "\"company-gui-*\" ] },\n"
             "    { \"kind\": \"filesystem\", \"path\": \"/srv/c\", \"packages\": [ \"company-core\" ] },\n"
-            "    { \"kind\": \"git\", \"repository\": \"/srv/d\", \"baseline\": \"\", \"packages\": [ \"*\" ] }\n"
+            "    { \"kind\": \"git\", \"repository\": \"/srv/d\", \"baseline\": \"\", \"packages\": [ \"*\" "
+            "] }\n"
             "  ],\n  \"overlay-ports\": [ \"./ports\", \"./one-port\" ]\n}\n");
-        write(project + QStringLiteral("/ports/overlaid/vcpkg.json"), "{ \"name\": \"overlaid\", \"version\": \"1\" }");
-        write(project + QStringLiteral("/one-port/vcpkg.json"), "{ \"name\": \"corelib-extra\", \"version\": \"1\" }");
+        write(project + QStringLiteral("/ports/overlaid/vcpkg.json"),
+              "{ \"name\": \"overlaid\", \"version\": \"1\" }");
+        write(project + QStringLiteral("/one-port/vcpkg.json"),
+              "{ \"name\": \"corelib-extra\", \"version\": \"1\" }");
         write(project + QStringLiteral("/ports/company-old/CONTROL"), "Source: company-old\nVersion: 1\n");
         const RegistryConfiguration configuration = readRegistryConfiguration(project);
-        QVERIFY2(configuration.error.isEmpty() && configuration.problems.isEmpty(), qPrintable(configuration.error));
-        const ServingRegistry serving = servingRegistry(configuration, overlayPortsOf(configuration.overlayPorts, project), port);
+        QVERIFY2(configuration.error.isEmpty() && configuration.problems.isEmpty(),
+                 qPrintable(configuration.error));
+        const ServingRegistry serving =
+            servingRegistry(configuration, overlayPortsOf(configuration.overlayPorts, project), port);
         QCOMPARE(serving.from, from);
         QCOMPARE(serving.index, index);
         QCOMPARE(serving.pattern, pattern);
@@ -170,13 +186,16 @@ private slots:
     // same registry for every package as the rules do.
     void servedByAgreesWithTheCapturedPlan()
     {
-        const QString project = makeProject(read(fixturePath(QStringLiteral("registry-project-vcpkg-configuration.json"))));
+        const QString project =
+            makeProject(read(fixturePath(QStringLiteral("registry-project-vcpkg-configuration.json"))));
         const RegistryConfiguration configuration = readRegistryConfiguration(project);
         QCOMPARE(configuration.defaultRegistry.kind, RegistryDeclaration::Kind::Builtin);
-        QCOMPARE(configuration.defaultRegistry.baseline, QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
+        QCOMPARE(configuration.defaultRegistry.baseline,
+                 QStringLiteral("127402f1c75bb3d5ff6bce04b285faa4930a5aca"));
         QCOMPARE(configuration.registries.size(), 1);
         QCOMPARE(configuration.registries.first().location, QStringLiteral("/home/dev/demo/registry"));
-        const PackagePlan plan = parseInstallPlan(fixtureLines(QStringLiteral("registry-project-dry-run.txt")));
+        const PackagePlan plan =
+            parseInstallPlan(fixtureLines(QStringLiteral("registry-project-dry-run.txt")));
         QCOMPARE(plan.build.size(), 4);
         QStringList served;
         for (const PlanEntry &entry : plan.build) {
@@ -185,11 +204,14 @@ private slots:
             QVERIFY2(ours == theirs, qPrintable(entry.port));
             served << entry.port + QLatin1Char(' ') + servingText(configuration, theirs);
         }
-        QCOMPARE(served, (QStringList{"corelib git /home/dev/demo/registry", "vcpkg-cmake default: the tool's own registry",
-                                      "vcpkg-cmake-config default: the tool's own registry", "zlib default: the tool's own registry"}));
+        QCOMPARE(served, (QStringList{"corelib git /home/dev/demo/registry",
+                                      "vcpkg-cmake default: the tool's own registry",
+                                      "vcpkg-cmake-config default: the tool's own registry",
+                                      "zlib default: the tool's own registry"}));
         // A plan that takes a port from elsewhere than the rules say is seen as differing.
-        ServedDependency dependency{QStringLiteral("zlib"), servingRegistry(configuration, {}, QStringLiteral("zlib")), true,
-                                    planSource(configuration, QStringLiteral("git+/home/dev/demo/registry@aed5"), project)};
+        ServedDependency dependency{
+            QStringLiteral("zlib"), servingRegistry(configuration, {}, QStringLiteral("zlib")), true,
+            planSource(configuration, QStringLiteral("git+/home/dev/demo/registry@aed5"), project)};
         QVERIFY(dependency.differs());
         QCOMPARE(dependency.shown().from, ServingRegistry::From::Registry);
         // A relative repository, which the plan may name resolved.
@@ -202,25 +224,30 @@ private slots:
         registries.setProject(project, {"corelib", "zlib"});
         QCOMPARE(registries.servedText("zlib"), QStringLiteral("default: the tool's own registry"));
         PackagePlan differing = plan;
-        differing.build.last().source = QStringLiteral("git+/home/dev/demo/registry@aed5825e526056fc5bdc7dcdef939d6e97957a02");
+        differing.build.last().source =
+            QStringLiteral("git+/home/dev/demo/registry@aed5825e526056fc5bdc7dcdef939d6e97957a02");
         registries.setPlan(project, differing);
         QCOMPARE(registries.servedText("zlib"), QStringLiteral("git /home/dev/demo/registry (vcpkg's plan)"));
-        QVERIFY(registries.servedToolTip("zlib").contains("would come from default: the tool's own registry"));
-        QCOMPARE(registries.servedText("corelib"), QStringLiteral("git /home/dev/demo/registry, by \"corelib\""));
+        QVERIFY(
+            registries.servedToolTip("zlib").contains("would come from default: the tool's own registry"));
+        QCOMPARE(registries.servedText("corelib"),
+                 QStringLiteral("git /home/dev/demo/registry, by \"corelib\""));
         // Listed as installed with no source named: not taken for the default registry's.
         PackagePlan installed;
         installed.installed << parsePlanSpec(QStringLiteral("corelib:x64-linux@1.0.0"));
         registries.setPlan(project, installed);
-        QCOMPARE(registries.servedText("corelib"), QStringLiteral("git /home/dev/demo/registry, by \"corelib\""));
+        QCOMPARE(registries.servedText("corelib"),
+                 QStringLiteral("git /home/dev/demo/registry, by \"corelib\""));
         registries.setPlan(project, differing);
-        registries.setPlan(QStringLiteral("/another/project"), plan); // another project's plan is not this one's
+        registries.setPlan(QStringLiteral("/another/project"),
+                           plan); // another project's plan is not this one's
         QCOMPARE(registries.servedText("zlib"), QStringLiteral("git /home/dev/demo/registry (vcpkg's plan)"));
     }
 
     void names_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("port");    // checked as a port's name, else as a pattern
+        QTest::addColumn<bool>("port"); // checked as a port's name, else as a pattern
         QTest::addColumn<bool>("accepted");
         QTest::newRow("port") << "corelib" << true << true;
         QTest::newRow("port with hyphens and digits") << "company-net2" << true << true;
@@ -250,35 +277,48 @@ private slots:
     // Each edit changes its own bytes only, in the three places a configuration lives.
     void configurationEdits()
     {
-        QJsonObject registry{{"kind", "git"}, {"repository", "/srv/registry"}, {"reference", "main"},
-                             {"baseline", QString(40, QLatin1Char('b'))}, {"packages", QJsonArray{"corelib", "company-*"}}};
-        const QByteArray captured = read(fixturePath(QStringLiteral("registry-project-vcpkg-configuration.json")));
+        QJsonObject registry{{"kind", "git"},
+                             {"repository", "/srv/registry"},
+                             {"reference", "main"},
+                             {"baseline", QString(40, QLatin1Char('b'))},
+                             {"packages", QJsonArray{"corelib", "company-*"}}};
+        const QByteArray captured =
+            read(fixturePath(QStringLiteral("registry-project-vcpkg-configuration.json")));
         ManifestEdit edit = addRegistry(captured, registry, false);
         QVERIFY2(edit.ok, qPrintable(edit.error));
-        const QByteArray line = "{ \"kind\": \"git\", \"repository\": \"/srv/registry\", \"reference\": \"main\", \"baseline\": \""
-                                + QByteArray(40, 'b') + "\", \"packages\": [ \"corelib\", \"company-*\" ] }";
+        const QByteArray line = "{ \"kind\": \"git\", \"repository\": \"/srv/registry\", \"reference\": "
+                                "\"main\", \"baseline\": \"" +
+                                QByteArray(40, 'b') + "\", \"packages\": [ \"corelib\", \"company-*\" ] }";
         const int end = captured.indexOf("\n  ]");
         QCOMPARE(edit.json, captured.left(end) + ",\n    " + line + captured.mid(end));
         QVERIFY(!addRegistry(edit.json, registry, false).ok); // not twice
 
         const QByteArray bare = "{\n  \"overlay-ports\": [ \"./ports\" ]\n}\n";
         edit = addRegistry(bare, registry, false);
-        QCOMPARE(edit.json, "{\n  \"overlay-ports\": [ \"./ports\" ],\n  \"registries\": [ " + line + " ]\n}\n");
+        QCOMPARE(edit.json,
+                 "{\n  \"overlay-ports\": [ \"./ports\" ],\n  \"registries\": [ " + line + " ]\n}\n");
 
-        const QByteArray manifest = "{\n  \"name\": \"app\",\n  \"vcpkg-configuration\": {\n    \"overlay-ports\": [ \"./ports\" ]\n  }\n}\n";
+        const QByteArray manifest = "{\n  \"name\": \"app\",\n  \"vcpkg-configuration\": {\n    "
+                                    "\"overlay-ports\": [ \"./ports\" ]\n  }\n}\n";
         edit = addRegistry(manifest, registry, true);
-        QCOMPARE(edit.json, "{\n  \"name\": \"app\",\n  \"vcpkg-configuration\": {\n    \"overlay-ports\": [ \"./ports\" ],\n"
-                            "    \"registries\": [ " + line + " ]\n  }\n}\n");
+        QCOMPARE(
+            edit.json,
+            "{\n  \"name\": \"app\",\n  \"vcpkg-configuration\": {\n    \"overlay-ports\": [ \"./ports\" ],\n"
+            "    \"registries\": [ " +
+                line + " ]\n  }\n}\n");
 
         edit = setRegistryBaseline(captured, 0, QString(40, QLatin1Char('c')), false);
-        QCOMPARE(edit.json, QByteArray(captured).replace("0000000000000000000000000000000000000000", QByteArray(40, 'c')));
+        QCOMPARE(edit.json, QByteArray(captured).replace("0000000000000000000000000000000000000000",
+                                                         QByteArray(40, 'c')));
         edit = setRegistryBaseline(captured, -1, QString(40, QLatin1Char('d')), false);
-        QCOMPARE(edit.json, QByteArray(captured).replace("127402f1c75bb3d5ff6bce04b285faa4930a5aca", QByteArray(40, 'd')));
+        QCOMPARE(edit.json, QByteArray(captured).replace("127402f1c75bb3d5ff6bce04b285faa4930a5aca",
+                                                         QByteArray(40, 'd')));
         QVERIFY(!setRegistryBaseline(captured, 1, QString(40, QLatin1Char('d')), false).ok);
 
         edit = addOverlayPorts(captured, QStringLiteral("./ports"), false);
         const int close = captured.lastIndexOf("\n}");
-        QCOMPARE(edit.json, captured.left(close) + ",\n  \"overlay-ports\": [ \"./ports\" ]" + captured.mid(close));
+        QCOMPARE(edit.json,
+                 captured.left(close) + ",\n  \"overlay-ports\": [ \"./ports\" ]" + captured.mid(close));
     }
 
     // A file in Windows line ends, with a byte order mark, or both: written back in its own shape, the
@@ -295,23 +335,33 @@ private slots:
     {
         QFETCH(QByteArray, start);
         QFETCH(QByteArray, lineEnd);
-        const QByteArray captured = start + read(fixturePath(QStringLiteral("registry-project-vcpkg-configuration.json"))).replace("\n", lineEnd);
+        const QByteArray captured =
+            start + read(fixturePath(QStringLiteral("registry-project-vcpkg-configuration.json")))
+                        .replace("\n", lineEnd);
         const QString project = makeProject(captured);
-        const QJsonObject registry{{"kind", "git"}, {"repository", "/srv/registry"}, {"baseline", QString(40, QLatin1Char('b'))},
+        const QJsonObject registry{{"kind", "git"},
+                                   {"repository", "/srv/registry"},
+                                   {"baseline", QString(40, QLatin1Char('b'))},
                                    {"packages", QJsonArray{"corelib2"}}};
-        const auto add = [registry](const QByteArray &json, bool inManifest) { return addRegistry(json, registry, inManifest); };
-        ConfigurationWrite done = editProjectConfiguration(project, add, readRegistryConfiguration(project).bytes);
+        const auto add = [registry](const QByteArray &json, bool inManifest) {
+            return addRegistry(json, registry, inManifest);
+        };
+        ConfigurationWrite done =
+            editProjectConfiguration(project, add, readRegistryConfiguration(project).bytes);
         QVERIFY2(done.ok, qPrintable(done.error));
         const int end = captured.indexOf(lineEnd + "  ]");
-        const QByteArray line = "{ \"kind\": \"git\", \"repository\": \"/srv/registry\", \"baseline\": \"" + QByteArray(40, 'b')
-                                + "\", \"packages\": [ \"corelib2\" ] }";
-        QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")), captured.left(end) + "," + lineEnd + "    " + line + captured.mid(end));
+        const QByteArray line = "{ \"kind\": \"git\", \"repository\": \"/srv/registry\", \"baseline\": \"" +
+                                QByteArray(40, 'b') + "\", \"packages\": [ \"corelib2\" ] }";
+        QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")),
+                 captured.left(end) + "," + lineEnd + "    " + line + captured.mid(end));
 
-        const QByteArray twice = start + QByteArray("{\"registries\": [],\"registries\": []}").replace("\n", lineEnd);
+        const QByteArray twice =
+            start + QByteArray("{\"registries\": [],\"registries\": []}").replace("\n", lineEnd);
         write(project + QStringLiteral("/vcpkg-configuration.json"), twice);
         done = editProjectConfiguration(project, add, readRegistryConfiguration(project).bytes);
         QVERIFY(!done.ok);
-        QVERIFY2(done.error.endsWith("\"registries\" is given twice in vcpkg-configuration.json"), qPrintable(done.error));
+        QVERIFY2(done.error.endsWith("\"registries\" is given twice in vcpkg-configuration.json"),
+                 qPrintable(done.error));
         QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")), twice);
     }
 
@@ -322,9 +372,12 @@ private slots:
         QTest::addColumn<QByteArray>("configuration");
         QTest::addColumn<QString>("named");
         QTest::newRow("comments") << QByteArray("{\n  // ours\n  \"registries\": []\n}\n") << "has comments";
-        QTest::newRow("unknown member") << QByteArray("{\n  \"registries\": [],\n  \"overlay-portz\": []\n}\n") << "\"overlay-portz\"";
+        QTest::newRow("unknown member")
+            << QByteArray("{\n  \"registries\": [],\n  \"overlay-portz\": []\n}\n") << "\"overlay-portz\"";
         QTest::newRow("unknown registry member")
-            << QByteArray("{\n  \"registries\": [ { \"kind\": \"git\", \"repo\": \"/srv\", \"packages\": [] } ]\n}\n") << "\"repo\"";
+            << QByteArray("{\n  \"registries\": [ { \"kind\": \"git\", \"repo\": \"/srv\", \"packages\": [] "
+                          "} ]\n}\n")
+            << "\"repo\"";
         QTest::newRow("changed on disk") << QByteArray("{\n  \"registries\": []\n}\n") << "changed on disk";
     }
     void configurationRefusals()
@@ -337,7 +390,10 @@ private slots:
             write(project + QStringLiteral("/vcpkg-configuration.json"), configuration + "\n");
         const QByteArray before = read(project + QStringLiteral("/vcpkg-configuration.json"));
         const ConfigurationWrite done = editProjectConfiguration(
-            project, [](const QByteArray &json, bool inManifest) { return addOverlayPorts(json, QStringLiteral("./ports"), inManifest); },
+            project,
+            [](const QByteArray &json, bool inManifest) {
+                return addOverlayPorts(json, QStringLiteral("./ports"), inManifest);
+            },
             seen.bytes);
         QVERIFY(!done.ok);
         QVERIFY2(done.error.contains(named), qPrintable(done.error));
@@ -351,10 +407,14 @@ private slots:
         const RegistryConfiguration seen = readRegistryConfiguration(project);
         QVERIFY(!seen.declared);
         const ConfigurationWrite done = editProjectConfiguration(
-            project, [](const QByteArray &json, bool inManifest) { return addOverlayPorts(json, QStringLiteral("./ports"), inManifest); },
+            project,
+            [](const QByteArray &json, bool inManifest) {
+                return addOverlayPorts(json, QStringLiteral("./ports"), inManifest);
+            },
             seen.bytes);
         QVERIFY2(done.ok, qPrintable(done.error));
-        const QJsonObject written = QJsonDocument::fromJson(read(project + QStringLiteral("/vcpkg-configuration.json"))).object();
+        const QJsonObject written =
+            QJsonDocument::fromJson(read(project + QStringLiteral("/vcpkg-configuration.json"))).object();
         QCOMPARE(written.value("overlay-ports").toArray(), QJsonArray{"./ports"});
         QVERIFY(written.value("$schema").toString().endsWith("vcpkg-configuration.schema.json"));
     }
@@ -365,15 +425,20 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QStringList>("portfileHas");
         QTest::addColumn<bool>("cmakeDependencies");
-        QTest::newRow("header-only from git") << int(PortDraft::Kind::HeaderOnlyFromGit) << "https://example.org/lib.git"
-                                             << QStringList{"vcpkg_from_git(", "URL \"https://example.org/lib.git\"", "/include/"} << false;
-        QTest::newRow("header-only from a folder") << int(PortDraft::Kind::HeaderOnlyFromFolder) << "/srv/src/lib"
-                                                  << QStringList{"set(SOURCE_PATH \"/srv/src/lib\")"} << false;
-        QTest::newRow("cmake library") << int(PortDraft::Kind::CMakeLibraryFromGit) << "https://example.org/lib.git"
-                                      << QStringList{"vcpkg_cmake_configure(", "vcpkg_cmake_install()", "vcpkg_cmake_config_fixup()"} << true;
+        QTest::newRow("header-only from git")
+            << int(PortDraft::Kind::HeaderOnlyFromGit) << "https://example.org/lib.git"
+            << QStringList{"vcpkg_from_git(", "URL \"https://example.org/lib.git\"", "/include/"} << false;
+        QTest::newRow("header-only from a folder")
+            << int(PortDraft::Kind::HeaderOnlyFromFolder) << "/srv/src/lib"
+            << QStringList{"set(SOURCE_PATH \"/srv/src/lib\")"} << false;
+        QTest::newRow("cmake library")
+            << int(PortDraft::Kind::CMakeLibraryFromGit) << "https://example.org/lib.git"
+            << QStringList{"vcpkg_cmake_configure(", "vcpkg_cmake_install()", "vcpkg_cmake_config_fixup()"}
+            << true;
         // What CMake would read as a variable or the string's end stays text.
-        QTest::newRow("cmake text escaped") << int(PortDraft::Kind::HeaderOnlyFromFolder) << "/srv/${HOME}/a\"b;c"
-                                           << QStringList{"set(SOURCE_PATH \"/srv/\\${HOME}/a\\\"b;c\")"} << false;
+        QTest::newRow("cmake text escaped")
+            << int(PortDraft::Kind::HeaderOnlyFromFolder) << "/srv/${HOME}/a\"b;c"
+            << QStringList{"set(SOURCE_PATH \"/srv/\\${HOME}/a\\\"b;c\")"} << false;
     }
     void portTemplates()
     {
@@ -391,7 +456,8 @@ private slots:
         draft.reference = QString(40, QLatin1Char('e'));
         QString error;
         QVERIFY2(writeNewPort(path(QStringLiteral("ports")), draft, &error), qPrintable(error));
-        const QJsonObject manifest = QJsonDocument::fromJson(read(path(QStringLiteral("ports/mylib/vcpkg.json")))).object();
+        const QJsonObject manifest =
+            QJsonDocument::fromJson(read(path(QStringLiteral("ports/mylib/vcpkg.json")))).object();
         QCOMPARE(manifest.value("name").toString(), QStringLiteral("mylib"));
         QCOMPARE(manifest.value("version").toString(), QStringLiteral("2.1"));
         QCOMPARE(manifest.value("description").toString(), QStringLiteral("My \"lib\""));
@@ -431,29 +497,34 @@ private slots:
         QString error;
         QVERIFY2(writeNewPort(path(QStringLiteral("ports")), draft, &error), qPrintable(error));
         const QString out = path(QStringLiteral("read-back.txt"));
-        const QByteArray script = "function(vcpkg_from_git)\n"
-                                  "  cmake_parse_arguments(PARSE_ARGV 0 arg \"\" \"OUT_SOURCE_PATH;URL;REF\" \"\")\n"
-                                  "  file(APPEND \"${OUT}\" \"URL=${arg_URL}\\n\")\n"
-                                  "  set(${arg_OUT_SOURCE_PATH} \"${SOURCE}\" PARENT_SCOPE)\n"
-                                  "endfunction()\n"
-                                  "function(vcpkg_install_copyright)\n"
-                                  "  cmake_parse_arguments(PARSE_ARGV 0 arg \"\" \"\" \"FILE_LIST\")\n"
-                                  "  foreach(file IN LISTS arg_FILE_LIST)\n"
-                                  "    file(APPEND \"${OUT}\" \"FILE=${file}\\n\")\n"
-                                  "  endforeach()\n"
-                                  "endfunction()\n"
-                                  "include(\"${PORTFILE}\")\n";
+        const QByteArray script =
+            "function(vcpkg_from_git)\n"
+            "  cmake_parse_arguments(PARSE_ARGV 0 arg \"\" \"OUT_SOURCE_PATH;URL;REF\" \"\")\n"
+            "  file(APPEND \"${OUT}\" \"URL=${arg_URL}\\n\")\n"
+            "  set(${arg_OUT_SOURCE_PATH} \"${SOURCE}\" PARENT_SCOPE)\n"
+            "endfunction()\n"
+            "function(vcpkg_install_copyright)\n"
+            "  cmake_parse_arguments(PARSE_ARGV 0 arg \"\" \"\" \"FILE_LIST\")\n"
+            "  foreach(file IN LISTS arg_FILE_LIST)\n"
+            "    file(APPEND \"${OUT}\" \"FILE=${file}\\n\")\n"
+            "  endforeach()\n"
+            "endfunction()\n"
+            "include(\"${PORTFILE}\")\n";
         QFile runner(path(QStringLiteral("read-back.cmake")));
         QVERIFY(runner.open(QIODevice::WriteOnly));
         runner.write(script);
         runner.close();
         QProcess process;
         QVERIFY(QDir().mkpath(path(QStringLiteral("source/include"))));
-        process.start(cmake, {"-DOUT=" + out, "-DSOURCE=" + path(QStringLiteral("source")), "-DCURRENT_PACKAGES_DIR=" + path(QStringLiteral("packages")),
-                              "-DPORTFILE=" + path(QStringLiteral("ports/mylib/portfile.cmake")), "-P", runner.fileName()});
+        process.start(cmake, {"-DOUT=" + out, "-DSOURCE=" + path(QStringLiteral("source")),
+                              "-DCURRENT_PACKAGES_DIR=" + path(QStringLiteral("packages")),
+                              "-DPORTFILE=" + path(QStringLiteral("ports/mylib/portfile.cmake")), "-P",
+                              runner.fileName()});
         QVERIFY(process.waitForFinished(60000));
         QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-        QCOMPARE(QString::fromUtf8(read(out)), QStringLiteral("URL=%1\nFILE=%2/%3\n").arg(value, path(QStringLiteral("source")), draft.licenseFile));
+        QCOMPARE(QString::fromUtf8(read(out)),
+                 QStringLiteral("URL=%1\nFILE=%2/%3\n")
+                     .arg(value, path(QStringLiteral("source")), draft.licenseFile));
     }
 
     void portTemplateRefusals_data()
@@ -463,8 +534,11 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::newRow("capitals") << "MyLib" << QString(40, QLatin1Char('e')) << "https://x";
         QTest::newRow("separator") << "../mylib" << QString(40, QLatin1Char('e')) << "https://x";
-        QTest::newRow("no commit") << "mylib" << "main" << "https://x";
-        QTest::newRow("line break") << "mylib" << QString(40, QLatin1Char('e')) << "https://x\nfile(REMOVE_RECURSE /)";
+        QTest::newRow("no commit") << "mylib"
+                                   << "main"
+                                   << "https://x";
+        QTest::newRow("line break") << "mylib" << QString(40, QLatin1Char('e'))
+                                    << "https://x\nfile(REMOVE_RECURSE /)";
     }
     void portTemplateRefusals()
     {
@@ -483,30 +557,37 @@ private slots:
 
     void versionProblems()
     {
-        const QList<VersionProblem> problems = parseVersionProblems(fixtureLines(QStringLiteral("x-ci-verify-versions.txt")));
+        const QList<VersionProblem> problems =
+            parseVersionProblems(fixtureLines(QStringLiteral("x-ci-verify-versions.txt")));
         QCOMPARE(problems.size(), 4);
         QCOMPARE(problems.at(0).level, VersionProblem::Level::Error);
         QCOMPARE(problems.at(0).path, QStringLiteral("/home/dev/demo/registry/versions/c-/corelib.json"));
         QVERIFY(problems.at(0).message.startsWith("corelib@1.0.0 git tree aed5825e"));
         QCOMPARE(problems.at(1).level, VersionProblem::Level::Note);
         QCOMPARE(problems.at(1).path, QStringLiteral("/home/dev/demo/registry/ports/corelib"));
-        QCOMPARE(problems.at(2).details, (QStringList{"vcpkg x-add-version corelib", "git add versions", "git commit -m \"Update version database\""}));
+        QCOMPARE(problems.at(2).details, (QStringList{"vcpkg x-add-version corelib", "git add versions",
+                                                      "git commit -m \"Update version database\""}));
         QVERIFY(problems.at(3).path.isEmpty());
-        QCOMPARE(problems.at(3).details.first(), QStringLiteral("vcpkg x-add-version corelib --overwrite-version"));
+        QCOMPARE(problems.at(3).details.first(),
+                 QStringLiteral("vcpkg x-add-version corelib --overwrite-version"));
         // Where the tool names no line: a versions file at its git tree's line, a manifest at its version's.
         const QString versions = QString::fromUtf8(read(fixturePath(QStringLiteral("versions-zlib.json"))));
         VersionProblem inVersions = problems.at(0);
         const QString tree = versions.section(QStringLiteral("\"git-tree\": \""), 2, 2).left(40);
         inVersions.message = QStringLiteral("zlib git tree %1 does not match the port directory").arg(tree);
         QVERIFY(versions.split('\n').value(problemLine(inVersions, versions) - 1).contains(tree));
-        QCOMPARE(problemLine(problems.at(2), QStringLiteral("{\n  \"name\": \"corelib\",\n  \"version\": \"1.0.0\"\n}\n")), 3);
+        QCOMPARE(problemLine(problems.at(2),
+                             QStringLiteral("{\n  \"name\": \"corelib\",\n  \"version\": \"1.0.0\"\n}\n")),
+                 3);
         QCOMPARE(problemLine(problems.at(3), QStringLiteral("anything")), 1);
-        const VersionProblem located = parseVersionProblems({"/r/versions/baseline.json:12:5: error: unexpected character"}).first();
+        const VersionProblem located =
+            parseVersionProblems({"/r/versions/baseline.json:12:5: error: unexpected character"}).first();
         QCOMPARE(located.path, QStringLiteral("/r/versions/baseline.json"));
         QCOMPARE(located.line, 12);
         QCOMPARE(located.column, 5);
         QCOMPARE(located.message, QStringLiteral("unexpected character"));
-        QCOMPARE(parseVersionProblems({"C:\\r\\versions\\z-\\zlib.json: warning: odd"}).first().path, QStringLiteral("C:\\r\\versions\\z-\\zlib.json"));
+        QCOMPARE(parseVersionProblems({"C:\\r\\versions\\z-\\zlib.json: warning: odd"}).first().path,
+                 QStringLiteral("C:\\r\\versions\\z-\\zlib.json"));
     }
 
     // New port, Publish, and publishing again: the commits and versions/ files the sequence
@@ -533,16 +614,22 @@ private slots:
                  QStringLiteral("[company-net] Update version database for 0.3.0\n[company-net] 0.3.0"));
         QCOMPARE(git(clone, {"status", "--porcelain"}), QString());
         const QString tree = git(clone, {"rev-parse", "HEAD:ports/company-net"});
-        const QList<PublishedVersion> versions = parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/company-net.json")));
+        const QList<PublishedVersion> versions =
+            parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/company-net.json")));
         QCOMPARE(versions.size(), 1);
         QCOMPARE(versions.first().version.text(), QStringLiteral("0.3.0"));
         QCOMPARE(versions.first().gitTree, tree);
-        const QJsonObject baseline = QJsonDocument::fromJson(read(clone + QStringLiteral("/versions/baseline.json"))).object();
-        QCOMPARE(baseline.value("default").toObject().value("company-net").toObject().value("baseline").toString(), QStringLiteral("0.3.0"));
-        QCOMPARE(baseline.value("default").toObject().value("corelib").toObject().value("baseline").toString(), QStringLiteral("1.0.0"));
+        const QJsonObject baseline =
+            QJsonDocument::fromJson(read(clone + QStringLiteral("/versions/baseline.json"))).object();
+        QCOMPARE(
+            baseline.value("default").toObject().value("company-net").toObject().value("baseline").toString(),
+            QStringLiteral("0.3.0"));
+        QCOMPARE(
+            baseline.value("default").toObject().value("corelib").toObject().value("baseline").toString(),
+            QStringLiteral("1.0.0"));
         QVERIFY(tool.calls().contains("format-manifest " + clone + "/ports/company-net/vcpkg.json"));
-        QVERIFY(tool.calls().contains("x-add-version company-net --x-builtin-ports-root=" + clone
-                                      + "/ports --x-builtin-registry-versions-dir=" + clone + "/versions"));
+        QVERIFY(tool.calls().contains("x-add-version company-net --x-builtin-ports-root=" + clone +
+                                      "/ports --x-builtin-registry-versions-dir=" + clone + "/versions"));
 
         const Published again = publish(clone, QStringLiteral("company-net"));
         QVERIFY(again.refused.isEmpty());
@@ -554,17 +641,21 @@ private slots:
         write(portfile, read(portfile) + "# a fix\n");
         const QByteArray changed = read(portfile);
         const Published notBumped = publish(clone, QStringLiteral("company-net"));
-        QVERIFY2(notBumped.refused.contains("Raise \"version\" or \"port-version\""), qPrintable(notBumped.refused));
+        QVERIFY2(notBumped.refused.contains("Raise \"version\" or \"port-version\""),
+                 qPrintable(notBumped.refused));
         QCOMPARE(git(clone, {"rev-parse", "HEAD"}), first.commit);
         QCOMPARE(read(portfile), changed);
-        QCOMPARE(parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/company-net.json"))).size(), 1);
+        QCOMPARE(parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/company-net.json"))).size(),
+                 1);
 
         // A port-version raised: published as 0.3.0#1, newest first.
         const QString manifest = clone + QStringLiteral("/ports/company-net/vcpkg.json");
-        write(manifest, read(manifest).replace("\"version\": \"0.3.0\",", "\"version\": \"0.3.0\",\n  \"port-version\": 1,"));
+        write(manifest, read(manifest).replace("\"version\": \"0.3.0\",",
+                                               "\"version\": \"0.3.0\",\n  \"port-version\": 1,"));
         const Published bumped = publish(clone, QStringLiteral("company-net"));
         QVERIFY2(bumped.refused.isEmpty(), qPrintable(bumped.refused));
-        const QList<PublishedVersion> both = parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/company-net.json")));
+        const QList<PublishedVersion> both =
+            parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/company-net.json")));
         QCOMPARE(both.size(), 2);
         QCOMPARE(both.first().version.text(), QStringLiteral("0.3.0#1"));
         QCOMPARE(both.first().gitTree, git(clone, {"rev-parse", "HEAD:ports/company-net"}));
@@ -589,17 +680,20 @@ private slots:
         QVERIFY(refused.wait(30000));
         QVERIFY2(refused.first().first().toString().startsWith("Stopped at: Adding version 1.0.1 of corelib"),
                  qPrintable(refused.first().first().toString()));
-        QVERIFY(refused.first().first().toString().endsWith("ports/corelib is committed, versions/ is not: Publish again finishes it."));
+        QVERIFY(refused.first().first().toString().endsWith(
+            "ports/corelib is committed, versions/ is not: Publish again finishes it."));
         QVERIFY(published.isEmpty());
         QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before + 1);
-        QCOMPARE(git(clone, {"status", "--porcelain"}), QStringLiteral("M versions/baseline.json\n M versions/c-/corelib.json"));
+        QCOMPARE(git(clone, {"status", "--porcelain"}),
+                 QStringLiteral("M versions/baseline.json\n M versions/c-/corelib.json"));
 
         tool.waitUntilQuiet();
         tool.reset();
         const Published again = publish(clone, QStringLiteral("corelib"));
         QVERIFY2(again.refused.isEmpty(), qPrintable(again.refused));
         QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before + 2);
-        const QList<PublishedVersion> versions = parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/corelib.json")));
+        const QList<PublishedVersion> versions =
+            parsePublishedVersions(read(clone + QStringLiteral("/versions/c-/corelib.json")));
         QCOMPARE(versions.size(), 2);
         QCOMPARE(versions.first().version.text(), QStringLiteral("1.0.1"));
         QCOMPARE(versions.first().gitTree, git(clone, {"rev-parse", "HEAD:ports/corelib"}));
@@ -610,10 +704,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("said");
-        QTest::newRow("changes outside the port") << "outside" << "changes outside ports/corelib/";
-        QTest::newRow("detached") << "detached" << "not on a branch";
-        QTest::newRow("committed change, not bumped") << "committed" << "Raise \"version\"";
-        QTest::newRow("the tool's own refusal explained") << "tool" << "vcpkg refused";
+        QTest::newRow("changes outside the port") << "outside"
+                                                  << "changes outside ports/corelib/";
+        QTest::newRow("detached") << "detached"
+                                  << "not on a branch";
+        QTest::newRow("committed change, not bumped") << "committed"
+                                                      << "Raise \"version\"";
+        QTest::newRow("the tool's own refusal explained") << "tool"
+                                                          << "vcpkg refused";
     }
     void publishRefusals()
     {
@@ -631,7 +729,8 @@ private slots:
             git(clone, {"commit", "-q", "-am", "fix"});
         }
         if (kind == "tool") // the check passes (no versions file to compare), the tool still refuses
-            tool.setControl(QStringLiteral("x-add-version.file=x-add-version-not-bumped.txt\nx-add-version.exit=1\n"));
+            tool.setControl(
+                QStringLiteral("x-add-version.file=x-add-version-not-bumped.txt\nx-add-version.exit=1\n"));
         if (kind == "tool") {
             git(clone, {"rm", "-q", "versions/c-/corelib.json"});
             git(clone, {"commit", "-q", "-m", "versions gone"});
@@ -676,7 +775,9 @@ private slots:
     void addGitRegistry()
     {
         const QString clone = makeRegistry();
-        const QByteArray configuration = "{\n  \"default-registry\": {\n    \"kind\": \"builtin\",\n    \"baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\"\n  }\n}\n";
+        const QByteArray configuration =
+            "{\n  \"default-registry\": {\n    \"kind\": \"builtin\",\n    \"baseline\": "
+            "\"127402f1c75bb3d5ff6bce04b285faa4930a5aca\"\n  }\n}\n";
         const QString project = makeProject(configuration);
         RegistryDraft draft;
         draft.location = clone;
@@ -687,21 +788,26 @@ private slots:
         QCOMPARE(added.written, project + QStringLiteral("/vcpkg-configuration.json"));
         const QString head = git(clone, {"rev-parse", "HEAD"});
         const int close = configuration.lastIndexOf("\n}");
-        QCOMPARE(read(added.written), configuration.left(close) + ",\n  \"registries\": [ { \"kind\": \"git\", \"repository\": \""
-                                          + clone.toUtf8() + "\", \"reference\": \"main\", \"baseline\": \"" + head.toLatin1()
-                                          + "\", \"packages\": [ \"corelib\", \"company-*\" ] } ]" + configuration.mid(close));
+        QCOMPARE(read(added.written),
+                 configuration.left(close) +
+                     ",\n  \"registries\": [ { \"kind\": \"git\", \"repository\": \"" + clone.toUtf8() +
+                     "\", \"reference\": \"main\", \"baseline\": \"" + head.toLatin1() +
+                     "\", \"packages\": [ \"corelib\", \"company-*\" ] } ]" + configuration.mid(close));
         QVERIFY2(added.failure.isEmpty(), qPrintable(added.failure));
         QCOMPARE(added.plan.build.first().source.section('@', 0, 0), "git+" + clone);
         const RegistryConfiguration after = readRegistryConfiguration(project);
-        QCOMPARE(planSource(after, added.plan.build.first().source, project), servingRegistry(after, {}, QStringLiteral("corelib")));
+        QCOMPARE(planSource(after, added.plan.build.first().source, project),
+                 servingRegistry(after, {}, QStringLiteral("corelib")));
     }
 
-    // A folder registry: its path and baseline name ("default" unless given), checked in its versions/baseline.json.
+    // A folder registry: its path and baseline name ("default" unless given), checked in its
+    // versions/baseline.json.
     void addFilesystemRegistry()
     {
         const QString share = path(QStringLiteral("share/registry"));
         write(share + QStringLiteral("/versions/baseline.json"),
-              "{\n  \"default\": { \"corelib\": { \"baseline\": \"1.0.0\", \"port-version\": 0 } },\n  \"2026-q4\": {}\n}\n");
+              "{\n  \"default\": { \"corelib\": { \"baseline\": \"1.0.0\", \"port-version\": 0 } },\n  "
+              "\"2026-q4\": {}\n}\n");
         const QString project = makeProject(QByteArray());
         RegistryDraft draft;
         draft.kind = RegistryDeclaration::Kind::Filesystem;
@@ -714,7 +820,9 @@ private slots:
         QCOMPARE(written.registries.first().kind, RegistryDeclaration::Kind::Filesystem);
         QCOMPARE(written.registries.first().location, share);
         QCOMPARE(written.registries.first().baseline, QStringLiteral("default"));
-        QVERIFY(read(added.written).contains("{ \"kind\": \"filesystem\", \"path\": \"" + share.toUtf8() + "\", \"baseline\": \"default\", \"packages\": [ \"corelib\" ] }"));
+        QVERIFY(read(added.written)
+                    .contains("{ \"kind\": \"filesystem\", \"path\": \"" + share.toUtf8() +
+                              "\", \"baseline\": \"default\", \"packages\": [ \"corelib\" ] }"));
 
         draft.baseline = QStringLiteral("2027-q1");
         draft.packages = QStringList{"company-*"};
@@ -736,22 +844,31 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("said");
-        QTest::newRow("not a repository") << "folder" << "does not answer as a git repository";
-        QTest::newRow("no such reference") << "reference" << "has no reference \"release\"";
-        QTest::newRow("baseline not a commit of it") << "baseline" << "is not a commit of";
-        QTest::newRow("no versions/baseline.json there") << "noversions" << "has no versions/baseline.json";
-        QTest::newRow("pattern **") << "pattern" << "\"**\"";
-        QTest::newRow("claimed by the same rule") << "claimed" << "already served by";
-        QTest::newRow("filesystem path not a registry") << "filesystem" << "is not a registry";
-        QTest::newRow("option-like location") << "option" << "cannot begin with \"-\"";
+        QTest::newRow("not a repository") << "folder"
+                                          << "does not answer as a git repository";
+        QTest::newRow("no such reference") << "reference"
+                                           << "has no reference \"release\"";
+        QTest::newRow("baseline not a commit of it") << "baseline"
+                                                     << "is not a commit of";
+        QTest::newRow("no versions/baseline.json there") << "noversions"
+                                                         << "has no versions/baseline.json";
+        QTest::newRow("pattern **") << "pattern"
+                                    << "\"**\"";
+        QTest::newRow("claimed by the same rule") << "claimed"
+                                                  << "already served by";
+        QTest::newRow("filesystem path not a registry") << "filesystem"
+                                                        << "is not a registry";
+        QTest::newRow("option-like location") << "option"
+                                              << "cannot begin with \"-\"";
     }
     void addRegistryRefusals()
     {
         QFETCH(QString, kind);
         QFETCH(QString, said);
         const QString clone = makeRegistry();
-        const QByteArray configuration = "{\n  \"registries\": [ { \"kind\": \"git\", \"repository\": \"/srv/other\", "
-                                         "\"baseline\": \"\", \"packages\": [ \"company-*\" ] } ]\n}\n";
+        const QByteArray configuration =
+            "{\n  \"registries\": [ { \"kind\": \"git\", \"repository\": \"/srv/other\", "
+            "\"baseline\": \"\", \"packages\": [ \"company-*\" ] } ]\n}\n";
         const QString project = makeProject(configuration);
         RegistryDraft draft;
         draft.location = clone;
@@ -789,9 +906,10 @@ private slots:
     {
         const QString clone = makeRegistry();
         const QString old = git(clone, {"rev-parse", "HEAD"});
-        const QByteArray configuration = "{\n  \"registries\": [\n    {\n      \"kind\": \"git\",\n      \"repository\": \""
-                                         + clone.toUtf8() + "\",\n      \"baseline\": \"" + old.toLatin1()
-                                         + "\",\n      \"packages\": [ \"corelib\" ]\n    }\n  ]\n}\n";
+        const QByteArray configuration =
+            "{\n  \"registries\": [\n    {\n      \"kind\": \"git\",\n      \"repository\": \"" +
+            clone.toUtf8() + "\",\n      \"baseline\": \"" + old.toLatin1() +
+            "\",\n      \"packages\": [ \"corelib\" ]\n    }\n  ]\n}\n";
         const QString project = makeProject(configuration);
         const QString manifest = clone + QStringLiteral("/ports/corelib/vcpkg.json");
         write(manifest, read(manifest).replace("\"1.0.0\"", "\"1.1.0\""));
@@ -811,12 +929,14 @@ private slots:
         QCOMPARE(preview.changes.first().port, QStringLiteral("corelib"));
         QCOMPARE(preview.changes.first().before, QStringLiteral("1.0.0"));
         QCOMPARE(preview.changes.first().after, QStringLiteral("1.1.0"));
-        QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")), configuration); // nothing before the yes
+        QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")),
+                 configuration); // nothing before the yes
 
         QSignalSpy checked(&move, &RegistryBaselineMove::planChecked);
         move.apply();
         QVERIFY(checked.wait(30000));
-        QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")), QByteArray(configuration).replace(old.toLatin1(), newest.toLatin1()));
+        QCOMPARE(read(project + QStringLiteral("/vcpkg-configuration.json")),
+                 QByteArray(configuration).replace(old.toLatin1(), newest.toLatin1()));
 
         // The tool's own registry moves with x-update-baseline, not here.
         refused.clear();

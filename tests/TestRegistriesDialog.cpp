@@ -30,28 +30,27 @@ namespace {
 // was started in, then loops until the go file exists.
 QByteArray waitingScript(const QString &folder)
 {
-    return "#!/bin/sh\npwd > '" + folder.toUtf8() + "/started'\nwhile [ ! -e '" + folder.toUtf8()
-           + "/go' ]; do sleep 0.05; done\n";
+    return "#!/bin/sh\npwd > '" + folder.toUtf8() + "/started'\nwhile [ ! -e '" + folder.toUtf8() +
+           "/go' ]; do sleep 0.05; done\n";
 }
 
 bool makeExecutable(const QString &path, const QByteArray &text)
 {
-    return LocalRegistry::write(path, text)
-        && QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    return LocalRegistry::write(path, text) &&
+           QFile::setPermissions(path,
+                                 QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
 // git, first on PATH, that waits in every `git fetch` until released.
 class SlowFetch
 {
 public:
-    explicit SlowFetch(const QString &folder)
-        : folder(folder)
-        , path(qgetenv("PATH"))
+    explicit SlowFetch(const QString &folder) : folder(folder), path(qgetenv("PATH"))
     {
         const QByteArray realGit = QStandardPaths::findExecutable(QStringLiteral("git")).toUtf8();
         makeExecutable(folder + "/wait", waitingScript(folder));
-        made = makeExecutable(folder + "/git", "#!/bin/sh\nif [ \"$1\" = fetch ]; then '" + folder.toUtf8()
-                                                   + "/wait'; fi\nexec '" + realGit + "' \"$@\"\n");
+        made = makeExecutable(folder + "/git", "#!/bin/sh\nif [ \"$1\" = fetch ]; then '" + folder.toUtf8() +
+                                                   "/wait'; fi\nexec '" + realGit + "' \"$@\"\n");
         qputenv("PATH", folder.toUtf8() + ':' + path);
     }
     ~SlowFetch()
@@ -95,21 +94,22 @@ class TestRegistriesDialog : public QObject, protected WindowFixture
             rows << tree->topLevelItem(i)->text(0);
         return rows;
     }
-    template<typename Dialog>
-    Dialog *trigger(const char *action) const
+    template <typename Dialog> Dialog *trigger(const char *action) const
     {
         QAction *chosen = projectPage()->findChild<QAction *>(action);
         if (!chosen || !chosen->isEnabled())
             return nullptr;
         chosen->trigger();
         Dialog *dialog = nullptr;
-        (void)QTest::qWaitFor([&] { return (dialog = window->findChild<Dialog *>()) && dialog->isVisible(); }, 5000);
+        (void)QTest::qWaitFor([&] { return (dialog = window->findChild<Dialog *>()) && dialog->isVisible(); },
+                              5000);
         return dialog;
     }
     void openProject(const QByteArray &configuration)
     {
-        QVERIFY(LocalRegistry::write(project() + "/vcpkg.json",
-                                     "{\n  \"name\": \"app\",\n  \"dependencies\": [ \"corelib\", \"company-net\", \"zlib\" ]\n}\n"));
+        QVERIFY(LocalRegistry::write(
+            project() + "/vcpkg.json",
+            "{\n  \"name\": \"app\",\n  \"dependencies\": [ \"corelib\", \"company-net\", \"zlib\" ]\n}\n"));
         QVERIFY(LocalRegistry::write(project() + "/vcpkg-configuration.json", configuration));
         startWindow();
         window->openProject(project());
@@ -133,17 +133,23 @@ private slots:
     {
         const QString clone = LocalRegistry::make(temp->path());
         QVERIFY(!clone.isEmpty());
-        const QByteArray configuration = "{\n  \"$schema\": \"https://raw.githubusercontent.com/microsoft/vcpkg-tool/main/docs/vcpkg-configuration.schema.json\",\n"
-                                         "  \"default-registry\": {\"kind\": \"builtin\",   \"baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\"},\n"
+        const QByteArray configuration = "{\n  \"$schema\": "
+                                         "\"https://raw.githubusercontent.com/microsoft/vcpkg-tool/main/docs/"
+                                         "vcpkg-configuration.schema.json\",\n"
+                                         "  \"default-registry\": {\"kind\": \"builtin\",   \"baseline\": "
+                                         "\"127402f1c75bb3d5ff6bce04b285faa4930a5aca\"},\n"
                                          "  \"overlay-ports\": [ \"./ports\" ]\n}\n";
         openProject(configuration);
         QCOMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
         QCOMPARE(dependencyRow("corelib")->text(5), QStringLiteral("default: the tool's own registry"));
         // Replaced by an editor or git meanwhile: shown as it is now.
-        QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json", "{\n  \"overlay-triplets\": [ \"./triplets\" ]\n}\n"));
-        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay triplets ./triplets"}));
+        QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json",
+                                    "{\n  \"overlay-triplets\": [ \"./triplets\" ]\n}\n"));
+        QTRY_COMPARE(registryRows(),
+                     (QStringList{"default: the tool's own registry", "overlay triplets ./triplets"}));
         QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json", configuration));
-        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
+        QTRY_COMPARE(registryRows(),
+                     (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
 
         auto *dialog = trigger<UIAddRegistryDialog>("action_addRegistry");
         QVERIFY(dialog);
@@ -179,7 +185,8 @@ private slots:
         }
 
         // Changed on disk while the dialog was open: refused, and the next Add goes by the file as it is now.
-        const QByteArray edited = QByteArray(configuration).replace("\"./ports\"", "\"./ports\", \"./more-ports\"");
+        const QByteArray edited =
+            QByteArray(configuration).replace("\"./ports\"", "\"./ports\", \"./more-ports\"");
         QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json", edited));
         location->setText(clone);
         packages->setText("corelib");
@@ -188,7 +195,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(problem->text().contains("changed on disk"), 30000);
         QCOMPARE(read(project() + "/vcpkg-configuration.json"), edited);
         QVERIFY(writeFileAtomically(project() + "/vcpkg-configuration.json", configuration));
-        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
+        QTRY_COMPARE(registryRows(),
+                     (QStringList{"default: the tool's own registry", "overlay ports ./ports"}));
         problem->clear();
         add->click(); // the user saw it back as it was; this Add is refused once more, then goes by it
         QTRY_VERIFY_WITH_TIMEOUT(problem->text().contains("changed on disk"), 30000);
@@ -204,13 +212,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!plan->toPlainText().isEmpty(), 30000);
         const int close = configuration.lastIndexOf("\n}");
         QCOMPARE(read(project() + "/vcpkg-configuration.json"),
-                 configuration.left(close) + ",\n  \"registries\": [ { \"kind\": \"git\", \"repository\": \"" + clone.toUtf8()
-                     + "\", \"reference\": \"main\", \"baseline\": \"" + head.toLatin1()
-                     + "\", \"packages\": [ \"corelib\", \"company-*\" ] } ]" + configuration.mid(close));
-        QVERIFY2(plan->toPlainText().contains("corelib:x64-linux@1.0.0  \u2190  git " + clone + " (main)"), qPrintable(plan->toPlainText()));
+                 configuration.left(close) +
+                     ",\n  \"registries\": [ { \"kind\": \"git\", \"repository\": \"" + clone.toUtf8() +
+                     "\", \"reference\": \"main\", \"baseline\": \"" + head.toLatin1() +
+                     "\", \"packages\": [ \"corelib\", \"company-*\" ] } ]" + configuration.mid(close));
+        QVERIFY2(plan->toPlainText().contains("corelib:x64-linux@1.0.0  \u2190  git " + clone + " (main)"),
+                 qPrintable(plan->toPlainText()));
         QVERIFY(tool.callsIn(project()).contains(QStringLiteral("install --dry-run")));
         // The project shows the registry and which dependencies it serves.
-        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry", "git " + clone + " (main)", "overlay ports ./ports"}));
+        QTRY_COMPARE(registryRows(), (QStringList{"default: the tool's own registry",
+                                                  "git " + clone + " (main)", "overlay ports ./ports"}));
         QTRY_COMPARE(dependencyRow("corelib")->text(5), "git " + clone + " (main), by \"corelib\"");
         QCOMPARE(dependencyRow("company-net")->text(5), "git " + clone + " (main), by \"company-*\"");
         QCOMPARE(dependencyRow("zlib")->text(5), QStringLiteral("default: the tool's own registry"));
@@ -231,7 +242,8 @@ private slots:
         UIPlanDialog *planDialog = nullptr;
         QTRY_VERIFY((planDialog = projectPage()->findChild<UIPlanDialog *>()) && planDialog->isVisible());
         planDialog->reject();
-        QTRY_COMPARE(dependencyRow("corelib")->toolTip(5), QStringLiteral("The configuration's rules and vcpkg's plan agree."));
+        QTRY_COMPARE(dependencyRow("corelib")->toolTip(5),
+                     QStringLiteral("The configuration's rules and vcpkg's plan agree."));
     }
 
     // Closed while git fetches the registry into a scratch repository: nothing is written, and the
@@ -251,10 +263,12 @@ private slots:
         QVERIFY(LocalRegistry::write(clone + "/README.md", "notes\n"));
         git(clone, {"add", "README.md"});
         git(clone, {"commit", "-q", "-m", "notes"});
-        const QByteArray configuration = action == "action_addRegistry"
-            ? QByteArray("{\n  \"overlay-ports\": [ \"./ports\" ]\n}\n")
-            : "{\n  \"registries\": [\n    {\n      \"kind\": \"git\",\n      \"repository\": \"" + clone.toUtf8()
-                  + "\",\n      \"baseline\": \"" + old.toLatin1() + "\",\n      \"packages\": [ \"corelib\" ]\n    }\n  ]\n}\n";
+        const QByteArray configuration =
+            action == "action_addRegistry"
+                ? QByteArray("{\n  \"overlay-ports\": [ \"./ports\" ]\n}\n")
+                : "{\n  \"registries\": [\n    {\n      \"kind\": \"git\",\n      \"repository\": \"" +
+                      clone.toUtf8() + "\",\n      \"baseline\": \"" + old.toLatin1() +
+                      "\",\n      \"packages\": [ \"corelib\" ]\n    }\n  ]\n}\n";
         openProject(configuration);
         QDir().mkpath(temp->filePath("gate"));
         SlowFetch fetch(temp->filePath("gate"));
@@ -304,7 +318,8 @@ private slots:
         QDir().mkpath(temp->filePath("gate"));
         QVERIFY(makeExecutable(clone + "/.git/hooks/pre-commit", waitingScript(temp->filePath("gate"))));
         startWindow();
-        auto *dialog = new UIPublishPortDialog(clone, QStringLiteral("corelib"), QString(), QStringList(), window.data());
+        auto *dialog = new UIPublishPortDialog(clone, QStringLiteral("corelib"), QString(), QStringList(),
+                                               window.data());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         auto *result = dialog->findChild<QLabel *>("label_result");
@@ -322,7 +337,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(publisher.isNull(), 30000);
             QCOMPARE(git(clone, {"rev-list", "--count", "HEAD"}).toInt(), before + 2);
             QCOMPARE(git(clone, {"status", "--porcelain"}), QString());
-            QVERIFY(read(clone + "/versions/c-/corelib.json").contains(git(clone, {"rev-parse", "HEAD:ports/corelib"}).toLatin1()));
+            QVERIFY(read(clone + "/versions/c-/corelib.json")
+                        .contains(git(clone, {"rev-parse", "HEAD:ports/corelib"}).toLatin1()));
             return;
         }
         VCPKGProcess::instance()->stop();
@@ -338,7 +354,8 @@ private slots:
         QCOMPARE(git(clone, {"status", "--porcelain"}), QString());
     }
 
-    // A configuration this program cannot write without losing something: named, and nothing offered that writes.
+    // A configuration this program cannot write without losing something: named, and nothing offered that
+    // writes.
     void configurationWithComments()
     {
         openProject("{\n  // the team's mirror\n  \"overlay-ports\": [ \"./ports\" ]\n}\n");
@@ -354,7 +371,8 @@ private slots:
     // every other byte kept, and the port then served from there.
     void newPortIntoTheProjectsOverlay()
     {
-        const QByteArray configuration = "{\n  \"default-registry\": { \"kind\": \"builtin\", \"baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\" }\n}\n";
+        const QByteArray configuration = "{\n  \"default-registry\": { \"kind\": \"builtin\", \"baseline\": "
+                                         "\"127402f1c75bb3d5ff6bce04b285faa4930a5aca\" }\n}\n";
         openProject(configuration);
         auto *newPort = trigger<UINewPortDialog>("action_newPort");
         QVERIFY(newPort);
@@ -365,9 +383,11 @@ private slots:
         newPort->findChild<QLineEdit *>("lineEdit_source")->setText(temp->filePath("net-sources"));
         newPort->findChild<QPushButton *>("button_create")->click();
         QCOMPARE(read(project() + "/vcpkg-configuration.json"),
-                 "{\n  \"default-registry\": { \"kind\": \"builtin\", \"baseline\": \"127402f1c75bb3d5ff6bce04b285faa4930a5aca\" },\n"
+                 "{\n  \"default-registry\": { \"kind\": \"builtin\", \"baseline\": "
+                 "\"127402f1c75bb3d5ff6bce04b285faa4930a5aca\" },\n"
                  "  \"overlay-ports\": [ \"./ports\" ]\n}\n");
-        QVERIFY(read(project() + "/ports/company-net/portfile.cmake").contains("set(SOURCE_PATH \"" + temp->filePath("net-sources").toUtf8() + "\")"));
+        QVERIFY(read(project() + "/ports/company-net/portfile.cmake")
+                    .contains("set(SOURCE_PATH \"" + temp->filePath("net-sources").toUtf8() + "\")"));
         QTRY_COMPARE(dependencyRow("company-net")->text(5), "overlay " + project() + "/ports/company-net");
         QCOMPARE(dependencyRow("corelib")->text(5), QStringLiteral("default: the tool's own registry"));
         // Twice: never over the port written.
@@ -382,9 +402,10 @@ private slots:
         const QString clone = LocalRegistry::make(temp->path());
         QVERIFY(!clone.isEmpty());
         const QString old = git(clone, {"rev-parse", "HEAD"});
-        const QByteArray configuration = "{\n  \"registries\": [\n    {\n      \"kind\": \"git\",\n      \"repository\": \"" + clone.toUtf8()
-                                         + "\",\n      \"baseline\": \"" + old.toLatin1()
-                                         + "\",\n      \"packages\": [ \"corelib\", \"company-*\" ]\n    }\n  ]\n}\n";
+        const QByteArray configuration =
+            "{\n  \"registries\": [\n    {\n      \"kind\": \"git\",\n      \"repository\": \"" +
+            clone.toUtf8() + "\",\n      \"baseline\": \"" + old.toLatin1() +
+            "\",\n      \"packages\": [ \"corelib\", \"company-*\" ]\n    }\n  ]\n}\n";
         openProject(configuration);
         // Update baseline… is for the chosen git registry; this one is at its newest commit already.
         auto *registries = projectPage()->findChild<QTreeWidget *>("treeWidget_registries");
@@ -395,7 +416,8 @@ private slots:
         QVERIFY(moveAction->isEnabled());
         auto *current = trigger<UIRegistryBaselineDialog>("action_moveBaseline");
         QVERIFY(current);
-        QTRY_VERIFY_WITH_TIMEOUT(current->findChild<QLabel *>("label_summary")->text().contains("newest commit already"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            current->findChild<QLabel *>("label_summary")->text().contains("newest commit already"), 30000);
         QVERIFY(!current->findChild<QPushButton *>("button_apply")->isEnabled());
         current->close();
 
@@ -415,13 +437,16 @@ private slots:
             QVERIFY(!newPort->findChild<QLabel *>("label_problem")->text().isEmpty());
         }
         name->setText("company-net");
-        QVERIFY(newPort->findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains("vcpkg_cmake_configure("));
+        QVERIFY(newPort->findChild<QPlainTextEdit *>("plainTextEdit_preview")
+                    ->toPlainText()
+                    .contains("vcpkg_cmake_configure("));
         create->click();
         QVERIFY(QFileInfo::exists(clone + "/ports/company-net/portfile.cmake"));
 
         UIPublishPortDialog *publish = nullptr;
         QTRY_VERIFY((publish = window->findChild<UIPublishPortDialog *>()) && publish->isVisible());
-        QCOMPARE(publish->findChild<QComboBox *>("comboBox_port")->currentText(), QStringLiteral("company-net"));
+        QCOMPARE(publish->findChild<QComboBox *>("comboBox_port")->currentText(),
+                 QStringLiteral("company-net"));
         auto *result = publish->findChild<QLabel *>("label_result");
         publish->findChild<QPushButton *>("button_publish")->click();
         QTRY_VERIFY_WITH_TIMEOUT(result->text().contains("is published"), 30000);
@@ -429,7 +454,8 @@ private slots:
         QVERIFY(result->text().contains(head));
         QCOMPARE(git(clone, {"log", "--format=%s", old + "..HEAD"}),
                  QStringLiteral("[company-net] Update version database for 1.0.0\n[company-net] 1.0.0"));
-        QVERIFY(read(clone + "/versions/c-/company-net.json").contains(git(clone, {"rev-parse", "HEAD:ports/company-net"}).toLatin1()));
+        QVERIFY(read(clone + "/versions/c-/company-net.json")
+                    .contains(git(clone, {"rev-parse", "HEAD:ports/company-net"}).toLatin1()));
         auto *steps = publish->findChild<QTreeWidget *>("treeWidget_steps");
         QStringList shown;
         for (int i = 0; i < steps->topLevelItemCount(); ++i) {
@@ -441,7 +467,8 @@ private slots:
         QVERIFY(shown.contains("Committing versions…"));
         // x-add-version's own words are under its step.
         const int added = int(shown.indexOf("Adding version 1.0.0 of company-net…"));
-        QVERIFY(steps->topLevelItem(added)->child(0)->text(0).startsWith("added version 1.0.0 to " + clone + "/versions/c-/company-net.json"));
+        QVERIFY(steps->topLevelItem(added)->child(0)->text(0).startsWith("added version 1.0.0 to " + clone +
+                                                                         "/versions/c-/company-net.json"));
 
         if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT_DIR"))
             publish->grab().save(qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR") + "/publish-port.png");
@@ -459,7 +486,8 @@ private slots:
         QCOMPARE(changes->topLevelItem(0)->text(2), QStringLiteral("1.0.0"));
         QCOMPARE(read(project() + "/vcpkg-configuration.json"), configuration);
         move->findChild<QPushButton *>("button_apply")->click();
-        QTRY_COMPARE(read(project() + "/vcpkg-configuration.json"), QByteArray(configuration).replace(old.toLatin1(), head.toLatin1()));
+        QTRY_COMPARE(read(project() + "/vcpkg-configuration.json"),
+                     QByteArray(configuration).replace(old.toLatin1(), head.toLatin1()));
         move->close();
 
         // Changed, not bumped: refused with the reason, nothing committed.
@@ -469,7 +497,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(result->text().contains("Raise \"version\" or \"port-version\""), 30000);
         QCOMPARE(git(clone, {"rev-parse", "HEAD"}), head);
 
-        // Committed by hand anyway: Verify versions names the versions file, and its row opens it at the old tree's line.
+        // Committed by hand anyway: Verify versions names the versions file, and its row opens it at the old
+        // tree's line.
         git(clone, {"commit", "-q", "-am", "fix"});
         publish->findChild<QPushButton *>("button_verify")->click();
         auto *problems = publish->findChild<QTreeWidget *>("treeWidget_problems");
@@ -482,7 +511,8 @@ private slots:
         QTRY_VERIFY((viewer = publish->findChild<UILogViewer *>()) && viewer->isVisible());
         QCOMPARE(viewer->path(), clone + "/versions/c-/company-net.json");
         const QStringList lines = QString::fromUtf8(read(viewer->path())).split('\n');
-        const int selected = viewer->findChild<QPlainTextEdit *>("plainTextEdit_log")->textCursor().blockNumber();
+        const int selected =
+            viewer->findChild<QPlainTextEdit *>("plainTextEdit_log")->textCursor().blockNumber();
         QVERIFY(lines.value(selected).contains(git(clone, {"rev-parse", "HEAD~1:ports/company-net"})));
     }
 };

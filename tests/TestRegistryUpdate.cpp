@@ -21,7 +21,10 @@ class TestRegistryUpdate : public QObject
     QScopedPointer<QTemporaryDir> repos;
     QStringList gitSeen; // the git commands the runner started
 
-    static QString git(const QString &dir, const QStringList &args, bool *ok = nullptr) { return LocalRegistry::git(dir, args, ok); }
+    static QString git(const QString &dir, const QStringList &args, bool *ok = nullptr)
+    {
+        return LocalRegistry::git(dir, args, ok);
+    }
     static void write(const QString &path, const QByteArray &bytes)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -34,21 +37,25 @@ class TestRegistryUpdate : public QObject
     {
         QByteArray json = "{\n  \"default\": {\n";
         for (int i = 0; i < ports.size(); ++i)
-            json += QByteArray("    \"") + ports[i].first + "\": {\n      \"baseline\": \"" + ports[i].second.first
-                  + "\",\n      \"port-version\": " + QByteArray::number(ports[i].second.second) + "\n    }"
-                  + (i + 1 < ports.size() ? ",\n" : "\n");
+            json += QByteArray("    \"") + ports[i].first + "\": {\n      \"baseline\": \"" +
+                    ports[i].second.first +
+                    "\",\n      \"port-version\": " + QByteArray::number(ports[i].second.second) + "\n    }" +
+                    (i + 1 < ports.size() ? ",\n" : "\n");
         return json + "  }\n}\n";
     }
     QString root() const { return tool.folder(); }
     // A program's whole path: the tool's environment, the double's, has no PATH of the user's.
-    static QByteArray programPath(const char *name) { return QFile::encodeName(QStandardPaths::findExecutable(QLatin1String(name))); }
+    static QByteArray programPath(const char *name)
+    {
+        return QFile::encodeName(QStandardPaths::findExecutable(QLatin1String(name)));
+    }
     // A git that does what onSubcommand says for one subcommand and is the real git for the others
     // (there, $git). Its path.
     QString wrappedGit(const char *name, const char *subcommand, const QByteArray &onSubcommand) const
     {
         const QString path = repos->filePath(QLatin1String(name));
-        write(path, "#!/bin/sh\ngit=" + programPath("git") + "\nif [ \"$1\" = " + subcommand + " ]; then " + onSubcommand
-                        + "; fi\nexec $git \"$@\"\n");
+        write(path, "#!/bin/sh\ngit=" + programPath("git") + "\nif [ \"$1\" = " + subcommand + " ]; then " +
+                        onSubcommand + "; fi\nexec $git \"$@\"\n");
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return path;
     }
@@ -70,7 +77,8 @@ class TestRegistryUpdate : public QObject
         QSignalSpy previewed(&update, &RegistryUpdate::previewReady);
         QSignalSpy upToDate(&update, &RegistryUpdate::upToDate);
         update.start(installed);
-        (void)QTest::qWaitFor([&] { return !refused.isEmpty() || !previewed.isEmpty() || !upToDate.isEmpty(); }, 30000);
+        (void)QTest::qWaitFor(
+            [&] { return !refused.isEmpty() || !previewed.isEmpty() || !upToDate.isEmpty(); }, 30000);
         run.refused = refused.isEmpty() ? QString() : refused.first().first().toString();
         run.previewed = !previewed.isEmpty();
         if (run.previewed)
@@ -82,8 +90,8 @@ class TestRegistryUpdate : public QObject
     {
         QStringList rows;
         for (const PortChange &c : changes)
-            rows << (c.installed ? QStringLiteral("*") : QString()) + c.port + QLatin1Char(' ') + c.before
-                        + QStringLiteral(" -> ") + c.after;
+            rows << (c.installed ? QStringLiteral("*") : QString()) + c.port + QLatin1Char(' ') + c.before +
+                        QStringLiteral(" -> ") + c.after;
         return rows;
     }
 
@@ -119,10 +127,13 @@ private slots:
         QVERIFY(ok);
         write(seed() + QStringLiteral("/versions/baseline.json"),
               baseline({{"fmt", {"10.0.0", 0}}, {"tinyport", {"1.0.0", 0}}, {"zlib", {"1.3.1", 0}}}));
-        write(seed() + QStringLiteral("/ports/zlib/vcpkg.json"), "{ \"name\": \"zlib\", \"version\": \"1.3.1\" }\n");
-        write(seed() + QStringLiteral("/scripts/vcpkg-tool-metadata.txt"), "VCPKG_TOOL_RELEASE_TAG=2026-07-27\n");
+        write(seed() + QStringLiteral("/ports/zlib/vcpkg.json"),
+              "{ \"name\": \"zlib\", \"version\": \"1.3.1\" }\n");
+        write(seed() + QStringLiteral("/scripts/vcpkg-tool-metadata.txt"),
+              "VCPKG_TOOL_RELEASE_TAG=2026-07-27\n");
         for (int i = 0; i < 30; ++i)
-            write(seed() + QStringLiteral("/ports/p%1/portfile.cmake").arg(i, 2, 10, QLatin1Char('0')), "# p\n");
+            write(seed() + QStringLiteral("/ports/p%1/portfile.cmake").arg(i, 2, 10, QLatin1Char('0')),
+                  "# p\n");
         git(seed(), {"add", "-A"});
         git(seed(), {"commit", "-q", "-m", "first"}, &ok);
         QVERIFY(ok);
@@ -136,10 +147,14 @@ private slots:
         git(root(), {"checkout", "-q", "-b", "master", "--track", "origin/master"}, &ok);
         QVERIFY(ok);
 
-        write(seed() + QStringLiteral("/versions/baseline.json"),
-              baseline({{"fmt", {"10.0.0", 0}}, {"newport", {"0.1.0", 0}}, {"tinyport", {"1.0.0", 1}}, {"zlib", {"1.3.2", 0}}}));
-        write(seed() + QStringLiteral("/ports/newport/vcpkg.json"), "{ \"name\": \"newport\", \"version\": \"0.1.0\" }\n");
-        write(seed() + QStringLiteral("/scripts/vcpkg-tool-metadata.txt"), "VCPKG_TOOL_RELEASE_TAG=2026-09-01\n");
+        write(seed() + QStringLiteral("/versions/baseline.json"), baseline({{"fmt", {"10.0.0", 0}},
+                                                                            {"newport", {"0.1.0", 0}},
+                                                                            {"tinyport", {"1.0.0", 1}},
+                                                                            {"zlib", {"1.3.2", 0}}}));
+        write(seed() + QStringLiteral("/ports/newport/vcpkg.json"),
+              "{ \"name\": \"newport\", \"version\": \"0.1.0\" }\n");
+        write(seed() + QStringLiteral("/scripts/vcpkg-tool-metadata.txt"),
+              "VCPKG_TOOL_RELEASE_TAG=2026-09-01\n");
         git(seed(), {"add", "-A"});
         git(seed(), {"commit", "-q", "-m", "second"}, &ok);
         git(seed(), {"push", "-q", "origin", "HEAD:master"}, &ok);
@@ -160,7 +175,8 @@ private slots:
         QVERIFY2(run.previewed, qPrintable(run.refused));
         QCOMPARE(run.preview.commits, 1);
         QCOMPARE(shown(run.preview.added), QStringList{"newport  -> 0.1.0"});
-        QCOMPARE(shown(run.preview.changed), (QStringList{"*zlib 1.3.1 -> 1.3.2", "tinyport 1.0.0 -> 1.0.0#1"}));
+        QCOMPARE(shown(run.preview.changed),
+                 (QStringList{"*zlib 1.3.1 -> 1.3.2", "tinyport 1.0.0 -> 1.0.0#1"}));
         QCOMPARE(known.size(), 1);
         QCOMPARE(known.first().at(0).toString(), before);
         QCOMPARE(known.first().at(2).toString(), QStringLiteral("master"));
@@ -168,7 +184,8 @@ private slots:
         QCOMPARE(head(), before); // nothing changed before the yes
         QVERIFY(gitSeen.contains(QStringLiteral("fetch -- origin")));
 
-        write(root() + QStringLiteral("/bootstrap-vcpkg.sh"), "echo Downloading vcpkg-glibc...\necho 'error: no network' >&2\nexit 1\n");
+        write(root() + QStringLiteral("/bootstrap-vcpkg.sh"),
+              "echo Downloading vcpkg-glibc...\necho 'error: no network' >&2\nexit 1\n");
         QSignalSpy updated(&update, &RegistryUpdate::updated);
         QSignalSpy outdated(&update, &RegistryUpdate::toolOutdated);
         update.update();
@@ -199,22 +216,28 @@ private slots:
     {
         QStringList echoes;
         QObject listening; // ends the connection with the test, however it ends
-        connect(VCPKGProcess::instance(), &VCPKGProcess::outputRead, &listening, [&echoes](OutputKind kind, const QString &text) {
-            if (kind == OutputKind::Echo)
-                echoes << text;
-        });
+        connect(VCPKGProcess::instance(), &VCPKGProcess::outputRead, &listening,
+                [&echoes](OutputKind kind, const QString &text) {
+                    if (kind == OutputKind::Echo)
+                        echoes << text;
+                });
         // A git whose fetch never ends, as over a dead network.
         const QString slowGit = wrappedGit("slow-git", "fetch", "exec " + programPath("sleep") + " 600");
         const QString before = head();
         RegistryUpdate update(VCPKGProcess::instance(), nullptr);
         QSignalSpy refused(&update, &RegistryUpdate::refused);
         update.start({}, slowGit);
-        QVERIFY(QTest::qWaitFor([&] { return gitSeen.contains(QStringLiteral("fetch -- origin")) || !refused.isEmpty(); }, 30000));
-        QVERIFY2(refused.isEmpty(), qPrintable(refused.isEmpty() ? QString() : refused.first().first().toString()));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return gitSeen.contains(QStringLiteral("fetch -- origin")) || !refused.isEmpty(); },
+            30000));
+        QVERIFY2(refused.isEmpty(),
+                 qPrintable(refused.isEmpty() ? QString() : refused.first().first().toString()));
         VCPKGProcess::instance()->stop();
         QVERIFY(refused.wait(30000));
-        QCOMPARE(refused.first().first().toString(), QStringLiteral("Stopped. Nothing was changed by the update."));
-        QVERIFY2(echoes.contains(QStringLiteral("> slow-git fetch -- origin")), qPrintable(echoes.join(QLatin1Char('|'))));
+        QCOMPARE(refused.first().first().toString(),
+                 QStringLiteral("Stopped. Nothing was changed by the update."));
+        QVERIFY2(echoes.contains(QStringLiteral("> slow-git fetch -- origin")),
+                 qPrintable(echoes.join(QLatin1Char('|'))));
         QCOMPARE(head(), before);
     }
 
@@ -228,7 +251,8 @@ private slots:
         QTest::newRow("files half written, HEAD where it was")
             << QByteArray("echo broken > versions/baseline.json") << "HEAD is still at" << false;
         QTest::newRow("HEAD moved, files half written")
-            << QByteArray("$git pull -q --ff-only && echo broken > versions/baseline.json") << "HEAD moved from" << true;
+            << QByteArray("$git pull -q --ff-only && echo broken > versions/baseline.json")
+            << "HEAD moved from" << true;
         QTest::newRow("HEAD moved, files whole") << QByteArray("$git pull -q --ff-only") << QString() << true;
     }
 
@@ -238,7 +262,8 @@ private slots:
         QFETCH(QString, said);
         QFETCH(bool, moved);
         const QString stoppingGit = wrappedGit("stopping-git", "pull",
-                                               onPull + "; " + programPath("touch") + " pulled; exec " + programPath("sleep") + " 600");
+                                               onPull + "; " + programPath("touch") + " pulled; exec " +
+                                                   programPath("sleep") + " 600");
         QFile::remove(root() + QStringLiteral("/pulled"));
         const QString before = head();
         const QString upstream = git(seed(), {"rev-parse", "HEAD"});
@@ -255,7 +280,8 @@ private slots:
         update.start({}, stoppingGit);
         QVERIFY(previewed.wait(30000));
         update.update();
-        const bool pulled = QTest::qWaitFor([&] { return QFileInfo::exists(root() + QStringLiteral("/pulled")); }, 30000);
+        const bool pulled =
+            QTest::qWaitFor([&] { return QFileInfo::exists(root() + QStringLiteral("/pulled")); }, 30000);
         VCPKGProcess::instance()->stop(); // whatever happened: nothing may stay running for the next test
         QVERIFY2(pulled, qPrintable(gitSeen.join(QLatin1Char('|'))));
         QTRY_VERIFY_WITH_TIMEOUT(!interrupted.isEmpty() || !updated.isEmpty() || !refused.isEmpty(), 30000);
@@ -267,7 +293,8 @@ private slots:
         }
         QVERIFY(updated.isEmpty());
         const QString words = interrupted.first().first().toString();
-        QVERIFY2(words.contains(said) && words.contains(QLatin1String("(versions/baseline.json)")), qPrintable(words));
+        QVERIFY2(words.contains(said) && words.contains(QLatin1String("(versions/baseline.json)")),
+                 qPrintable(words));
         QCOMPARE(head(), moved ? upstream : before);
 
         update.repair();
@@ -277,7 +304,8 @@ private slots:
             QCOMPARE(updated.size(), 1);
             QCOMPARE(head(), upstream);
         } else {
-            QVERIFY2(refused.first().first().toString().startsWith(QLatin1String("Repaired: the clone is as it was")),
+            QVERIFY2(refused.first().first().toString().startsWith(
+                         QLatin1String("Repaired: the clone is as it was")),
                      qPrintable(refused.first().first().toString()));
             QCOMPARE(head(), before);
             QVERIFY(baseline.open(QIODevice::ReadOnly));
@@ -306,14 +334,19 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a local change") << "change" << "local changes to tracked files (1): versions/baseline.json.";
+        QTest::newRow("a local change") << "change"
+                                        << "local changes to tracked files (1): versions/baseline.json.";
         QTest::newRow("thirty local changes")
-            << "changes" << "local changes to tracked files (30): ports/p00/portfile.cmake, ports/p01/portfile.cmake, "
-                            "ports/p02/portfile.cmake, ports/p03/portfile.cmake, ports/p04/portfile.cmake, "
-                            "ports/p05/portfile.cmake, ports/p06/portfile.cmake, ports/p07/portfile.cmake, "
-                            "ports/p08/portfile.cmake, ports/p09/portfile.cmake and 20 more. An update could lose them";
-        QTest::newRow("a diverged branch") << "diverged" << "cannot be fast-forwarded: it has a commit that origin/master does not have";
-        QTest::newRow("no clone") << "plain" << "is not a git clone";
+            << "changes"
+            << "local changes to tracked files (30): ports/p00/portfile.cmake, ports/p01/portfile.cmake, "
+               "ports/p02/portfile.cmake, ports/p03/portfile.cmake, ports/p04/portfile.cmake, "
+               "ports/p05/portfile.cmake, ports/p06/portfile.cmake, ports/p07/portfile.cmake, "
+               "ports/p08/portfile.cmake, ports/p09/portfile.cmake and 20 more. An update could lose them";
+        QTest::newRow("a diverged branch")
+            << "diverged"
+            << "cannot be fast-forwarded: it has a commit that origin/master does not have";
+        QTest::newRow("no clone") << "plain"
+                                  << "is not a git clone";
     }
 
     void refusals()
@@ -326,7 +359,8 @@ private slots:
             write(file, "{ \"default\": {} }\n");
         } else if (kind == QLatin1String("changes")) {
             for (int i = 0; i < 30; ++i)
-                write(root() + QStringLiteral("/ports/p%1/portfile.cmake").arg(i, 2, 10, QLatin1Char('0')), "# changed\n");
+                write(root() + QStringLiteral("/ports/p%1/portfile.cmake").arg(i, 2, 10, QLatin1Char('0')),
+                      "# changed\n");
         } else if (kind == QLatin1String("diverged")) {
             write(root() + QStringLiteral("/ports/mine/vcpkg.json"), "{ \"name\": \"mine\" }\n");
             git(root(), {"add", "-A", "ports"});
@@ -385,7 +419,8 @@ private slots:
         } unset{tool};
         if (foreignGitDir) {
             git(other.path(), {"init", "-q", "-b", "elsewhere"}, &ok);
-            write(other.filePath(QStringLiteral("versions/baseline.json")), baseline({{"other", {"9.9", 0}}}));
+            write(other.filePath(QStringLiteral("versions/baseline.json")),
+                  baseline({{"other", {"9.9", 0}}}));
             git(other.path(), {"add", "-A"});
             git(other.path(), {"commit", "-q", "-m", "other"}, &ok);
             QVERIFY(ok);
@@ -400,7 +435,8 @@ private slots:
         QCOMPARE(known.first().at(0).toString(), before);
         QCOMPARE(known.first().at(3).toString(), remote + QStringLiteral("/master"));
         QCOMPARE(run.preview.commits, 1);
-        QVERIFY2(gitSeen.contains(QStringLiteral("fetch -- ") + remote), qPrintable(gitSeen.join(QLatin1Char('|'))));
+        QVERIFY2(gitSeen.contains(QStringLiteral("fetch -- ") + remote),
+                 qPrintable(gitSeen.join(QLatin1Char('|'))));
         QSignalSpy updated(&update, &RegistryUpdate::updated);
         update.update();
         QVERIFY(updated.wait(30000));

@@ -22,11 +22,12 @@ public:
     {
         QVERIFY(reply);
         QVERIFY(!reply->isFinished()); // never before the call that asked has returned
-        connect(reply, &CommandReply::finished, this, [this, name](const CommandResult &result, CommandReply::End end) {
-            ++count[name];
-            ends.insert(name, end);
-            results.insert(name, result);
-        });
+        connect(reply, &CommandReply::finished, this,
+                [this, name](const CommandResult &result, CommandReply::End end) {
+                    ++count[name];
+                    ends.insert(name, end);
+                    results.insert(name, result);
+                });
         names << name;
     }
     bool waitForAll(int timeoutMs = 20000)
@@ -72,7 +73,8 @@ private slots:
         Replies replies;
         replies.watch(runner()->ask(List, {}), QStringLiteral("A list"));
         QVERIFY(tool.waitForCalls(1));
-        replies.watch(runner()->ask(Install, {QStringLiteral("tinyport:x64-linux")}), QStringLiteral("A install"));
+        replies.watch(runner()->ask(Install, {QStringLiteral("tinyport:x64-linux")}),
+                      QStringLiteral("A install"));
         ToolSetup setup(runner(), QString());
         QSignalSpy accepted(&setup, &ToolSetup::accepted);
         setup.apply(other.program());
@@ -105,7 +107,8 @@ private slots:
         QVERIFY(replies.waitForAll());
         QCOMPARE(refused.size(), 1);
         QCOMPARE(replies.ends.value(QStringLiteral("list")), CommandReply::End::NotRun);
-        QVERIFY(replies.results.value(QStringLiteral("list")).status.reason.contains(QLatin1String("version")));
+        QVERIFY(
+            replies.results.value(QStringLiteral("list")).status.reason.contains(QLatin1String("version")));
         QCOMPARE(other.calls(), QStringList{"version"});
         QVERIFY(runner()->toolProgram().isEmpty());
     }
@@ -124,7 +127,8 @@ private slots:
         setup.apply(second.program());
         QVERIFY(replies.waitForAll());
         QCOMPARE(replies.ends.value(QStringLiteral("search of the first")), CommandReply::End::NotRun);
-        QVERIFY(replies.results.value(QStringLiteral("search of the first")).status.reason.contains(QLatin1String("another vcpkg")));
+        QVERIFY(replies.results.value(QStringLiteral("search of the first"))
+                    .status.reason.contains(QLatin1String("another vcpkg")));
         QTRY_COMPARE(accepted.size(), 1);
         QCOMPARE(accepted.first().at(0).toString(), second.program());
         QVERIFY(second.waitForQueueMarker());
@@ -138,12 +142,12 @@ private slots:
     {
         QTest::addColumn<QString>("event");
         QTest::addColumn<QStringList>("expected"); // name=end, in the order asked
-        QTest::newRow("Stop") << "stop"
-                              << QStringList{"install=Stopped", "list=Stopped", "search=Stopped"};
+        QTest::newRow("Stop") << "stop" << QStringList{"install=Stopped", "list=Stopped", "search=Stopped"};
         QTest::newRow("closing") << "close"
-                                 << QStringList{"install=Stopped", "list=NotRun", "search=NotRun", "after=NotRun"};
-        QTest::newRow("the tool vanished") << "vanish"
-                                           << QStringList{"install=NotRun", "list=NotRun", "search=NotRun"};
+                                 << QStringList{"install=Stopped", "list=NotRun", "search=NotRun",
+                                                "after=NotRun"};
+        QTest::newRow("the tool vanished")
+            << "vanish" << QStringList{"install=NotRun", "list=NotRun", "search=NotRun"};
     }
     void everyRequestIsAnsweredOnce()
     {
@@ -157,7 +161,8 @@ private slots:
         } else {
             own.setControl(own.lockingInstallControl());
         }
-        replies.watch(runner()->ask(Install, {QStringLiteral("tinyport:x64-linux")}), QStringLiteral("install"));
+        replies.watch(runner()->ask(Install, {QStringLiteral("tinyport:x64-linux")}),
+                      QStringLiteral("install"));
         if (event != QLatin1String("vanish"))
             QTRY_COMPARE(own.notes(QStringLiteral("child")).size(), 1); // it builds, holding the lock
         replies.watch(runner()->ask(List, {}), QStringLiteral("list"));

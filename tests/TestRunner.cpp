@@ -23,10 +23,11 @@ public:
         VCPKGProcess *runner = VCPKGProcess::instance();
         connect(runner, &VCPKGProcess::executeRead, this,
                 [this](CommandType, const QString &text) { reads.append(text); });
-        connect(runner, &VCPKGProcess::executeResult, this, [this](CommandType type, const QStringList &lines) {
-            results.append({type, lines});
-            resultTimes.append(QDateTime::currentMSecsSinceEpoch());
-        });
+        connect(runner, &VCPKGProcess::executeResult, this,
+                [this](CommandType type, const QStringList &lines) {
+                    results.append({type, lines});
+                    resultTimes.append(QDateTime::currentMSecsSinceEpoch());
+                });
     }
     bool waitForResults(int count, int timeoutMs = 20000)
     {
@@ -51,10 +52,7 @@ class TestRunner : public QObject
     WarningGuard guard;
 
 private slots:
-    void initTestCase()
-    {
-        tool.use(App::startupPath());
-    }
+    void initTestCase() { tool.use(App::startupPath()); }
 
     void init()
     {
@@ -74,7 +72,8 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("echo");
         QTest::addColumn<QString>("status");
-        QTest::newRow("no argument") << int(Version) << QStringList() << "> vcpkg version " << "vcpkg version... ";
+        QTest::newRow("no argument") << int(Version) << QStringList() << "> vcpkg version "
+                                     << "vcpkg version... ";
         QTest::newRow("one argument") << int(Help) << QStringList{"triplet"} << "> vcpkg help triplet"
                                       << "vcpkg help triplet... ";
     }
@@ -100,8 +99,8 @@ private slots:
 
         const QStringList search = fixtureLines(QStringLiteral("search.txt"));
         QTest::newRow("utf-8 character split across chunks")
-            << "raw=61c3b1620a\nchunk=2\nchunk_delay_ms=80" << QStringList{QStringLiteral("a\u00f1b"), QString()}
-            << QStringLiteral("a\u00f1b\n");
+            << "raw=61c3b1620a\nchunk=2\nchunk_delay_ms=80"
+            << QStringList{QStringLiteral("a\u00f1b"), QString()} << QStringLiteral("a\u00f1b\n");
         QTest::newRow("line split across two chunks")
             << "raw=68656c6c6f20776f726c640a6279650a\nchunk=8\nchunk_delay_ms=60"
             << QStringList{"hello world", "bye", ""} << "hello world\nbye\n";
@@ -167,8 +166,9 @@ private slots:
         tool.setControl(QStringLiteral("delay_ms=100"));
         Recorder recorder;
         for (const auto &request : requests)
-            VCPKGProcess::instance()->request(CommandType(request.first),
-                                              request.second.isEmpty() ? QStringList() : QStringList(request.second));
+            VCPKGProcess::instance()->request(CommandType(request.first), request.second.isEmpty()
+                                                                              ? QStringList()
+                                                                              : QStringList(request.second));
         QVERIFY(recorder.waitForResults(types.size()));
         QVERIFY(tool.waitForQueueMarker()); // a result more would come before the marker's
         QList<int> got;
@@ -182,8 +182,9 @@ private slots:
         QCOMPARE(spans.size(), requests.size());
         QVERIFY(recorder.resultTimes.first() >= spans.last().end);
         for (int i = 0; i < requests.size(); ++i) {
-            const QString expected = QString::fromLatin1(commandWords[requests[i].first])
-                + (requests[i].second.isEmpty() ? QString() : QLatin1Char(' ') + requests[i].second);
+            const QString expected =
+                QString::fromLatin1(commandWords[requests[i].first]) +
+                (requests[i].second.isEmpty() ? QString() : QLatin1Char(' ') + requests[i].second);
             QCOMPARE(spans[i].args, expected);
         }
     }
@@ -231,7 +232,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("crash after output") << "file=version\ncrash=1" << fixtureLines("version.txt");
-        QTest::newRow("non-zero exit") << "file=install-notfound\nexit=1" << fixtureLines("install-notfound.txt");
+        QTest::newRow("non-zero exit")
+            << "file=install-notfound\nexit=1" << fixtureLines("install-notfound.txt");
         QTest::newRow("only standard error") << "file=none\nstderr=error: something" << QStringList();
     }
 
@@ -281,7 +283,8 @@ private slots:
         QStringList order;
         QObject context;
         for (int i = 0; i < 3; ++i)
-            connect(App::instance(), &App::vcpkgEnabled, &context, [&order, i] { order << QString::number(i); });
+            connect(App::instance(), &App::vcpkgEnabled, &context,
+                    [&order, i] { order << QString::number(i); });
         tool.reset();
         App::setVcpkgPath(tool.program());
         // Announced once the file has answered `version` as vcpkg does, not before.

@@ -21,10 +21,7 @@ class TestRunnerExit : public QObject
     }
 
 private slots:
-    void init()
-    {
-        tool.reset();
-    }
+    void init() { tool.reset(); }
 
     void idleRunnerEndsWithoutRunningAnything()
     {
@@ -63,7 +60,8 @@ private slots:
         tool.setControl(QStringLiteral("hang_ms=300"));
         auto *runner = newRunner();
         int delivered = 0;
-        connect(runner, &VCPKGProcess::executeResult, this, [&](CommandType, const QStringList &) { ++delivered; });
+        connect(runner, &VCPKGProcess::executeResult, this,
+                [&](CommandType, const QStringList &) { ++delivered; });
         VCPKGProcess::version();
         QVERIFY(tool.waitForCalls(1));
         delete runner;

@@ -2,8 +2,8 @@
 
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
-#include "window/WindowPlacement.h"
 #include "app/SettingsProbe.h"
+#include "window/WindowPlacement.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,15 +30,9 @@ class TestSettings : public QObject
         f.write(bytes);
     }
 
-    static QJsonObject savedObject()
-    {
-        return QJsonDocument::fromJson(readFileBytes(file())).object();
-    }
+    static QJsonObject savedObject() { return QJsonDocument::fromJson(readFileBytes(file())).object(); }
 
-    static QByteArray logText()
-    {
-        return readFileBytes(QStringLiteral("App.log"));
-    }
+    static QByteArray logText() { return readFileBytes(QStringLiteral("App.log")); }
 
     QtMessageHandler testHandler = nullptr;
 
@@ -81,27 +75,28 @@ private slots:
         const QStringList fallbackTypes{"x86-windows"};
         QTest::newRow("pair") << QByteArray(R"({"pos":"10 20","size":"900 700"})") << QPoint(10, 20)
                               << QSize(900, 700) << 0 << fallbackTypes;
-        QTest::newRow("negative pair") << QByteArray(R"({"pos":"-8 -8"})") << QPoint(-8, -8) << QSize(100, 100) << 0
-                                       << fallbackTypes;
+        QTest::newRow("negative pair")
+            << QByteArray(R"({"pos":"-8 -8"})") << QPoint(-8, -8) << QSize(100, 100) << 0 << fallbackTypes;
         QTest::newRow("two blanks") << QByteArray(R"({"pos":"10  20","size":"900  700"})") << QPoint(0, 0)
                                     << QSize(100, 100) << 0 << fallbackTypes;
-        QTest::newRow("leading blank") << QByteArray(R"({"pos":" 10 20"})") << QPoint(0, 0) << QSize(100, 100) << 0
-                                       << fallbackTypes;
-        QTest::newRow("not a number") << QByteArray(R"({"pos":"abc 5"})") << QPoint(0, 5) << QSize(100, 100) << 0
-                                      << fallbackTypes;
-        QTest::newRow("JSON number") << QByteArray(R"({"pos":5,"size":5})") << QPoint(0, 0) << QSize(100, 100) << 0
-                                     << fallbackTypes;
-        QTest::newRow("JSON null") << QByteArray(R"({"pos":null,"size":null})") << QPoint(0, 0) << QSize(100, 100)
-                                   << 0 << fallbackTypes;
-        QTest::newRow("absent members") << QByteArray("{}") << QPoint(0, 0) << QSize(100, 100) << 0 << fallbackTypes;
-        QTest::newRow("timeout 30.0") << QByteArray(R"({"timeout":30.0})") << QPoint(0, 0) << QSize(100, 100) << 30
-                                      << fallbackTypes;
-        QTest::newRow("timeout 30.5") << QByteArray(R"({"timeout":30.5})") << QPoint(0, 0) << QSize(100, 100) << 0
-                                      << fallbackTypes;
-        QTest::newRow("timeout string") << QByteArray(R"({"timeout":"30"})") << QPoint(0, 0) << QSize(100, 100) << 0
-                                        << fallbackTypes;
-        QTest::newRow("empty triplets") << QByteArray(R"({"archeTypes":[]})") << QPoint(0, 0) << QSize(100, 100) << 0
-                                        << fallbackTypes;
+        QTest::newRow("leading blank")
+            << QByteArray(R"({"pos":" 10 20"})") << QPoint(0, 0) << QSize(100, 100) << 0 << fallbackTypes;
+        QTest::newRow("not a number")
+            << QByteArray(R"({"pos":"abc 5"})") << QPoint(0, 5) << QSize(100, 100) << 0 << fallbackTypes;
+        QTest::newRow("JSON number") << QByteArray(R"({"pos":5,"size":5})") << QPoint(0, 0) << QSize(100, 100)
+                                     << 0 << fallbackTypes;
+        QTest::newRow("JSON null") << QByteArray(R"({"pos":null,"size":null})") << QPoint(0, 0)
+                                   << QSize(100, 100) << 0 << fallbackTypes;
+        QTest::newRow("absent members")
+            << QByteArray("{}") << QPoint(0, 0) << QSize(100, 100) << 0 << fallbackTypes;
+        QTest::newRow("timeout 30.0")
+            << QByteArray(R"({"timeout":30.0})") << QPoint(0, 0) << QSize(100, 100) << 30 << fallbackTypes;
+        QTest::newRow("timeout 30.5")
+            << QByteArray(R"({"timeout":30.5})") << QPoint(0, 0) << QSize(100, 100) << 0 << fallbackTypes;
+        QTest::newRow("timeout string")
+            << QByteArray(R"({"timeout":"30"})") << QPoint(0, 0) << QSize(100, 100) << 0 << fallbackTypes;
+        QTest::newRow("empty triplets")
+            << QByteArray(R"({"archeTypes":[]})") << QPoint(0, 0) << QSize(100, 100) << 0 << fallbackTypes;
         QTest::newRow("triplet and number") << QByteArray(R"({"archeTypes":["x64-linux",5]})") << QPoint(0, 0)
                                             << QSize(100, 100) << 0 << QStringList{"x64-linux", ""};
     }
@@ -132,23 +127,43 @@ private slots:
     {
         QTest::addColumn<QString>("kind"); // "bytes", "fifo", "folder", "dangling link", "link"
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("vcpkgPath");   // what the program starts with
-        QTest::addColumn<QString>("afterwards");  // "kept aside", "untouched", "written", "written through the link"
-        QTest::addColumn<QString>("message");     // a piece of what it says; empty: nothing
+        QTest::addColumn<QString>("vcpkgPath"); // what the program starts with
+        QTest::addColumn<QString>(
+            "afterwards"); // "kept aside", "untouched", "written", "written through the link"
+        QTest::addColumn<QString>("message"); // a piece of what it says; empty: nothing
         const QByteArray good = R"({"vcpkgPath": "/home/dev/vcpkg/vcpkg", "archeTypes": ["x64-linux"]})";
-        QTest::newRow("cut off") << "bytes" << good.left(40) << "" << "kept aside" << "was damaged (";
-        QTest::newRow("not JSON") << "bytes" << QByteArray("hello") << "" << "kept aside" << "was damaged (";
-        QTest::newRow("a JSON list") << "bytes" << QByteArray(R"(["pos","10 20"])") << "" << "kept aside"
+        QTest::newRow("cut off") << "bytes" << good.left(40) << ""
+                                 << "kept aside"
+                                 << "was damaged (";
+        QTest::newRow("not JSON") << "bytes" << QByteArray("hello") << ""
+                                  << "kept aside"
+                                  << "was damaged (";
+        QTest::newRow("a JSON list") << "bytes" << QByteArray(R"(["pos","10 20"])") << ""
+                                     << "kept aside"
                                      << "was damaged (not a JSON object)";
-        QTest::newRow("20 MB of x") << "bytes" << QByteArray(20 * 1024 * 1024, 'x') << "" << "kept aside" << "was damaged (";
-        QTest::newRow("empty") << "bytes" << QByteArray() << "" << "written" << "";
+        QTest::newRow("20 MB of x") << "bytes" << QByteArray(20 * 1024 * 1024, 'x') << ""
+                                    << "kept aside"
+                                    << "was damaged (";
+        QTest::newRow("empty") << "bytes" << QByteArray() << ""
+                               << "written"
+                               << "";
         QTest::newRow("a key of the wrong type")
-            << "bytes" << QByteArray(R"({"vcpkgPath": 5, "archeTypes": ["x64-linux"], "size": "900 700"})") << ""
-            << "written" << "\"vcpkgPath\" was not a text";
-        QTest::newRow("a FIFO") << "fifo" << QByteArray() << "" << "untouched" << "is not a regular file";
-        QTest::newRow("a folder") << "folder" << QByteArray() << "" << "untouched" << "is a folder";
-        QTest::newRow("a dangling link") << "dangling link" << QByteArray() << "" << "written through the link" << "";
-        QTest::newRow("a link to a good file") << "link" << good << "/home/dev/vcpkg/vcpkg" << "written through the link" << "";
+            << "bytes" << QByteArray(R"({"vcpkgPath": 5, "archeTypes": ["x64-linux"], "size": "900 700"})")
+            << ""
+            << "written"
+            << "\"vcpkgPath\" was not a text";
+        QTest::newRow("a FIFO") << "fifo" << QByteArray() << ""
+                                << "untouched"
+                                << "is not a regular file";
+        QTest::newRow("a folder") << "folder" << QByteArray() << ""
+                                  << "untouched"
+                                  << "is a folder";
+        QTest::newRow("a dangling link") << "dangling link" << QByteArray() << ""
+                                         << "written through the link"
+                                         << "";
+        QTest::newRow("a link to a good file") << "link" << good << "/home/dev/vcpkg/vcpkg"
+                                               << "written through the link"
+                                               << "";
     }
     void settingsFilesAtStart()
     {
@@ -177,8 +192,8 @@ private slots:
         if (message.isEmpty())
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         else
-            QVERIFY2(problems.size() == 1 && problems.first().contains(message)
-                         && problems.first().contains(QFileInfo(file()).absoluteFilePath()),
+            QVERIFY2(problems.size() == 1 && problems.first().contains(message) &&
+                         problems.first().contains(QFileInfo(file()).absoluteFilePath()),
                      qPrintable(problems.join('\n')));
         QVERIFY(!QFile::exists(file() + QStringLiteral(".Ab12Cd")));
         if (QTest::currentDataTag() == QByteArray("a key of the wrong type")) {
@@ -188,15 +203,18 @@ private slots:
 
         appSettings.selectArcheType = QStringLiteral("x64-linux"); // a run changes something
         QVERIFY(saveSettings());
-        const QStringList aside = QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files);
+        const QStringList aside =
+            QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files);
         if (afterwards == QLatin1String("kept aside")) {
             QCOMPARE(aside.size(), 1);
             QCOMPARE(readFileBytes(aside.first()), content); // byte for byte
-            QCOMPARE(savedObject().value(QStringLiteral("selectArcheType")).toString(), QStringLiteral("x64-linux"));
+            QCOMPARE(savedObject().value(QStringLiteral("selectArcheType")).toString(),
+                     QStringLiteral("x64-linux"));
             // A second damaged file never replaces the first copy.
             writeFile("again");
             QVERIFY(!loadSettings().isEmpty());
-            QCOMPARE(QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files).size(), 2);
+            QCOMPARE(QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files).size(),
+                     2);
             QCOMPARE(readFileBytes(aside.first()), content);
         } else {
             QVERIFY(aside.isEmpty());
@@ -206,17 +224,20 @@ private slots:
             QVERIFY(info.exists() && !info.isFile()); // still the FIFO or the folder
         }
         if (afterwards == QLatin1String("written")) {
-            QCOMPARE(savedObject().value(QStringLiteral("selectArcheType")).toString(), QStringLiteral("x64-linux"));
+            QCOMPARE(savedObject().value(QStringLiteral("selectArcheType")).toString(),
+                     QStringLiteral("x64-linux"));
             QVERIFY(savedObject().value(QStringLiteral("vcpkgPath")).isString());
         }
         if (afterwards == QLatin1String("written through the link")) {
             QVERIFY(QFileInfo(file()).isSymLink());
             const QJsonObject written = QJsonDocument::fromJson(readFileBytes(target)).object();
-            QCOMPARE(written.value(QStringLiteral("selectArcheType")).toString(), QStringLiteral("x64-linux"));
+            QCOMPARE(written.value(QStringLiteral("selectArcheType")).toString(),
+                     QStringLiteral("x64-linux"));
         }
         QFile::remove(file());
         QDir().rmdir(file());
-        for (const QString &name : QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files))
+        for (const QString &name :
+             QDir::current().entryList({file() + QStringLiteral(".damaged-*")}, QDir::Files))
             QFile::remove(name);
     }
 
@@ -224,13 +245,14 @@ private slots:
     // the second writes its own change over what the first saved, not over it.
     void twoCopiesLoseNothing()
     {
-        writeFile(R"({"vcpkgPath": "/v/vcpkg", "archeTypes": ["x64-linux"], "selectArcheType": "x64-linux"})");
+        writeFile(
+            R"({"vcpkgPath": "/v/vcpkg", "archeTypes": ["x64-linux"], "selectArcheType": "x64-linux"})");
         QVERIFY(loadSettings().isEmpty()); // this copy starts
         // The other copy, started at the same time, ticks a triplet and quits first.
         QProcess other;
         other.setWorkingDirectory(QDir::currentPath());
-        other.start(QStringLiteral(SETTINGS_PROBE),
-                    {QCoreApplication::applicationName(), QStringLiteral("archeTypes=x64-linux,arm64-linux")});
+        other.start(QStringLiteral(SETTINGS_PROBE), {QCoreApplication::applicationName(),
+                                                     QStringLiteral("archeTypes=x64-linux,arm64-linux")});
         QVERIFY(other.waitForFinished(20000));
         QCOMPARE(other.exitCode(), 0);
         // This copy chose another tool, and quits.
@@ -238,11 +260,13 @@ private slots:
         QVERIFY(saveSettings());
         const QJsonObject saved = savedObject();
         QCOMPARE(saved.value(QStringLiteral("vcpkgPath")).toString(), QStringLiteral("/w/vcpkg"));
-        QCOMPARE(saved.value(QStringLiteral("archeTypes")).toArray(), (QJsonArray{"x64-linux", "arm64-linux"}));
+        QCOMPARE(saved.value(QStringLiteral("archeTypes")).toArray(),
+                 (QJsonArray{"x64-linux", "arm64-linux"}));
         // A later change of that key in this copy is its own: the last to save it wins.
         appSettings.archeTypes = QStringList{"x64-linux", "x64-windows"};
         QVERIFY(saveSettings());
-        QCOMPARE(savedObject().value(QStringLiteral("archeTypes")).toArray(), (QJsonArray{"x64-linux", "x64-windows"}));
+        QCOMPARE(savedObject().value(QStringLiteral("archeTypes")).toArray(),
+                 (QJsonArray{"x64-linux", "x64-windows"}));
     }
 
     void roundTrip()
@@ -301,18 +325,21 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("tarnwick.json"));
-        QVERIFY(writeJsonFile(path, [](QJsonObject &o) { o.insert(QStringLiteral("pos"), QStringLiteral("1 2")); }));
+        QVERIFY(writeJsonFile(
+            path, [](QJsonObject &o) { o.insert(QStringLiteral("pos"), QStringLiteral("1 2")); }));
         const QByteArray before = readFileBytes(path);
         QFile log(QStringLiteral("App.log"));
         log.open(QIODevice::WriteOnly | QIODevice::Append);
         log.close();
         QFile::setPermissions(QStringLiteral("App.log"), QFileDevice::Permissions(0x6666));
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                 | QFileDevice::ExeOther);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
         const int code = exitCodeAsNobody([&] {
-            return writeJsonFile(path, [](QJsonObject &o) { o.insert(QStringLiteral("pos"), "3 4"); }) ? 1 : 0;
+            return writeJsonFile(path, [](QJsonObject &o) { o.insert(QStringLiteral("pos"), "3 4"); }) ? 1
+                                                                                                       : 0;
         });
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(code, 0);
         QCOMPARE(readFileBytes(path), before);
     }
@@ -330,7 +357,8 @@ private slots:
         f.close();
         const QByteArray before = readFileBytes(path);
         // Write-only: the user may replace it but not read it.
-        QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteOther);
+        QFile::setPermissions(path,
+                              QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteOther);
         QFile log(QStringLiteral("App.log"));
         log.open(QIODevice::WriteOnly | QIODevice::Append);
         log.close();
@@ -368,21 +396,22 @@ private slots:
         QTest::addColumn<bool>("secondScreen");
         QTest::addColumn<QRect>("placed");
         // A primary screen of 1920 x 1040 available and a second one to its right.
-        QTest::newRow("no keys: centred on the primary") << false << QRect(0, 0, 800, 600) << true
-                                                         << QRect(560, 220, 800, 600);
+        QTest::newRow("no keys: centred on the primary")
+            << false << QRect(0, 0, 800, 600) << true << QRect(560, 220, 800, 600);
         QTest::newRow("garbage size") << true << QRect(40, 40, 100, 100) << true << QRect(560, 220, 800, 600);
-        QTest::newRow("normal value exactly") << true << QRect(100, 120, 900, 700) << true << QRect(100, 120, 900, 700);
-        QTest::newRow("on the second screen") << true << QRect(2000, 100, 800, 600) << true
-                                              << QRect(2000, 100, 800, 600);
+        QTest::newRow("normal value exactly")
+            << true << QRect(100, 120, 900, 700) << true << QRect(100, 120, 900, 700);
+        QTest::newRow("on the second screen")
+            << true << QRect(2000, 100, 800, 600) << true << QRect(2000, 100, 800, 600);
         QTest::newRow("too large") << true << QRect(0, 0, 99999, 99999) << true << QRect(0, 0, 1920, 1040);
-        QTest::newRow("off to the right") << true << QRect(5000, 100, 800, 600) << true
-                                          << QRect(2400, 100, 800, 600);
+        QTest::newRow("off to the right")
+            << true << QRect(5000, 100, 800, 600) << true << QRect(2400, 100, 800, 600);
         QTest::newRow("below") << true << QRect(100, 4000, 800, 600) << true << QRect(100, 440, 800, 600);
         QTest::newRow("negative") << true << QRect(-3000, -2000, 800, 600) << true << QRect(0, 0, 800, 600);
-        QTest::newRow("half over the edge") << true << QRect(1500, 500, 800, 600) << false
-                                            << QRect(1120, 440, 800, 600);
-        QTest::newRow("its screen is gone") << true << QRect(2000, 100, 800, 600) << false
-                                            << QRect(1120, 100, 800, 600);
+        QTest::newRow("half over the edge")
+            << true << QRect(1500, 500, 800, 600) << false << QRect(1120, 440, 800, 600);
+        QTest::newRow("its screen is gone")
+            << true << QRect(2000, 100, 800, 600) << false << QRect(1120, 100, 800, 600);
     }
 
     void windowPlacement()
@@ -424,10 +453,11 @@ private slots:
         QVERIFY(canWriteFile(path));
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("taken.json")));
         QVERIFY(!canWriteFile(folder.filePath(QStringLiteral("taken.json"))));
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                 | QFileDevice::ExeOther);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
         const int code = exitCodeAsNobody([&] { return canWriteFile(path) ? 1 : 0; });
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(code, 0);
         QVERIFY(!QFile::exists(path));
     }

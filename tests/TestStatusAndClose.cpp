@@ -5,10 +5,10 @@
 #include "app/FileHelpers.h"
 #include "app/LogHandler.h"
 #include "app/Settings.h"
-#include "runner/ToolSetup.h"
-#include "runner/VCPKGProcess.h"
 #include "binarycaches/BinaryCacheSource.h"
 #include "plans/UIPlanDialog.h"
+#include "runner/ToolSetup.h"
+#include "runner/VCPKGProcess.h"
 #include "window/ElidedLabel.h"
 #include "window/Icons.h"
 #include "window/OutputView.h"
@@ -16,18 +16,18 @@
 #include "window/UIMainStatusBar.h"
 #include "window/UIMainWindow.h"
 
-#include <QSignalSpy>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -38,8 +38,7 @@ class TestStatusAndClose : public QObject
     QTemporaryDir scratch;
     QScopedPointer<UIMainWindow> window;
 
-    template <class T>
-    T *child(const char *name) const
+    template <class T> T *child(const char *name) const
     {
         return window->findChild<T *>(QLatin1String(name));
     }
@@ -128,7 +127,10 @@ private slots:
         QObject context;
         connect(bar, &QProgressBar::valueChanged, &context, [&](int value) {
             if (bar->maximum() > 0)
-                seen << QStringLiteral("%1/%2 %3 (%4)").arg(value).arg(bar->maximum()).arg(package->text(), bar->text());
+                seen << QStringLiteral("%1/%2 %3 (%4)")
+                            .arg(value)
+                            .arg(bar->maximum())
+                            .arg(package->text(), bar->text());
         });
         VCPKGProcess::install(QStringLiteral("tinyapp:x64-linux"));
         QTRY_VERIFY(bar->isVisible());
@@ -157,7 +159,8 @@ private slots:
     // is gone as the new batch starts.
     void theStatusLineAtTheDefaultSize()
     {
-        // A desktop's usual text size: the platforms' defaults for a bare test differ (Qt 5's offscreen one is larger).
+        // A desktop's usual text size: the platforms' defaults for a bare test differ (Qt 5's offscreen one
+        // is larger).
         const QFont before = QApplication::font();
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
         startWindow();
@@ -167,14 +170,18 @@ private slots:
         QTRY_COMPARE(window->width(), 800);
         VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
         auto *message = child<ElidedLabel>("label_message");
-        QTRY_VERIFY_WITH_TIMEOUT(message->isVisible() && message->text().contains(QLatin1String("installed")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(message->isVisible() && message->text().contains(QLatin1String("installed")),
+                                 10000);
         tool.waitUntilQuiet();
 
         BinaryCacheSource cache;
         cache.kind = BinaryCacheSource::Http;
-        cache.location = QStringLiteral("https://cache.example.com/team/vcpkg/{triplet}/{name}/{version}/{sha}.zip");
-        VCPKGProcess::instance()->setBuildingEnvironment(passedBinarySources({cache}, [](const QString &) { return QString(); }));
-        tool.setControl(QStringLiteral("install.file=install-longname\ninstall.line_delay_ms=100\ninstall.hang_ms=600"));
+        cache.location =
+            QStringLiteral("https://cache.example.com/team/vcpkg/{triplet}/{name}/{version}/{sha}.zip");
+        VCPKGProcess::instance()->setBuildingEnvironment(
+            passedBinarySources({cache}, [](const QString &) { return QString(); }));
+        tool.setControl(
+            QStringLiteral("install.file=install-longname\ninstall.line_delay_ms=100\ninstall.hang_ms=600"));
         const QString longName = QStringLiteral("tinyport-long-name-to-show-list-truncation:x64-linux");
         VCPKGProcess::install(longName);
         auto *package = child<ElidedLabel>("label_package");
@@ -184,9 +191,11 @@ private slots:
         QCOMPARE(bar->text(), QStringLiteral("building 1 of 1"));
         QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->text()) + 8 <= bar->width(),
                  qPrintable(QStringLiteral("%1 px for \"%2\"").arg(bar->width()).arg(bar->text())));
-        QVERIFY2(package->shownText().startsWith(QStringLiteral("installing ") + longName), qPrintable(package->shownText()));
+        QVERIFY2(package->shownText().startsWith(QStringLiteral("installing ") + longName),
+                 qPrintable(package->shownText()));
         QVERIFY(!child<QLabel>("label_status")->isVisible()); // the command is the bar's tooltip
-        QVERIFY(bar->toolTip().startsWith(QLatin1String("VCPKG_BINARY_SOURCES=clear;http,https://cache.example.com/")));
+        QVERIFY(bar->toolTip().startsWith(
+            QLatin1String("VCPKG_BINARY_SOURCES=clear;http,https://cache.example.com/")));
         tool.waitUntilQuiet();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         VCPKGProcess::instance()->setBuildingEnvironment({});
@@ -223,7 +232,8 @@ private slots:
         QVERIFY(tool.waitForQueueMarker()); // the install's batch has been shown by then
         QCOMPARE(window->size(), before);
         QCOMPARE(widest, before.width());
-        QVERIFY2(widestMinimum <= idleMinimum, qPrintable(QStringLiteral("%1 > %2").arg(widestMinimum).arg(idleMinimum)));
+        QVERIFY2(widestMinimum <= idleMinimum,
+                 qPrintable(QStringLiteral("%1 > %2").arg(widestMinimum).arg(idleMinimum)));
     }
 
     // An upgrade's "Removing i/n" then "Installing i/n" lines drive the same bar.
@@ -237,7 +247,10 @@ private slots:
         QObject context;
         connect(bar, &QProgressBar::valueChanged, &context, [&](int value) {
             if (bar->maximum() > 0)
-                seen << QStringLiteral("%1/%2 %3 (%4)").arg(value).arg(bar->maximum()).arg(package->text(), bar->text());
+                seen << QStringLiteral("%1/%2 %3 (%4)")
+                            .arg(value)
+                            .arg(bar->maximum())
+                            .arg(package->text(), bar->text());
         });
         VCPKGProcess::instance()->request(Upgrade, {QStringLiteral("--no-dry-run")});
         QTRY_VERIFY_WITH_TIMEOUT(seen.size() == 7, 10000);
@@ -250,7 +263,8 @@ private slots:
 
     void otherCommandsKeepTheSpinner()
     {
-        tool.setControl(QStringLiteral("hang_ms=3000")); // still running at the tick, even on a loaded machine
+        tool.setControl(
+            QStringLiteral("hang_ms=3000")); // still running at the tick, even on a loaded machine
         startWindow();
         VCPKGProcess::version();
         auto *status = child<QLabel>("label_status");
@@ -284,8 +298,9 @@ private slots:
         QVERIFY(failure->isVisible());
         QTest::mouseClick(failure, Qt::LeftButton);
         QCOMPARE(tabs->currentIndex(), 3);
-        QTRY_VERIFY(child<OutputView>("textEdit")->toPlainText().contains(
-            QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
+        QTRY_VERIFY(child<OutputView>("textEdit")
+                        ->toPlainText()
+                        .contains(QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
 
         // The refresh that follows the install (its list, then the update the list asks for)
         // keeps it; the next batch of the user's clears it.
@@ -309,7 +324,8 @@ private slots:
         startWindow();
         auto *again = child<QPushButton>("button_reinstall");
         VCPKGProcess::install(QStringLiteral("tinyapp[gui]:x64-linux"));
-        QTRY_VERIFY2(again->isVisible(), qPrintable(child<QLabel>("label_failure")->text() + " / " + child<QLabel>("label_message")->text()));
+        QTRY_VERIFY2(again->isVisible(), qPrintable(child<QLabel>("label_failure")->text() + " / " +
+                                                    child<QLabel>("label_message")->text()));
         QVERIFY(again->toolTip().contains(QLatin1String("tinyapp:x64-linux")));
         tool.waitUntilQuiet();
         tool.reset();
@@ -324,8 +340,9 @@ private slots:
 
     void stopButtonEndsTheBatch()
     {
-        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=")
-                        + lockFile());
+        tool.setControl(
+            QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=") +
+            lockFile());
         startWindow();
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
@@ -338,8 +355,9 @@ private slots:
         QVERIFY(!processGroupAlive(group));
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), (QStringList{"install slowport:x64-linux", "list", "update"}));
-        QTRY_VERIFY(child<OutputView>("textEdit")->toPlainText().contains(
-            QLatin1String("vcpkg install slowport:x64-linux was stopped")));
+        QTRY_VERIFY(child<OutputView>("textEdit")
+                        ->toPlainText()
+                        .contains(QLatin1String("vcpkg install slowport:x64-linux was stopped")));
         // Stopped is no failure: said plainly, with what the Stop left undone.
         QVERIFY(!child<QLabel>("label_failure")->isVisible());
         QCOMPARE(child<QLabel>("label_message")->text(),
@@ -362,8 +380,9 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, closes);
         QFETCH(bool, stopped);
-        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=1500\ninstall.child_lock=")
-                        + lockFile());
+        tool.setControl(
+            QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=1500\ninstall.child_lock=") +
+            lockFile());
         startWindow();
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         const qint64 group = waitForSlowInstall();
@@ -397,8 +416,9 @@ private slots:
         tool.setControl(QStringLiteral("hang=1\n"));
         startWindow();
         App::setVcpkgPath(tool.program());
-        QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>("label_message")->text().contains(QLatin1String("has not answered")),
-                                 ToolSetup::slowAnswerMs + 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            child<QLabel>("label_message")->text().contains(QLatin1String("has not answered")),
+            ToolSetup::slowAnswerMs + 5000);
         QVERIFY(child<QPushButton>("button_stop")->isVisible());
         QCOMPARE(tool.commands(), QStringList{"version"});
         const qint64 group = tool.notes(QStringLiteral("pgid")).value(0).toLongLong();
@@ -424,8 +444,9 @@ private slots:
     // Waiting to close is said in the status bar, and can be taken back there.
     void aWaitingCloseCanBeCancelled()
     {
-        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=1500\ninstall.child_lock=")
-                        + lockFile());
+        tool.setControl(
+            QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=1500\ninstall.child_lock=") +
+            lockFile());
         startWindow();
         window->show();
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
@@ -440,15 +461,16 @@ private slots:
         QVERIFY(!closing->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!VCPKGProcess::instance()->isBusy(), 10000);
         QVERIFY(tool.waitForQueueMarker()); // a close the batch's end queued would have come first
-        QVERIFY(window->isVisible()); // the work is done and the window stays
+        QVERIFY(window->isVisible());       // the work is done and the window stays
     }
 
     // Work queued just as the awaited batch ends makes the window wait for that
     // too; the question is not asked a second time.
     void theCloseQuestionIsAskedOnce()
     {
-        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=800\ninstall.child_lock=")
-                        + lockFile());
+        tool.setControl(
+            QStringLiteral("install.file=install-cancelled\ninstall.hang_ms=800\ninstall.child_lock=") +
+            lockFile());
         startWindow();
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         QVERIFY(waitForSlowInstall() > 0);
@@ -461,7 +483,8 @@ private slots:
             if (!box || box->objectName() != QLatin1String("closeDialog"))
                 return;
             ++asked;
-            box->findChild<QPushButton *>(asked == 1 ? QStringLiteral("button_wait") : QStringLiteral("button_keepWorking"))
+            box->findChild<QPushButton *>(asked == 1 ? QStringLiteral("button_wait")
+                                                     : QStringLiteral("button_keepWorking"))
                 ->click();
         });
         timer->start(20);
@@ -504,8 +527,10 @@ private slots:
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
         QCOMPARE(asked.size(), 2);
-        QVERIFY2(asked.first().contains(QFileInfo(settingsFileName()).absoluteFilePath()), qPrintable(asked.first()));
-        QVERIFY(asked.first().contains(QLatin1String("directory")) || asked.first().contains(QLatin1String("folder")));
+        QVERIFY2(asked.first().contains(QFileInfo(settingsFileName()).absoluteFilePath()),
+                 qPrintable(asked.first()));
+        QVERIFY(asked.first().contains(QLatin1String("directory")) ||
+                asked.first().contains(QLatin1String("folder")));
         QVERIFY(QFileInfo(settingsFileName()).isFile());
         timer->stop();
 
@@ -528,8 +553,8 @@ private slots:
         startWindow();
         auto *warning = child<QLabel>("label_settings");
         QVERIFY(warning->isVisible());
-        QVERIFY2(warning->text().contains(QLatin1String("\"vcpkgPath\" was not a text"))
-                     && warning->text().contains(QFileInfo(settingsFileName()).absoluteFilePath()),
+        QVERIFY2(warning->text().contains(QLatin1String("\"vcpkgPath\" was not a text")) &&
+                     warning->text().contains(QFileInfo(settingsFileName()).absoluteFilePath()),
                  qPrintable(warning->text()));
         window.reset();
         QFile::remove(settingsFileName());
@@ -561,7 +586,8 @@ private slots:
         startWindow();
         const QByteArray terminal = qgetenv("TERMINAL");
         qunsetenv("TERMINAL");
-        QTest::ignoreMessage(QtWarningMsg, "No terminal emulator found: install one or set TERMINAL to its name");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "No terminal emulator found: install one or set TERMINAL to its name");
         child<UIMainCaption>("main_caption")->openCommandPrompt();
         if (!terminal.isNull())
             qputenv("TERMINAL", terminal);

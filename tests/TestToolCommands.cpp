@@ -7,13 +7,13 @@
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
 
-#include <QElapsedTimer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtConcurrent>
 #include <QThreadPool>
+#include <QtConcurrent>
 
 #include <atomic>
 #include <memory>
@@ -30,8 +30,9 @@ public:
     Announcements()
     {
         VCPKGProcess *runner = VCPKGProcess::instance();
-        connect(runner, &VCPKGProcess::outputRead, this,
-                [this](OutputKind kind, const QString &text) { pieces.append({kind, text}); });
+        connect(runner, &VCPKGProcess::outputRead, this, [this](OutputKind kind, const QString &text) {
+            pieces.append({kind, text});
+        });
         connect(runner, &VCPKGProcess::executeResult, this,
                 [this](CommandType type, const QStringList &lines, const CommandStatus &status) {
                     results.append({type, {}, lines, status, false, {}});
@@ -43,9 +44,8 @@ public:
                              .arg(step.total)
                              .arg(step.package));
         });
-        connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) {
-            batches.append(summary);
-        });
+        connect(runner, &VCPKGProcess::batchFinished, this,
+                [this](const BatchSummary &summary) { batches.append(summary); });
     }
     bool waitForBatch(int timeoutMs = 20000)
     {
@@ -112,7 +112,8 @@ private slots:
         const bool done = seen.waitForBatch();
         QDir::setCurrent(previous);
         QVERIFY(done);
-        QCOMPARE(tool.notes(QStringLiteral("cwd")), (QStringList{QDir(tool.folder()).canonicalPath(), QDir(tool.folder()).canonicalPath()}));
+        QCOMPARE(tool.notes(QStringLiteral("cwd")),
+                 (QStringList{QDir(tool.folder()).canonicalPath(), QDir(tool.folder()).canonicalPath()}));
     }
 
     void theChosenFileRuns_data()
@@ -163,12 +164,19 @@ private slots:
         QTest::addColumn<QString>("closing");
         QTest::addColumn<QString>("errors");
         const QString notFoundErrors = fixtureLines("install-notfound.stderr.txt").join('\n');
-        QTest::newRow("success") << "file=install" << "" << int(ExitKind::Succeeded) << 0 << "" << "";
-        QTest::newRow("exit code") << "file=install-notfound\nexit=1" << "" << int(ExitKind::Failed) << 1
-                                   << "vcpkg install nosuchport:x64-linux failed (exit code 1)" << notFoundErrors;
-        QTest::newRow("signal") << "file=none\nstderr=dying\ncrash=1" << "" << int(ExitKind::Signalled) << 6
-                                << "vcpkg install nosuchport:x64-linux was stopped (signal 6)" << "dying\n";
-        QTest::newRow("missing tool") << "" << "/nonexistent/vcpkg" << int(ExitKind::NotStarted) << 0
+        QTest::newRow("success") << "file=install"
+                                 << "" << int(ExitKind::Succeeded) << 0 << ""
+                                 << "";
+        QTest::newRow("exit code") << "file=install-notfound\nexit=1"
+                                   << "" << int(ExitKind::Failed) << 1
+                                   << "vcpkg install nosuchport:x64-linux failed (exit code 1)"
+                                   << notFoundErrors;
+        QTest::newRow("signal") << "file=none\nstderr=dying\ncrash=1"
+                                << "" << int(ExitKind::Signalled) << 6
+                                << "vcpkg install nosuchport:x64-linux was stopped (signal 6)"
+                                << "dying\n";
+        QTest::newRow("missing tool") << ""
+                                      << "/nonexistent/vcpkg" << int(ExitKind::NotStarted) << 0
                                       << "vcpkg install nosuchport:x64-linux could not be started: the file "
                                          "/nonexistent/vcpkg no longer exists"
                                       << "";
@@ -195,7 +203,8 @@ private slots:
             QCOMPARE(seen.text(OutputKind::Closing), QString());
             QCOMPARE(seen.batches.first().failures.size(), 0);
         } else {
-            QVERIFY2(seen.text(OutputKind::Closing).startsWith(closing), qPrintable(seen.text(OutputKind::Closing)));
+            QVERIFY2(seen.text(OutputKind::Closing).startsWith(closing),
+                     qPrintable(seen.text(OutputKind::Closing)));
             // The closing line comes after every piece of the command's output.
             QCOMPARE(seen.pieces.last().first, OutputKind::Closing);
         }
@@ -236,15 +245,16 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("total");
         QTest::addColumn<QString>("package");
-        QTest::newRow("install") << "Installing 2/3 tinyport2[core,extra]:x64-linux@2.1.0..." << true << 2 << 3
-                                 << "tinyport2[core,extra]:x64-linux@2.1.0";
-        QTest::newRow("remove of an upgrade") << "Removing 1/6 tinyapp:x64-linux" << true << 1 << 6
-                                              << "tinyapp:x64-linux";
+        QTest::newRow("install") << "Installing 2/3 tinyport2[core,extra]:x64-linux@2.1.0..." << true << 2
+                                 << 3 << "tinyport2[core,extra]:x64-linux@2.1.0";
+        QTest::newRow("remove of an upgrade")
+            << "Removing 1/6 tinyapp:x64-linux" << true << 1 << 6 << "tinyapp:x64-linux";
         QTest::newRow("CR LF") << "Installing 6/6 tinyapp:x64-linux@1.2.0...\r" << true << 6 << 6
                                << "tinyapp:x64-linux@1.2.0";
-        QTest::newRow("plan line") << "    tinyapp:x64-linux@1.2.0 -- /home/dev/overlay-ports/tinyapp" << false << 0
-                                   << 0 << "";
-        QTest::newRow("licence note") << "Installed contents are licensed to you by owners." << false << 0 << 0 << "";
+        QTest::newRow("plan line") << "    tinyapp:x64-linux@1.2.0 -- /home/dev/overlay-ports/tinyapp"
+                                   << false << 0 << 0 << "";
+        QTest::newRow("licence note")
+            << "Installed contents are licensed to you by owners." << false << 0 << 0 << "";
         QTest::newRow("no fraction") << "Installing tinyport:x64-linux" << false << 0 << 0 << "";
         QTest::newRow("index past total") << "Installing 4/3 x:x64-linux" << false << 0 << 0 << "";
         QTest::newRow("index zero") << "Removing 0/3 x:x64-linux" << false << 0 << 0 << "";
@@ -271,13 +281,15 @@ private slots:
     void stopEndsTheWholeGroupAndTheBatch()
     {
         const QString lock = scratch.filePath(QStringLiteral("vcpkg-running.lock"));
-        tool.setControl(QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=") + lock);
+        tool.setControl(
+            QStringLiteral("install.file=install-cancelled\ninstall.hang=1\ninstall.child_lock=") + lock);
         Announcements seen;
         VCPKGProcess::install(QStringLiteral("slowport:x64-linux"));
         VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
         VCPKGProcess::remove(QStringLiteral("tinyapp:x64-linux"));
         QVERIFY(QTest::qWaitFor([&] { return !tool.notes(QStringLiteral("child")).isEmpty(); }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return seen.text(OutputKind::StandardOutput).contains("Building slowport"); }));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return seen.text(OutputKind::StandardOutput).contains("Building slowport"); }));
         const qint64 group = tool.notes(QStringLiteral("pgid")).first().toLongLong();
         // A group of its own: signalling it never reaches this test.
         QVERIFY(group != qint64(getpgrp()));
@@ -299,7 +311,8 @@ private slots:
         QVERIFY(seen.results.at(0).status.stoppedByUser);
         QCOMPARE(seen.results.at(1).type, List);
         QVERIFY(seen.results.at(1).status.succeeded());
-        QCOMPARE(seen.text(OutputKind::Closing), QStringLiteral("vcpkg install slowport:x64-linux was stopped"));
+        QCOMPARE(seen.text(OutputKind::Closing),
+                 QStringLiteral("vcpkg install slowport:x64-linux was stopped"));
         QVERIFY(seen.batches.first().failures.isEmpty()); // stopped is no failure
         QVERIFY(seen.batches.first().stopped);
         QVERIFY(!runner()->isBusy());
@@ -321,7 +334,8 @@ private slots:
         sinceStop.start();
         runner()->stop();
         QVERIFY(QTest::qWaitFor([group] { return !processGroupAlive(group); }, 15000));
-        QVERIFY2(sinceStop.elapsed() >= 1500, qPrintable(QStringLiteral("killed %1 ms after Stop").arg(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() >= 1500,
+                 qPrintable(QStringLiteral("killed %1 ms after Stop").arg(sinceStop.elapsed())));
         QVERIFY(seen.waitForBatch(15000));
         runner()->setTimings(usual);
         QCOMPARE(seen.results.at(0).status.code, 9);
@@ -364,19 +378,22 @@ private slots:
         QTest::newRow("a miss filled into the mirror")
             << "download-fill-mirror.txt"
             << QStringList{"fetchport: fetchport-1.0.tar.gz from the original site, stored to the mirror"};
-        QTest::newRow("a hit with the site down") << "download-from-mirror-origin-down.txt"
-                                                  << QStringList{"fetchport: fetchport-1.0.tar.gz from the mirror"};
+        QTest::newRow("a hit with the site down")
+            << "download-from-mirror-origin-down.txt"
+            << QStringList{"fetchport: fetchport-1.0.tar.gz from the mirror"};
         QTest::newRow("a miss the origin block keeps out")
             << "download-blocked-miss.txt"
-            << QStringList{"fetchport: fetchport-1.0.tar.gz blocked: not in the mirror (file:///home/dev/demo/empty-mirror)"};
+            << QStringList{"fetchport: fetchport-1.0.tar.gz blocked: not in the mirror "
+                           "(file:///home/dev/demo/empty-mirror)"};
         QTest::newRow("git is no download; a tool the mirror lacks is blocked")
             << "download-only-blocked.txt"
-            << QStringList{"fetchport: fetchport-1.0.tar.gz from the mirror",
-                           "fetchport: " + patchelf + " blocked: not in the mirror (file:///home/dev/demo/mirror)",
-                           "gitport: fetched with git from file:///home/dev/demo/gitsrc (a mirror cannot serve it)",
-                           "gitport: " + patchelf + " blocked: not in the mirror (file:///home/dev/demo/mirror)"};
-        QTest::newRow("a miss with the site down") << "download-only-fill.txt"
-                                                   << QStringList{"fetchport: " + patchelf + " not downloaded"};
+            << QStringList{
+                   "fetchport: fetchport-1.0.tar.gz from the mirror",
+                   "fetchport: " + patchelf + " blocked: not in the mirror (file:///home/dev/demo/mirror)",
+                   "gitport: fetched with git from file:///home/dev/demo/gitsrc (a mirror cannot serve it)",
+                   "gitport: " + patchelf + " blocked: not in the mirror (file:///home/dev/demo/mirror)"};
+        QTest::newRow("a miss with the site down")
+            << "download-only-fill.txt" << QStringList{"fetchport: " + patchelf + " not downloaded"};
     }
 
     void downloadsFromTheToolsLines()
@@ -395,7 +412,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("outcomes");
         QTest::addColumn<QString>("text");
-        const int ok = int(ExitKind::Succeeded), failed = int(ExitKind::Failed), signalled = int(ExitKind::Signalled);
+        const int ok = int(ExitKind::Succeeded), failed = int(ExitKind::Failed),
+                  signalled = int(ExitKind::Signalled);
         QTest::newRow("with dependencies")
             << int(Install) << "install-with-dependencies" << ok << false << QStringList{"tinyapp:x64-linux"}
             << QStringList{"tinyapp:x64-linux installed", "tinyport:x64-linux installed*",
@@ -405,7 +423,8 @@ private slots:
             << int(Install) << "install-offline-zlib" << failed << false << QStringList{"zlib:x64-linux"}
             << QStringList{"vcpkg-cmake:x64-linux installed*", "vcpkg-cmake-config:x64-linux installed*",
                            "zlib:x64-linux failed"}
-            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though a cache was in use: vcpkg-cmake, vcpkg-cmake-config";
+            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though a cache was in "
+               "use: vcpkg-cmake, vcpkg-cmake-config";
         QTest::newRow("stopped while building")
             << int(Install) << "install-cancelled" << signalled << true << QStringList{"slowport:x64-linux"}
             << QStringList{"slowport:x64-linux stopped"} << "slowport:x64-linux stopped";
@@ -432,16 +451,18 @@ private slots:
             << QStringList{"slowport:x64-linux stopped"} << "slowport:x64-linux stopped";
         QTest::newRow("already installed")
             << int(Install) << "install-already" << ok << false << QStringList{"tinyport2[extra]:x64-linux"}
-            << QStringList{"tinyport2:x64-linux already installed"} << "tinyport2:x64-linux already installed";
-        QTest::newRow("unknown port") << int(Install) << "install-notfound" << failed << false
-                                      << QStringList{"nosuchport:x64-linux"}
-                                      << QStringList{"nosuchport:x64-linux failed"} << "nosuchport:x64-linux failed";
+            << QStringList{"tinyport2:x64-linux already installed"}
+            << "tinyport2:x64-linux already installed";
+        QTest::newRow("unknown port")
+            << int(Install) << "install-notfound" << failed << false << QStringList{"nosuchport:x64-linux"}
+            << QStringList{"nosuchport:x64-linux failed"} << "nosuchport:x64-linux failed";
         QTest::newRow("upgrade: the installs finish each package")
             << int(Upgrade) << "upgrade-no-dry-run" << ok << false << QStringList{"--no-dry-run"}
             << QStringList{"tinyapp:x64-linux installed*", "tinyport:x64-linux installed*",
                            "tinyport2:x64-linux installed*"}
             << "3 installed; built though a cache was in use: tinyapp, tinyport, tinyport2";
-        QTest::newRow("removal") << int(Remove) << "remove" << ok << false << QStringList{"tinyport:x64-linux"}
+        QTest::newRow("removal") << int(Remove) << "remove" << ok << false
+                                 << QStringList{"tinyport:x64-linux"}
                                  << QStringList{"tinyport:x64-linux removed"} << "tinyport:x64-linux removed";
         QTest::newRow("removal refused for its dependents")
             << int(Remove) << "remove-with-dependents" << failed << false << QStringList{"tinyport:x64-linux"}
@@ -468,8 +489,9 @@ private slots:
         status.kind = ExitKind(kind);
         status.stoppedByUser = stopped;
         status.arguments = arguments;
-        static const char *const states[] = {"installed", "already installed", "removed", "failed",
-                                             "stopped",   "not reached",       "removed, not reinstalled"};
+        static const char *const states[] = {
+            "installed",   "already installed",       "removed", "failed", "stopped",
+            "not reached", "removed, not reinstalled"};
         QStringList seen;
         BatchSummary summary;
         summary.packages = packageOutcomes(CommandType(type), fixtureLines(capture + ".txt"), status);
@@ -487,25 +509,34 @@ private slots:
         QTest::addColumn<QString>("sources");
         QTest::addColumn<QStringList>("origins");
         QTest::addColumn<QString>("text");
-        const QString http = QStringLiteral("clear;http,http://127.0.0.1:8765/{name}/{triplet}/{sha}.zip,readwrite");
+        const QString http =
+            QStringLiteral("clear;http,http://127.0.0.1:8765/{name}/{triplet}/{sha}.zip,readwrite");
         QTest::newRow("cache miss: built") << "install-http-cache-miss" << http << QStringList{"built"}
                                            << "tinyport2:x64-linux installed, built";
         QTest::newRow("cache hit: restored") << "install-http-cache-hit" << http << QStringList{"restored"}
                                              << "tinyport2:x64-linux installed, restored from cache";
         QTest::newRow("cache down: built, with a warning")
             << "install-http-cache-down" << http << QStringList{"built"}
-            << "tinyport2:x64-linux installed, built; warning: http://127.0.0.1:8765/{name}/{triplet}/{sha}.zip "
+            << "tinyport2:x64-linux installed, built; warning: "
+               "http://127.0.0.1:8765/{name}/{triplet}/{sha}.zip "
                "could not be reached (curl operation failed with error code 7 (Couldn't connect to server).)";
-        QTest::newRow("the tool's own caches: unnamed") << "install-http-cache-down" << QString() << QStringList{"built"}
-            << "tinyport2:x64-linux installed, built; warning: a binary cache could not be reached (curl operation "
+        QTest::newRow("the tool's own caches: unnamed")
+            << "install-http-cache-down" << QString() << QStringList{"built"}
+            << "tinyport2:x64-linux installed, built; warning: a binary cache could not be reached (curl "
+               "operation "
                "failed with error code 7 (Couldn't connect to server).)";
-        QTest::newRow("a server that refuses the upload") << "install-http-cache-put-fails"
-            << QStringLiteral("clear;http,http://127.0.0.1:8799/{name}/{triplet}/{sha}.zip,readwrite") << QStringList{"built"}
-            << "tinyport2:x64-linux installed, built; warning: http://127.0.0.1:8799/{name}/{triplet}/{sha}.zip "
+        QTest::newRow("a server that refuses the upload")
+            << "install-http-cache-put-fails"
+            << QStringLiteral("clear;http,http://127.0.0.1:8799/{name}/{triplet}/{sha}.zip,readwrite")
+            << QStringList{"built"}
+            << "tinyport2:x64-linux installed, built; warning: "
+               "http://127.0.0.1:8799/{name}/{triplet}/{sha}.zip "
                "did not take the build (curl failed to PUT file to http://127.0.0.1:8799/tinyport2/x64-linux/"
-               "1a4b0d609fd010878d0baabe8d07bfdd4a50c1e5164d2d18b36f7d2433cbaa29.zip with response code 500.)";
-        QTest::newRow("restored from the default folder") << "install-cached" << QString() << QStringList{"restored"}
-                                                          << "tinyport:x64-linux installed, restored from cache";
+               "1a4b0d609fd010878d0baabe8d07bfdd4a50c1e5164d2d18b36f7d2433cbaa29.zip with response code "
+               "500.)";
+        QTest::newRow("restored from the default folder")
+            << "install-cached" << QString() << QStringList{"restored"}
+            << "tinyport:x64-linux installed, restored from cache";
     }
 
     void originsAndCacheWarnings()
@@ -520,7 +551,9 @@ private slots:
         summary.cacheWarnings = cacheWarnings(lines, status);
         QStringList origins;
         for (const PackageOutcome &p : summary.packages)
-            origins << (p.origin == PackageOutcome::Built ? "built" : p.origin == PackageOutcome::Restored ? "restored" : "?");
+            origins << (p.origin == PackageOutcome::Built      ? "built"
+                        : p.origin == PackageOutcome::Restored ? "restored"
+                                                               : "?");
         QTEST(origins, "origins");
         QTEST(batchOutcomeText(summary), "text");
     }
@@ -546,9 +579,11 @@ private slots:
         QCOMPARE(cause.logLine, 0);
         QCOMPARE(cause.outputMark, QStringLiteral("Installing 1/1 failport:x64-linux@0.1.0..."));
         QCOMPARE(cause.issueBody, root + "/installed/vcpkg/issue_body.md");
-        QVERIFY(cause.issueUrl.startsWith(QLatin1String("https://github.com/microsoft/vcpkg/issues/new?title=")));
-        QCOMPARE(batchOutcomeText(summary),
-                 QStringLiteral("failport:x64-linux failed: broken.c:3:14: error: expected ; before } token"));
+        QVERIFY(
+            cause.issueUrl.startsWith(QLatin1String("https://github.com/microsoft/vcpkg/issues/new?title=")));
+        QCOMPARE(
+            batchOutcomeText(summary),
+            QStringLiteral("failport:x64-linux failed: broken.c:3:14: error: expected ; before } token"));
 
         tool.setControl(QStringLiteral("install.file=install-offline-zlib"));
         VCPKGProcess::install(QStringLiteral("zlib:x64-linux"));
@@ -557,11 +592,13 @@ private slots:
         QCOMPARE(summary.causes.size(), 1);
         cause = summary.causes.first();
         QCOMPARE(cause.kind, FailureCause::DownloadFailed);
-        QCOMPARE(cause.line, QStringLiteral("curl operation failed with error code 6 (Couldn't resolve host name)."));
+        QCOMPARE(cause.line,
+                 QStringLiteral("curl operation failed with error code 6 (Couldn't resolve host name)."));
         QCOMPARE(cause.proxyVariables, (QStringList{"HTTPS_PROXY", "HTTP_PROXY"}));
         QVERIFY(cause.help().contains(QLatin1String("HTTPS_PROXY / HTTP_PROXY")));
         QCOMPARE(batchOutcomeText(summary),
-                 QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though a cache was in use: vcpkg-cmake, "
+                 QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though "
+                                "a cache was in use: vcpkg-cmake, "
                                 "vcpkg-cmake-config; "
                                 "zlib: the source could not be downloaded (no network?)"));
 
@@ -574,8 +611,9 @@ private slots:
         cause = summary.causes.first();
         QCOMPARE(cause.kind, FailureCause::ToolError);
         QCOMPARE(cause.package, QStringLiteral("tinyport:x64-windows"));
-        QCOMPARE(cause.outputCause, QStringLiteral("error: in triplet x64-windows: Use of Visual Studio's Developer "
-                                                   "Prompt is unsupported on non-Windows hosts."));
+        QCOMPARE(cause.outputCause,
+                 QStringLiteral("error: in triplet x64-windows: Use of Visual Studio's Developer "
+                                "Prompt is unsupported on non-Windows hosts."));
         QVERIFY(cause.help().contains(QLatin1String("Windows triplets")));
         QCOMPARE(batchOutcomeText(summary),
                  QStringLiteral("tinyport:x64-windows failed: in triplet x64-windows: Use of Visual Studio's "
@@ -592,15 +630,19 @@ private slots:
         const QStringList start{"Installing 1/1 libx:x64-linux@1.0...", "Building libx:x64-linux@1.0..."};
         const QStringList end{"error: building libx:x64-linux failed with: BUILD_FAILED"};
         QTest::newRow("a missing program")
-            << start + QStringList{"CMake Error at scripts/cmake/vcpkg_find_acquire_program.cmake:166 (message):",
-                                   "  Could not find autoconf.  Please install it via your package manager:",
-                                   "      sudo apt-get install autoconf"} + end
+            << start +
+                   QStringList{"CMake Error at scripts/cmake/vcpkg_find_acquire_program.cmake:166 (message):",
+                               "  Could not find autoconf.  Please install it via your package manager:",
+                               "      sudo apt-get install autoconf"} +
+                   end
             << "libx: autoconf is needed and was not found"
             << "Install autoconf with the system's package manager, then try again.";
         QTest::newRow("the tool's own error")
             << start + QStringList{"error: the patch 0001-fix.patch does not apply"} + end
-            << "libx: the patch 0001-fix.patch does not apply" << "";
-        QTest::newRow("nothing said") << start + end << "libx: the build failed" << "";
+            << "libx: the patch 0001-fix.patch does not apply"
+            << "";
+        QTest::newRow("nothing said") << start + end << "libx: the build failed"
+                                      << "";
     }
     void causesFromTheToolsWords()
     {
@@ -618,10 +660,14 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("missing") << "missing" << "is no longer there" << false;
-        QTest::newRow("a pipe") << "fifo" << "is not a plain file" << false;
-        QTest::newRow("a folder") << "folder" << "is not a plain file" << false;
-        QTest::newRow("20 MiB: its end") << "huge" << "" << true;
+        QTest::newRow("missing") << "missing"
+                                 << "is no longer there" << false;
+        QTest::newRow("a pipe") << "fifo"
+                                << "is not a plain file" << false;
+        QTest::newRow("a folder") << "folder"
+                                  << "is not a plain file" << false;
+        QTest::newRow("20 MiB: its end") << "huge"
+                                         << "" << true;
     }
     void readingLogs()
     {
@@ -641,11 +687,13 @@ private slots:
             file.write("the last line: error: it broke\n");
         }
         const LogText log = readLogTail(path);
-        QVERIFY2(problem.isEmpty() ? log.problem.isEmpty() : log.problem.contains(problem), qPrintable(log.problem));
+        QVERIFY2(problem.isEmpty() ? log.problem.isEmpty() : log.problem.contains(problem),
+                 qPrintable(log.problem));
         QTEST(log.cut, "cut");
         if (log.cut) {
             QVERIFY(log.text.size() <= logReadLimit);
-            QVERIFY(log.text.startsWith(QString(99, QLatin1Char('x')) + QLatin1Char('\n'))); // a whole line first
+            QVERIFY(
+                log.text.startsWith(QString(99, QLatin1Char('x')) + QLatin1Char('\n'))); // a whole line first
             const QStringList lines = log.text.split(QLatin1Char('\n'));
             QCOMPARE(lines.at(firstErrorLine(lines)), QStringLiteral("the last line: error: it broke"));
         }
@@ -656,7 +704,8 @@ private slots:
     {
         Announcements seen;
         tool.setControl(QStringLiteral("install-dry-run.file=install-dry-run-feature-rebuild"));
-        runner()->request(InstallPlan, {QStringLiteral("--dry-run"), QStringLiteral("tinyapp[gui]:x64-linux")});
+        runner()->request(InstallPlan,
+                          {QStringLiteral("--dry-run"), QStringLiteral("tinyapp[gui]:x64-linux")});
         runner()->request(UpgradePlan, {});
         QVERIFY(seen.waitForBatch());
         QCOMPARE(seen.results.size(), 2);
@@ -673,7 +722,8 @@ private slots:
         QCOMPARE(seen.results.first().status.program, tool.program());
 
         // So is a registry's versions check that names what is wrong.
-        tool.setControl(QStringLiteral("x-ci-verify-versions.file=x-ci-verify-versions.txt\nx-ci-verify-versions.exit=1"));
+        tool.setControl(QStringLiteral(
+            "x-ci-verify-versions.file=x-ci-verify-versions.txt\nx-ci-verify-versions.exit=1"));
         CommandReply *verified = runner()->askIn(tool.folder(), VerifyVersions, {});
         CommandResult checked;
         bool ended = false;
@@ -705,7 +755,8 @@ private slots:
         Announcements seen;
         QStringList reasons;
         QObject context;
-        connect(runner(), &VCPKGProcess::toolUnavailable, &context, [&reasons](const QString &r) { reasons << r; });
+        connect(runner(), &VCPKGProcess::toolUnavailable, &context,
+                [&reasons](const QString &r) { reasons << r; });
         // A command of the good tool holds the queue while the rest is asked for.
         tool.setControl(QStringLiteral("version.hang_ms=300"));
         VCPKGProcess::version();
@@ -716,7 +767,8 @@ private slots:
         VCPKGProcess::search();
         VCPKGProcess::install(QStringLiteral("zlib:x64-linux"));
         QVERIFY(seen.waitForBatch());
-        QCOMPARE(seen.results.size(), 2); // the version, then the list; the rest would have failed the same way
+        QCOMPARE(seen.results.size(),
+                 2); // the version, then the list; the rest would have failed the same way
         seen.results.removeFirst();
         QCOMPARE(reasons, QStringList{QStringLiteral("the file %1 no longer exists").arg(path)});
         QCOMPARE(seen.batches.first().toolProblem, reasons.first());
@@ -731,11 +783,26 @@ private slots:
         QTest::addColumn<QString>("cpu");
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("triplet");
-        QTest::newRow("x64 Linux") << "" << "x86_64" << "linux" << "x64-linux";
-        QTest::newRow("arm64 macOS") << "" << "arm64" << "darwin" << "arm64-osx";
-        QTest::newRow("x86 Windows") << "" << "i386" << "winnt" << "x86-windows";
-        QTest::newRow("the variable wins") << " x64-linux-dynamic " << "x86_64" << "linux" << "x64-linux-dynamic";
-        QTest::newRow("unknown machine") << "" << "riscv64" << "linux" << "";
+        QTest::newRow("x64 Linux") << ""
+                                   << "x86_64"
+                                   << "linux"
+                                   << "x64-linux";
+        QTest::newRow("arm64 macOS") << ""
+                                     << "arm64"
+                                     << "darwin"
+                                     << "arm64-osx";
+        QTest::newRow("x86 Windows") << ""
+                                     << "i386"
+                                     << "winnt"
+                                     << "x86-windows";
+        QTest::newRow("the variable wins") << " x64-linux-dynamic "
+                                           << "x86_64"
+                                           << "linux"
+                                           << "x64-linux-dynamic";
+        QTest::newRow("unknown machine") << ""
+                                         << "riscv64"
+                                         << "linux"
+                                         << "";
     }
 
     void defaultTriplets()
@@ -752,16 +819,26 @@ private slots:
         QTest::addColumn<QString>("triplet");
         QTest::addColumn<QString>("kernel");
         QTest::addColumn<bool>("builds");
-        QTest::newRow("linux on linux") << "x64-linux" << "linux" << true;
-        QTest::newRow("windows on linux") << "x64-windows" << "linux" << false;
-        QTest::newRow("static windows on linux") << "x64-windows-static-md" << "linux" << false;
-        QTest::newRow("uwp on linux") << "arm64-uwp" << "linux" << false;
-        QTest::newRow("mingw on linux: a cross compiler") << "x64-mingw-dynamic" << "linux" << true;
-        QTest::newRow("osx on linux") << "arm64-osx" << "linux" << false;
-        QTest::newRow("osx on macOS") << "arm64-osx" << "darwin" << true;
-        QTest::newRow("android on linux") << "arm64-android" << "linux" << true;
-        QTest::newRow("windows on windows") << "x64-windows" << "winnt" << true;
-        QTest::newRow("linux on windows") << "x64-linux" << "winnt" << false;
+        QTest::newRow("linux on linux") << "x64-linux"
+                                        << "linux" << true;
+        QTest::newRow("windows on linux") << "x64-windows"
+                                          << "linux" << false;
+        QTest::newRow("static windows on linux") << "x64-windows-static-md"
+                                                 << "linux" << false;
+        QTest::newRow("uwp on linux") << "arm64-uwp"
+                                      << "linux" << false;
+        QTest::newRow("mingw on linux: a cross compiler") << "x64-mingw-dynamic"
+                                                          << "linux" << true;
+        QTest::newRow("osx on linux") << "arm64-osx"
+                                      << "linux" << false;
+        QTest::newRow("osx on macOS") << "arm64-osx"
+                                      << "darwin" << true;
+        QTest::newRow("android on linux") << "arm64-android"
+                                          << "linux" << true;
+        QTest::newRow("windows on windows") << "x64-windows"
+                                            << "winnt" << true;
+        QTest::newRow("linux on windows") << "x64-linux"
+                                          << "winnt" << false;
     }
     void tripletsAHostCannotBuild()
     {

@@ -14,7 +14,8 @@
 #include <QTemporaryDir>
 
 namespace {
-const QByteArray linuxBase = "set(VCPKG_TARGET_ARCHITECTURE x64)\nset(VCPKG_CRT_LINKAGE dynamic)\nset(VCPKG_LIBRARY_LINKAGE static)\n\n"
+const QByteArray linuxBase = "set(VCPKG_TARGET_ARCHITECTURE x64)\nset(VCPKG_CRT_LINKAGE "
+                             "dynamic)\nset(VCPKG_LIBRARY_LINKAGE static)\n\n"
                              "set(VCPKG_CMAKE_SYSTEM_NAME Linux)\n";
 
 void put(const QString &path, const QByteArray &bytes)
@@ -51,9 +52,11 @@ private slots:
     void releaseOnlyTripletInAProject()
     {
         QTemporaryDir project;
-        put(project.filePath("vcpkg.json"), "{\n  \"name\": \"app\",\n  \"dependencies\": [ \"tinyport\" ]\n}\n");
-        const QByteArray configuration = "{\n    \"default-registry\": {\"kind\": \"builtin\",   \"baseline\": \"0123\"},\n"
-                                         "    \"overlay-ports\": [ \"./ports\" ]\n}\n";
+        put(project.filePath("vcpkg.json"),
+            "{\n  \"name\": \"app\",\n  \"dependencies\": [ \"tinyport\" ]\n}\n");
+        const QByteArray configuration =
+            "{\n    \"default-registry\": {\"kind\": \"builtin\",   \"baseline\": \"0123\"},\n"
+            "    \"overlay-ports\": [ \"./ports\" ]\n}\n";
         put(project.filePath("vcpkg-configuration.json"), configuration);
         startWindow();
         window->openProject(project.path());
@@ -64,8 +67,11 @@ private slots:
         auto *save = dialog->findChild<QPushButton *>("button_save");
         auto *problem = dialog->findChild<QLabel *>("label_problem");
         QCOMPARE(dialog->findChild<QComboBox *>("comboBox_base")->currentText(), QStringLiteral("x64-linux"));
-        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_base")->toPlainText().contains(QLatin1String("VCPKG_LIBRARY_LINKAGE static")));
-        QCOMPARE(dialog->findChild<QLineEdit *>("lineEdit_folder")->text(), QDir::toNativeSeparators(project.filePath("triplets")));
+        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_base")
+                    ->toPlainText()
+                    .contains(QLatin1String("VCPKG_LIBRARY_LINKAGE static")));
+        QCOMPARE(dialog->findChild<QLineEdit *>("lineEdit_folder")->text(),
+                 QDir::toNativeSeparators(project.filePath("triplets")));
         for (const char *refused : {"x64-linux-dynamic", "X64-Release", "../escape"}) {
             name->setText(QLatin1String(refused));
             QVERIFY2(!save->isEnabled(), refused);
@@ -75,13 +81,18 @@ private slots:
         dialog->findChild<QCheckBox *>("checkBox_releaseOnly")->setChecked(true);
         QVERIFY(save->isEnabled());
         const QString preview = dialog->findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText();
-        QVERIFY2(preview.endsWith(QLatin1String("set(VCPKG_CMAKE_SYSTEM_NAME Linux)\nset(VCPKG_BUILD_TYPE release)\n")), qPrintable(preview));
+        QVERIFY2(preview.endsWith(
+                     QLatin1String("set(VCPKG_CMAKE_SYSTEM_NAME Linux)\nset(VCPKG_BUILD_TYPE release)\n")),
+                 qPrintable(preview));
         save->click();
         QTRY_VERIFY(!dialog->isVisible());
-        QCOMPARE(QString::fromUtf8(readFileBytes(project.filePath("triplets/x64-linux-relonly.cmake"))), preview);
-        QCOMPARE(readFileBytes(project.filePath("vcpkg-configuration.json")),
-                 QByteArray("{\n    \"default-registry\": {\"kind\": \"builtin\",   \"baseline\": \"0123\"},\n"
-                            "    \"overlay-ports\": [ \"./ports\" ],\n    \"overlay-triplets\": [ \"./triplets\" ]\n}\n"));
+        QCOMPARE(QString::fromUtf8(readFileBytes(project.filePath("triplets/x64-linux-relonly.cmake"))),
+                 preview);
+        QCOMPARE(
+            readFileBytes(project.filePath("vcpkg-configuration.json")),
+            QByteArray("{\n    \"default-registry\": {\"kind\": \"builtin\",   \"baseline\": \"0123\"},\n"
+                       "    \"overlay-ports\": [ \"./ports\" ],\n    \"overlay-triplets\": [ \"./triplets\" "
+                       "]\n}\n"));
         QTreeWidgetItem *own = tripletRow(QStringLiteral("x64-linux-relonly"));
         QVERIFY(own);
         QCOMPARE(own->parent()->text(0), QStringLiteral("Your own triplets"));
@@ -103,9 +114,11 @@ private slots:
         UIPlanDialog *plan = nullptr;
         QTRY_VERIFY((plan = page->findChild<UIPlanDialog *>()) && plan->isVisible());
         plan->findChild<QPushButton *>("button_confirm")->click();
-        QTRY_VERIFY(tool.callsIn(project.path()).contains(QStringLiteral("install --triplet=x64-linux-relonly")));
+        QTRY_VERIFY(
+            tool.callsIn(project.path()).contains(QStringLiteral("install --triplet=x64-linux-relonly")));
         QCOMPARE(tool.callsIn(project.path()).mid(0, 2),
-                 (QStringList{"install --dry-run --triplet=x64-linux-relonly", "install --triplet=x64-linux-relonly"}));
+                 (QStringList{"install --dry-run --triplet=x64-linux-relonly",
+                              "install --triplet=x64-linux-relonly"}));
         // Closed, the project's triplet is nowhere the tool looks: still not offered, still ticked for
         // when the project is open again.
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
@@ -127,7 +140,8 @@ private slots:
         dialog->findChild<QLineEdit *>("lineEdit_folder")->setText(own.path());
         dialog->findChild<QLineEdit *>("lineEdit_name")->setText(QStringLiteral("x64-linux-dll"));
         dialog->findChild<QComboBox *>("comboBox_libraryLinkage")->setCurrentIndex(2); // dynamic
-        QVERIFY(!dialog->findChild<QComboBox *>("comboBox_crtLinkage")->isEnabled()); // Linux has no CRT choice
+        QVERIFY(
+            !dialog->findChild<QComboBox *>("comboBox_crtLinkage")->isEnabled()); // Linux has no CRT choice
         dialog->findChild<QPushButton *>("button_save")->click();
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(appSettings.overlayTriplets, own.path());
@@ -135,13 +149,16 @@ private slots:
         QVERIFY(readFileBytes(file).contains("set(VCPKG_LIBRARY_LINKAGE dynamic)\n"));
         // The list asked again, with the folder; as every later command outside a project.
         QTRY_VERIFY(tool.calls().contains(QStringLiteral("help triplet --overlay-triplets=") + own.path()));
-        window->findChild<UIAvailablePackages *>()->installAfterPlan({QStringLiteral("tinyport:x64-linux-dll")});
+        window->findChild<UIAvailablePackages *>()->installAfterPlan(
+            {QStringLiteral("tinyport:x64-linux-dll")});
         QVERIFY(tool.waitForCommands(1));
-        QTRY_VERIFY(tool.calls().contains(QStringLiteral("install --dry-run tinyport:x64-linux-dll --overlay-triplets=") + own.path()));
+        QTRY_VERIFY(tool.calls().contains(
+            QStringLiteral("install --dry-run tinyport:x64-linux-dll --overlay-triplets=") + own.path()));
         if (UIPlanDialog *plan = planDialog())
             plan->reject();
 
-        // Changed by hand since: shown, not written over. The list's answers are all in first: each draws it anew.
+        // Changed by hand since: shown, not written over. The list's answers are all in first: each draws it
+        // anew.
         QVERIFY(tool.waitForQueueMarker());
         put(file, readFileBytes(file) + "set(VCPKG_C_FLAGS -O3)\n");
         QTreeWidget *triplets = tree("widget_2");
@@ -151,7 +168,9 @@ private slots:
         edit->click();
         UITripletDialog *editing = nullptr;
         QTRY_VERIFY((editing = page("widget_2")->findChild<UITripletDialog *>()) && editing->isVisible());
-        QVERIFY(editing->findChild<QPlainTextEdit *>("plainTextEdit_preview")->toPlainText().contains(QLatin1String("VCPKG_C_FLAGS -O3")));
+        QVERIFY(editing->findChild<QPlainTextEdit *>("plainTextEdit_preview")
+                    ->toPlainText()
+                    .contains(QLatin1String("VCPKG_C_FLAGS -O3")));
         QVERIFY(!editing->findChild<QPushButton *>("button_save")->isEnabled());
         QVERIFY(!editing->save());
         QVERIFY(readFileBytes(file).endsWith("set(VCPKG_C_FLAGS -O3)\n"));
@@ -164,10 +183,13 @@ private slots:
         triplets->setCurrentItem(tripletRow(QStringLiteral("x64-linux-dll")));
         page("widget_2")->findChild<QPushButton *>("pushButton_removeTriplet")->click();
         QMessageBox *ask = nullptr;
-        QTRY_VERIFY((ask = page("widget_2")->findChild<QMessageBox *>("messageBox_removeTriplet")) && ask->isVisible());
+        QTRY_VERIFY((ask = page("widget_2")->findChild<QMessageBox *>("messageBox_removeTriplet")) &&
+                    ask->isVisible());
         ask->button(QMessageBox::Yes)->click();
         QTRY_VERIFY(!said.isEmpty());
-        QCOMPARE(said.last().at(0).toString(), QStringLiteral("x64-linux-dll is not removed: these are installed for it: tinyport:x64-linux-dll"));
+        QCOMPARE(said.last().at(0).toString(),
+                 QStringLiteral(
+                     "x64-linux-dll is not removed: these are installed for it: tinyport:x64-linux-dll"));
         QVERIFY(QFileInfo::exists(file));
     }
 
@@ -179,7 +201,11 @@ private:
             return nullptr;
         button->click();
         UITripletDialog *dialog = nullptr;
-        (void)QTest::qWaitFor([&] { return (dialog = page("widget_2")->findChild<UITripletDialog *>()) && dialog->isVisible(); }, 10000);
+        (void)QTest::qWaitFor(
+            [&] {
+                return (dialog = page("widget_2")->findChild<UITripletDialog *>()) && dialog->isVisible();
+            },
+            10000);
         return dialog;
     }
 };

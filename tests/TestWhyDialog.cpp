@@ -2,14 +2,14 @@
 #include "WindowFixture.h"
 
 #include "app/FileHelpers.h"
+#include "app/Settings.h"
+#include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "plans/UIPlanDialog.h"
 #include "project/UIProjectPage.h"
-#include "why/UIWhyDialog.h"
 #include "why/UILeftoversDialog.h"
+#include "why/UIWhyDialog.h"
 #include "why/UIWhyVersionDialog.h"
-#include "app/Settings.h"
-#include "pages/UIAvailablePackages.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -17,8 +17,8 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -37,14 +37,16 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::addColumn<QStringList>("chains");
         QTest::addColumn<QStringList>("features");
-        QTest::newRow("pulled in by a feature") << "tinyport:x64-linux"
-                                                << "tinyport:x64-linux is here because of what depends on it, shortest chain first:"
-                                                << QStringList{"tinyport2:x64-linux[extra] \u2192 tinyport:x64-linux"} << QStringList();
-        QTest::newRow("installed by hand, with a feature") << "tinyport2:x64-linux"
-                                           << "Nothing depends on tinyport2:x64-linux and it was not asked for by a project: "
-                                              "installed by hand or left over."
-                                           << QStringList()
-                                           << QStringList{"extra: asked for by name when it was installed, as far as the manifests tell"};
+        QTest::newRow("pulled in by a feature")
+            << "tinyport:x64-linux"
+            << "tinyport:x64-linux is here because of what depends on it, shortest chain first:"
+            << QStringList{"tinyport2:x64-linux[extra] \u2192 tinyport:x64-linux"} << QStringList();
+        QTest::newRow("installed by hand, with a feature")
+            << "tinyport2:x64-linux"
+            << "Nothing depends on tinyport2:x64-linux and it was not asked for by a project: "
+               "installed by hand or left over."
+            << QStringList()
+            << QStringList{"extra: asked for by name when it was installed, as far as the manifests tell"};
     }
 
     void whyOnAnInstalledPackage()
@@ -57,13 +59,17 @@ private slots:
         QDir().mkpath(QFileInfo(status).absolutePath());
         QFile file(status);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Package: tinyport2\nVersion: 0.2.0\nPort-Version: 1\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
-                   "Package: tinyport2\nFeature: extra\nDepends: tinyport\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
-                   "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n");
+        file.write(
+            "Package: tinyport2\nVersion: 0.2.0\nPort-Version: 1\nArchitecture: x64-linux\nStatus: install "
+            "ok installed\n\n"
+            "Package: tinyport2\nFeature: extra\nDepends: tinyport\nArchitecture: x64-linux\nStatus: install "
+            "ok installed\n\n"
+            "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n");
         file.close();
         startWindow();
         deliver(List, fixtureLines("list-installed.txt"));
-        QTreeWidget *installed = window->findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
+        QTreeWidget *installed =
+            window->findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
         QTreeWidgetItem *item = installed->findItems(row, Qt::MatchExactly).value(0);
         QVERIFY(item);
         emit installed->customContextMenuRequested(installed->visualItemRect(item).center());
@@ -84,7 +90,8 @@ private slots:
         QTreeWidget *turnedOn = dialog->findChild<QTreeWidget *>("treeWidget_features");
         QStringList reasons;
         for (int i = 0; i < turnedOn->topLevelItemCount(); ++i)
-            reasons << turnedOn->topLevelItem(i)->text(0) + QStringLiteral(": ") + turnedOn->topLevelItem(i)->text(1);
+            reasons << turnedOn->topLevelItem(i)->text(0) + QStringLiteral(": ") +
+                           turnedOn->topLevelItem(i)->text(1);
         QCOMPARE(reasons, features);
         QCOMPARE(turnedOn->isHidden(), features.isEmpty());
         dialog->reject();
@@ -101,7 +108,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         };
-        put(project.filePath("vcpkg.json"), "{\n  \"name\": \"app\",\n  \"dependencies\": [\n    \"tinyport2\"\n  ]\n}\n");
+        put(project.filePath("vcpkg.json"),
+            "{\n  \"name\": \"app\",\n  \"dependencies\": [\n    \"tinyport2\"\n  ]\n}\n");
         put(project.filePath("vcpkg_installed/vcpkg/status"),
             "Package: tinyport2\nVersion: 2.1.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
             "Package: tinyport2\nFeature: extra\nArchitecture: x64-linux\nStatus: install ok installed\n");
@@ -117,7 +125,8 @@ private slots:
         tool.waitUntilQuiet();
         QVERIFY(tool.waitForQueueMarker());
         // Found once the answers are in: each of them draws the rows anew.
-        QTreeWidgetItem *row = dependencies->findItems(QStringLiteral("tinyport2"), Qt::MatchExactly).value(0);
+        QTreeWidgetItem *row =
+            dependencies->findItems(QStringLiteral("tinyport2"), Qt::MatchExactly).value(0);
         QVERIFY(row);
         emit dependencies->customContextMenuRequested(dependencies->visualItemRect(row).center());
         QMenu *menu = dependencies->findChild<QMenu *>("menu_versions");
@@ -131,7 +140,8 @@ private slots:
         QTreeWidget *turnedOn = dialog->findChild<QTreeWidget *>("treeWidget_features");
         QTRY_COMPARE(turnedOn->topLevelItemCount(), 1);
         QCOMPARE(turnedOn->topLevelItem(0)->text(1),
-                 QStringLiteral("a default feature of tinyport2: the project does not say \"default-features\": false (its vcpkg.json, line 4)"));
+                 QStringLiteral("a default feature of tinyport2: the project does not say "
+                                "\"default-features\": false (its vcpkg.json, line 4)"));
         QCOMPARE(dialog->findChild<QLabel *>("label_why")->text(),
                  QStringLiteral("tinyport2:x64-linux was asked for by name, and nothing else pulls it in."));
 
@@ -143,24 +153,27 @@ private slots:
         UIPlanDialog *plan = nullptr;
         QTRY_VERIFY((plan = page->findChild<UIPlanDialog *>()) && plan->isVisible());
         QCOMPARE(readFileBytes(project.filePath("vcpkg.json")),
-                 QByteArray("{\n  \"name\": \"app\",\n  \"dependencies\": [\n    { \"name\": \"tinyport2\", \"default-features\": false }\n  ]\n}\n"));
+                 QByteArray("{\n  \"name\": \"app\",\n  \"dependencies\": [\n    { \"name\": \"tinyport2\", "
+                            "\"default-features\": false }\n  ]\n}\n"));
         QVERIFY(tool.callsIn(project.path()).contains(QStringLiteral("install --dry-run")));
         QVERIFY(!tool.callsIn(project.path()).contains(QStringLiteral("install")));
         plan->reject();
     }
 
-    // Leftovers outside a project: what was installed by name here is remembered, listed and never offered for
-    // removal; the others go through the removal plan first.
+    // Leftovers outside a project: what was installed by name here is remembered, listed and never offered
+    // for removal; the others go through the removal plan first.
     void leftovers()
     {
         const QString status = tool.folder() + QStringLiteral("/installed/vcpkg/status");
         QDir().mkpath(QFileInfo(status).absolutePath());
         QFile file(status);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Package: tinyport2\nVersion: 0.2.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
-                   "Package: tinyport2\nFeature: extra\nDepends: tinyport\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
-                   "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
-                   "Package: zlib\nVersion: 1.3.1\nArchitecture: x64-linux\nStatus: install ok installed\n");
+        file.write(
+            "Package: tinyport2\nVersion: 0.2.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+            "Package: tinyport2\nFeature: extra\nDepends: tinyport\nArchitecture: x64-linux\nStatus: install "
+            "ok installed\n\n"
+            "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\nStatus: install ok installed\n\n"
+            "Package: zlib\nVersion: 1.3.1\nArchitecture: x64-linux\nStatus: install ok installed\n");
         file.close();
         startWindow();
         App::setVcpkgPath(tool.program());
@@ -181,8 +194,10 @@ private slots:
         QVERIFY(tool.waitForQueueMarker());
 
         deliver(List, fixtureLines("list-installed.txt"));
-        QTreeWidget *installed = window->findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
-        QTreeWidgetItem *item = installed->findItems(QStringLiteral("tinyport:x64-linux"), Qt::MatchExactly).value(0);
+        QTreeWidget *installed =
+            window->findChild<UIInstallPackage *>()->findChild<QTreeWidget *>("treeWidget");
+        QTreeWidgetItem *item =
+            installed->findItems(QStringLiteral("tinyport:x64-linux"), Qt::MatchExactly).value(0);
         QVERIFY(item);
         emit installed->customContextMenuRequested(installed->visualItemRect(item).center());
         QMenu *menu = installed->findChild<QMenu *>("menu_installed");
@@ -193,15 +208,20 @@ private slots:
         QTRY_VERIFY((dialog = window->findChild<UILeftoversDialog *>()) && dialog->isVisible());
         QTreeWidget *listed = dialog->findChild<QTreeWidget *>("treeWidget_leftovers");
         QTRY_COMPARE(listed->topLevelItemCount(), 2);
-        QCOMPARE(listed->topLevelItem(0)->text(0) + " " + listed->topLevelItem(0)->text(1), QStringLiteral("tinyport2:x64-linux yes"));
-        QCOMPARE(listed->topLevelItem(1)->text(0) + " " + listed->topLevelItem(1)->text(1), QStringLiteral("zlib:x64-linux no"));
+        QCOMPARE(listed->topLevelItem(0)->text(0) + " " + listed->topLevelItem(0)->text(1),
+                 QStringLiteral("tinyport2:x64-linux yes"));
+        QCOMPARE(listed->topLevelItem(1)->text(0) + " " + listed->topLevelItem(1)->text(1),
+                 QStringLiteral("zlib:x64-linux no"));
 
         tool.clearLog();
         dialog->findChild<QPushButton *>("button_removeLeftovers")->click();
         QTRY_VERIFY((plan = window->findChild<UIPlanDialog *>()) && plan->isVisible());
-        QVERIFY2(tool.commands().contains(QStringLiteral("remove --recurse --dry-run zlib:x64-linux")), qPrintable(tool.commands().join("; ")));
+        QVERIFY2(tool.commands().contains(QStringLiteral("remove --recurse --dry-run zlib:x64-linux")),
+                 qPrintable(tool.commands().join("; ")));
         for (const QString &call : tool.commands())
-            QVERIFY2(!call.startsWith(QStringLiteral("remove")) || call.contains(QStringLiteral("--dry-run zlib:x64-linux")), qPrintable(call));
+            QVERIFY2(!call.startsWith(QStringLiteral("remove")) ||
+                         call.contains(QStringLiteral("--dry-run zlib:x64-linux")),
+                     qPrintable(call));
         plan->reject();
     }
 
@@ -220,8 +240,9 @@ private slots:
         const QByteArray commit(40, 'c');
         put(tool.folder() + "/.git/HEAD", commit + "\n");
         tool.addRegistryVersions(R"({"default": {"tinyport2": {"baseline": "2.0.0", "port-version": 0}}})");
-        put(project.filePath("vcpkg.json"), "{\n  \"name\": \"app\",\n  \"builtin-baseline\": \"" + commit
-                                                + "\",\n  \"dependencies\": [\n    { \"name\": \"tinyport2\", \"version>=\": \"2.1.0\" }\n  ]\n}\n");
+        put(project.filePath("vcpkg.json"), "{\n  \"name\": \"app\",\n  \"builtin-baseline\": \"" + commit +
+                                                "\",\n  \"dependencies\": [\n    { \"name\": \"tinyport2\", "
+                                                "\"version>=\": \"2.1.0\" }\n  ]\n}\n");
         appSettings.project = project.path();
         startWindow();
         App::setVcpkgPath(tool.program());
@@ -230,7 +251,8 @@ private slots:
         QTRY_VERIFY(tool.callsIn(project.path()).contains(QStringLiteral("list")));
         tool.waitUntilQuiet();
         QVERIFY(tool.waitForQueueMarker());
-        QTreeWidgetItem *row = dependencies->findItems(QStringLiteral("tinyport2"), Qt::MatchExactly).value(0);
+        QTreeWidgetItem *row =
+            dependencies->findItems(QStringLiteral("tinyport2"), Qt::MatchExactly).value(0);
         QVERIFY(row);
         emit dependencies->customContextMenuRequested(dependencies->visualItemRect(row).center());
         QMenu *menu = dependencies->findChild<QMenu *>("menu_versions");
@@ -240,11 +262,13 @@ private slots:
         UIWhyVersionDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = window->findChild<UIWhyVersionDialog *>()) && dialog->isVisible());
         auto *label = dialog->findChild<QLabel *>("label_version");
-        QTRY_COMPARE(label->text(), QStringLiteral("tinyport2 2.1.0 is installed; the version>= decided it."));
+        QTRY_COMPARE(label->text(),
+                     QStringLiteral("tinyport2 2.1.0 is installed; the version>= decided it."));
         QTreeWidget *constraints = dialog->findChild<QTreeWidget *>("treeWidget_constraints");
         QCOMPARE(constraints->topLevelItemCount(), 2);
         QCOMPARE(constraints->topLevelItem(0)->text(1), QStringLiteral("2.0.0"));
-        QCOMPARE(constraints->topLevelItem(0)->text(2), QStringLiteral("the tool's registry at ") + QString::fromLatin1(commit));
+        QCOMPARE(constraints->topLevelItem(0)->text(2),
+                 QStringLiteral("the tool's registry at ") + QString::fromLatin1(commit));
         QCOMPARE(constraints->topLevelItem(1)->text(0), QStringLiteral("version>= (decided)"));
         QCOMPARE(constraints->topLevelItem(1)->text(2), QStringLiteral("the project"));
         dialog->reject();
@@ -256,9 +280,12 @@ private slots:
         QTRY_VERIFY((dialog = window->findChild<UIWhyVersionDialog *>()) && dialog->isVisible());
         QTRY_COMPARE(dialog->findChild<QLabel *>("label_version")->text(),
                      QStringLiteral("The version database has no entry for corelib at 9.9.9."));
-        QVERIFY(dialog->findChild<QLabel *>("label_advice")->text().endsWith(QStringLiteral("Versions that exist: 1.0.0.")));
-        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_toolWords")->toPlainText().contains(
-            QStringLiteral("note: while loading corelib@9.9.9")));
+        QVERIFY(dialog->findChild<QLabel *>("label_advice")
+                    ->text()
+                    .endsWith(QStringLiteral("Versions that exist: 1.0.0.")));
+        QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_toolWords")
+                    ->toPlainText()
+                    .contains(QStringLiteral("note: while loading corelib@9.9.9")));
         QVERIFY(!page->findChild<UIPlanDialog *>());
         dialog->reject();
     }

@@ -8,15 +8,15 @@
 
 #include <QFile>
 #include <QHeaderView>
-#include <QTabWidget>
-#include <QTreeView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QWindow>
 
 // Under a real window manager (openbox, started here on the test's own X
@@ -65,21 +65,22 @@ class TestWindowManager : public QObject
     QStringList at(const QPoint &p) const
     {
         return {"mousemove", QString::number(p.x() + 8), QString::number(p.y() + 3), "sleep", "0.2",
-                "mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.2"};
+                "mousemove", QString::number(p.x()),     QString::number(p.y()),     "sleep", "0.2"};
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(QGuiApplication::platformName() == QLatin1String("xcb"));
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QFAIL("openbox and xdotool are needed (scripts/test installs them)");
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(darkPalette());
         // openbox runs its start-up command once it manages the display.
         const QString ready = scratch.filePath(QStringLiteral("ready"));
-        manager.start(QStringLiteral("openbox"), {QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
+        manager.start(QStringLiteral("openbox"),
+                      {QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
         QVERIFY(manager.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 10000);
     }
@@ -131,11 +132,15 @@ private slots:
         QVERIFY(pointer(at(onScreen(button)) + QStringList{"click", "1"}));
         QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), 5000);
         // The room a maximised window gains goes to the descriptions.
-        QHeaderView *header = window->findChild<UIAvailablePackages *>()->findChild<QTreeView *>("treeWidget")->header();
+        QHeaderView *header =
+            window->findChild<UIAvailablePackages *>()->findChild<QTreeView *>("treeWidget")->header();
         QTRY_VERIFY(header->width() > 1200);
         for (int column : {0, 1, 3})
             QVERIFY2(header->sectionSize(2) > header->sectionSize(column),
-                     qPrintable(QStringLiteral("column %1: %2, description %3").arg(column).arg(header->sectionSize(column)).arg(header->sectionSize(2))));
+                     qPrintable(QStringLiteral("column %1: %2, description %3")
+                                    .arg(column)
+                                    .arg(header->sectionSize(column))
+                                    .arg(header->sectionSize(2))));
         QTest::qWait(QApplication::doubleClickInterval() + 100);
         QVERIFY(pointer(at(onScreen(button)) + QStringList{"click", "1"}));
         QTRY_VERIFY_WITH_TIMEOUT(!window->isMaximized(), 5000);
@@ -145,19 +150,43 @@ private slots:
     void draggingTheCaptionStillMovesTheWindow()
     {
         const QPoint before = windowOrigin();
-        const QPoint start = before + window->findChild<QLabel *>("title_label")->mapTo(
-                                          window.data(), window->findChild<QLabel *>("title_label")->rect().center());
+        const QPoint start =
+            before + window->findChild<QLabel *>("title_label")
+                         ->mapTo(window.data(), window->findChild<QLabel *>("title_label")->rect().center());
         // A hand's first step, just past the drag distance, then the real way.
-        QVERIFY(pointer(at(start) + QStringList{"mousedown", "1", "sleep", "0.3", "mousemove_relative", "--", "8", "4",
-                                                 "sleep", "0.3", "mousemove_relative", "--", "40", "30", "sleep", "0.3",
-                                                 "mousemove_relative", "--", "30", "20", "sleep", "0.5", "mouseup", "1"}));
+        QVERIFY(pointer(at(start) + QStringList{"mousedown",
+                                                "1",
+                                                "sleep",
+                                                "0.3",
+                                                "mousemove_relative",
+                                                "--",
+                                                "8",
+                                                "4",
+                                                "sleep",
+                                                "0.3",
+                                                "mousemove_relative",
+                                                "--",
+                                                "40",
+                                                "30",
+                                                "sleep",
+                                                "0.3",
+                                                "mousemove_relative",
+                                                "--",
+                                                "30",
+                                                "20",
+                                                "sleep",
+                                                "0.5",
+                                                "mouseup",
+                                                "1"}));
         // It went with the pointer, at most the first step (the drag distance) behind it; the
         // manager may also apply the place Qt asked for at the start, so only the least is checked.
         QPoint moved;
-        const bool followed = QTest::qWaitFor([&] {
-            moved = windowOrigin() - before;
-            return moved.x() >= 62 && moved.y() >= 46;
-        }, 5000);
+        const bool followed = QTest::qWaitFor(
+            [&] {
+                moved = windowOrigin() - before;
+                return moved.x() >= 62 && moved.y() >= 46;
+            },
+            5000);
         QVERIFY2(followed, qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
         QVERIFY(!window->isMaximized());
     }

@@ -23,15 +23,18 @@ QMap<QString, QString> tripletFilesIn(const QString &folder)
 {
     QMap<QString, QString> files;
     const QDir dir(folder);
-    for (const QFileInfo &info : dir.entryInfoList({QStringLiteral("*.cmake")}, QDir::Files | QDir::Readable, QDir::Name))
+    for (const QFileInfo &info :
+         dir.entryInfoList({QStringLiteral("*.cmake")}, QDir::Files | QDir::Readable, QDir::Name))
         files.insert(info.completeBaseName(), info.filePath());
     return files;
 }
 
 QMap<QString, QString> toolTripletFiles(const QString &toolRoot)
 {
-    QMap<QString, QString> files = tripletFilesIn(QDir(toolRoot).filePath(QStringLiteral("triplets/community")));
-    const QMap<QString, QString> builtIn = tripletFilesIn(QDir(toolRoot).filePath(QStringLiteral("triplets")));
+    QMap<QString, QString> files =
+        tripletFilesIn(QDir(toolRoot).filePath(QStringLiteral("triplets/community")));
+    const QMap<QString, QString> builtIn =
+        tripletFilesIn(QDir(toolRoot).filePath(QStringLiteral("triplets")));
     for (auto it = builtIn.begin(); it != builtIn.end(); ++it)
         files.insert(it.key(), it.value());
     return files;
@@ -50,10 +53,13 @@ bool addProjectOverlayTriplets(const QString &projectFolder, QString *changedFil
     const QString configurationPath = project.filePath(QStringLiteral("vcpkg-configuration.json"));
     const FileRead manifest = readRegularFile(manifestPath, configurationLimit);
     if (!manifest.ok() || manifest.cut) {
-        *error = text("%1 cannot be read: %2").arg(QDir::toNativeSeparators(manifestPath), manifest.cut ? text("it is too large") : manifest.problem);
+        *error = text("%1 cannot be read: %2")
+                     .arg(QDir::toNativeSeparators(manifestPath),
+                          manifest.cut ? text("it is too large") : manifest.problem);
         return false;
     }
-    const bool inManifest = QJsonDocument::fromJson(manifest.bytes).object().contains(QStringLiteral("vcpkg-configuration"));
+    const bool inManifest =
+        QJsonDocument::fromJson(manifest.bytes).object().contains(QStringLiteral("vcpkg-configuration"));
     QString path = inManifest ? manifestPath : configurationPath;
     QByteArray before = manifest.bytes;
     if (!inManifest) {
@@ -65,7 +71,8 @@ bool addProjectOverlayTriplets(const QString &projectFolder, QString *changedFil
         const FileRead configuration = readRegularFile(configurationPath, configurationLimit);
         if (!configuration.ok() || configuration.cut) {
             *error = text("%1 cannot be read: %2")
-                         .arg(QDir::toNativeSeparators(configurationPath), configuration.cut ? text("it is too large") : configuration.problem);
+                         .arg(QDir::toNativeSeparators(configurationPath),
+                              configuration.cut ? text("it is too large") : configuration.problem);
             return false;
         }
         before = configuration.bytes;
@@ -79,15 +86,16 @@ bool addProjectOverlayTriplets(const QString &projectFolder, QString *changedFil
         return true;
     // Read again just before writing: a change made meanwhile is not written over.
     if (readRegularFile(path, configurationLimit).bytes != before) {
-        *error = text("%1 changed on disk meanwhile: nothing was written").arg(QDir::toNativeSeparators(path));
+        *error =
+            text("%1 changed on disk meanwhile: nothing was written").arg(QDir::toNativeSeparators(path));
         return false;
     }
     *changedFile = path;
     return writeFileAtomically(path, edit.json, error);
 }
 
-bool saveTripletFile(const QString &folder, const QString &name, const QByteArray &bytes, const QByteArray *readBefore,
-                      QString *error)
+bool saveTripletFile(const QString &folder, const QString &name, const QByteArray &bytes,
+                     const QByteArray *readBefore, QString *error)
 {
     const QString path = QDir(folder).filePath(name + QStringLiteral(".cmake"));
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
@@ -100,7 +108,8 @@ bool saveTripletFile(const QString &folder, const QString &name, const QByteArra
         return false;
     }
     if (readBefore && (!exists || readRegularFile(path, configurationLimit).bytes != *readBefore)) {
-        *error = text("%1 changed on disk since it was read: nothing was written").arg(QDir::toNativeSeparators(path));
+        *error = text("%1 changed on disk since it was read: nothing was written")
+                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
     return writeFileAtomically(path, bytes, error);

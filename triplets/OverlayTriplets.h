@@ -19,5 +19,5 @@ bool addProjectOverlayTriplets(const QString &projectFolder, QString *changedFil
 
 // Writes a triplet file into folder (made when missing). readBefore: the bytes it had when
 // the user began, or null for a new triplet; refused when the file is there (new) or differs from them.
-bool saveTripletFile(const QString &folder, const QString &name, const QByteArray &bytes, const QByteArray *readBefore,
-                      QString *error);
+bool saveTripletFile(const QString &folder, const QString &name, const QByteArray &bytes,
+                     const QByteArray *readBefore, QString *error);

@@ -18,17 +18,14 @@ QString text(const char *source)
 constexpr qint64 tripletLimit = 1024 * 1024;
 } // namespace
 
-TripletDraft::TripletDraft(const QString &toolRoot, const QString &installedRoot, const QString &projectFolder,
-                           const QString &classicFolder, const QString &editing)
-    : m_toolRoot(toolRoot)
-    , m_installedRoot(installedRoot)
-    , m_projectFolder(projectFolder)
-    , m_classicFolder(classicFolder)
-    , m_editing(editing)
-    , m_tool(toolTripletFiles(toolRoot))
+TripletDraft::TripletDraft(const QString &toolRoot, const QString &installedRoot,
+                           const QString &projectFolder, const QString &classicFolder, const QString &editing)
+    : m_toolRoot(toolRoot), m_installedRoot(installedRoot), m_projectFolder(projectFolder),
+      m_classicFolder(classicFolder), m_editing(editing), m_tool(toolTripletFiles(toolRoot))
 {
     if (!editing.isEmpty())
-        m_readBefore = readRegularFile(QDir(folder()).filePath(editing + QStringLiteral(".cmake")), tripletLimit).bytes;
+        m_readBefore =
+            readRegularFile(QDir(folder()).filePath(editing + QStringLiteral(".cmake")), tripletLimit).bytes;
 }
 
 QString TripletDraft::folder() const
@@ -60,7 +57,9 @@ QByteArray TripletDraft::baseText(const QString &base, QString *problem) const
     const FileRead read = readRegularFile(path, tripletLimit);
     if (!read.ok() || read.cut || read.bytes.trimmed().isEmpty()) {
         *problem = text("%1 cannot be read: %2")
-                       .arg(QDir::toNativeSeparators(path), read.cut ? text("it is too large") : read.ok() ? text("it is empty") : read.problem);
+                       .arg(QDir::toNativeSeparators(path), read.cut    ? text("it is too large")
+                                                            : read.ok() ? text("it is empty")
+                                                                        : read.problem);
         return QByteArray();
     }
     problem->clear();
@@ -76,8 +75,10 @@ QString TripletDraft::problem(const QString &name, const TripletChoices &choices
     // Never into the tool's own folders: an update of the tool would take it.
     const QString toolTriplets = QDir::cleanPath(QDir(m_toolRoot).filePath(QStringLiteral("triplets")));
     const QString target = QDir::cleanPath(QFileInfo(folder()).absoluteFilePath());
-    if (!m_toolRoot.isEmpty() && (target == toolTriplets || target.startsWith(toolTriplets + QLatin1Char('/'))))
-        return text("%1 is vcpkg's own triplets folder: choose another").arg(QDir::toNativeSeparators(folder()));
+    if (!m_toolRoot.isEmpty() &&
+        (target == toolTriplets || target.startsWith(toolTriplets + QLatin1Char('/'))))
+        return text("%1 is vcpkg's own triplets folder: choose another")
+            .arg(QDir::toNativeSeparators(folder()));
     if (isEditing())
         return name == m_editing ? QString() : text("an edited triplet keeps its name");
     QStringList taken = m_tool.keys();
@@ -94,7 +95,8 @@ QStringList TripletDraft::installedFor(const QString &name) const
     return packages;
 }
 
-bool TripletDraft::save(const QString &name, const TripletChoices &choices, QString *error, QString *configurationChanged)
+bool TripletDraft::save(const QString &name, const TripletChoices &choices, QString *error,
+                        QString *configurationChanged)
 {
     configurationChanged->clear();
     *error = problem(name, choices);
@@ -103,15 +105,19 @@ bool TripletDraft::save(const QString &name, const TripletChoices &choices, QStr
     if (isEditing()) {
         const TripletSettings onDisk = parseTripletFile(m_readBefore);
         if (onDisk.writtenFrom.isEmpty() || onDisk.changedByHand) {
-            *error = text("%1 was changed by hand since this program wrote it: it is shown, not written over").arg(name);
+            *error = text("%1 was changed by hand since this program wrote it: it is shown, not written over")
+                         .arg(name);
             return false;
         }
     }
-    if (!saveTripletFile(folder(), name, writeTripletFile(choices), isEditing() ? &m_readBefore : nullptr, error))
+    if (!saveTripletFile(folder(), name, writeTripletFile(choices), isEditing() ? &m_readBefore : nullptr,
+                         error))
         return false;
-    m_readBefore = readRegularFile(QDir(folder()).filePath(name + QStringLiteral(".cmake")), tripletLimit).bytes;
+    m_readBefore =
+        readRegularFile(QDir(folder()).filePath(name + QStringLiteral(".cmake")), tripletLimit).bytes;
     m_editing = name;
-    if (!m_projectFolder.isEmpty() && !addProjectOverlayTriplets(m_projectFolder, configurationChanged, error)) {
+    if (!m_projectFolder.isEmpty() &&
+        !addProjectOverlayTriplets(m_projectFolder, configurationChanged, error)) {
         *error = text("%1 was written, but the project's configuration was not: %2").arg(name, *error);
         return false;
     }
@@ -122,7 +128,8 @@ bool TripletDraft::remove(const QString &name, QString *error)
 {
     const QStringList installed = installedFor(name);
     if (!installed.isEmpty()) {
-        *error = text("%1 is not removed: these are installed for it: %2").arg(name, installed.join(QStringLiteral(", ")));
+        *error = text("%1 is not removed: these are installed for it: %2")
+                     .arg(name, installed.join(QStringLiteral(", ")));
         return false;
     }
     const QString path = QDir(folder()).filePath(name + QStringLiteral(".cmake"));

@@ -33,7 +33,8 @@ public:
     // The packages installed for the triplet: what a change rebuilds, what a removal would break.
     QStringList installedFor(const QString &name) const;
     // Writes the file (and, in a project, adds the folder to its configuration); error: why not.
-    bool save(const QString &name, const TripletChoices &choices, QString *error, QString *configurationChanged);
+    bool save(const QString &name, const TripletChoices &choices, QString *error,
+              QString *configurationChanged);
     // Removes an own triplet's file: refused while something is installed for it.
     bool remove(const QString &name, QString *error);
 

@@ -17,15 +17,17 @@ const QByteArray headerStart = "# Written by tarnwick from ";
 // set(VCPKG_X value) at the start of a line, the value unquoted.
 const QRegularExpression &setLine()
 {
-    static const QRegularExpression line(QStringLiteral("^\\s*set\\s*\\(\\s*(VCPKG_[A-Z_]+)\\s+\"?([^\")]*)\"?\\s*\\)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression line(
+        QStringLiteral("^\\s*set\\s*\\(\\s*(VCPKG_[A-Z_]+)\\s+\"?([^\")]*)\"?\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
     return line;
 }
 
 const QRegularExpression &portIf()
 {
-    static const QRegularExpression line(QStringLiteral("^\\s*if\\s*\\(\\s*PORT\\s+(?:MATCHES|STREQUAL)\\s+\"([^\"]*)\"\\s*\\)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression line(
+        QStringLiteral("^\\s*if\\s*\\(\\s*PORT\\s+(?:MATCHES|STREQUAL)\\s+\"([^\"]*)\"\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
     return line;
 }
 
@@ -61,7 +63,8 @@ TripletSettings parseTripletFile(const QByteArray &bytes)
         const int end = bytes.indexOf('\n');
         const QByteArray header = bytes.left(end < 0 ? bytes.size() : end).trimmed();
         body = end < 0 ? QByteArray() : bytes.mid(end + 1);
-        static const QRegularExpression form(QStringLiteral("^# Written by tarnwick from (\\S+) \\(([0-9a-f]+)\\)$"));
+        static const QRegularExpression form(
+            QStringLiteral("^# Written by tarnwick from (\\S+) \\(([0-9a-f]+)\\)$"));
         const QRegularExpressionMatch match = form.match(QString::fromUtf8(header));
         settings.writtenFrom = match.captured(1);
         settings.changedByHand = !match.hasMatch() || match.captured(2).toLatin1() != checksum(body);
@@ -133,7 +136,8 @@ QByteArray writeTripletFile(const TripletChoices &choices)
             libraryWritten = true;
             continue;
         }
-        if (variable == QLatin1String("VCPKG_CRT_LINKAGE") && !choices.crtLinkage.isEmpty() && crtLinkageApplies(base)) {
+        if (variable == QLatin1String("VCPKG_CRT_LINKAGE") && !choices.crtLinkage.isEmpty() &&
+            crtLinkageApplies(base)) {
             body += setText("VCPKG_CRT_LINKAGE", choices.crtLinkage) + '\n';
             crtWritten = true;
             continue;
@@ -169,7 +173,9 @@ QString tripletNameProblem(const QString &name, const QStringList &taken)
     if (name.isEmpty())
         return text("a triplet needs a name");
     if (!form.match(name).hasMatch())
-        return text("\"%1\" is not a name vcpkg takes for a triplet: lower case letters and digits, separated by single dashes").arg(name);
+        return text("\"%1\" is not a name vcpkg takes for a triplet: lower case letters and digits, "
+                    "separated by single dashes")
+            .arg(name);
     if (taken.contains(name))
         return text("vcpkg has a triplet called %1 already").arg(name);
     return QString();
@@ -179,7 +185,8 @@ QStringList portNamesOf(const QString &text, QString *problem)
 {
     problem->clear();
     QStringList names;
-    for (const QString &name : text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
+    for (const QString &name :
+         text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts)) {
         if (!isPortName(name)) {
             *problem = ::text("\"%1\" is not a port's name").arg(name);
             return {};

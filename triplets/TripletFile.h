@@ -21,13 +21,13 @@ struct PortException
 // What a triplet file sets, as far as this program reads it.
 struct TripletSettings
 {
-    QString architecture;   // VCPKG_TARGET_ARCHITECTURE
-    QString systemName;     // VCPKG_CMAKE_SYSTEM_NAME; empty: Windows
-    QString crtLinkage;     // VCPKG_CRT_LINKAGE
-    QString libraryLinkage; // VCPKG_LIBRARY_LINKAGE
+    QString architecture;     // VCPKG_TARGET_ARCHITECTURE
+    QString systemName;       // VCPKG_CMAKE_SYSTEM_NAME; empty: Windows
+    QString crtLinkage;       // VCPKG_CRT_LINKAGE
+    QString libraryLinkage;   // VCPKG_LIBRARY_LINKAGE
     bool releaseOnly = false; // VCPKG_BUILD_TYPE release
     QList<PortException> exceptions;
-    QString writtenFrom;    // the base named in this program's header; empty for another file
+    QString writtenFrom;        // the base named in this program's header; empty for another file
     bool changedByHand = false; // the header's checksum no longer matches what follows it
 };
 TripletSettings parseTripletFile(const QByteArray &text);

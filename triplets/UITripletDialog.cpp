@@ -89,7 +89,8 @@ void UITripletDialogPrivate::setupUi(QDialog *dialog)
     lineEdit_folder = new QLineEdit(dialog);
     lineEdit_folder->setObjectName(QStringLiteral("lineEdit_folder"));
     form->addRow(UITripletDialog::tr("Folder:"), lineEdit_folder);
-    checkBox_releaseOnly = new QCheckBox(UITripletDialog::tr("Release only: no debug build (VCPKG_BUILD_TYPE release)"), dialog);
+    checkBox_releaseOnly =
+        new QCheckBox(UITripletDialog::tr("Release only: no debug build (VCPKG_BUILD_TYPE release)"), dialog);
     checkBox_releaseOnly->setObjectName(QStringLiteral("checkBox_releaseOnly"));
     form->addRow(UITripletDialog::tr("Build:"), checkBox_releaseOnly);
     comboBox_libraryLinkage = linkageBox(dialog, "comboBox_libraryLinkage");
@@ -101,8 +102,9 @@ void UITripletDialogPrivate::setupUi(QDialog *dialog)
     verticalLayout->addWidget(exceptionsLabel);
     tableWidget_exceptions = new QTableWidget(0, 3, dialog);
     tableWidget_exceptions->setObjectName(QStringLiteral("tableWidget_exceptions"));
-    tableWidget_exceptions->setHorizontalHeaderLabels(
-        {UITripletDialog::tr("Ports"), UITripletDialog::tr("Libraries"), UITripletDialog::tr("Release only")});
+    tableWidget_exceptions->setHorizontalHeaderLabels({UITripletDialog::tr("Ports"),
+                                                       UITripletDialog::tr("Libraries"),
+                                                       UITripletDialog::tr("Release only")});
     tableWidget_exceptions->horizontalHeader()->setSectionResizeMode(PortsColumn, QHeaderView::Stretch);
     tableWidget_exceptions->setMaximumHeight(120);
     verticalLayout->addWidget(tableWidget_exceptions);
@@ -141,7 +143,8 @@ void UITripletDialogPrivate::addException(const PortException &exception)
 {
     const int row = tableWidget_exceptions->rowCount();
     tableWidget_exceptions->insertRow(row);
-    tableWidget_exceptions->setItem(row, PortsColumn, new QTableWidgetItem(exception.ports.join(QStringLiteral(", "))));
+    tableWidget_exceptions->setItem(row, PortsColumn,
+                                    new QTableWidgetItem(exception.ports.join(QStringLiteral(", "))));
     QComboBox *linkage = linkageBox(tableWidget_exceptions, "comboBox_exceptionLinkage");
     linkage->setItemText(0, UITripletDialog::tr("As the triplet has it"));
     linkage->setCurrentIndex(qMax(0, linkage->findData(exception.libraryLinkage)));
@@ -150,7 +153,8 @@ void UITripletDialogPrivate::addException(const PortException &exception)
     release->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     release->setCheckState(exception.releaseOnly ? Qt::Checked : Qt::Unchecked);
     tableWidget_exceptions->setItem(row, ReleaseColumn, release);
-    QObject::connect(linkage, QOverload<int>::of(&QComboBox::currentIndexChanged), q, [this] { showPreview(); });
+    QObject::connect(linkage, QOverload<int>::of(&QComboBox::currentIndexChanged), q,
+                     [this] { showPreview(); });
 }
 
 TripletChoices UITripletDialogPrivate::choices(QString *problem) const
@@ -161,7 +165,8 @@ TripletChoices UITripletDialogPrivate::choices(QString *problem) const
     choices.baseText = baseText;
     choices.releaseOnly = checkBox_releaseOnly->isChecked();
     choices.libraryLinkage = comboBox_libraryLinkage->currentData().toString();
-    choices.crtLinkage = comboBox_crtLinkage->isEnabled() ? comboBox_crtLinkage->currentData().toString() : QString();
+    choices.crtLinkage =
+        comboBox_crtLinkage->isEnabled() ? comboBox_crtLinkage->currentData().toString() : QString();
     for (int row = 0; row < tableWidget_exceptions->rowCount(); ++row) {
         PortException exception;
         const QTableWidgetItem *ports = tableWidget_exceptions->item(row, PortsColumn);
@@ -169,7 +174,8 @@ TripletChoices UITripletDialogPrivate::choices(QString *problem) const
         exception.ports = portNamesOf(ports ? ports->text() : QString(), &wrong);
         if (!wrong.isEmpty() && problem->isEmpty())
             *problem = wrong;
-        if (const auto *linkage = qobject_cast<QComboBox *>(tableWidget_exceptions->cellWidget(row, LinkageColumn)))
+        if (const auto *linkage =
+                qobject_cast<QComboBox *>(tableWidget_exceptions->cellWidget(row, LinkageColumn)))
             exception.libraryLinkage = linkage->currentData().toString();
         const QTableWidgetItem *release = tableWidget_exceptions->item(row, ReleaseColumn);
         exception.releaseOnly = release && release->checkState() == Qt::Checked;
@@ -183,7 +189,8 @@ void UITripletDialogPrivate::showBase()
     baseText = draft->baseText(comboBox_base->currentText(), &baseProblem);
     plainTextEdit_base->setPlainText(baseProblem.isEmpty() ? QString::fromUtf8(baseText) : baseProblem);
     const TripletSettings base = parseTripletFile(baseText);
-    comboBox_libraryLinkage->setItemText(0, UITripletDialog::tr("As the base has it (%1)").arg(base.libraryLinkage));
+    comboBox_libraryLinkage->setItemText(
+        0, UITripletDialog::tr("As the base has it (%1)").arg(base.libraryLinkage));
     comboBox_crtLinkage->setItemText(0, UITripletDialog::tr("As the base has it (%1)").arg(base.crtLinkage));
     comboBox_crtLinkage->setEnabled(crtLinkageApplies(base));
     showPreview();
@@ -197,7 +204,8 @@ void UITripletDialogPrivate::showPreview()
     const QString name = lineEdit_name->text().trimmed();
     if (problem.isEmpty())
         problem = baseProblem.isEmpty() ? draft->problem(name, chosen) : baseProblem;
-    plainTextEdit_preview->setPlainText(baseText.isEmpty() ? QString() : QString::fromUtf8(writeTripletFile(chosen)));
+    plainTextEdit_preview->setPlainText(baseText.isEmpty() ? QString()
+                                                           : QString::fromUtf8(writeTripletFile(chosen)));
     label_problem->setText(problem);
     label_problem->setVisible(!problem.isEmpty());
     buttonBox->button(QDialogButtonBox::Save)->setEnabled(problem.isEmpty());
@@ -208,17 +216,20 @@ void UITripletDialogPrivate::showEdited()
     const TripletSettings edited = draft->edited();
     const QStringList installed = draft->installedFor(lineEdit_name->text());
     label_rebuilds->setText(
-        installed.isEmpty() ? UITripletDialog::tr("Nothing is installed for this triplet: a change rebuilds nothing yet.")
-                            : UITripletDialog::tr("A change rebuilds every package installed for this triplet: %1 (%2).")
-                                  .arg(installed.size())
-                                  .arg(installed.join(QStringLiteral(", "))));
+        installed.isEmpty()
+            ? UITripletDialog::tr("Nothing is installed for this triplet: a change rebuilds nothing yet.")
+            : UITripletDialog::tr("A change rebuilds every package installed for this triplet: %1 (%2).")
+                  .arg(installed.size())
+                  .arg(installed.join(QStringLiteral(", "))));
     if (edited.writtenFrom.isEmpty() || edited.changedByHand) {
         // Shown as it is; the form would write over what the user did by hand.
         plainTextEdit_preview->setPlainText(QString::fromUtf8(draft->editedText()));
-        for (QWidget *w : std::initializer_list<QWidget *>{comboBox_base, checkBox_releaseOnly, comboBox_libraryLinkage, comboBox_crtLinkage,
-                                                           tableWidget_exceptions, pushButton_addException, pushButton_removeException})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 comboBox_base, checkBox_releaseOnly, comboBox_libraryLinkage, comboBox_crtLinkage,
+                 tableWidget_exceptions, pushButton_addException, pushButton_removeException})
             w->setEnabled(false);
-        label_problem->setText(UITripletDialog::tr("This file was changed by hand (or not written by this program): it is shown, not written over."));
+        label_problem->setText(UITripletDialog::tr("This file was changed by hand (or not written by this "
+                                                   "program): it is shown, not written over."));
         label_problem->show();
         buttonBox->button(QDialogButtonBox::Save)->setEnabled(false);
         return;
@@ -227,7 +238,8 @@ void UITripletDialogPrivate::showEdited()
     checkBox_releaseOnly->setChecked(edited.releaseOnly);
     const TripletSettings base = parseTripletFile(baseText);
     if (edited.libraryLinkage != base.libraryLinkage)
-        comboBox_libraryLinkage->setCurrentIndex(qMax(0, comboBox_libraryLinkage->findData(edited.libraryLinkage)));
+        comboBox_libraryLinkage->setCurrentIndex(
+            qMax(0, comboBox_libraryLinkage->findData(edited.libraryLinkage)));
     if (edited.crtLinkage != base.crtLinkage)
         comboBox_crtLinkage->setCurrentIndex(qMax(0, comboBox_crtLinkage->findData(edited.crtLinkage)));
     for (const PortException &exception : edited.exceptions)
@@ -235,17 +247,17 @@ void UITripletDialogPrivate::showEdited()
     showPreview();
 }
 
-UITripletDialog::UITripletDialog(const QString &toolRoot, const QString &installedRoot, const QString &projectFolder,
-                                 const QString &editing, QWidget *parent)
-    : QDialog(parent)
-    , d(new UITripletDialogPrivate)
+UITripletDialog::UITripletDialog(const QString &toolRoot, const QString &installedRoot,
+                                 const QString &projectFolder, const QString &editing, QWidget *parent)
+    : QDialog(parent), d(new UITripletDialogPrivate)
 {
     d->q = this;
     d->setupUi(this);
     setWindowTitle(editing.isEmpty() ? tr("New triplet") : tr("Edit triplet %1").arg(editing));
     QString classicFolder = appSettings.overlayTriplets;
     if (classicFolder.isEmpty())
-        classicFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("triplets"));
+        classicFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                            .filePath(QStringLiteral("triplets"));
     d->draft.reset(new TripletDraft(toolRoot, installedRoot, projectFolder, classicFolder, editing));
     d->lineEdit_folder->setText(QDir::toNativeSeparators(d->draft->folder()));
     // A project's triplets live beside its vcpkg.json; only classic mode's folder is a choice.
@@ -261,7 +273,8 @@ UITripletDialog::UITripletDialog(const QString &toolRoot, const QString &install
     if (!editing.isEmpty())
         d->showEdited();
     else
-        d->label_rebuilds->setText(tr("A new triplet rebuilds nothing that is installed: what is installed for it is built anew."));
+        d->label_rebuilds->setText(
+            tr("A new triplet rebuilds nothing that is installed: what is installed for it is built anew."));
     connect(d->comboBox_base, &QComboBox::currentTextChanged, this, [this] { d->showBase(); });
     for (QLineEdit *edit : {d->lineEdit_name, d->lineEdit_folder})
         connect(edit, &QLineEdit::textChanged, this, [this] { d->showPreview(); });
@@ -271,7 +284,8 @@ UITripletDialog::UITripletDialog(const QString &toolRoot, const QString &install
     connect(d->tableWidget_exceptions, &QTableWidget::itemChanged, this, [this] { d->showPreview(); });
     connect(d->pushButton_addException, &QPushButton::clicked, this, [this] {
         d->addException({});
-        d->tableWidget_exceptions->editItem(d->tableWidget_exceptions->item(d->tableWidget_exceptions->rowCount() - 1, PortsColumn));
+        d->tableWidget_exceptions->editItem(
+            d->tableWidget_exceptions->item(d->tableWidget_exceptions->rowCount() - 1, PortsColumn));
     });
     connect(d->pushButton_removeException, &QPushButton::clicked, this, [this] {
         if (d->tableWidget_exceptions->currentRow() >= 0)
@@ -309,8 +323,9 @@ bool UITripletDialog::save()
     }
     emit statusMessage(configuration.isEmpty()
                            ? tr("%1 written to %2").arg(name, QDir::toNativeSeparators(d->draft->folder()))
-                           : tr("%1 written to %2; %3 names the folder").arg(name, QDir::toNativeSeparators(d->draft->folder()),
-                                                                            QDir::toNativeSeparators(configuration)));
+                           : tr("%1 written to %2; %3 names the folder")
+                                 .arg(name, QDir::toNativeSeparators(d->draft->folder()),
+                                      QDir::toNativeSeparators(configuration)));
     emit tripletSaved(name);
     return true;
 }

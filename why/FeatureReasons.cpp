@@ -25,15 +25,15 @@ int lineOf(const QByteArray &bytes, const QString &name)
 
 struct Asking
 {
-    QString who;      // "tinyapp:x64-linux", or the project
-    QByteArray bytes; // its manifest
+    QString who;                   // "tinyapp:x64-linux", or the project
+    QByteArray bytes;              // its manifest
     QList<DependencyInfo> entries; // its dependencies on the package, by the features it has
     QStringList unreadPlatforms;   // platform expressions on those this program cannot read
 };
 } // namespace
 
-QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString &package, const ManifestSource &manifests,
-                                    bool inProject)
+QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString &package,
+                                    const ManifestSource &manifests, bool inProject)
 {
     QList<FeatureReason> answer;
     const InstalledPackage *target = nullptr;
@@ -46,18 +46,24 @@ QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString
     const QJsonObject own = QJsonDocument::fromJson(manifests(name)).object();
     QStringList defaults;
     for (const QJsonValue &value : own.value(QStringLiteral("default-features")).toArray())
-        defaults << (value.isObject() ? value.toObject().value(QStringLiteral("name")).toString() : value.toString());
+        defaults << (value.isObject() ? value.toObject().value(QStringLiteral("name")).toString()
+                                      : value.toString());
 
     QList<Asking> asking;
     const QString projectName = text("the project");
     const QString triplet = target->triplet;
     QStringList unread;
-    // An entry whose platform leaves this triplet out pulled nothing; one that cannot be read is counted, and named.
+    // An entry whose platform leaves this triplet out pulled nothing; one that cannot be read is counted, and
+    // named.
     auto entriesOn = [&name, &triplet, &unread](const QJsonObject &manifest, const QStringList &features) {
         QList<DependencyInfo> entries;
         QList<QJsonValue> lists{manifest.value(QStringLiteral("dependencies"))};
         for (const QString &feature : features)
-            lists << manifest.value(QStringLiteral("features")).toObject().value(feature).toObject().value(QStringLiteral("dependencies"));
+            lists << manifest.value(QStringLiteral("features"))
+                         .toObject()
+                         .value(feature)
+                         .toObject()
+                         .value(QStringLiteral("dependencies"));
         for (const QJsonValue &list : lists)
             for (const DependencyInfo &dependency : dependenciesOf(list)) {
                 if (dependency.name != name)
@@ -93,13 +99,16 @@ QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString
                 if (entry.features.contains(feature))
                     reason.reasons << text("%1 asks for it (its vcpkg.json, line %2)").arg(a.who).arg(line);
                 else if (entry.defaultFeatures && defaults.contains(feature) && a.who == projectName) {
-                    reason.reasons << text("a default feature of %1: %2 does not say \"default-features\": false (its vcpkg.json, line %3)")
+                    reason.reasons << text("a default feature of %1: %2 does not say \"default-features\": "
+                                           "false (its vcpkg.json, line %3)")
                                           .arg(name, a.who)
                                           .arg(line);
                     reason.projectDefaults = true;
                 } else if (entry.defaultFeatures && defaults.contains(feature))
-                    reason.reasons << text("a default feature of %1: %2 does not say \"default-features\": false (its vcpkg.json, line %3); "
-                                           "only a change to that port (an overlay of it) or an override to a version of it that "
+                    reason.reasons << text("a default feature of %1: %2 does not say \"default-features\": "
+                                           "false (its vcpkg.json, line %3); "
+                                           "only a change to that port (an overlay of it) or an override to "
+                                           "a version of it that "
                                            "does can turn it off")
                                           .arg(name, a.who)
                                           .arg(line);
@@ -107,9 +116,10 @@ QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString
         }
         for (const Asking &a : qAsConst(asking))
             for (const QString &platform : a.unreadPlatforms)
-                reason.reasons << text("%1 names it with \"platform\": \"%2\", which this program cannot read: "
-                                       "counted as if it held for %3")
-                                      .arg(a.who, platform, triplet);
+                reason.reasons
+                    << text("%1 names it with \"platform\": \"%2\", which this program cannot read: "
+                            "counted as if it held for %3")
+                           .arg(a.who, platform, triplet);
         for (const Asking &a : qAsConst(asking))
             if (a.bytes.isEmpty())
                 reason.reasons << text("%1 depends on it; its vcpkg.json was not found").arg(a.who);

@@ -25,5 +25,5 @@ using ManifestSource = std::function<QByteArray(const QString &port)>;
 // the project) whose manifest asks for it by name, or has it on as a default feature by not saying
 // "default-features": false. The manifests are read as the installed features say: a dependent's
 // core dependencies, and those of its installed features.
-QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString &package, const ManifestSource &manifests,
-                                    bool inProject);
+QList<FeatureReason> featureReasons(const InstalledStatus &status, const QString &package,
+                                    const ManifestSource &manifests, bool inProject);

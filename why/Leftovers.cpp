@@ -17,7 +17,8 @@ QList<Leftover> findLeftovers(const InstalledStatus &status, const QStringList &
     for (const InstalledPackage &p : status.packages)
         if (!needed.contains(p.key()))
             leftovers.append({p.key(), askedByName.contains(p.key())});
-    std::sort(leftovers.begin(), leftovers.end(), [](const Leftover &a, const Leftover &b) { return a.package < b.package; });
+    std::sort(leftovers.begin(), leftovers.end(),
+              [](const Leftover &a, const Leftover &b) { return a.package < b.package; });
     return leftovers;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formats/InstalledStatus.h"
 #include "formats/InstallPlanParser.h"
+#include "formats/InstalledStatus.h"
 
 #include <QList>
 #include <QMetaType>
@@ -16,7 +16,8 @@ struct Leftover
 };
 Q_DECLARE_METATYPE(Leftover)
 
-// What nothing installed depends on, by name; askedByName: what the user installed by name ("zlib:x64-linux").
+// What nothing installed depends on, by name; askedByName: what the user installed by name
+// ("zlib:x64-linux").
 QList<Leftover> findLeftovers(const InstalledStatus &status, const QStringList &askedByName);
 
 // The remembered list with packages ("zlib:x64-linux") added, or taken out once removed; in order, once each.

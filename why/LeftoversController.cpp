@@ -18,9 +18,7 @@ public:
     QFutureWatcher<Found> finding;
 };
 
-LeftoversController::LeftoversController(QObject *parent)
-    : QObject(parent)
-    , d(new LeftoversControllerPrivate)
+LeftoversController::LeftoversController(QObject *parent) : QObject(parent), d(new LeftoversControllerPrivate)
 {
     qRegisterMetaType<QList<Leftover>>();
     connect(&d->finding, &QFutureWatcher<Found>::finished, this, [this] {

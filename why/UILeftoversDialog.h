@@ -12,7 +12,8 @@ class UILeftoversDialog : public QDialog
     Q_OBJECT
 public:
     // installedRoot: the tool's installed/; askedByName: what the user installed by name ("zlib:x64-linux").
-    UILeftoversDialog(const QString &installedRoot, const QStringList &askedByName, QWidget *parent = nullptr);
+    UILeftoversDialog(const QString &installedRoot, const QStringList &askedByName,
+                      QWidget *parent = nullptr);
     ~UILeftoversDialog() override;
 
 signals:

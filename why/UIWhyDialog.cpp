@@ -50,10 +50,11 @@ void UIWhyDialogPrivate::setupUi(QDialog *dialog)
     verticalLayout->addWidget(treeWidget_features, 1);
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    button_defaultFeaturesOff = buttonBox->addButton(UIWhyDialog::tr("Turn default features off…"), QDialogButtonBox::ActionRole);
+    button_defaultFeaturesOff =
+        buttonBox->addButton(UIWhyDialog::tr("Turn default features off…"), QDialogButtonBox::ActionRole);
     button_defaultFeaturesOff->setObjectName(QStringLiteral("button_defaultFeaturesOff"));
-    button_defaultFeaturesOff->setToolTip(
-        UIWhyDialog::tr("Writes \"default-features\": false on the project's dependency, then shows the plan that results"));
+    button_defaultFeaturesOff->setToolTip(UIWhyDialog::tr(
+        "Writes \"default-features\": false on the project's dependency, then shows the plan that results"));
     button_defaultFeaturesOff->hide();
     verticalLayout->addWidget(buttonBox);
 }
@@ -65,20 +66,24 @@ void UIWhyDialogPrivate::show(const WhyAnswer &answer, const QStringList &proble
     if (!answer.problem.isEmpty())
         said << answer.problem;
     else if (answer.leftover)
-        said << UIWhyDialog::tr("Nothing depends on %1 and it was not asked for by a project: installed by hand or left over.")
+        said << UIWhyDialog::tr("Nothing depends on %1 and it was not asked for by a project: installed by "
+                                "hand or left over.")
                     .arg(answer.package);
     else if (answer.asked && answer.chains.isEmpty())
-        said << UIWhyDialog::tr("%1 was asked for by name, and nothing else pulls it in.").arg(answer.package);
+        said
+            << UIWhyDialog::tr("%1 was asked for by name, and nothing else pulls it in.").arg(answer.package);
     else if (answer.asked)
         said << UIWhyDialog::tr("%1 was asked for by name, and is pulled in as well:").arg(answer.package);
     else if (answer.chains.isEmpty())
         said << UIWhyDialog::tr("No chain from what was asked leads to %1.").arg(answer.package);
     else
-        said << UIWhyDialog::tr("%1 is here because of what depends on it, shortest chain first:").arg(answer.package);
+        said << UIWhyDialog::tr("%1 is here because of what depends on it, shortest chain first:")
+                    .arg(answer.package);
     if (answer.cut)
         said << UIWhyDialog::tr("Only the first %1 chains are shown.").arg(answer.chains.size());
     if (!problems.isEmpty())
-        said << UIWhyDialog::tr("Not all of the installed database could be read: %1").arg(problems.join(QStringLiteral("; ")));
+        said << UIWhyDialog::tr("Not all of the installed database could be read: %1")
+                    .arg(problems.join(QStringLiteral("; ")));
     label_why->setText(said.join(QLatin1Char('\n')));
     // A chain a row, its steps beneath: what was asked first, the package last.
     for (const QList<WhyEdge> &chain : answer.chains) {
@@ -86,8 +91,9 @@ void UIWhyDialogPrivate::show(const WhyAnswer &answer, const QStringList &proble
         row->setFirstColumnSpanned(true);
         for (const WhyEdge &edge : chain)
             new QTreeWidgetItem(row, {edge.from + QStringLiteral(" \u2192 ") + edge.to,
-                                      edge.feature == QLatin1String("core") ? UIWhyDialog::tr("a dependency of %1").arg(edge.from)
-                                                                          : UIWhyDialog::tr("its feature %1").arg(edge.feature)});
+                                      edge.feature == QLatin1String("core")
+                                          ? UIWhyDialog::tr("a dependency of %1").arg(edge.from)
+                                          : UIWhyDialog::tr("its feature %1").arg(edge.feature)});
     }
 }
 
@@ -106,8 +112,7 @@ void UIWhyDialogPrivate::showFeatures(const QList<FeatureReason> &features)
 
 UIWhyDialog::UIWhyDialog(const QString &installedRoot, const QString &toolRoot, const QString &projectFolder,
                          const QString &package, const QStringList &asked, bool topsToo, QWidget *parent)
-    : QDialog(parent)
-    , d(new UIWhyDialogPrivate)
+    : QDialog(parent), d(new UIWhyDialogPrivate)
 {
     d->setupUi(this);
     d->port = PackageSpec::parse(package).name;
@@ -119,12 +124,13 @@ UIWhyDialog::UIWhyDialog(const QString &installedRoot, const QString &toolRoot, 
     d->label_why->setText(tr("Reading what is installed…"));
     auto *controller = new WhyController(this);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(controller, &WhyController::answered, this,
-            [this](const WhyAnswer &answer, const QList<FeatureReason> &features, const QStringList &problems) {
-                d->show(answer, problems);
-                d->showFeatures(features);
-                emit answered();
-            });
+    connect(
+        controller, &WhyController::answered, this,
+        [this](const WhyAnswer &answer, const QList<FeatureReason> &features, const QStringList &problems) {
+            d->show(answer, problems);
+            d->showFeatures(features);
+            emit answered();
+        });
     controller->ask(installedRoot, toolRoot, projectFolder, package, asked, topsToo);
 }
 

@@ -16,8 +16,8 @@ public:
     // installedRoot: installed/ or a project's vcpkg_installed/; asked: what was asked for by name
     // (a project's dependencies); topsToo: classic mode, where chains start at what nothing depends on.
     // toolRoot: where the ports' manifests are (ports/); projectFolder: the project's, empty in classic mode.
-    UIWhyDialog(const QString &installedRoot, const QString &toolRoot, const QString &projectFolder, const QString &package,
-                const QStringList &asked, bool topsToo, QWidget *parent = nullptr);
+    UIWhyDialog(const QString &installedRoot, const QString &toolRoot, const QString &projectFolder,
+                const QString &package, const QStringList &asked, bool topsToo, QWidget *parent = nullptr);
     ~UIWhyDialog() override;
 
 signals:

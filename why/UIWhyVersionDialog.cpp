@@ -43,8 +43,9 @@ void UIWhyVersionDialogPrivate::setupUi(QDialog *dialog)
     verticalLayout->addWidget(label_version);
     treeWidget_constraints = new QTreeWidget(dialog);
     treeWidget_constraints->setObjectName(QStringLiteral("treeWidget_constraints"));
-    treeWidget_constraints->setHeaderLabels(
-        {UIWhyVersionDialog::tr("Constraint"), UIWhyVersionDialog::tr("Version"), UIWhyVersionDialog::tr("From")});
+    treeWidget_constraints->setHeaderLabels({UIWhyVersionDialog::tr("Constraint"),
+                                             UIWhyVersionDialog::tr("Version"),
+                                             UIWhyVersionDialog::tr("From")});
     treeWidget_constraints->setRootIsDecorated(false);
     treeWidget_constraints->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalLayout->addWidget(treeWidget_constraints, 1);
@@ -79,11 +80,13 @@ void UIWhyVersionDialogPrivate::show(const VersionAnswer &answer)
             kind = UIWhyVersionDialog::tr("override");
             break;
         }
-        auto *row = new QTreeWidgetItem(treeWidget_constraints,
-                                        {constraint.decided ? UIWhyVersionDialog::tr("%1 (decided)").arg(kind) : kind,
-                                         constraint.version.isEmpty() ? UIWhyVersionDialog::tr("not read") : constraint.version,
-                                         constraint.problem.isEmpty() ? constraint.from
-                                                                      : UIWhyVersionDialog::tr("%1: %2").arg(constraint.from, constraint.problem)});
+        auto *row = new QTreeWidgetItem(
+            treeWidget_constraints,
+            {constraint.decided ? UIWhyVersionDialog::tr("%1 (decided)").arg(kind) : kind,
+             constraint.version.isEmpty() ? UIWhyVersionDialog::tr("not read") : constraint.version,
+             constraint.problem.isEmpty()
+                 ? constraint.from
+                 : UIWhyVersionDialog::tr("%1: %2").arg(constraint.from, constraint.problem)});
         if (constraint.decided) {
             QFont font = row->font(0);
             font.setBold(true);
@@ -96,21 +99,29 @@ void UIWhyVersionDialogPrivate::show(const VersionAnswer &answer)
     if (!answer.problem.isEmpty())
         said = answer.problem;
     else if (answer.chosen.isEmpty())
-        said = decidedBy.isEmpty() ? UIWhyVersionDialog::tr("%1 is not installed for the project, and no constraint on it could be read.").arg(answer.port)
-                                   : UIWhyVersionDialog::tr("%1 is not installed for the project; the %2 decides its version.").arg(answer.port, decidedBy);
+        said =
+            decidedBy.isEmpty()
+                ? UIWhyVersionDialog::tr(
+                      "%1 is not installed for the project, and no constraint on it could be read.")
+                      .arg(answer.port)
+                : UIWhyVersionDialog::tr("%1 is not installed for the project; the %2 decides its version.")
+                      .arg(answer.port, decidedBy);
     else
-        said = decidedBy.isEmpty() ? UIWhyVersionDialog::tr("%1 %2 is installed; no constraint on it could be read.").arg(answer.port, answer.chosen)
-                                   : UIWhyVersionDialog::tr("%1 %2 is installed; the %3 decided it.").arg(answer.port, answer.chosen, decidedBy);
+        said = decidedBy.isEmpty()
+                   ? UIWhyVersionDialog::tr("%1 %2 is installed; no constraint on it could be read.")
+                         .arg(answer.port, answer.chosen)
+                   : UIWhyVersionDialog::tr("%1 %2 is installed; the %3 decided it.")
+                         .arg(answer.port, answer.chosen, decidedBy);
     label_version->setText(said);
     label_advice->setText(answer.advice);
     label_advice->setVisible(!answer.advice.isEmpty());
 }
 
-UIWhyVersionDialog::UIWhyVersionDialog(const QString &projectFolder, const QString &toolRoot, const QString &port,
-                                       const QString &chosen, const QStringList &dependents, const QStringList &toolWords,
+UIWhyVersionDialog::UIWhyVersionDialog(const QString &projectFolder, const QString &toolRoot,
+                                       const QString &port, const QString &chosen,
+                                       const QStringList &dependents, const QStringList &toolWords,
                                        QWidget *parent)
-    : QDialog(parent)
-    , d(new UIWhyVersionDialogPrivate)
+    : QDialog(parent), d(new UIWhyVersionDialogPrivate)
 {
     d->setupUi(this);
     setWindowTitle(tr("Why this version of %1?").arg(port));

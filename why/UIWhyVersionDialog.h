@@ -14,8 +14,9 @@ class UIWhyVersionDialog : public QDialog
 public:
     // chosen: the version installed for the project (empty: not known); dependents: the ports installed
     // for it; toolWords: the tool's output when it refused the project's plan (empty: none).
-    UIWhyVersionDialog(const QString &projectFolder, const QString &toolRoot, const QString &port, const QString &chosen,
-                       const QStringList &dependents, const QStringList &toolWords, QWidget *parent = nullptr);
+    UIWhyVersionDialog(const QString &projectFolder, const QString &toolRoot, const QString &port,
+                       const QString &chosen, const QStringList &dependents, const QStringList &toolWords,
+                       QWidget *parent = nullptr);
     ~UIWhyVersionDialog() override;
 
 signals:

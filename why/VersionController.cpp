@@ -1,12 +1,12 @@
 #include "why/VersionController.h"
 
 #include "app/FileHelpers.h"
-#include "formats/PortJson.h"
-#include "formats/ManifestParser.h"
-#include "formats/ServedBy.h"
 #include "formats/Baseline.h"
+#include "formats/ManifestParser.h"
+#include "formats/PortJson.h"
 #include "formats/PortVersions.h"
 #include "formats/RegistryCommit.h"
+#include "formats/ServedBy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,8 +49,10 @@ QByteArray baselineAt(const QString &git, const QString &clone, const QString &c
         return {};
     }
     QProcess process;
-    process.start(git, {QStringLiteral("-C"), clone, QStringLiteral("show"), commit + QStringLiteral(":versions/baseline.json")});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    process.start(git, {QStringLiteral("-C"), clone, QStringLiteral("show"),
+                        commit + QStringLiteral(":versions/baseline.json")});
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         process.kill();
         process.waitForFinished(1000);
         *problem = text("the commit %1 is not in %2").arg(commit, QDir::toNativeSeparators(clone));
@@ -69,18 +71,20 @@ QString minimumIn(const QByteArray &manifest, const QString &port)
         lists << it.value().toObject().value(QStringLiteral("dependencies"));
     for (const QJsonValue &list : lists)
         for (const QJsonValue &entry : list.toArray())
-            if (entry.toObject().value(QStringLiteral("name")).toString() == port
-                && entry.toObject().contains(QStringLiteral("version>=")))
+            if (entry.toObject().value(QStringLiteral("name")).toString() == port &&
+                entry.toObject().contains(QStringLiteral("version>=")))
                 return entry.toObject().value(QStringLiteral("version>=")).toString();
     return {};
 }
 
-VersionAnswer answerFor(const QString &git, const QString &projectFolder, const QString &toolRoot, const QString &port,
-                        const QString &chosen, const QStringList &dependents, const QStringList &toolWords)
+VersionAnswer answerFor(const QString &git, const QString &projectFolder, const QString &toolRoot,
+                        const QString &port, const QString &chosen, const QStringList &dependents,
+                        const QStringList &toolWords)
 {
     const QDir project(projectFolder);
-    const Manifest manifest = parseManifest(readSmall(project.filePath(QStringLiteral("vcpkg.json"))),
-                                            readSmall(project.filePath(QStringLiteral("vcpkg-configuration.json"))));
+    const Manifest manifest =
+        parseManifest(readSmall(project.filePath(QStringLiteral("vcpkg.json"))),
+                      readSmall(project.filePath(QStringLiteral("vcpkg-configuration.json"))));
     VersionFacts facts;
     facts.port = port;
     facts.chosen = chosen;
@@ -94,8 +98,8 @@ VersionAnswer answerFor(const QString &git, const QString &projectFolder, const 
         facts.registry = text("the %1 registry %2").arg(registry.kindText, registry.location);
         facts.baselineCommit = registry.baseline;
         const QFileInfo local(QDir(projectFolder).filePath(registry.location));
-        if (registry.kind == RegistryDeclaration::Kind::Git && !registry.location.contains(QLatin1String("://"))
-            && local.isDir())
+        if (registry.kind == RegistryDeclaration::Kind::Git &&
+            !registry.location.contains(QLatin1String("://")) && local.isDir())
             clone = local.absoluteFilePath();
         else
             facts.baselineProblem = text("a registry not on this disk: its baseline is not read here");
@@ -120,7 +124,10 @@ VersionAnswer answerFor(const QString &git, const QString &projectFolder, const 
     for (const QString &dependent : dependents) {
         if (dependent == port || !isPortName(dependent))
             continue;
-        const QString minimum = minimumIn(readSmall(QDir(toolRoot).filePath(QStringLiteral("ports/") + dependent + QStringLiteral("/vcpkg.json"))), port);
+        const QString minimum =
+            minimumIn(readSmall(QDir(toolRoot).filePath(QStringLiteral("ports/") + dependent +
+                                                        QStringLiteral("/vcpkg.json"))),
+                      port);
         if (!minimum.isEmpty())
             facts.minimums.append({dependent, minimum});
     }
@@ -142,13 +149,12 @@ public:
     QFutureWatcher<VersionAnswer> asking;
 };
 
-VersionController::VersionController(QObject *parent)
-    : QObject(parent)
-    , d(new VersionControllerPrivate)
+VersionController::VersionController(QObject *parent) : QObject(parent), d(new VersionControllerPrivate)
 {
     qRegisterMetaType<VersionAnswer>();
     d->git = QStandardPaths::findExecutable(QStringLiteral("git"));
-    connect(&d->asking, &QFutureWatcher<VersionAnswer>::finished, this, [this] { emit answered(d->asking.result()); });
+    connect(&d->asking, &QFutureWatcher<VersionAnswer>::finished, this,
+            [this] { emit answered(d->asking.result()); });
 }
 
 VersionController::~VersionController() = default;
@@ -158,9 +164,11 @@ void VersionController::setGitProgram(const QString &program)
     d->git = program;
 }
 
-void VersionController::ask(const QString &projectFolder, const QString &toolRoot, const QString &port, const QString &chosen,
-                            const QStringList &dependents, const QStringList &toolWords)
+void VersionController::ask(const QString &projectFolder, const QString &toolRoot, const QString &port,
+                            const QString &chosen, const QStringList &dependents,
+                            const QStringList &toolWords)
 {
     const QString git = d->git;
-    d->asking.setFuture(QtConcurrent::run([=] { return answerFor(git, projectFolder, toolRoot, port, chosen, dependents, toolWords); }));
+    d->asking.setFuture(QtConcurrent::run(
+        [=] { return answerFor(git, projectFolder, toolRoot, port, chosen, dependents, toolWords); }));
 }

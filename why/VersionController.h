@@ -20,8 +20,8 @@ public:
     // chosen: the version installed or planned (empty: not known); dependents: the ports installed for the
     // project, whose manifests may say "version>="; toolWords: the tool's output when it refused a plan
     // (empty: ask as things stand).
-    void ask(const QString &projectFolder, const QString &toolRoot, const QString &port, const QString &chosen,
-             const QStringList &dependents, const QStringList &toolWords);
+    void ask(const QString &projectFolder, const QString &toolRoot, const QString &port,
+             const QString &chosen, const QStringList &dependents, const QStringList &toolWords);
     // git, found on PATH when empty.
     void setGitProgram(const QString &program);
 

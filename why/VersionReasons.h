@@ -22,13 +22,14 @@ struct VersionConstraint
 struct VersionFacts
 {
     QString port;
-    QString chosen;          // as installed or planned; empty: not known
-    QString registry;        // "the tool's registry", "git registry /srv/registry"
+    QString chosen;   // as installed or planned; empty: not known
+    QString registry; // "the tool's registry", "git registry /srv/registry"
     QString baselineCommit;
     QString baselineVersion; // empty: not read
     QString baselineProblem; // why not
-    QList<QPair<QString, QString>> minimums; // the port that asks ("tinyapp"; empty: the project) and its "version>="
-    QString override;        // empty: none
+    QList<QPair<QString, QString>>
+        minimums;     // the port that asks ("tinyapp"; empty: the project) and its "version>="
+    QString override; // empty: none
 };
 
 // Why a project's dependency has its version: each constraint, the one that decided marked;
@@ -48,4 +49,5 @@ Q_DECLARE_METATYPE(VersionAnswer)
 VersionAnswer whyVersion(const VersionFacts &facts);
 // The same view for a version the tool refused: the constraints as far as they were read, the problem in
 // words, the versions that exist (the tool's list and existing, the registry's versions file) and what to do.
-VersionAnswer versionErrorAnswer(const VersionError &error, const VersionFacts &facts, const QStringList &existing);
+VersionAnswer versionErrorAnswer(const VersionError &error, const VersionFacts &facts,
+                                 const QStringList &existing);

@@ -24,9 +24,7 @@ public:
     QFutureWatcher<Answered> asking;
 };
 
-WhyController::WhyController(QObject *parent)
-    : QObject(parent)
-    , d(new WhyControllerPrivate)
+WhyController::WhyController(QObject *parent) : QObject(parent), d(new WhyControllerPrivate)
 {
     connect(&d->asking, &QFutureWatcher<Answered>::finished, this, [this] {
         const Answered result = d->asking.result();
@@ -42,10 +40,15 @@ void WhyController::ask(const QString &installedRoot, const QString &toolRoot, c
     d->asking.setFuture(QtConcurrent::run([installedRoot, toolRoot, projectFolder, package, asked, topsToo] {
         const InstalledStatus status = readInstalledStatus(installedRoot);
         const ManifestSource manifests = [&](const QString &port) {
-            const QString folder = port.isEmpty() ? projectFolder : QDir(toolRoot).filePath(QStringLiteral("ports/") + port);
-            return folder.isEmpty() ? QByteArray() : readRegularFile(QDir(folder).filePath(QStringLiteral("vcpkg.json")), manifestLimit).bytes;
+            const QString folder =
+                port.isEmpty() ? projectFolder : QDir(toolRoot).filePath(QStringLiteral("ports/") + port);
+            return folder.isEmpty()
+                       ? QByteArray()
+                       : readRegularFile(QDir(folder).filePath(QStringLiteral("vcpkg.json")), manifestLimit)
+                             .bytes;
         };
         return Answered{whyInstalled(status, package, asked, topsToo),
-                        featureReasons(status, package, manifests, !projectFolder.isEmpty()), status.problems};
+                        featureReasons(status, package, manifests, !projectFolder.isEmpty()),
+                        status.problems};
     }));
 }

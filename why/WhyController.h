@@ -17,10 +17,11 @@ public:
     explicit WhyController(QObject *parent = nullptr);
     ~WhyController() override;
 
-    // installedRoot: installed/ or a project's vcpkg_installed/; asked and topsToo as whyInstalled takes them.
-    // The ports' manifests are read from toolRoot's ports/, the project's from projectFolder (empty: classic mode).
-    void ask(const QString &installedRoot, const QString &toolRoot, const QString &projectFolder, const QString &package,
-             const QStringList &asked, bool topsToo);
+    // installedRoot: installed/ or a project's vcpkg_installed/; asked and topsToo as whyInstalled takes
+    // them. The ports' manifests are read from toolRoot's ports/, the project's from projectFolder (empty:
+    // classic mode).
+    void ask(const QString &installedRoot, const QString &toolRoot, const QString &projectFolder,
+             const QString &package, const QStringList &asked, bool topsToo);
 
 signals:
     // problems: what in the database could not be read (the answer stands without it).

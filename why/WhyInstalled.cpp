@@ -17,7 +17,8 @@ QString text(const char *source)
 constexpr int expansionLimit = 100000;
 } // namespace
 
-WhyAnswer whyInstalled(const InstalledStatus &status, const QString &package, const QStringList &asked, bool topsToo, int most)
+WhyAnswer whyInstalled(const InstalledStatus &status, const QString &package, const QStringList &asked,
+                       bool topsToo, int most)
 {
     WhyAnswer answer;
     answer.package = package;

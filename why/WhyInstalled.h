@@ -19,12 +19,12 @@ struct WhyEdge
 // shortest first.
 struct WhyAnswer
 {
-    QString package;            // "zlib:x64-linux"
-    bool asked = false;         // it was asked for itself
+    QString package;    // "zlib:x64-linux"
+    bool asked = false; // it was asked for itself
     QList<QList<WhyEdge>> chains;
-    bool leftover = false;      // nothing asked for it and nothing depends on it
-    bool cut = false;           // more chains than were listed
-    QString problem;            // it is not installed
+    bool leftover = false; // nothing asked for it and nothing depends on it
+    bool cut = false;      // more chains than were listed
+    QString problem;       // it is not installed
 };
 Q_DECLARE_METATYPE(WhyAnswer)
 
@@ -32,7 +32,7 @@ Q_DECLARE_METATYPE(WhyAnswer)
 // classic mode what was installed through this program. Chains start there and, with
 // topsToo (classic mode), at every package nothing depends on as well. Chains are simple
 // (no package twice) and at most `most` of them are listed.
-WhyAnswer whyInstalled(const InstalledStatus &status, const QString &package, const QStringList &asked, bool topsToo,
-                       int most = 20);
+WhyAnswer whyInstalled(const InstalledStatus &status, const QString &package, const QStringList &asked,
+                       bool topsToo, int most = 20);
 // "tinyapp → tinyport2[extra] → zlib": each step with the feature that pulled the next.
 QString whyChainText(const QList<WhyEdge> &chain);

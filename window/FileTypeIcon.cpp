@@ -27,7 +27,8 @@ QIcon fileTypeIconWith(const QString &path, const FileIconLookup &lookup)
 {
     const QFileInfo info(path);
     const bool isDirectory = info.isDir();
-    const FileIconKey key = fileIconCacheKey(path, info.suffix(), !path.isEmpty() && info.isRoot(), isDirectory);
+    const FileIconKey key =
+        fileIconCacheKey(path, info.suffix(), !path.isEmpty() && info.isRoot(), isDirectory);
     if (key.cached) {
         const auto it = iconCache().constFind(key.key);
         if (it != iconCache().constEnd())

@@ -14,7 +14,8 @@ QIcon platformFileIcon(const QString &path, bool isDirectory)
         return QIcon();
     const QFileInfo info(path);
     if (info.isExecutable() && isTerminalProgram(path))
-        return QIcon::fromTheme(QStringLiteral("utilities-terminal"), QIcon::fromTheme(QStringLiteral("terminal")));
+        return QIcon::fromTheme(QStringLiteral("utilities-terminal"),
+                                QIcon::fromTheme(QStringLiteral("terminal")));
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
     return QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
 }

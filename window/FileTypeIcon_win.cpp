@@ -10,8 +10,8 @@
 #endif
 
 // windows.h first: shellapi.h relies on what it defines.
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 QIcon platformFileIcon(const QString &path, bool isDirectory)
 {

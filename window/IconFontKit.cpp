@@ -17,10 +17,14 @@ QVariant iconOption(const QVariantMap &options, const QVariantMap &defaults, con
 QString colorOptionFor(QIcon::Mode mode)
 {
     switch (mode) {
-    case QIcon::Disabled: return QStringLiteral("color-disabled");
-    case QIcon::Active: return QStringLiteral("color-active");
-    case QIcon::Selected: return QStringLiteral("color-selected");
-    default: return QStringLiteral("color");
+    case QIcon::Disabled:
+        return QStringLiteral("color-disabled");
+    case QIcon::Active:
+        return QStringLiteral("color-active");
+    case QIcon::Selected:
+        return QStringLiteral("color-selected");
+    default:
+        return QStringLiteral("color");
     }
 }
 
@@ -80,8 +84,7 @@ private:
 };
 } // namespace
 
-IconFontKit::IconFontKit(QObject *parent)
-    : QObject(parent)
+IconFontKit::IconFontKit(QObject *parent) : QObject(parent)
 {
     defaults.insert(QStringLiteral("color"), QColor(50, 50, 50));
     defaults.insert(QStringLiteral("color-disabled"), QColor(102, 102, 102));

@@ -146,8 +146,8 @@ LineGeometry::Span LineGeometry::span(const OutputText &text, int line, qreal le
     first = first == stops->begin() ? first : first - 1;
     if (first != stops->begin())
         --first;
-    auto beyond = std::upper_bound(first, stops->end(), right,
-                                   [](qreal x, const Stop &stop) { return x < stop.x; });
+    auto beyond =
+        std::upper_bound(first, stops->end(), right, [](qreal x, const Stop &stop) { return x < stop.x; });
     if (beyond != stops->end())
         ++beyond;
     return {*first, beyond == stops->end() ? Stop{size, widestX} : *beyond};

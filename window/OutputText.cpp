@@ -87,7 +87,8 @@ void OutputText::append(OutputKind kind, QStringView text)
         newLine();
 }
 
-std::pair<std::vector<OutputText::ErrorRun>::const_iterator, std::vector<OutputText::ErrorRun>::const_iterator>
+std::pair<std::vector<OutputText::ErrorRun>::const_iterator,
+          std::vector<OutputText::ErrorRun>::const_iterator>
 OutputText::runsOf(int line) const
 {
     return std::equal_range(errors.begin(), errors.end(), ErrorRun{line, 0, 0},
@@ -138,7 +139,8 @@ QString OutputText::text(const TextRange &range) const
     return result;
 }
 
-TextRange OutputText::find(const QString &needle, TextPosition from, bool backward, Qt::CaseSensitivity sensitivity) const
+TextRange OutputText::find(const QString &needle, TextPosition from, bool backward,
+                           Qt::CaseSensitivity sensitivity) const
 {
     if (needle.isEmpty() || needle.contains(QLatin1Char('\n')))
         return {};

@@ -11,7 +11,10 @@ struct TextPosition
     int line = 0;
     int column = 0;
 
-    friend bool operator==(TextPosition a, TextPosition b) { return a.line == b.line && a.column == b.column; }
+    friend bool operator==(TextPosition a, TextPosition b)
+    {
+        return a.line == b.line && a.column == b.column;
+    }
     friend bool operator!=(TextPosition a, TextPosition b) { return !(a == b); }
     friend bool operator<(TextPosition a, TextPosition b)
     {
@@ -82,7 +85,8 @@ private:
     void appendToLastLine(QStringView part, bool error);
     void newLine();
     // The runs of a line: from first up to last.
-    std::pair<std::vector<ErrorRun>::const_iterator, std::vector<ErrorRun>::const_iterator> runsOf(int line) const;
+    std::pair<std::vector<ErrorRun>::const_iterator, std::vector<ErrorRun>::const_iterator>
+    runsOf(int line) const;
 
     std::vector<QString> blocks;
     std::vector<Line> lines;

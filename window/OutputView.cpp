@@ -26,7 +26,8 @@ QColor errorTextColor(const QPalette &palette)
     const QColor bright = palette.color(QPalette::BrightText);
     const QColor text = palette.color(QPalette::Text);
     auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
-    return QColor(mix(bright.red(), text.red()), mix(bright.green(), text.green()), mix(bright.blue(), text.blue()));
+    return QColor(mix(bright.red(), text.red()), mix(bright.green(), text.green()),
+                  mix(bright.blue(), text.blue()));
 }
 
 namespace {
@@ -138,7 +139,8 @@ struct OutputView::Private
         vertical->setSingleStep(1);
         QScrollBar *horizontal = q->horizontalScrollBar();
         const qint64 width = qint64(std::ceil(measured().widest() + charWidth)) + 2 * margin;
-        horizontal->setRange(0, int(std::min<qint64>(INT_MAX / 2, std::max<qint64>(0, width - q->viewport()->width()))));
+        horizontal->setRange(
+            0, int(std::min<qint64>(INT_MAX / 2, std::max<qint64>(0, width - q->viewport()->width()))));
         horizontal->setPageStep(q->viewport()->width());
         horizontal->setSingleStep(std::max(1, qRound(charWidth)));
         if (stickToEnd)
@@ -233,7 +235,7 @@ struct OutputView::Private
     {
         dragAt = at;
         QScrollBar *vertical = q->verticalScrollBar();
-        const bool above = at.y() < 0, below = at.y() > q->viewport()->height();
+        const bool above = at.y()<0, below = at.y()> q->viewport()->height();
         if (above || below)
             vertical->setValue(vertical->value() + (above ? -1 : 1));
         select(anchor, q->positionAt(at));
@@ -252,9 +254,7 @@ struct OutputView::Private
     }
 };
 
-OutputView::OutputView(QWidget *parent)
-    : QAbstractScrollArea(parent)
-    , d(std::make_unique<Private>(this))
+OutputView::OutputView(QWidget *parent) : QAbstractScrollArea(parent), d(std::make_unique<Private>(this))
 {
     // Columns of `list` and `search` line up only in a fixed-width font; which family
     // that is, is asked when the text is first measured.
@@ -348,7 +348,8 @@ void OutputView::copy() const
 
 bool OutputView::find(const QString &needle, bool backward)
 {
-    const TextRange found = d->text.find(needle, backward ? d->selectionStart() : d->selectionEnd(), backward);
+    const TextRange found =
+        d->text.find(needle, backward ? d->selectionStart() : d->selectionEnd(), backward);
     if (found.isEmpty())
         return false;
     d->select(found.start, found.end);
@@ -395,8 +396,8 @@ TextPosition OutputView::positionAt(const QPoint &viewportPos) const
     // The nearest edge as the characters are drawn (cursorToX) is what the pointer points at.
     const qreal at = line.cursorToX(column);
     const bool nearest =
-        (column == 0 || x >= (line.cursorToX(laid.layout->previousCursorPosition(column)) + at) / 2)
-        && (column == laid.size || x <= (at + line.cursorToX(laid.layout->nextCursorPosition(column))) / 2);
+        (column == 0 || x >= (line.cursorToX(laid.layout->previousCursorPosition(column)) + at) / 2) &&
+        (column == laid.size || x <= (at + line.cursorToX(laid.layout->nextCursorPosition(column))) / 2);
     if (nearest)
         return {n, column + laid.offset};
     // Qt 5's xToCursor strays after many explicit tab stops on a font whose advance
@@ -406,8 +407,8 @@ TextPosition OutputView::positionAt(const QPoint &viewportPos) const
     const QString shown = laid.layout->text();
     const bool leftToRight = std::none_of(shown.begin(), shown.end(), [](QChar c) {
         const QChar::Direction direction = c.direction();
-        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN
-               || direction == QChar::DirRLE || direction == QChar::DirRLO || direction == QChar::DirRLI;
+        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN ||
+               direction == QChar::DirRLE || direction == QChar::DirRLO || direction == QChar::DirRLI;
     });
     if (leftToRight) {
         int low = 0, high = laid.size;
@@ -458,8 +459,8 @@ QMenu *OutputView::createStandardContextMenu()
 {
     // Qt's own texts, so that its catalogue translates them.
     auto entry = [](const char *text, QKeySequence::StandardKey key) {
-        return QCoreApplication::translate("QWidgetTextControl", text) + QLatin1Char('\t')
-               + QKeySequence(key).toString(QKeySequence::NativeText);
+        return QCoreApplication::translate("QWidgetTextControl", text) + QLatin1Char('\t') +
+               QKeySequence(key).toString(QKeySequence::NativeText);
     };
     auto *menu = new QMenu(this);
     auto *copyAction = new QAction(entry("&Copy", QKeySequence::Copy), menu);
@@ -506,7 +507,8 @@ void OutputView::paintEvent(QPaintEvent *)
         QVector<QTextLayout::FormatRange> selections;
         if (start != end && n >= start.line && n <= end.line) {
             const int from = std::max((n == start.line ? start.column : 0) - laid.offset, 0);
-            const int to = std::min((n == end.line ? end.column : laid.offset + laid.size) - laid.offset, laid.size);
+            const int to =
+                std::min((n == end.line ? end.column : laid.offset + laid.size) - laid.offset, laid.size);
             QTextCharFormat selected;
             selected.setBackground(colours.brush(QPalette::Highlight));
             selected.setForeground(colours.brush(QPalette::HighlightedText));
@@ -514,7 +516,8 @@ void OutputView::paintEvent(QPaintEvent *)
                 selections.append({from, to - from, selected});
             if (n < end.line) { // the line's end is selected too
                 const qreal x = laid.x + laid.layout->lineAt(0).cursorToX(laid.size);
-                painter.fillRect(QRectF(x, y, m.charWidth / 2.0, m.lineHeight), colours.brush(QPalette::Highlight));
+                painter.fillRect(QRectF(x, y, m.charWidth / 2.0, m.lineHeight),
+                                 colours.brush(QPalette::Highlight));
             }
         }
         laid.layout->draw(&painter, QPointF(laid.x, y), selections);

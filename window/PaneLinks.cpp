@@ -11,10 +11,7 @@
 #include <QRegularExpression>
 
 PaneLinks::PaneLinks(OutputView *pane, std::function<QString()> root)
-    : QObject(pane)
-    , pane(pane)
-    , viewport(pane->viewport())
-    , root(std::move(root))
+    : QObject(pane), pane(pane), viewport(pane->viewport()), root(std::move(root))
 {
     viewport->installEventFilter(this);
     pane->installEventFilter(this);
@@ -29,7 +26,8 @@ QStringList PaneLinks::filesIn(const QString &line, const QString &root)
     static const QRegularExpression path(QStringLiteral("(/[^\\s'\"`]+)"));
     for (auto it = path.globalMatch(line); it.hasNext();) {
         QString candidate = it.next().captured(1);
-        while (candidate.endsWith(QLatin1Char('.')) || candidate.endsWith(QLatin1Char(',')) || candidate.endsWith(QLatin1Char(':')))
+        while (candidate.endsWith(QLatin1Char('.')) || candidate.endsWith(QLatin1Char(',')) ||
+               candidate.endsWith(QLatin1Char(':')))
             candidate.chop(1);
         const QFileInfo info(candidate);
         if (OpenPolicy::isToolFile(candidate, root) && !files.contains(info.absoluteFilePath()))

@@ -2,8 +2,7 @@
 
 #include <QEvent>
 
-QtFlatPushButton::QtFlatPushButton(QWidget *parent)
-    : QPushButton(parent)
+QtFlatPushButton::QtFlatPushButton(QWidget *parent) : QPushButton(parent)
 {
     setFlat(true);
     setAttribute(Qt::WA_Hover); // hover events are not sent without it

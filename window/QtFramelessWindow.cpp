@@ -4,8 +4,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-QtFramelessWindow::QtFramelessWindow(QWidget *parent)
-    : QMainWindow(parent)
+QtFramelessWindow::QtFramelessWindow(QWidget *parent) : QMainWindow(parent)
 {
     platformInit();
 }
@@ -20,7 +19,8 @@ void QtFramelessWindow::addCaptionWidget(QWidget *widget)
 HitArea QtFramelessWindow::hitAt(const QPoint &globalPos) const
 {
     const QRect frame = frameGeometry();
-    const WindowEdges edges{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    const WindowEdges edges{frame.left(), frame.top(), frame.left() + frame.width(),
+                            frame.top() + frame.height()};
     return hitTest(edges, globalPos, minimumSize(), maximumSize(), isMaximized(), isCaptionAt(globalPos));
 }
 

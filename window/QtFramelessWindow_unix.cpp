@@ -17,15 +17,24 @@ namespace {
 Qt::Edges edgesFor(HitArea area)
 {
     switch (area) {
-    case HitLeft: return Qt::LeftEdge;
-    case HitRight: return Qt::RightEdge;
-    case HitTop: return Qt::TopEdge;
-    case HitBottom: return Qt::BottomEdge;
-    case HitTopLeft: return Qt::TopEdge | Qt::LeftEdge;
-    case HitTopRight: return Qt::TopEdge | Qt::RightEdge;
-    case HitBottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
-    case HitBottomRight: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
+    case HitLeft:
+        return Qt::LeftEdge;
+    case HitRight:
+        return Qt::RightEdge;
+    case HitTop:
+        return Qt::TopEdge;
+    case HitBottom:
+        return Qt::BottomEdge;
+    case HitTopLeft:
+        return Qt::TopEdge | Qt::LeftEdge;
+    case HitTopRight:
+        return Qt::TopEdge | Qt::RightEdge;
+    case HitBottomLeft:
+        return Qt::BottomEdge | Qt::LeftEdge;
+    case HitBottomRight:
+        return Qt::BottomEdge | Qt::RightEdge;
+    default:
+        return {};
     }
 }
 
@@ -33,18 +42,24 @@ Qt::CursorShape cursorFor(HitArea area)
 {
     switch (area) {
     case HitLeft:
-    case HitRight: return Qt::SizeHorCursor;
+    case HitRight:
+        return Qt::SizeHorCursor;
     case HitTop:
-    case HitBottom: return Qt::SizeVerCursor;
+    case HitBottom:
+        return Qt::SizeVerCursor;
     case HitTopLeft:
-    case HitBottomRight: return Qt::SizeFDiagCursor;
+    case HitBottomRight:
+        return Qt::SizeFDiagCursor;
     case HitTopRight:
-    case HitBottomLeft: return Qt::SizeBDiagCursor;
-    default: return Qt::ArrowCursor;
+    case HitBottomLeft:
+        return Qt::SizeBDiagCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
-QRect resized(const QRect &start, Qt::Edges edges, const QPoint &delta, const QSize &minimum, const QSize &maximum)
+QRect resized(const QRect &start, Qt::Edges edges, const QPoint &delta, const QSize &minimum,
+              const QSize &maximum)
 {
     QRect r = start;
     auto clampWidth = [&](int w) { return qBound(minimum.width(), w, maximum.width()); };
@@ -168,7 +183,8 @@ bool QtFramelessWindow::handleWindowMouse(QEvent *event)
         if (manualOperation == HitCaption)
             move(pressGeometry.topLeft() + delta);
         else
-            setGeometry(resized(pressGeometry, edgesFor(manualOperation), delta, minimumSize(), maximumSize()));
+            setGeometry(
+                resized(pressGeometry, edgesFor(manualOperation), delta, minimumSize(), maximumSize()));
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -5,20 +5,18 @@
 #include "app/App.h"
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
+#include "formats/VersionText.h"
 #include "runner/SignalAdapters.h"
+#include "runner/ToolLocator.h"
 #include "runner/VCPKGProcess.h"
 #include "window/CommandPrompt.h"
 #include "window/FileTypeIcon.h"
 #include "window/IconFontKit.h"
 #include "window/Icons.h"
 #include "window/QtFlatPushButton.h"
-#include "runner/ToolLocator.h"
 #include "window/UIMainWindow.h"
-#include "formats/VersionText.h"
 
-#include <QPointer>
 #include <QAction>
-#include <QPushButton>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -30,6 +28,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QUrl>
@@ -181,9 +181,7 @@ void UIMainCaptionForm::retranslateUi(QWidget *caption)
     button_browse->setText(UIMainCaption::tr("Browse\u2026"));
 }
 
-UIMainCaption::UIMainCaption(QWidget *parent)
-    : QWidget(parent)
-    , ui(new UIMainCaptionForm)
+UIMainCaption::UIMainCaption(QWidget *parent) : QWidget(parent), ui(new UIMainCaptionForm)
 {
     ui->q = this;
     ui->setupUi(this);
@@ -212,7 +210,6 @@ UIMainCaption::UIMainCaption(QWidget *parent)
         if (ui->mainWindow)
             ui->mainWindow->close();
     });
-
 
     ui->toolsMenu = new QMenu(this);
     ui->toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
@@ -258,8 +255,8 @@ UIMainCaption::UIMainCaption(QWidget *parent)
 
 void UIMainCaption::chooseProject()
 {
-    const QString folder = QFileDialog::getExistingDirectory(window(), tr("Open project"),
-                                                             appSettings.project);
+    const QString folder =
+        QFileDialog::getExistingDirectory(window(), tr("Open project"), appSettings.project);
     if (!folder.isEmpty())
         emit projectChosen(folder);
 }
@@ -276,9 +273,7 @@ void UIMainCaption::setMaximizedLook(bool maximized)
     ui->titile_max_button->setToolTip(maximized ? tr("Restore") : tr("Maximize"));
 }
 
-UIMainCaption::~UIMainCaption()
-{
-}
+UIMainCaption::~UIMainCaption() {}
 
 void UIMainCaption::attachTo(UIMainWindow *window)
 {
@@ -307,7 +302,8 @@ void UIMainCaption::onStart()
     onTextChanged(ui->edit_vcpkg_path, [this](const QString &text) { checkPath(text); });
     ui->button_Tools->setMenu(ui->toolsMenu);
     onClicked(ui->button_Tools, [this](bool) {
-        const QPoint local = ui->button_Tools->pos() + ui->widget_4->pos() + QPoint(0, ui->button_Tools->height());
+        const QPoint local =
+            ui->button_Tools->pos() + ui->widget_4->pos() + QPoint(0, ui->button_Tools->height());
         ui->toolsMenu->popup(window()->mapToGlobal(local));
     });
     // A tool that cannot be started any more: the row that takes it comes back, saying why.
@@ -318,11 +314,12 @@ void UIMainCaption::onStart()
         ui->widget_2->show();
     });
     QLabel *title = ui->title_label;
-    VCPKGProcess::onResult(title, [this, title](CommandType type, const QStringList &text, const CommandStatus &status) {
-        if (type != Version || status.toolUnavailable) // the file itself is the problem, said above
-            return;
-        title->setText(versionTitle(text, UIMainCaption::tr("unknown version")));
-    });
+    VCPKGProcess::onResult(
+        title, [this, title](CommandType type, const QStringList &text, const CommandStatus &status) {
+            if (type != Version || status.toolUnavailable) // the file itself is the problem, said above
+                return;
+            title->setText(versionTitle(text, UIMainCaption::tr("unknown version")));
+        });
     // Whether the answer was vcpkg's is the tool set-up's to say, once.
     connect(App::instance(), &App::vcpkgRefused, this, [this] { refuseTool(); });
     connect(App::instance(), &App::vcpkgEnabled, this, [this] {
@@ -344,7 +341,8 @@ void UIMainCaption::onStart()
             accept->trigger();
     });
     connect(ui->button_browse, &QPushButton::clicked, this, [this, edit, accept] {
-        const QString start = edit->text().isEmpty() ? QDir::homePath() : QFileInfo(edit->text()).absolutePath();
+        const QString start =
+            edit->text().isEmpty() ? QDir::homePath() : QFileInfo(edit->text()).absolutePath();
         const QString chosen = QFileDialog::getOpenFileName(window(), tr("Choose the vcpkg program"), start);
         if (chosen.isEmpty())
             return;
@@ -353,14 +351,12 @@ void UIMainCaption::onStart()
         if (accept->isEnabled())
             accept->trigger();
     });
-    connect(
-        ui->acceptAction, &QAction::triggered, ui->acceptAction,
-        [edit, pathRow] {
-            if (!toolPathProblem(edit->text()).isEmpty())
-                return;
-            App::setVcpkgPath(edit->text());
-            pathRow->hide();
-        });
+    connect(ui->acceptAction, &QAction::triggered, ui->acceptAction, [edit, pathRow] {
+        if (!toolPathProblem(edit->text()).isEmpty())
+            return;
+        App::setVcpkgPath(edit->text());
+        pathRow->hide();
+    });
 }
 
 void UIMainCaption::onStartAfter()

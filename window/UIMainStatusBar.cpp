@@ -90,7 +90,10 @@ QString elapsedText(qint64 ms)
     const qint64 seconds = qMax<qint64>(0, ms) / 1000;
     const qint64 h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
     if (h > 0)
-        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2:%3")
+            .arg(h)
+            .arg(m, 2, 10, QLatin1Char('0'))
+            .arg(s, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
 }
 
@@ -117,7 +120,9 @@ void UIMainStatusBarPrivate::setupUi(QWidget *root)
     progressBar->setObjectName(QStringLiteral("progressBar"));
     // A share of its own, up to 160 px: its texts never move the rest.
     // Wide enough for "building 12 of 34" on one line, however the rest is squeezed.
-    progressBar->setMinimumWidth(progressBar->fontMetrics().horizontalAdvance(UIMainStatusBar::tr("removing %1 of %2").arg(999).arg(999)) + 24);
+    progressBar->setMinimumWidth(progressBar->fontMetrics().horizontalAdvance(
+                                     UIMainStatusBar::tr("removing %1 of %2").arg(999).arg(999)) +
+                                 24);
     // No wider: the room left goes to the package's name beside it.
     progressBar->setMaximumWidth(progressBar->minimumWidth());
     progressBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -171,7 +176,8 @@ void UIMainStatusBarPrivate::retranslateUi(QWidget *root)
     label_closing->setText(UIMainStatusBar::tr("The window closes when the work is done"));
     button_reinstall->setText(UIMainStatusBar::tr("Install again"));
     button_cancelClose->setText(UIMainStatusBar::tr("Keep it open"));
-    button_cancelClose->setToolTip(UIMainStatusBar::tr("Cancel the close: the window stays when the work is done"));
+    button_cancelClose->setToolTip(
+        UIMainStatusBar::tr("Cancel the close: the window stays when the work is done"));
 }
 
 void UIMainStatusBarPrivate::start(CommandType type, const QString &text)
@@ -248,8 +254,9 @@ void UIMainStatusBarPrivate::progress(const ProgressStep &step)
                                        : UIMainStatusBar::tr("installing %1").arg(step.package));
     label_package->show();
     // While package i is at work, i - 1 are done: the bar is full only at the end.
-    progressBar->setFormat(removing ? UIMainStatusBar::tr("removing %1 of %2").arg(step.index).arg(step.total)
-                                    : UIMainStatusBar::tr("building %1 of %2").arg(step.index).arg(step.total));
+    progressBar->setFormat(removing
+                               ? UIMainStatusBar::tr("removing %1 of %2").arg(step.index).arg(step.total)
+                               : UIMainStatusBar::tr("building %1 of %2").arg(step.index).arg(step.total));
     progressBar->setRange(0, step.total);
     progressBar->setValue(step.index - 1);
     progressBar->show();
@@ -278,13 +285,15 @@ void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
     details += summary.cacheWarnings;
     if (!summary.toolProblem.isEmpty() || (packageFailed && !summary.stopped)) {
         label_failure->setText(outcome);
-        label_failure->setToolTip(details.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-                                  + (summary.causes.isEmpty() ? UIMainStatusBar::tr("Show the command output")
-                                                              : UIMainStatusBar::tr("Show what failed and why")));
+        label_failure->setToolTip(details.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                                  (summary.causes.isEmpty()
+                                       ? UIMainStatusBar::tr("Show the command output")
+                                       : UIMainStatusBar::tr("Show what failed and why")));
         label_failure->show();
     } else if (!summary.failures.isEmpty()) {
         label_failure->setText(batchFailureText(summary.failures));
-        label_failure->setToolTip(label_failure->text() + QStringLiteral("\n\n") + UIMainStatusBar::tr("Show the command output"));
+        label_failure->setToolTip(label_failure->text() + QStringLiteral("\n\n") +
+                                  UIMainStatusBar::tr("Show the command output"));
         label_failure->show();
     }
     // What went well, or a Stop, is said plainly, never in the failure's red.
@@ -300,22 +309,21 @@ void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
             removed << p.package;
     if (!removed.isEmpty()) {
         removedNotReinstalled = removed;
-        button_reinstall->setToolTip(UIMainStatusBar::tr("Show the plan to install %1 again").arg(removed.join(QStringLiteral(", "))));
+        button_reinstall->setToolTip(
+            UIMainStatusBar::tr("Show the plan to install %1 again").arg(removed.join(QStringLiteral(", "))));
         button_reinstall->show();
     }
 }
 
-UIMainStatusBar::UIMainStatusBar(QWidget *parent)
-    : QWidget(parent)
-    , d(new UIMainStatusBarPrivate)
+UIMainStatusBar::UIMainStatusBar(QWidget *parent) : QWidget(parent), d(new UIMainStatusBarPrivate)
 {
     d->q = this;
     d->setupUi(this);
     d->timer = new QTimer(this);
     d->timer->setObjectName(QStringLiteral("spinnerTimer"));
-    const QList<QWidget *> hidden{d->label,       d->label_status,   d->progressBar,
-                                  d->label_package, d->label_elapsed,  d->button_stop,
-                                  d->label_failure, d->label_message, d->button_reinstall,
+    const QList<QWidget *> hidden{d->label,          d->label_status,  d->progressBar,
+                                  d->label_package,  d->label_elapsed, d->button_stop,
+                                  d->label_failure,  d->label_message, d->button_reinstall,
                                   d->label_settings, d->label_closing, d->button_cancelClose};
     for (QWidget *w : hidden)
         w->hide();
@@ -327,12 +335,11 @@ UIMainStatusBar::UIMainStatusBar(QWidget *parent)
         emit closeCancelled();
     });
     connect(d->timer, &QTimer::timeout, d->timer, [this] { d->tick(); });
-    connect(d->button_reinstall, &QPushButton::clicked, this, [this] { emit reinstallRequested(d->removedNotReinstalled); });
+    connect(d->button_reinstall, &QPushButton::clicked, this,
+            [this] { emit reinstallRequested(d->removedNotReinstalled); });
 }
 
-UIMainStatusBar::~UIMainStatusBar()
-{
-}
+UIMainStatusBar::~UIMainStatusBar() {}
 
 void UIMainStatusBar::follow(VCPKGProcess *runner)
 {
@@ -342,7 +349,8 @@ void UIMainStatusBar::follow(VCPKGProcess *runner)
                 d->commandStarted(type, followUp);
                 d->start(type, status);
             });
-    connect(runner, &VCPKGProcess::progressChanged, this, [this](const ProgressStep &step) { d->progress(step); });
+    connect(runner, &VCPKGProcess::progressChanged, this,
+            [this](const ProgressStep &step) { d->progress(step); });
     connect(runner, &VCPKGProcess::commandFinished, this, [this] { d->commandFinished(); });
     connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) {
         d->batchFinished(summary);
@@ -375,12 +383,10 @@ void UIMainStatusBar::setSettingsWarning(const QString &text)
 
 bool UIMainStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->label_failure && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == d->label_failure && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         emit failureActivated();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
-
-

@@ -27,7 +27,6 @@ public:
     // A warning that stays for the program's whole run.
     void setSettingsWarning(const QString &text);
 
-
 signals:
     // The failure summary was clicked.
     void failureActivated();

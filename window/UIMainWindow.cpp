@@ -4,59 +4,59 @@
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
 #include "app/SettingsProbe.h"
-#include "window/WindowPlacement.h"
-#include "runner/CommandResult.h"
-#include "pages/UIAvailablePackages.h"
-#include "binarycaches/UIBinaryCachesDialog.h"
 #include "assetsources/UIAssetSourcesDialog.h"
-#include "cmakeusage/UICMakePresetDialog.h"
-#include "runner/HostTriplet.h"
-#include "cmakeusage/UICMakeUsageDialog.h"
-#include "licenses/UILicensesDialog.h"
+#include "binarycaches/UIBinaryCachesDialog.h"
 #include "buildreasons/PlanBuildCheck.h"
 #include "buildreasons/UIBuildReasonsDialog.h"
-#include "why/UILeftoversDialog.h"
-#include "why/UIWhyDialog.h"
-#include "why/UIWhyVersionDialog.h"
-#include "export/UIExportDialog.h"
-#include "diskusage/UIDiskUsageDialog.h"
-#include "registryupdate/UIRegistryUpdateDialog.h"
-#include "failures/UIFailureDialog.h"
+#include "cmakeusage/UICMakePresetDialog.h"
+#include "cmakeusage/UICMakeUsageDialog.h"
 #include "common/UIFindBar.h"
+#include "diskusage/UIDiskUsageDialog.h"
+#include "export/UIExportDialog.h"
+#include "failures/UIFailureDialog.h"
 #include "failures/UILogViewer.h"
+#include "formats/PackageSpec.h"
+#include "licenses/UILicensesDialog.h"
+#include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
-#include "project/UIProjectPage.h"
 #include "pages/UITripletList.h"
+#include "project/ProjectOpener.h"
+#include "project/UIProjectPage.h"
+#include "registryupdate/UIRegistryUpdateDialog.h"
+#include "runner/CommandResult.h"
+#include "runner/HostTriplet.h"
 #include "runner/SignalAdapters.h"
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
+#include "why/UILeftoversDialog.h"
+#include "why/UIWhyDialog.h"
+#include "why/UIWhyVersionDialog.h"
 #include "window/OutputView.h"
 #include "window/PaneLinks.h"
-#include "project/ProjectOpener.h"
 #include "window/UIMainCaption.h"
 #include "window/UIMainStatusBar.h"
-#include "formats/PackageSpec.h"
+#include "window/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QHBoxLayout>
-#include <QMessageBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
-#include <QTimer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 class UIMainWindowForm
@@ -100,7 +100,7 @@ public:
     UIMainStatusBar *statusBarWidget = nullptr;
     ProjectOpener *projectOpener = nullptr;
     bool closeWhenIdle = false;
-    bool quitting = false; // asked to end from outside: no question stands in the way
+    bool quitting = false;          // asked to end from outside: no question stands in the way
     QList<FailureCause> lastCauses; // of the last batch the user asked for
     QPointer<UIFailureDialog> failureDialog;
     void showFailures();
@@ -197,11 +197,12 @@ void UIMainWindowForm::setupUi(QMainWindow *window)
     textEdit = new OutputView(tab_3);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     verticalLayout_4->addWidget(textEdit);
-    findBar = new UIFindBar(textEdit,
-                            {[pane = textEdit](const QString &text, bool backward) { return pane->find(text, backward); },
-                             [pane = textEdit](bool start) { pane->moveCursor(start); },
-                             [pane = textEdit] { return pane->selectedText(); }},
-                            tab_3);
+    findBar = new UIFindBar(
+        textEdit,
+        {[pane = textEdit](const QString &text, bool backward) { return pane->find(text, backward); },
+         [pane = textEdit](bool start) { pane->moveCursor(start); },
+         [pane = textEdit] { return pane->selectedText(); }},
+        tab_3);
     verticalLayout_4->addWidget(findBar);
     verticalLayout_6->addLayout(verticalLayout_4);
     // After the four tabs, so that their indexes stay; shown while a project is open.
@@ -242,9 +243,7 @@ void UIMainWindowForm::retranslateUi(QMainWindow *window)
     tabWidget->setTabText(tabWidget->indexOf(tab_5), UIMainWindow::tr("Project"));
 }
 
-UIMainWindow::UIMainWindow(QWidget *parent)
-    : QtFramelessWindow(parent)
-    , ui(new UIMainWindowForm)
+UIMainWindow::UIMainWindow(QWidget *parent) : QtFramelessWindow(parent), ui(new UIMainWindowForm)
 {
     ui->q = this;
     mainWindowInstance = this;
@@ -260,7 +259,8 @@ UIMainWindow::UIMainWindow(QWidget *parent)
         else
             ui->showFailures();
     });
-    connect(ui->statusBarWidget, &UIMainStatusBar::closeCancelled, this, [this] { ui->closeWhenIdle = false; });
+    connect(ui->statusBarWidget, &UIMainStatusBar::closeCancelled, this,
+            [this] { ui->closeWhenIdle = false; });
 }
 
 UIMainWindow::~UIMainWindow()
@@ -282,23 +282,27 @@ void UIMainWindow::start()
     });
     onClicked(ui->pushButton, [this](bool) { ui->textEdit->clear(); });
     onClicked(ui->pushButton_saveOutput, [this](bool) {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save output"), QStringLiteral("vcpkg-output.txt"),
-                                                          tr("Text files (*.txt *.log);;All files (*)"));
+        const QString path =
+            QFileDialog::getSaveFileName(this, tr("Save output"), QStringLiteral("vcpkg-output.txt"),
+                                         tr("Text files (*.txt *.log);;All files (*)"));
         if (path.isEmpty())
             return;
-        ui->statusBarWidget->showMessage(saveOutput(path) ? tr("Output saved to %1").arg(QDir::toNativeSeparators(path))
-                                                          : tr("The output could not be saved to %1").arg(QDir::toNativeSeparators(path)));
+        ui->statusBarWidget->showMessage(
+            saveOutput(path) ? tr("Output saved to %1").arg(QDir::toNativeSeparators(path))
+                             : tr("The output could not be saved to %1").arg(QDir::toNativeSeparators(path)));
     });
     VCPKGProcess *runner = VCPKGProcess::instance();
     connect(runner, &VCPKGProcess::outputRead, ui->textEdit,
             [pane = ui->textEdit](OutputKind kind, const QString &text) { pane->append(kind, text); });
     ui->statusBarWidget->follow(runner);
-    connect(runner, &VCPKGProcess::batchFinished, this, [this](const BatchSummary &summary) { batchFinished(summary); });
+    connect(runner, &VCPKGProcess::batchFinished, this,
+            [this](const BatchSummary &summary) { batchFinished(summary); });
     restoreGeometryFromSettings();
     connect(App::instance(), &App::styleSheetProblem, ui->statusBarWidget, &UIMainStatusBar::showMessage);
     connect(App::instance(), &App::vcpkgSlowToAnswer, this, [this] {
-        ui->statusBarWidget->showMessage(tr("vcpkg has not answered \"version\" for %1 s; it may hang. Stop ends it.")
-                                             .arg(ToolSetup::slowAnswerMs / 1000));
+        ui->statusBarWidget->showMessage(
+            tr("vcpkg has not answered \"version\" for %1 s; it may hang. Stop ends it.")
+                .arg(ToolSetup::slowAnswerMs / 1000));
     });
     QString unwritable;
     const QStringList settingsFound = settingsProblems();
@@ -309,7 +313,8 @@ void UIMainWindow::start()
     } else if (!canWriteFile(settingsFileName(), &unwritable)) {
         const QString file = QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath());
         qWarning("Settings cannot be saved to %s: %s", qPrintable(file), qPrintable(unwritable));
-        ui->statusBarWidget->setSettingsWarning(tr("Settings cannot be saved to %1: %2").arg(file, unwritable));
+        ui->statusBarWidget->setSettingsWarning(
+            tr("Settings cannot be saved to %1: %2").arg(file, unwritable));
     }
     auto *refreshAction = new QAction(this);
     refreshAction->setObjectName(QStringLiteral("refreshAction"));
@@ -335,19 +340,22 @@ void UIMainWindow::start()
     connect(ui->main_caption, &UIMainCaption::projectChosen, opener, &ProjectOpener::open);
     connect(ui->main_caption, &UIMainCaption::closeProjectRequested, ui->projectPage, &UIProjectPage::close);
     connect(ui->main_caption, &UIMainCaption::binaryCachesRequested, this, [this, bar] {
-        auto *dialog = new UIBinaryCachesDialog(VCPKGProcess::instance(), ui->installPackage->installedPackages(), this);
+        auto *dialog =
+            new UIBinaryCachesDialog(VCPKGProcess::instance(), ui->installPackage->installedPackages(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UIBinaryCachesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->open();
     });
     connect(ui->main_caption, &UIMainCaption::assetSourcesRequested, this, [this, bar] {
         auto *dialog = new UIAssetSourcesDialog(VCPKGProcess::instance(), ui->widget->tickedPackages(),
-                                                ui->installPackage->installedPackages(), ui->projectPage->folder(), this);
+                                                ui->installPackage->installedPackages(),
+                                                ui->projectPage->folder(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UIAssetSourcesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->show(); // not modal: the pane shows the downloads and the window's Stop ends them
     });
-    connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage, &UIProjectPage::addPorts);
+    connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage,
+            &UIProjectPage::addPorts);
     auto useInCMake = [this](const QStringList &packages, const QString &projectFolder) {
         // The packages' own triplet when they share one, else the one chosen for installs.
         QStringList triplets;
@@ -355,13 +363,17 @@ void UIMainWindow::start()
             if (const QString triplet = PackageSpec::parse(package).triplet; !triplets.contains(triplet))
                 triplets << triplet;
         const QString triplet = triplets.size() == 1 ? triplets.first() : ui->widget->currentTriplet();
-        auto *dialog = new UICMakeUsageDialog(VCPKGProcess::instance(), packages, triplet, this, projectFolder);
+        auto *dialog =
+            new UICMakeUsageDialog(VCPKGProcess::instance(), packages, triplet, this, projectFolder);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     };
-    auto installedUsage = [this, useInCMake] { useInCMake(ui->installPackage->selectedOrAllPackages(), QString()); };
+    auto installedUsage = [this, useInCMake] {
+        useInCMake(ui->installPackage->selectedOrAllPackages(), QString());
+    };
     connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, installedUsage);
-    auto licenses = [this, bar](const QString &installedRoot, const QStringList &packages, const QString &projectFolder) {
+    auto licenses = [this, bar](const QString &installedRoot, const QStringList &packages,
+                                const QString &projectFolder) {
         auto *dialog = new UILicensesDialog(installedRoot, packages, projectFolder, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UILicensesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
@@ -375,48 +387,54 @@ void UIMainWindow::start()
     // Outside a project chains start at what was installed by name here and at what nothing depends on.
     connect(ui->installPackage, &UIInstallPackage::whyRequested, this, [this](const QString &package) {
         const QString toolRoot = VCPKGProcess::instance()->toolRoot();
-        auto *dialog = new UIWhyDialog(QDir(toolRoot).filePath(QStringLiteral("installed")), toolRoot, QString(), package,
-                                       appSettings.installedByName, true, this);
+        auto *dialog = new UIWhyDialog(QDir(toolRoot).filePath(QStringLiteral("installed")), toolRoot,
+                                       QString(), package, appSettings.installedByName, true, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });
     connect(ui->installPackage, &UIInstallPackage::whyBuiltRequested, this, [this](const QString &package) {
-        auto *dialog = new UIBuildReasonsDialog(package, QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")),
-                                                PlanBuildCheck::cachesInUse(), this);
+        auto *dialog = new UIBuildReasonsDialog(
+            package, QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")),
+            PlanBuildCheck::cachesInUse(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });
     connect(ui->installPackage, &UIInstallPackage::leftoversRequested, this, [this] {
         const QString toolRoot = VCPKGProcess::instance()->toolRoot();
-        auto *dialog = new UILeftoversDialog(QDir(toolRoot).filePath(QStringLiteral("installed")), appSettings.installedByName, this);
+        auto *dialog = new UILeftoversDialog(QDir(toolRoot).filePath(QStringLiteral("installed")),
+                                             appSettings.installedByName, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &UILeftoversDialog::removeRequested, ui->installPackage, &UIInstallPackage::removeAfterPlan);
+        connect(dialog, &UILeftoversDialog::removeRequested, ui->installPackage,
+                &UIInstallPackage::removeAfterPlan);
         dialog->open();
     });
     connect(ui->projectPage, &UIProjectPage::whyRequested, this,
             [this](const QString &projectFolder, const QString &package, const QStringList &asked) {
-                auto *dialog = new UIWhyDialog(QDir(projectFolder).filePath(QStringLiteral("vcpkg_installed")),
-                                               VCPKGProcess::instance()->toolRoot(), projectFolder, package, asked, false, this);
+                auto *dialog = new UIWhyDialog(
+                    QDir(projectFolder).filePath(QStringLiteral("vcpkg_installed")),
+                    VCPKGProcess::instance()->toolRoot(), projectFolder, package, asked, false, this);
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
                 // For the project it was asked of, not one opened since.
-                connect(dialog, &UIWhyDialog::defaultFeaturesOffRequested, ui->projectPage, [this, projectFolder](const QString &port) {
-                    if (ui->projectPage->folder() == projectFolder)
-                        ui->projectPage->turnDefaultFeaturesOff(port);
-                });
+                connect(dialog, &UIWhyDialog::defaultFeaturesOffRequested, ui->projectPage,
+                        [this, projectFolder](const QString &port) {
+                            if (ui->projectPage->folder() == projectFolder)
+                                ui->projectPage->turnDefaultFeaturesOff(port);
+                        });
                 dialog->open();
             });
     connect(ui->projectPage, &UIProjectPage::whyVersionRequested, this,
-            [this](const QString &projectFolder, const QString &port, const QString &chosen, const QStringList &dependents,
-                   const QStringList &toolWords) {
-                auto *dialog = new UIWhyVersionDialog(projectFolder, VCPKGProcess::instance()->toolRoot(), port, chosen,
-                                                      dependents, toolWords, this);
+            [this](const QString &projectFolder, const QString &port, const QString &chosen,
+                   const QStringList &dependents, const QStringList &toolWords) {
+                auto *dialog = new UIWhyVersionDialog(projectFolder, VCPKGProcess::instance()->toolRoot(),
+                                                      port, chosen, dependents, toolWords, this);
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
                 dialog->open();
             });
     auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {
         auto *dialog = new UIExportDialog(VCPKGProcess::instance(), packages, projectFolder, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &UIExportDialog::installRequested, ui->widget, &UIAvailablePackages::installAfterPlan);
+        connect(dialog, &UIExportDialog::installRequested, ui->widget,
+                &UIAvailablePackages::installAfterPlan);
         dialog->show(); // not modal: the pane shows the export and the window's Stop ends it
     };
     connect(ui->installPackage, &UIInstallPackage::exportRequested, this,
@@ -440,11 +458,13 @@ void UIMainWindow::start()
         connect(dialog, &UIDiskUsageDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
         dialog->show(); // not modal: a count of a large tree takes a while
     });
-    connect(ui->projectPage, &UIProjectPage::cmakeUsageRequested, this,
-            [useInCMake](const QString &folder, const QStringList &packages) { useInCMake(packages, folder); });
+    connect(
+        ui->projectPage, &UIProjectPage::cmakeUsageRequested, this,
+        [useInCMake](const QString &folder, const QStringList &packages) { useInCMake(packages, folder); });
     connect(ui->projectPage, &UIProjectPage::cmakePresetRequested, this, [this, bar](const QString &folder) {
         // The triplet only when it is not the one the toolchain picks by itself.
-        const QString triplet = ui->widget->currentTriplet() == hostDefaultTriplet() ? QString() : ui->widget->currentTriplet();
+        const QString triplet =
+            ui->widget->currentTriplet() == hostDefaultTriplet() ? QString() : ui->widget->currentTriplet();
         auto *dialog = new UICMakePresetDialog(folder, VCPKGProcess::instance()->toolRoot(), triplet, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &UICMakePresetDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
@@ -454,12 +474,13 @@ void UIMainWindow::start()
     UIAvailablePackages *available = ui->widget;
     UIMainCaption *caption = ui->main_caption;
     UITripletList *triplets = ui->widget_2;
-    connect(ui->projectPage, &UIProjectPage::projectChanged, this, [tabs, projectTab, available, caption, triplets](const QString &folder) {
-        triplets->showProject();
-        tabs->setTabVisible(tabs->indexOf(projectTab), !folder.isEmpty());
-        available->setProjectOpen(!folder.isEmpty());
-        caption->setProjectOpen(!folder.isEmpty());
-    });
+    connect(ui->projectPage, &UIProjectPage::projectChanged, this,
+            [tabs, projectTab, available, caption, triplets](const QString &folder) {
+                triplets->showProject();
+                tabs->setTabVisible(tabs->indexOf(projectTab), !folder.isEmpty());
+                available->setProjectOpen(!folder.isEmpty());
+                caption->setProjectOpen(!folder.isEmpty());
+            });
     connect(this, &UIMainWindow::signal_refresh, ui->projectPage, [this] { ui->projectPage->reload(); });
     setAcceptDrops(true);
     if (!appSettings.project.isEmpty())
@@ -482,8 +503,8 @@ void UIMainWindow::restoreGeometryFromSettings()
         if (screen != QGuiApplication::primaryScreen())
             screens.append(screen->availableGeometry());
     }
-    const QRect placed
-        = restoredWindowGeometry(appSettings.pos, appSettings.size, appSettings.geometryKnown, screens);
+    const QRect placed =
+        restoredWindowGeometry(appSettings.pos, appSettings.size, appSettings.geometryKnown, screens);
     move(placed.topLeft());
     resize(placed.size());
 }
@@ -621,10 +642,11 @@ bool UIMainWindow::saveSettingsOrAsk()
         QString error;
         if (saveSettings(&error))
             return true;
-        QMessageBox box(QMessageBox::Warning, tr("Settings not saved"),
-                        tr("The settings could not be written to %1:\n%2")
-                            .arg(QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath()), error),
-                        QMessageBox::NoButton, this);
+        QMessageBox box(
+            QMessageBox::Warning, tr("Settings not saved"),
+            tr("The settings could not be written to %1:\n%2")
+                .arg(QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath()), error),
+            QMessageBox::NoButton, this);
         box.setObjectName(QStringLiteral("saveFailedDialog"));
         QPushButton *retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
         retry->setObjectName(QStringLiteral("button_retrySave"));
@@ -682,11 +704,13 @@ void UIMainWindowForm::showFailures()
     }
     failureDialog = new UIFailureDialog(lastCauses, VCPKGProcess::instance()->toolRoot(), q);
     failureDialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(failureDialog, &UIFailureDialog::showOutputRequested, q, [this](const FailureCause &cause) {
-        showOutputFor(cause);
-        failureDialog->hide(); // out of the pane's way; the status bar brings it back
-    });
-    QObject::connect(failureDialog, &UIFailureDialog::statusMessage, statusBarWidget, &UIMainStatusBar::showMessage);
+    QObject::connect(failureDialog, &UIFailureDialog::showOutputRequested, q,
+                     [this](const FailureCause &cause) {
+                         showOutputFor(cause);
+                         failureDialog->hide(); // out of the pane's way; the status bar brings it back
+                     });
+    QObject::connect(failureDialog, &UIFailureDialog::statusMessage, statusBarWidget,
+                     &UIMainStatusBar::showMessage);
     failureDialog->show();
 }
 
@@ -695,8 +719,8 @@ void UIMainWindowForm::showOutputFor(const FailureCause &cause)
     tabWidget->setCurrentWidget(tab_3);
     const OutputText &text = textEdit->text();
     // The package's part is the last one the pane holds; its cause follows it.
-    const TextRange start = cause.outputMark.isEmpty() ? TextRange()
-                                                       : text.find(cause.outputMark, text.end(), true);
+    const TextRange start =
+        cause.outputMark.isEmpty() ? TextRange() : text.find(cause.outputMark, text.end(), true);
     if (start.isEmpty())
         return;
     TextRange mark = start;

@@ -9,10 +9,12 @@ constexpr int smallestUsableHeight = 150;
 
 qint64 distanceSquared(const QRect &screen, const QPoint &point)
 {
-    const qint64 dx = point.x() < screen.left() ? screen.left() - point.x()
-                      : point.x() > screen.right() ? point.x() - screen.right() : 0;
-    const qint64 dy = point.y() < screen.top() ? screen.top() - point.y()
-                      : point.y() > screen.bottom() ? point.y() - screen.bottom() : 0;
+    const qint64 dx = point.x() < screen.left()    ? screen.left() - point.x()
+                      : point.x() > screen.right() ? point.x() - screen.right()
+                                                   : 0;
+    const qint64 dy = point.y() < screen.top()      ? screen.top() - point.y()
+                      : point.y() > screen.bottom() ? point.y() - screen.bottom()
+                                                    : 0;
     return dx * dx + dy * dy;
 }
 

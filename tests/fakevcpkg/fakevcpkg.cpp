@@ -21,11 +21,10 @@
 //                   default registry's in vcpkg-configuration.json)
 // An install of fetchport or gitport given asset sources (X_VCPKG_ASSET_SOURCES) answers from
 // the download captures, against the first folder mirror named (see assetFixtureFor).
-// An install given binary sources (VCPKG_BINARY_SOURCES, --binarysource=) answers as the tool did against real
-// caches: a source it does not know gives install-binarysource-invalid (the
-// caret under that source); for tinyport2 an http source on a port nobody
-// listens on gives install-http-cache-down, else install-http-cache-miss the
-// first time (stored in the double's folder when the source may write) and
+// An install given binary sources (VCPKG_BINARY_SOURCES, --binarysource=) answers as the tool did against
+// real caches: a source it does not know gives install-binarysource-invalid (the caret under that source);
+// for tinyport2 an http source on a port nobody listens on gives install-http-cache-down, else
+// install-http-cache-miss the first time (stored in the double's folder when the source may write) and
 // install-http-cache-hit after. With --no-print-usage (the program's check of
 // a list, an install of packages that are installed) it gives install-already.
 // `install failport…` fails its build as install-build-failure did, leaving the
@@ -45,8 +44,8 @@
 // "assetsources <pid> <X_VCPKG_ASSET_SOURCES>",
 // "child <pid> <child pid>", "answered <pid> <args>" once its answer is written (and the files it
 // writes with it, before any crash or hang) and "end <ms> <pid>" (with " signal" when a signal ended it).
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -63,9 +62,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -215,7 +214,8 @@ std::string exportFixtureFor(const std::vector<std::string> &args)
     if (firstPackage(args).rfind("zlib", 0) == 0)
         return "export-not-installed";
     if (has(args, "--dry-run"))
-        return inProject() || has(args, "--x-all-installed") ? "export-all-installed-dry-run" : "export-dry-run";
+        return inProject() || has(args, "--x-all-installed") ? "export-all-installed-dry-run"
+                                                             : "export-dry-run";
     if (has(args, "--nuget"))
         return "export-nuget-no-mono";
     if (has(args, "--raw"))
@@ -236,7 +236,8 @@ std::string writeExport(const std::vector<std::string> &args, const std::string 
         outDir = root;
     else if (outDir[0] != '/')
         outDir = std::filesystem::current_path().string() + "/" + outDir;
-    const std::string id = setting(args, "--output").empty() ? "vcpkg-export-20261217-070506" : setting(args, "--output");
+    const std::string id =
+        setting(args, "--output").empty() ? "vcpkg-export-20261217-070506" : setting(args, "--output");
     const std::filesystem::path raw = outDir + "/" + id;
     std::error_code ignored;
     std::filesystem::remove_all(raw, ignored);
@@ -251,8 +252,9 @@ std::string writeExport(const std::vector<std::string> &args, const std::string 
     else if (has(args, "--7zip"))
         archive = outDir + "/" + id + ".7z";
     if (!archive.empty()) {
-        std::ofstream(archive, std::ios::binary | std::ios::trunc) << (has(args, "--zip") ? std::string("PK\5\6", 4) + std::string(18, '\0')
-                                                                                          : std::string("7z\xBC\xAF\x27\x1C", 6));
+        std::ofstream(archive, std::ios::binary | std::ios::trunc)
+            << (has(args, "--zip") ? std::string("PK\5\6", 4) + std::string(18, '\0')
+                                   : std::string("7z\xBC\xAF\x27\x1C", 6));
         std::filesystem::remove_all(raw, ignored);
     }
     out = replaceAll(out, "/home/dev/work/out/tinyapp-bundle.zip", archive);
@@ -260,7 +262,8 @@ std::string writeExport(const std::vector<std::string> &args, const std::string 
     out = replaceAll(out, "/home/dev/work/out/tinyapp-raw", raw.string());
     if (inProject() || has(args, "--x-all-installed")) { // everything installed: none only as a dependency
         out = replaceAll(out, "  * ", "    ");
-        out = replaceAll(out, "Additional packages (*) need to be exported to complete this operation.\n", "");
+        out =
+            replaceAll(out, "Additional packages (*) need to be exported to complete this operation.\n", "");
     }
     return out;
 }
@@ -335,7 +338,8 @@ std::string setBaseline(const std::string &hash)
     if (key == std::string::npos) {
         file = "vcpkg-configuration.json";
         m = readFile(file);
-        key = m.find("\"default-registry\"") == std::string::npos ? std::string::npos : m.find("\"baseline\"");
+        key =
+            m.find("\"default-registry\"") == std::string::npos ? std::string::npos : m.find("\"baseline\"");
     }
     if (key == std::string::npos)
         return "";
@@ -396,7 +400,8 @@ std::vector<PortVersionEntry> versionEntries(const std::string &json)
 {
     std::vector<PortVersionEntry> entries;
     const std::regex object("\\{[^{}]*\"git-tree\"[^{}]*\\}");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), object); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), object); it != std::sregex_iterator();
+         ++it) {
         const std::string o = it->str();
         PortVersionEntry e;
         e.tree = jsonStringMember(o, "git-tree");
@@ -427,24 +432,27 @@ RegistryPort registryPort(const std::vector<std::string> &args, const std::strin
         if (p.version.empty())
             p.version = jsonStringMember(manifest, field);
     p.portVersion = jsonNumberMember(manifest, "port-version");
-    p.tree = commandOutput("git -C " + shellWord(p.root) + " rev-parse HEAD:ports/" + shellWord(port) + " 2>/dev/null");
+    p.tree = commandOutput("git -C " + shellWord(p.root) + " rev-parse HEAD:ports/" + shellWord(port) +
+                           " 2>/dev/null");
     p.versionsFile = p.versionsDir + "/" + port.substr(0, 1) + "-/" + port + ".json";
     return p;
 }
 
-void writeBaseline(const std::string &path, const std::string &port, const std::string &version, long portVersion)
+void writeBaseline(const std::string &path, const std::string &port, const std::string &version,
+                   long portVersion)
 {
     std::map<std::string, std::pair<std::string, long>> ports;
     const std::string json = readFile(path);
-    const std::regex entry("\"([a-z0-9-]+)\"\\s*:\\s*\\{\\s*\"baseline\"\\s*:\\s*\"([^\"]*)\"\\s*,\\s*\"port-version\"\\s*:\\s*(\\d+)\\s*\\}");
+    const std::regex entry("\"([a-z0-9-]+)\"\\s*:\\s*\\{\\s*\"baseline\"\\s*:\\s*\"([^\"]*)\"\\s*,\\s*\"port-"
+                           "version\"\\s*:\\s*(\\d+)\\s*\\}");
     for (auto it = std::sregex_iterator(json.begin(), json.end(), entry); it != std::sregex_iterator(); ++it)
         ports[(*it)[1].str()] = {(*it)[2].str(), std::stol((*it)[3].str())};
     ports[port] = {version, portVersion};
     std::string out = "{\n  \"default\": {";
     bool first = true;
     for (const auto &[name, v] : ports) {
-        out += std::string(first ? "" : ",") + "\n    \"" + name + "\": {\n      \"baseline\": \"" + v.first
-             + "\",\n      \"port-version\": " + std::to_string(v.second) + "\n    }";
+        out += std::string(first ? "" : ",") + "\n    \"" + name + "\": {\n      \"baseline\": \"" + v.first +
+               "\",\n      \"port-version\": " + std::to_string(v.second) + "\n    }";
         first = false;
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << out << "\n  }\n}\n";
@@ -460,28 +468,32 @@ int addVersion(const std::vector<std::string> &args, const std::string &fixtures
         if (e.version != p.version || e.portVersion != p.portVersion)
             continue;
         if (e.tree == p.tree) {
-            out = replaceAll(replaceAll(readFile(fixtures + "/x-add-version-again.txt"), capturedRoot, p.root), "1.0.0", p.version);
+            out =
+                replaceAll(replaceAll(readFile(fixtures + "/x-add-version-again.txt"), capturedRoot, p.root),
+                           "1.0.0", p.version);
             out = replaceAll(out, "corelib", p.port);
             return 0;
         }
         out = readFile(fixtures + "/x-add-version-not-bumped.txt");
-        out = replaceAll(replaceAll(out, "aed5825e526056fc5bdc7dcdef939d6e97957a02", e.tree), "99a80726e641e20ea60e330f1a452825f6242c97", p.tree);
+        out = replaceAll(replaceAll(out, "aed5825e526056fc5bdc7dcdef939d6e97957a02", e.tree),
+                         "99a80726e641e20ea60e330f1a452825f6242c97", p.tree);
         out = replaceAll(replaceAll(out, "version: 1.0.0", "version: " + p.version), "corelib", p.port);
         return 1;
     }
-    const std::string entry = "    {\n      \"git-tree\": \"" + p.tree + "\",\n      \"version\": \"" + p.version
-                            + "\",\n      \"port-version\": " + std::to_string(p.portVersion) + "\n    }";
+    const std::string entry = "    {\n      \"git-tree\": \"" + p.tree + "\",\n      \"version\": \"" +
+                              p.version + "\",\n      \"port-version\": " + std::to_string(p.portVersion) +
+                              "\n    }";
     mkdir(p.versionsDir.c_str(), 0755);
     mkdir((p.versionsDir + "/" + p.port.substr(0, 1) + "-").c_str(), 0755);
     const size_t open = existing.find('[');
-    const std::string updated = open == std::string::npos
-                                    ? "{\n  \"versions\": [\n" + entry + "\n  ]\n}\n"
-                                    : existing.substr(0, open + 1) + "\n" + entry + "," + existing.substr(open + 1);
+    const std::string updated = open == std::string::npos ? "{\n  \"versions\": [\n" + entry + "\n  ]\n}\n"
+                                                          : existing.substr(0, open + 1) + "\n" + entry +
+                                                                "," + existing.substr(open + 1);
     std::ofstream(p.versionsFile, std::ios::binary | std::ios::trunc) << updated;
     writeBaseline(p.versionsDir + "/baseline.json", p.port, p.version, p.portVersion);
     const std::string shown = p.version + (p.portVersion > 0 ? "#" + std::to_string(p.portVersion) : "");
-    out = "added version " + shown + " to " + p.versionsFile + (existing.empty() ? " (new file)" : "") + "\nadded version "
-        + shown + " to " + p.versionsDir + "/baseline.json\n";
+    out = "added version " + shown + " to " + p.versionsFile + (existing.empty() ? " (new file)" : "") +
+          "\nadded version " + shown + " to " + p.versionsDir + "/baseline.json\n";
     return 0;
 }
 
@@ -498,8 +510,10 @@ int verifyVersions(const std::vector<std::string> &args, const std::string &fixt
                 std::string text = replaceAll(captured, "/home/dev/demo/registry", p.root);
                 text = replaceAll(replaceAll(text, "aed5825e526056fc5bdc7dcdef939d6e97957a02", e.tree),
                                   "99a80726e641e20ea60e330f1a452825f6242c97", p.tree);
-                out += replaceAll(replaceAll(replaceAll(text, "versions/c-/", "versions/" + p.port.substr(0, 1) + "-/"), "corelib", p.port),
-                                  "1.0.0", p.version);
+                out += replaceAll(
+                    replaceAll(replaceAll(text, "versions/c-/", "versions/" + p.port.substr(0, 1) + "-/"),
+                               "corelib", p.port),
+                    "1.0.0", p.version);
                 failed = 1;
             }
     }
@@ -513,15 +527,16 @@ std::string registryRepository;
 std::string registryProjectFixture()
 {
     const std::string configuration = readFile("vcpkg-configuration.json") + readFile("vcpkg.json");
-    const std::regex git("\"kind\"\\s*:\\s*\"git\"\\s*,\\s*\"repository\"\\s*:\\s*\"([^\"]+)\"[^}]*\"baseline\"\\s*:\\s*\"([0-9a-f]*)\"");
+    const std::regex git("\"kind\"\\s*:\\s*\"git\"\\s*,\\s*\"repository\"\\s*:\\s*\"([^\"]+)\"[^}]*"
+                         "\"baseline\"\\s*:\\s*\"([0-9a-f]*)\"");
     std::smatch m;
-    if (!std::regex_search(configuration, m, git) || readFile("vcpkg.json").find("corelib") == std::string::npos)
+    if (!std::regex_search(configuration, m, git) ||
+        readFile("vcpkg.json").find("corelib") == std::string::npos)
         return "";
     registryRepository = m[1].str();
     const std::string baseline = m[2].str();
-    if (commandOutput("git -C " + shellWord(registryRepository) + " cat-file -e " + shellWord(baseline + ":versions/baseline.json")
-                      + " 2>/dev/null && echo yes")
-        != "yes")
+    if (commandOutput("git -C " + shellWord(registryRepository) + " cat-file -e " +
+                      shellWord(baseline + ":versions/baseline.json") + " 2>/dev/null && echo yes") != "yes")
         return "registry-baseline-missing";
     return "registry-project-dry-run";
 }
@@ -546,21 +561,23 @@ std::string projectFixtureFor(const std::vector<std::string> &args)
         if (manifest.find("nosuchport") != std::string::npos)
             return "manifest-install-dry-run-unknown";
         // A pinned version is planned only with a baseline, as the tool plans versions.
-        if (manifest.find("\"overrides\"") != std::string::npos && manifest.find("\"builtin-baseline\"") != std::string::npos)
+        if (manifest.find("\"overrides\"") != std::string::npos &&
+            manifest.find("\"builtin-baseline\"") != std::string::npos)
             return "manifest-install-dry-run-override";
         return "manifest-install-dry-run";
     }
     if (word == "add" && args.size() > 2 && args[1] == "port") {
         const std::string &spec = args[2];
-        return spec.rfind("nosuchport", 0) == 0 ? "manifest-add-unknown"
-             : spec.find('[') != std::string::npos ? "manifest-add-feature" : "manifest-add-port";
+        return spec.rfind("nosuchport", 0) == 0      ? "manifest-add-unknown"
+               : spec.find('[') != std::string::npos ? "manifest-add-feature"
+                                                     : "manifest-add-port";
     }
     if (word == "format-manifest")
         return "manifest-format";
     if (word == "x-update-baseline") {
         // The tool updates the baseline where it is: the manifest's, or the default registry's.
-        if (readFile("vcpkg.json").find("\"builtin-baseline\"") != std::string::npos
-            || readFile("vcpkg-configuration.json").find("\"default-registry\"") != std::string::npos)
+        if (readFile("vcpkg.json").find("\"builtin-baseline\"") != std::string::npos ||
+            readFile("vcpkg-configuration.json").find("\"default-registry\"") != std::string::npos)
             return "manifest-update-baseline";
         return has(args, "--add-initial-baseline") ? "manifest-update-baseline-add-initial"
                                                    : "manifest-update-baseline-none";
@@ -608,8 +625,9 @@ std::vector<SourceEntry> sourceEntries(const std::string &value)
 
 bool knownProvider(const std::string &name)
 {
-    static const char *const known[] = {"clear", "default", "nuget", "nugetconfig", "nugettimeout", "interactive",
-                                        "x-azblob", "x-gcs", "x-aws", "x-aws-config", "http", "files"};
+    static const char *const known[] = {"clear",        "default",      "nuget",    "nugetconfig",
+                                        "nugettimeout", "interactive",  "x-azblob", "x-gcs",
+                                        "x-aws",        "x-aws-config", "http",     "files"};
     for (const char *k : known)
         if (name == k)
             return true;
@@ -635,7 +653,8 @@ bool portAnswers(const std::string &url)
 }
 
 // The captured source archive's name in a mirror: its SHA-512.
-const char fetchportSha[] = "12a5baeb248941a37c8c431d6d5eb2c04ef7ff80e91fd00295d1d194399ac19a0f59a4ed36fa3e2bd100f460f982b77852180e4081730aa8a96e0d56c3789ac4";
+const char fetchportSha[] = "12a5baeb248941a37c8c431d6d5eb2c04ef7ff80e91fd00295d1d194399ac19a0f59a4ed36fa3e2b"
+                            "d100f460f982b77852180e4081730aa8a96e0d56c3789ac4";
 
 // The first folder mirror of X_VCPKG_ASSET_SOURCES ("x-azurl,file:///srv/m,,readwrite"): its
 // file:// URL, its folder and whether the tool may store to it.
@@ -647,7 +666,8 @@ struct FolderMirror
 FolderMirror folderMirrorOf(const std::string &value)
 {
     for (const auto &entry : sourceEntries(value)) {
-        if (entry.fields[0] != "x-azurl" || entry.fields.size() < 2 || entry.fields[1].rfind("file://", 0) != 0)
+        if (entry.fields[0] != "x-azurl" || entry.fields.size() < 2 ||
+            entry.fields[1].rfind("file://", 0) != 0)
             continue;
         std::string folder;
         const std::string path = entry.fields[1].substr(7);
@@ -720,7 +740,6 @@ std::string cacheFixtureFor(const std::vector<std::string> &args, const std::str
     }
     return "";
 }
-
 
 std::string fixtureFor(const std::vector<std::string> &args)
 {
@@ -890,14 +909,26 @@ int main(int argc, char **argv)
     if (name.empty())
         name = fixtureFor(args);
     // The exit codes the captures were taken with, unless told otherwise.
-    static const char *const failing[] = {"install-notfound", "install-offline-zlib", "install-dry-run-feature-rebuild",
-                                          "install-lock-busy", "package-info", "package-info-installed",
-                                          "package-info-supports", "upgrade-dry-run", "remove-with-dependents",
-                                          "manifest-install-dry-run-unknown", "manifest-install-broken",
-                                          "manifest-install-arguments", "install-binarysource-invalid",
-                                          "install-build-failure", "export-not-installed", "export-nuget-no-mono",
-                                          "export-manifest-arguments", "export-no-format",
-                                          "download-blocked-miss", "registry-baseline-missing"};
+    static const char *const failing[] = {"install-notfound",
+                                          "install-offline-zlib",
+                                          "install-dry-run-feature-rebuild",
+                                          "install-lock-busy",
+                                          "package-info",
+                                          "package-info-installed",
+                                          "package-info-supports",
+                                          "upgrade-dry-run",
+                                          "remove-with-dependents",
+                                          "manifest-install-dry-run-unknown",
+                                          "manifest-install-broken",
+                                          "manifest-install-arguments",
+                                          "install-binarysource-invalid",
+                                          "install-build-failure",
+                                          "export-not-installed",
+                                          "export-nuget-no-mono",
+                                          "export-manifest-arguments",
+                                          "export-no-format",
+                                          "download-blocked-miss",
+                                          "registry-baseline-missing"};
     int defaultExit = 0;
     for (const char *f : failing)
         if (name == f)
@@ -916,7 +947,8 @@ int main(int argc, char **argv)
         err = firstPackage(args).empty() ? "error: This command requires --output-dir\n"
                                          : "error: unexpected argument: " + firstPackage(args) + "\n";
     } else if (name == "export-no-format") {
-        err = "error: Must provide at least one export type: --raw --nuget --ifw --zip --7zip --chocolatey --prefab\n";
+        err = "error: Must provide at least one export type: --raw --nuget --ifw --zip --7zip --chocolatey "
+              "--prefab\n";
     } else if (control.count("raw")) {
         out = fromHex(control.at("raw"));
     } else if (!name.empty() && name != "none") {
@@ -972,7 +1004,8 @@ int main(int argc, char **argv)
             std::ofstream(logs + "/" + log, std::ios::binary)
                 << replaceAll(readFile(fixtures + "/buildtrees-failport/" + log), "/home/dev/vcpkg", root);
         std::ofstream(root + "/installed/vcpkg/issue_body.md", std::ios::binary)
-            << "Package: failport:x64-linux@0.1.0\n\n**Host Environment**\n\n- Host: x64-linux\n- Compiler: GNU 12.2.0\n"
+            << "Package: failport:x64-linux@0.1.0\n\n**Host Environment**\n\n- Host: x64-linux\n- Compiler: "
+               "GNU 12.2.0\n"
                "-    vcpkg-tool version: 2026-07-27-98d7cb0cf1f4686a3e43aa5672b6230c1d56bce8\n\n"
                "**To Reproduce**\n\n`vcpkg install failport:x64-linux`\n\n**Failure logs**\n\n```\n"
                "broken.c:3:14: error: expected ; before } token\n```\n";
@@ -981,8 +1014,8 @@ int main(int argc, char **argv)
             encoded += c == '/' ? std::string("%2F") : std::string(1, c);
         out = replaceAll(replaceAll(out, "%2Fhome%2Fdev%2Fvcpkg", encoded), "/home/dev/vcpkg", root);
     }
-    if (name == "export-zip.txt" || name == "export-7zip.txt" || name == "export-raw.txt"
-        || name == "export-nuget-no-mono.txt")
+    if (name == "export-zip.txt" || name == "export-7zip.txt" || name == "export-raw.txt" ||
+        name == "export-nuget-no-mono.txt")
         out = writeExport(args, dir, out);
     if (name == "install-offline-zlib.txt")
         out = replaceAll(out, "/home/dev/vcpkg", dir);
@@ -1002,7 +1035,8 @@ int main(int argc, char **argv)
             out = out.substr(0, at) + "  on expression: " + value + "\n" + std::string(17 + bad, ' ') + "^\n";
     }
 
-    if (name == "manifest-add-port.txt" || name == "manifest-add-feature.txt" || name == "manifest-add-unknown.txt")
+    if (name == "manifest-add-port.txt" || name == "manifest-add-feature.txt" ||
+        name == "manifest-add-unknown.txt")
         addToManifest(args[2]);
     if (name == "manifest-update-baseline-add-initial.txt") {
         // As the tool does it: the member goes last, before the closing brace.
@@ -1015,15 +1049,16 @@ int main(int argc, char **argv)
     if (name == "manifest-update-baseline.txt" && control.count("baseline")) {
         // The line of manifest-update-baseline-add-initial, with this change's commits.
         const std::string old = setBaseline(control.at("baseline"));
-        out = "updated registry 'https://github.com/microsoft/vcpkg': baseline '" + old + "' -> '"
-            + control.at("baseline") + "'\n";
+        out = "updated registry 'https://github.com/microsoft/vcpkg': baseline '" + old + "' -> '" +
+              control.at("baseline") + "'\n";
     }
 
     sleepMs(number(control, "delay_ms"));
     if (!err.empty())
         (void)!write(2, err.data(), err.size());
     const long lineDelay = number(control, "line_delay_ms");
-    const size_t chunk = number(control, "chunk") > 0 ? static_cast<size_t>(number(control, "chunk")) : out.size();
+    const size_t chunk =
+        number(control, "chunk") > 0 ? static_cast<size_t>(number(control, "chunk")) : out.size();
     for (size_t at = 0; at < out.size();) {
         size_t n = std::min(chunk, out.size() - at);
         if (lineDelay > 0) {

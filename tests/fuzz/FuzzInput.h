@@ -19,8 +19,8 @@ inline bool hasSpace(const QString &s)
     return false;
 }
 
-#define FUZZ_CHECK(cond)                                                                                         \
-    do {                                                                                                         \
-        if (!(cond))                                                                                             \
-            std::abort();                                                                                        \
+#define FUZZ_CHECK(cond)                                                                                     \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            std::abort();                                                                                    \
     } while (0)

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString html = packageDetailsHtml(details);
         // Nothing the tool says turns into markup of its own.
         FUZZ_CHECK(!html.contains(QLatin1String("<script")) && !html.contains(QLatin1String("<img")));
-        FUZZ_CHECK(!html.contains(QLatin1String("href=\"javascript")) && !html.contains(QLatin1String("href=\"file")));
+        FUZZ_CHECK(!html.contains(QLatin1String("href=\"javascript")) &&
+                   !html.contains(QLatin1String("href=\"file")));
     }
     return 0;
 }

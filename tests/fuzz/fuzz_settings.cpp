@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Settings read;
-    settingsFromJson(read, QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), int(size))).object());
+    settingsFromJson(
+        read, QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), int(size))).object());
     FUZZ_CHECK(!read.archeTypes.isEmpty());
     QJsonObject written;
     settingsToJson(read, written);

@@ -9,10 +9,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     BinaryCacheTester tester;
-    QObject::connect(&tester, &BinaryCacheTester::tested, &app, [](int, const BinaryCacheTester::Result &result) {
-        std::printf("%d %s\n", result.ok ? 1 : 0, result.text.toUtf8().constData());
-        QCoreApplication::quit();
-    });
+    QObject::connect(&tester, &BinaryCacheTester::tested, &app,
+                     [](int, const BinaryCacheTester::Result &result) {
+                         std::printf("%d %s\n", result.ok ? 1 : 0, result.text.toUtf8().constData());
+                         QCoreApplication::quit();
+                     });
     BinaryCacheSource source;
     source.kind = BinaryCacheSource::Http;
     source.location = QString::fromLocal8Bit(argc > 1 ? argv[1] : "http://127.0.0.1:9/{name}");

@@ -1,8 +1,8 @@
 #include "FakeTool.h"
 
-#include <algorithm>
-#include <QFileInfo>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <algorithm>
 
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
@@ -16,7 +16,8 @@
 FakeTool::FakeTool()
 {
     QFile::copy(QStringLiteral(FAKEVCPKG_BINARY), program());
-    QFile::setPermissions(program(), QFile::permissions(program()) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    QFile::setPermissions(program(),
+                          QFile::permissions(program()) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
 QString FakeTool::program() const
@@ -65,8 +66,8 @@ QStringList FakeTool::calls() const
 QString FakeTool::lockingInstallControl() const
 {
     QDir(folder()).mkpath(QStringLiteral("installed/vcpkg"));
-    return QStringLiteral("install.hang=1\ninstall.child_lock=") + folder()
-           + QStringLiteral("/installed/vcpkg/vcpkg-running.lock\n");
+    return QStringLiteral("install.hang=1\ninstall.child_lock=") + folder() +
+           QStringLiteral("/installed/vcpkg/vcpkg-running.lock\n");
 }
 
 void FakeTool::addRegistryPorts() const
@@ -87,7 +88,8 @@ void FakeTool::addRegistryVersions(const QByteArray &baselineJson) const
     const QDir root(folder());
     root.mkpath(QStringLiteral("versions/z-"));
     QFile::remove(root.filePath(QStringLiteral("versions/z-/zlib.json")));
-    QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")), root.filePath(QStringLiteral("versions/z-/zlib.json")));
+    QFile::copy(fixturePath(QStringLiteral("versions-zlib.json")),
+                root.filePath(QStringLiteral("versions/z-/zlib.json")));
     if (!baselineJson.isEmpty()) {
         QFile baseline(root.filePath(QStringLiteral("versions/baseline.json")));
         if (baseline.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -221,7 +223,8 @@ bool FakeTool::waitForCommands(int count, int timeoutMs) const
 QList<FakeTool::Span> FakeTool::commandSpans() const
 {
     QList<Span> result = spans();
-    result.erase(std::remove_if(result.begin(), result.end(), [](const Span &span) { return isDetailsQuery(span.args); }),
+    result.erase(std::remove_if(result.begin(), result.end(),
+                                [](const Span &span) { return isDetailsQuery(span.args); }),
                  result.end());
     return result;
 }

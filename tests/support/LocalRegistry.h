@@ -67,10 +67,11 @@ inline QString make(const QString &parent, const QString &name = QStringLiteral(
     git(clone, {"commit", "-q", "-m", "corelib"}, &ok);
     const QString tree = git(clone, {"rev-parse", "HEAD:ports/corelib"});
     write(clone + QStringLiteral("/versions/c-/corelib.json"),
-          "{\n  \"versions\": [\n    {\n      \"git-tree\": \"" + tree.toLatin1()
-              + "\",\n      \"version\": \"1.0.0\",\n      \"port-version\": 0\n    }\n  ]\n}\n");
+          "{\n  \"versions\": [\n    {\n      \"git-tree\": \"" + tree.toLatin1() +
+              "\",\n      \"version\": \"1.0.0\",\n      \"port-version\": 0\n    }\n  ]\n}\n");
     write(clone + QStringLiteral("/versions/baseline.json"),
-          "{\n  \"default\": {\n    \"corelib\": {\n      \"baseline\": \"1.0.0\",\n      \"port-version\": 0\n    }\n  }\n}\n");
+          "{\n  \"default\": {\n    \"corelib\": {\n      \"baseline\": \"1.0.0\",\n      \"port-version\": "
+          "0\n    }\n  }\n}\n");
     git(clone, {"add", "-A"});
     git(clone, {"commit", "-q", "-m", "versions"}, &ok);
     return ok ? clone : QString();

@@ -11,10 +11,7 @@ class PortRows
 {
 public:
     // The page, or a window holding it.
-    explicit PortRows(QWidget *pageOrWindow)
-        : view(listIn(pageOrWindow))
-    {
-    }
+    explicit PortRows(QWidget *pageOrWindow) : view(listIn(pageOrWindow)) {}
 
     QTreeView *tree() const { return view; }
     QAbstractItemModel *model() const { return view->model(); }
@@ -23,12 +20,15 @@ public:
     // The shown row of that name, in the name column; invalid when not shown.
     QModelIndex row(const QString &name) const
     {
-        const QModelIndexList found = model()->match(model()->index(0, 0), Qt::DisplayRole, name, 1,
-                                                     Qt::MatchExactly);
+        const QModelIndexList found =
+            model()->match(model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
         return found.value(0);
     }
     bool shown(const QString &name) const { return row(name).isValid(); }
-    QString text(const QString &name, int column) const { return row(name).siblingAtColumn(column).data().toString(); }
+    QString text(const QString &name, int column) const
+    {
+        return row(name).siblingAtColumn(column).data().toString();
+    }
     QString nameAt(int row) const { return textAt(row, 0); }
     QString textAt(int row, int column) const { return model()->index(row, column).data().toString(); }
     Qt::CheckState checkAt(int row) const

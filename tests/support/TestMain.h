@@ -12,19 +12,19 @@
 
 // Runs a test object inside the program's own application object, started
 // in an empty temporary folder as the program would be.
-#define TARNWICK_TEST_MAIN(TestObject)                                                                         \
-    int main(int argc, char **argv)                                                                            \
-    {                                                                                                          \
-        installLogHandler();                                                                                   \
-        QTemporaryDir workDir;                                                                                 \
-        QDir::setCurrent(workDir.path());                                                                      \
-        /* Secrets in a configuration folder of the test's own, never the desktop's store. */                 \
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir.filePath(QStringLiteral("config"))));              \
-        SecretStore::useFileOnly(true);                                                                        \
-        App app(argc, argv);                                                                                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
-        setupIcons(0.9f, QColor(QStringLiteral("#FFF")));                                                      \
-        TestObject tc;                                                                                         \
-        const int code = QTest::qExec(&tc, argc, argv);                                                        \
-        return code;                                                                                           \
+#define TARNWICK_TEST_MAIN(TestObject)                                                                       \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        installLogHandler();                                                                                 \
+        QTemporaryDir workDir;                                                                               \
+        QDir::setCurrent(workDir.path());                                                                    \
+        /* Secrets in a configuration folder of the test's own, never the desktop's store. */                \
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir.filePath(QStringLiteral("config"))));           \
+        SecretStore::useFileOnly(true);                                                                      \
+        App app(argc, argv);                                                                                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        setupIcons(0.9f, QColor(QStringLiteral("#FFF")));                                                    \
+        TestObject tc;                                                                                       \
+        const int code = QTest::qExec(&tc, argc, argv);                                                      \
+        return code;                                                                                         \
     }

@@ -37,12 +37,19 @@ protected:
             return window->findChild<UITripletList *>();
         return window->findChild<QWidget *>(name);
     }
-    QTreeWidget *tree(const char *pageName) const { return page(pageName)->findChild<QTreeWidget *>("treeWidget"); }
-    QPushButton *button(const char *pageName) const { return page(pageName)->findChild<QPushButton *>("pushButton"); }
+    QTreeWidget *tree(const char *pageName) const
+    {
+        return page(pageName)->findChild<QTreeWidget *>("treeWidget");
+    }
+    QPushButton *button(const char *pageName) const
+    {
+        return page(pageName)->findChild<QPushButton *>("pushButton");
+    }
     QComboBox *tripletBox() const { return page("widget")->findChild<QComboBox *>("combo_arche"); }
     QLineEdit *filterEdit() const { return page("widget")->findChild<QLineEdit *>("lineEdit"); }
 
-    static void deliver(CommandType type, const QStringList &lines, const CommandStatus &status = CommandStatus())
+    static void deliver(CommandType type, const QStringList &lines,
+                        const CommandStatus &status = CommandStatus())
     {
         emit VCPKGProcess::instance()->executeResult(type, lines, status);
     }
@@ -51,8 +58,9 @@ protected:
     UIPlanDialog *planDialog() const
     {
         UIPlanDialog *dialog = nullptr;
-        (void)QTest::qWaitFor([&] { return (dialog = page("widget")->findChild<UIPlanDialog *>()) && dialog->isVisible(); },
-                        10000);
+        (void)QTest::qWaitFor(
+            [&] { return (dialog = page("widget")->findChild<UIPlanDialog *>()) && dialog->isVisible(); },
+            10000);
         return dialog;
     }
     static QStringList planRows(UIPlanDialog *dialog)
@@ -62,8 +70,8 @@ protected:
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             rows << tree->topLevelItem(i)->text(0);
             for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
-                rows << QStringLiteral("  ") + tree->topLevelItem(i)->child(j)->text(0) + QLatin1Char(' ')
-                            + tree->topLevelItem(i)->child(j)->text(1);
+                rows << QStringLiteral("  ") + tree->topLevelItem(i)->child(j)->text(0) + QLatin1Char(' ') +
+                            tree->topLevelItem(i)->child(j)->text(1);
         }
         return rows;
     }
@@ -118,7 +126,8 @@ protected:
     // Waits until the double has answered count commands and the batch is delivered.
     bool waitForBatch(int count)
     {
-        return tool.waitForCommands(count) && QTest::qWaitFor([&] { return resultsAtLastBatch >= count; }, 20000);
+        return tool.waitForCommands(count) &&
+               QTest::qWaitFor([&] { return resultsAtLastBatch >= count; }, 20000);
     }
 
     // context: the test object, whose life the runner's connections follow.
@@ -129,7 +138,8 @@ protected:
             if (type != InstallFinished && type != RemoveFinished) // said after a batch's own results
                 ++resultsDelivered;
         });
-        QObject::connect(runner, &VCPKGProcess::batchFinished, context, [this] { resultsAtLastBatch = resultsDelivered; });
+        QObject::connect(runner, &VCPKGProcess::batchFinished, context,
+                         [this] { resultsAtLastBatch = resultsDelivered; });
         tool.use(App::startupPath());
     }
 
