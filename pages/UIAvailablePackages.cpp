@@ -10,6 +10,7 @@
 #include "formats/InstallPlanParser.h"
 #include "formats/InstalledListParser.h"
 #include "formats/PackageSpec.h"
+#include "formats/ToolPlaces.h"
 #include "formats/UpdateParser.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
@@ -427,7 +428,7 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     dialog->setPlan(plan, note);
     LicensePlace place;
     place.toolRoot = VCPKGProcess::instance()->toolRoot();
-    place.installedRoot = QDir(place.toolRoot).filePath(QStringLiteral("installed"));
+    place.installedRoot = ToolPlaces::classic(place.toolRoot).installedRoot();
     place.classicPolicy = appSettings.licensePolicy;
     dialog->checkLicenses(plan, place);
     explainBuildsIn(dialog, plan, BuildPlace{QString(), place.installedRoot, QString(), CacheFolders()});

@@ -10,6 +10,7 @@
 #include "formats/InstallPlanParser.h"
 #include "formats/InstalledListParser.h"
 #include "formats/PackageSpec.h"
+#include "formats/ToolPlaces.h"
 #include "formats/UpdateParser.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
@@ -429,7 +430,7 @@ void UIInstallPackagePrivate::showUpgradePlan(const QStringList &lines, const Co
     dialog->setPlan(plan, QString());
     LicensePlace place;
     place.toolRoot = VCPKGProcess::instance()->toolRoot();
-    place.installedRoot = QDir(place.toolRoot).filePath(QStringLiteral("installed"));
+    place.installedRoot = ToolPlaces::classic(place.toolRoot).installedRoot();
     place.classicPolicy = appSettings.licensePolicy;
     dialog->checkLicenses(plan, place);
     QObject::connect(dialog, &QDialog::accepted, q,

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Settings.h"
 #include "common/PageForm.h"
+#include "formats/ToolPlaces.h"
 #include "formats/TripletHelpParser.h"
 #include "pages/UIOutOfDateNote.h"
 #include "runner/HostTriplet.h"
@@ -238,9 +239,7 @@ void UITripletListPrivate::updateTripletButtons()
 
 QString UITripletListPrivate::installedRoot() const
 {
-    return appSettings.project.isEmpty()
-               ? QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed"))
-               : QDir(appSettings.project).filePath(QStringLiteral("vcpkg_installed"));
+    return ToolPlaces{VCPKGProcess::instance()->toolRoot(), appSettings.project}.installedRoot();
 }
 
 void UITripletListPrivate::openTripletDialog(const QString &editing)

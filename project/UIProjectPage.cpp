@@ -5,6 +5,7 @@
 #include "common/FixedFont.h"
 #include "common/PageForm.h"
 #include "formats/PackageSpec.h"
+#include "formats/ToolPlaces.h"
 #include "formats/VersionError.h"
 #include "plans/PlanBuilds.h"
 #include "plans/UIPlanDialog.h"
@@ -424,13 +425,13 @@ void UIProjectPagePrivate::showPlan(const QString &planFolder, const PackagePlan
     }
     registriesView->setPlan(planFolder, plan); // the tool's word on where each dependency comes from
     auto *dialog = new UIPlanDialog(q);
-    dialog->setPlan(plan, UIProjectPage::tr("The project's dependencies go into %1.")
-                              .arg(QDir::toNativeSeparators(
-                                  QDir(planFolder).filePath(QStringLiteral("vcpkg_installed")))));
+    dialog->setPlan(
+        plan, UIProjectPage::tr("The project's dependencies go into %1.")
+                  .arg(QDir::toNativeSeparators(ToolPlaces::project(QString(), planFolder).installedRoot())));
     dialog->setConfirmText(UIProjectPage::tr("Install project"));
     LicensePlace place;
     place.toolRoot = VCPKGProcess::instance()->toolRoot();
-    place.installedRoot = QDir(planFolder).filePath(QStringLiteral("vcpkg_installed"));
+    place.installedRoot = ToolPlaces::project(place.toolRoot, planFolder).installedRoot();
     place.projectFolder = planFolder;
     dialog->checkLicenses(plan, place);
     explainBuildsIn(dialog, plan, BuildPlace{planFolder, place.installedRoot, triplet, CacheFolders()});
@@ -491,7 +492,7 @@ UIProjectPage::UIProjectPage(QWidget *parent) : QWidget(parent), d(new UIProject
     connect(d->action_projectExport, &QAction::triggered, this, [this] { emit exportRequested(folder()); });
     // The project's packages live in its own installed tree, where the tool's manifest mode puts them.
     connect(d->action_projectLicenses, &QAction::triggered, this, [this] {
-        emit licensesRequested(QDir(folder()).filePath(QStringLiteral("vcpkg_installed")),
+        emit licensesRequested(ToolPlaces::project(QString(), folder()).installedRoot(),
                                d->session->installedPackages(), folder());
     });
     connect(d->action_projectUsage, &QAction::triggered, this,

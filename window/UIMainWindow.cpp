@@ -16,6 +16,7 @@
 #include "failures/UIFailureDialog.h"
 #include "failures/UILogViewer.h"
 #include "formats/PackageSpec.h"
+#include "formats/ToolPlaces.h"
 #include "licenses/UILicensesDialog.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
@@ -105,7 +106,33 @@ public:
     QPointer<UIFailureDialog> failureDialog;
     void showFailures();
     void showOutputFor(const FailureCause &cause);
+    // Modal: open() over the window; Beside: show(), for a dialog whose work the pane shows and Stop ends.
+    enum class Shown { Modal, Beside };
+    // Every dialog the window opens: deleted when closed, its status messages on the status bar.
+    template <typename Dialog> Dialog *opened(Dialog *dialog, Shown shown = Shown::Modal);
 };
+
+namespace {
+template <typename Dialog, typename = void> struct Announces : std::false_type
+{
+};
+template <typename Dialog>
+struct Announces<Dialog, std::void_t<decltype(&Dialog::statusMessage)>> : std::true_type
+{
+};
+} // namespace
+
+template <typename Dialog> Dialog *UIMainWindowForm::opened(Dialog *dialog, Shown shown)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if constexpr (Announces<Dialog>::value)
+        QObject::connect(dialog, &Dialog::statusMessage, statusBarWidget, &UIMainStatusBar::showMessage);
+    if (shown == Shown::Modal)
+        dialog->open();
+    else
+        dialog->show();
+    return dialog;
+}
 
 namespace {
 UIMainWindow *mainWindowInstance = nullptr;
@@ -339,20 +366,16 @@ void UIMainWindow::start()
     connect(ui->main_caption, &UIMainCaption::statusMessage, bar, &UIMainStatusBar::showMessage);
     connect(ui->main_caption, &UIMainCaption::projectChosen, opener, &ProjectOpener::open);
     connect(ui->main_caption, &UIMainCaption::closeProjectRequested, ui->projectPage, &UIProjectPage::close);
-    connect(ui->main_caption, &UIMainCaption::binaryCachesRequested, this, [this, bar] {
-        auto *dialog =
-            new UIBinaryCachesDialog(VCPKGProcess::instance(), ui->installPackage->installedPackages(), this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &UIBinaryCachesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
-        dialog->open();
+    connect(ui->main_caption, &UIMainCaption::binaryCachesRequested, this, [this] {
+        ui->opened(new UIBinaryCachesDialog(VCPKGProcess::instance(), ui->installPackage->installedPackages(),
+                                            this));
     });
-    connect(ui->main_caption, &UIMainCaption::assetSourcesRequested, this, [this, bar] {
-        auto *dialog = new UIAssetSourcesDialog(VCPKGProcess::instance(), ui->widget->tickedPackages(),
-                                                ui->installPackage->installedPackages(),
-                                                ui->projectPage->folder(), this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &UIAssetSourcesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
-        dialog->show(); // not modal: the pane shows the downloads and the window's Stop ends them
+    connect(ui->main_caption, &UIMainCaption::assetSourcesRequested, this, [this] {
+        // Beside: the pane shows the downloads and the window's Stop ends them.
+        ui->opened(new UIAssetSourcesDialog(VCPKGProcess::instance(), ui->widget->tickedPackages(),
+                                            ui->installPackage->installedPackages(),
+                                            ui->projectPage->folder(), this),
+                   UIMainWindowForm::Shown::Beside);
     });
     connect(ui->widget, &UIAvailablePackages::addToProjectRequested, ui->projectPage,
             &UIProjectPage::addPorts);
@@ -363,79 +386,64 @@ void UIMainWindow::start()
             if (const QString triplet = PackageSpec::parse(package).triplet; !triplets.contains(triplet))
                 triplets << triplet;
         const QString triplet = triplets.size() == 1 ? triplets.first() : ui->widget->currentTriplet();
-        auto *dialog =
-            new UICMakeUsageDialog(VCPKGProcess::instance(), packages, triplet, this, projectFolder);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
+        ui->opened(new UICMakeUsageDialog(VCPKGProcess::instance(), packages, triplet, this, projectFolder));
     };
     auto installedUsage = [this, useInCMake] {
         useInCMake(ui->installPackage->selectedOrAllPackages(), QString());
     };
     connect(ui->installPackage, &UIInstallPackage::useInCMakeRequested, this, installedUsage);
-    auto licenses = [this, bar](const QString &installedRoot, const QStringList &packages,
-                                const QString &projectFolder) {
-        auto *dialog = new UILicensesDialog(installedRoot, packages, projectFolder, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &UILicensesDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
-        dialog->open();
+    auto licenses = [this](const QString &installedRoot, const QStringList &packages,
+                           const QString &projectFolder) {
+        ui->opened(new UILicensesDialog(installedRoot, packages, projectFolder, this));
     };
     connect(ui->installPackage, &UIInstallPackage::licensesRequested, this, [this, licenses] {
-        licenses(QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")),
+        licenses(ToolPlaces::classic(VCPKGProcess::instance()->toolRoot()).installedRoot(),
                  ui->installPackage->installedPackages(), QString());
     });
     connect(ui->projectPage, &UIProjectPage::licensesRequested, this, licenses);
     // Outside a project chains start at what was installed by name here and at what nothing depends on.
     connect(ui->installPackage, &UIInstallPackage::whyRequested, this, [this](const QString &package) {
-        const QString toolRoot = VCPKGProcess::instance()->toolRoot();
-        auto *dialog = new UIWhyDialog(QDir(toolRoot).filePath(QStringLiteral("installed")), toolRoot,
-                                       QString(), package, appSettings.installedByName, true, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
+        const ToolPlaces places = ToolPlaces::classic(VCPKGProcess::instance()->toolRoot());
+        ui->opened(new UIWhyDialog(places.installedRoot(), places.toolRoot, QString(), package,
+                                   appSettings.installedByName, true, this));
     });
     connect(ui->installPackage, &UIInstallPackage::whyBuiltRequested, this, [this](const QString &package) {
-        auto *dialog = new UIBuildReasonsDialog(
-            package, QDir(VCPKGProcess::instance()->toolRoot()).filePath(QStringLiteral("installed")),
-            PlanBuildCheck::cachesInUse(), this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
+        ui->opened(new UIBuildReasonsDialog(
+            package, ToolPlaces::classic(VCPKGProcess::instance()->toolRoot()).installedRoot(),
+            PlanBuildCheck::cachesInUse(), this));
     });
     connect(ui->installPackage, &UIInstallPackage::leftoversRequested, this, [this] {
-        const QString toolRoot = VCPKGProcess::instance()->toolRoot();
-        auto *dialog = new UILeftoversDialog(QDir(toolRoot).filePath(QStringLiteral("installed")),
-                                             appSettings.installedByName, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto *dialog = ui->opened(
+            new UILeftoversDialog(ToolPlaces::classic(VCPKGProcess::instance()->toolRoot()).installedRoot(),
+                                  appSettings.installedByName, this));
         connect(dialog, &UILeftoversDialog::removeRequested, ui->installPackage,
                 &UIInstallPackage::removeAfterPlan);
-        dialog->open();
     });
     connect(ui->projectPage, &UIProjectPage::whyRequested, this,
             [this](const QString &projectFolder, const QString &package, const QStringList &asked) {
-                auto *dialog = new UIWhyDialog(
-                    QDir(projectFolder).filePath(QStringLiteral("vcpkg_installed")),
-                    VCPKGProcess::instance()->toolRoot(), projectFolder, package, asked, false, this);
-                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                const ToolPlaces places =
+                    ToolPlaces::project(VCPKGProcess::instance()->toolRoot(), projectFolder);
+                auto *dialog = ui->opened(new UIWhyDialog(places.installedRoot(), places.toolRoot,
+                                                          projectFolder, package, asked, false, this));
                 // For the project it was asked of, not one opened since.
                 connect(dialog, &UIWhyDialog::defaultFeaturesOffRequested, ui->projectPage,
                         [this, projectFolder](const QString &port) {
                             if (ui->projectPage->folder() == projectFolder)
                                 ui->projectPage->turnDefaultFeaturesOff(port);
                         });
-                dialog->open();
             });
     connect(ui->projectPage, &UIProjectPage::whyVersionRequested, this,
             [this](const QString &projectFolder, const QString &port, const QString &chosen,
                    const QStringList &dependents, const QStringList &toolWords) {
-                auto *dialog = new UIWhyVersionDialog(projectFolder, VCPKGProcess::instance()->toolRoot(),
-                                                      port, chosen, dependents, toolWords, this);
-                dialog->setAttribute(Qt::WA_DeleteOnClose);
-                dialog->open();
+                ui->opened(new UIWhyVersionDialog(projectFolder, VCPKGProcess::instance()->toolRoot(), port,
+                                                  chosen, dependents, toolWords, this));
             });
     auto exportPackages = [this](const QStringList &packages, const QString &projectFolder) {
-        auto *dialog = new UIExportDialog(VCPKGProcess::instance(), packages, projectFolder, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside: the pane shows the export and the window's Stop ends it.
+        auto *dialog = ui->opened(new UIExportDialog(VCPKGProcess::instance(), packages, projectFolder, this),
+                                  UIMainWindowForm::Shown::Beside);
         connect(dialog, &UIExportDialog::installRequested, ui->widget,
                 &UIAvailablePackages::installAfterPlan);
-        dialog->show(); // not modal: the pane shows the export and the window's Stop ends it
     };
     connect(ui->installPackage, &UIInstallPackage::exportRequested, this,
             [this, exportPackages] { exportPackages(ui->installPackage->selectedPackages(), QString()); });
@@ -447,28 +455,23 @@ void UIMainWindow::start()
         for (const QString &package : ui->installPackage->installedPackages())
             if (const QString port = PackageSpec::parse(package).name; !ports.contains(port))
                 ports << port;
-        auto *dialog = new UIRegistryUpdateDialog(VCPKGProcess::instance(), ports, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside: git's output is in the pane, and the window's Stop ends it.
+        auto *dialog = ui->opened(new UIRegistryUpdateDialog(VCPKGProcess::instance(), ports, this),
+                                  UIMainWindowForm::Shown::Beside);
         connect(dialog, &UIRegistryUpdateDialog::registryUpdated, this, [this] { refresh(); });
-        dialog->show(); // not modal: git's output is in the pane, and the window's Stop ends it
     });
-    connect(ui->main_caption, &UIMainCaption::diskUsageRequested, this, [this, bar] {
-        auto *dialog = new UIDiskUsageDialog(VCPKGProcess::instance(), this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &UIDiskUsageDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
-        dialog->show(); // not modal: a count of a large tree takes a while
+    connect(ui->main_caption, &UIMainCaption::diskUsageRequested, this, [this] {
+        // Beside: a count of a large tree takes a while.
+        ui->opened(new UIDiskUsageDialog(VCPKGProcess::instance(), this), UIMainWindowForm::Shown::Beside);
     });
     connect(
         ui->projectPage, &UIProjectPage::cmakeUsageRequested, this,
         [useInCMake](const QString &folder, const QStringList &packages) { useInCMake(packages, folder); });
-    connect(ui->projectPage, &UIProjectPage::cmakePresetRequested, this, [this, bar](const QString &folder) {
+    connect(ui->projectPage, &UIProjectPage::cmakePresetRequested, this, [this](const QString &folder) {
         // The triplet only when it is not the one the toolchain picks by itself.
         const QString triplet =
             ui->widget->currentTriplet() == hostDefaultTriplet() ? QString() : ui->widget->currentTriplet();
-        auto *dialog = new UICMakePresetDialog(folder, VCPKGProcess::instance()->toolRoot(), triplet, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &UICMakePresetDialog::statusMessage, bar, &UIMainStatusBar::showMessage);
-        dialog->open();
+        ui->opened(new UICMakePresetDialog(folder, VCPKGProcess::instance()->toolRoot(), triplet, this));
     });
     connect(bar, &UIMainStatusBar::reinstallRequested, ui->widget, &UIAvailablePackages::installAfterPlan);
     UIAvailablePackages *available = ui->widget;
