@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assetsources/AssetSource.h"
+#include "common/SourceTestResult.h"
 
-#include <QMetaType>
 #include <QObject>
 
 // "Test" on one mirror: a folder must be there (and take a file when the tool is to
@@ -15,11 +15,7 @@ class AssetSourceTester : public QObject
 public:
     explicit AssetSourceTester(QObject *parent = nullptr);
 
-    struct Result
-    {
-        bool ok = false;
-        QString text;
-    };
+    using Result = SourceTestResult;
     void test(int id, const AssetSource &source, const QString &token);
 
     // What keeps a script's command from running; empty: none.
@@ -28,7 +24,5 @@ public:
     static QString probeUrl(const QString &mirror, const QString &token);
 
 signals:
-    void tested(int id, const AssetSourceTester::Result &result);
+    void tested(int id, const SourceTestResult &result);
 };
-
-Q_DECLARE_METATYPE(AssetSourceTester::Result)

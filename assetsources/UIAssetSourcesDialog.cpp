@@ -3,6 +3,7 @@
 #include "assetsources/AssetSourceSetup.h"
 #include "assetsources/AssetSourceTester.h"
 #include "assetsources/DownloadController.h"
+#include "common/UISourceList.h"
 #include "secrets/SecretStore.h"
 
 #include <QCheckBox>
@@ -19,9 +20,12 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
-enum Column { KindColumn, LocationColumn, AccessColumn, ResultColumn };
+constexpr int KindColumn = UISourceList::KindColumn;
+constexpr int LocationColumn = UISourceList::LocationColumn;
+constexpr int ResultColumn = UISourceList::ResultColumn;
 enum DownloadColumn { PackageColumn, FileColumn, StateColumn, AdviceColumn };
 
 QString kindText(AssetSource::Kind kind)
@@ -68,6 +72,7 @@ public:
     void showReport(const DownloadReport &report);
 
     UIAssetSourcesDialog *q = nullptr;
+    std::unique_ptr<UISourceList> sourceList;
     QLabel *label_intro = nullptr;
     QTreeWidget *treeWidget_sources = nullptr;
     QPushButton *pushButton_addFolder = nullptr;
@@ -121,51 +126,43 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
     label_intro->setWordWrap(true);
     layout->addWidget(label_intro);
 
-    auto *middle = new QHBoxLayout();
-    treeWidget_sources = new QTreeWidget(dialog);
-    treeWidget_sources->setObjectName(QStringLiteral("treeWidget_sources"));
-    treeWidget_sources->setRootIsDecorated(false);
-    treeWidget_sources->setHeaderLabels({UIAssetSourcesDialog::tr("Mirror"),
-                                         UIAssetSourcesDialog::tr("Where"), UIAssetSourcesDialog::tr("Use"),
-                                         UIAssetSourcesDialog::tr("Test")});
-    treeWidget_sources->header()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
-    middle->addWidget(treeWidget_sources, 1);
-    auto *buttons = new QVBoxLayout();
+    sourceList.reset(
+        new UISourceList(dialog, layout,
+                         {{"pushButton_addFolder", UIAssetSourcesDialog::tr("Add folder mirror…")},
+                          {"pushButton_addHttp", UIAssetSourcesDialog::tr("Add HTTP mirror")},
+                          {"pushButton_addScript", UIAssetSourcesDialog::tr("Add script")}},
+                         {{UIAssetSourcesDialog::tr("Mirror"), UIAssetSourcesDialog::tr("Where"),
+                           UIAssetSourcesDialog::tr("Use"), UIAssetSourcesDialog::tr("Test")},
+                          UIAssetSourcesDialog::tr("Remove"),
+                          UIAssetSourcesDialog::tr("Up"),
+                          UIAssetSourcesDialog::tr("Down"),
+                          UIAssetSourcesDialog::tr("Test"),
+                          UIAssetSourcesDialog::tr("Where:"),
+                          UIAssetSourcesDialog::tr("Use:"),
+                          UIAssetSourcesDialog::tr("Browse…")}));
+    treeWidget_sources = sourceList->tree;
+    pushButton_addFolder = sourceList->adds.at(0);
+    pushButton_addHttp = sourceList->adds.at(1);
+    pushButton_addScript = sourceList->adds.at(2);
+    pushButton_remove = sourceList->remove;
+    pushButton_up = sourceList->up;
+    pushButton_down = sourceList->down;
+    pushButton_test = sourceList->test;
+    lineEdit_location = sourceList->location;
+    pushButton_browse = sourceList->browse;
+    comboBox_access = sourceList->access;
+    comboBox_access->addItem(accessText(AssetSource::Read), int(AssetSource::Read));
+    comboBox_access->addItem(accessText(AssetSource::ReadWrite), int(AssetSource::ReadWrite));
     auto button = [&](QPushButton *&b, const char *name, const QString &text, QBoxLayout *into) {
         b = new QPushButton(text, dialog);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         into->addWidget(b);
     };
-    button(pushButton_addFolder, "pushButton_addFolder", UIAssetSourcesDialog::tr("Add folder mirror…"),
-           buttons);
-    button(pushButton_addHttp, "pushButton_addHttp", UIAssetSourcesDialog::tr("Add HTTP mirror"), buttons);
-    button(pushButton_addScript, "pushButton_addScript", UIAssetSourcesDialog::tr("Add script"), buttons);
-    button(pushButton_remove, "pushButton_remove", UIAssetSourcesDialog::tr("Remove"), buttons);
-    button(pushButton_up, "pushButton_up", UIAssetSourcesDialog::tr("Up"), buttons);
-    button(pushButton_down, "pushButton_down", UIAssetSourcesDialog::tr("Down"), buttons);
-    button(pushButton_test, "pushButton_test", UIAssetSourcesDialog::tr("Test"), buttons);
-    buttons->addStretch();
-    middle->addLayout(buttons);
-    layout->addLayout(middle, 1);
-
-    auto *form = new QFormLayout();
-    auto *locationRow = new QHBoxLayout();
-    lineEdit_location = new QLineEdit(dialog);
-    lineEdit_location->setObjectName(QStringLiteral("lineEdit_location"));
-    locationRow->addWidget(lineEdit_location, 1);
-    button(pushButton_browse, "pushButton_browse", UIAssetSourcesDialog::tr("Browse…"), locationRow);
-    form->addRow(UIAssetSourcesDialog::tr("Where:"), locationRow);
-    comboBox_access = new QComboBox(dialog);
-    comboBox_access->setObjectName(QStringLiteral("comboBox_access"));
-    comboBox_access->addItem(accessText(AssetSource::Read), int(AssetSource::Read));
-    comboBox_access->addItem(accessText(AssetSource::ReadWrite), int(AssetSource::ReadWrite));
-    form->addRow(UIAssetSourcesDialog::tr("Use:"), comboBox_access);
     lineEdit_token = new QLineEdit(dialog);
     lineEdit_token->setObjectName(QStringLiteral("lineEdit_token"));
     lineEdit_token->setEchoMode(QLineEdit::Password);
-    form->addRow(UIAssetSourcesDialog::tr("Token:"), lineEdit_token);
-    layout->addLayout(form);
+    sourceList->form->addRow(UIAssetSourcesDialog::tr("Token:"), lineEdit_token);
     checkBox_blockOrigin =
         new QCheckBox(UIAssetSourcesDialog::tr("Block downloads from the original sites"), dialog);
     checkBox_blockOrigin->setObjectName(QStringLiteral("checkBox_blockOrigin"));
@@ -225,38 +222,23 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
 
 int UIAssetSourcesDialogPrivate::currentIndex() const
 {
-    QTreeWidgetItem *item = treeWidget_sources->currentItem();
-    return item ? treeWidget_sources->indexOfTopLevelItem(item) : -1;
+    return sourceList->currentIndex();
 }
 
 void UIAssetSourcesDialogPrivate::showList()
 {
-    const int current = currentIndex();
-    {
-        const QSignalBlocker blocker(treeWidget_sources);
-        treeWidget_sources->clear();
-        for (const Entry &entry : qAsConst(entries)) {
-            auto *item = new QTreeWidgetItem(treeWidget_sources);
-            item->setText(KindColumn, kindText(entry.source.kind));
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(KindColumn, entry.source.enabled ? Qt::Checked : Qt::Unchecked);
-            QString where = entry.source.location;
-            if (entry.source.kind == AssetSource::Http &&
-                ((entry.tokenSet && !entry.token.isEmpty()) ||
-                 (!entry.tokenSet && !entry.source.secretId.isEmpty())))
-                where += UIAssetSourcesDialog::tr("  (with a token)");
-            item->setText(LocationColumn, where);
-            item->setText(AccessColumn, entry.source.kind == AssetSource::Script
-                                            ? QString()
-                                            : accessText(entry.source.access));
-            item->setText(ResultColumn, results.value(entry.serial));
-            item->setToolTip(ResultColumn, results.value(entry.serial));
-        }
-        treeWidget_sources->resizeColumnToContents(KindColumn);
-        if (!entries.isEmpty())
-            treeWidget_sources->setCurrentItem(
-                treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
+    QList<UISourceList::Row> rows;
+    for (const Entry &entry : qAsConst(entries)) {
+        QString where = entry.source.location;
+        if (entry.source.kind == AssetSource::Http && ((entry.tokenSet && !entry.token.isEmpty()) ||
+                                                       (!entry.tokenSet && !entry.source.secretId.isEmpty())))
+            where += UIAssetSourcesDialog::tr("  (with a token)");
+        rows << UISourceList::Row{kindText(entry.source.kind), where,
+                                  entry.source.kind == AssetSource::Script ? QString()
+                                                                           : accessText(entry.source.access),
+                                  entry.source.enabled, entry.serial};
     }
+    sourceList->show(rows, results);
     showCurrent();
     changed();
 }
@@ -293,10 +275,7 @@ void UIAssetSourcesDialogPrivate::showCurrent()
         http && !entries.at(index).tokenSet && !entries.at(index).source.secretId.isEmpty()
             ? UIAssetSourcesDialog::tr("stored; type to replace it")
             : UIAssetSourcesDialog::tr("a SAS or other query the mirror wants (optional)"));
-    pushButton_remove->setEnabled(any);
-    pushButton_test->setEnabled(any);
-    pushButton_up->setEnabled(index > 0);
-    pushButton_down->setEnabled(any && index < entries.size() - 1);
+    sourceList->enableRowButtons(int(entries.size()));
 }
 
 AssetSourceList UIAssetSourcesDialogPrivate::list() const
@@ -337,19 +316,18 @@ void UIAssetSourcesDialogPrivate::add(AssetSource::Kind kind)
     entries.append(entry); // typed (a share's path) or chosen with Browse…
     dirty = true;
     showList();
-    treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(int(entries.size()) - 1));
+    sourceList->select(int(entries.size()) - 1);
     lineEdit_location->setFocus();
 }
 
 void UIAssetSourcesDialogPrivate::move(int by)
 {
     const int index = currentIndex();
-    if (index < 0 || index + by < 0 || index + by >= entries.size())
+    if (!moveEntry(entries, index, by))
         return;
-    entries.move(index, index + by);
     dirty = true;
     showList();
-    treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(index + by));
+    sourceList->select(index + by);
 }
 
 void UIAssetSourcesDialogPrivate::showEntries(const AssetSourceList &start,
@@ -568,15 +546,12 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->showList();
         d->tester->test(entry.serial, entry.source, token);
     });
-    connect(d->tester, &AssetSourceTester::tested, this,
-            [this](int serial, const AssetSourceTester::Result &result) {
-                if (!d->results.contains(serial))
-                    return; // changed or removed meanwhile
-                d->results.insert(serial,
-                                  (result.ok ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
-                                      result.text);
-                d->showList();
-            });
+    connect(d->tester, &AssetSourceTester::tested, this, [this](int serial, const SourceTestResult &result) {
+        if (!d->results.contains(serial))
+            return; // changed or removed meanwhile
+        d->results.insert(serial, result.marked());
+        d->showList();
+    });
     connect(d->pushButton_downloadOnly, &QPushButton::clicked, this, [this] { d->startDownloads(false); });
     connect(d->pushButton_offline, &QPushButton::clicked, this, [this] { d->startDownloads(true); });
     connect(d->downloads, &DownloadController::finished, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binarycaches/BinaryCacheSource.h"
+#include "common/SourceTestResult.h"
 
 #include <QObject>
 
@@ -14,11 +15,7 @@ class BinaryCacheTester : public QObject
 public:
     explicit BinaryCacheTester(QObject *parent = nullptr);
 
-    struct Result
-    {
-        bool ok = false;
-        QString text;
-    };
+    using Result = SourceTestResult;
     void test(int id, const BinaryCacheSource &source, const QString &header);
 
     // What stands in the way of a folder cache; empty: none.
@@ -27,7 +24,5 @@ public:
     static QString probeUrl(const QString &urlTemplate);
 
 signals:
-    void tested(int id, const BinaryCacheTester::Result &result);
+    void tested(int id, const SourceTestResult &result);
 };
-
-Q_DECLARE_METATYPE(BinaryCacheTester::Result)

@@ -3,6 +3,7 @@
 #include "binarycaches/BinaryCacheSetup.h"
 #include "binarycaches/BinaryCacheTester.h"
 #include "common/FixedFont.h"
+#include "common/UISourceList.h"
 #include "secrets/SecretStore.h"
 
 #include <QComboBox>
@@ -18,10 +19,12 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
-enum Column { KindColumn, LocationColumn, AccessColumn, ResultColumn };
-constexpr int SerialRole = Qt::UserRole + 1;
+constexpr int KindColumn = UISourceList::KindColumn;
+constexpr int LocationColumn = UISourceList::LocationColumn;
+constexpr int ResultColumn = UISourceList::ResultColumn;
 
 QString kindText(BinaryCacheSource::Kind kind)
 {
@@ -73,6 +76,7 @@ public:
     BinaryCacheSources sources() const;
 
     UIBinaryCachesDialog *q = nullptr;
+    std::unique_ptr<UISourceList> sourceList;
     QLabel *label_intro = nullptr;
     QTreeWidget *treeWidget_sources = nullptr;
     QPushButton *pushButton_addDefault = nullptr;
@@ -114,53 +118,39 @@ void UIBinaryCachesDialogPrivate::setupUi(QDialog *dialog)
     label_intro->setWordWrap(true);
     layout->addWidget(label_intro);
 
-    auto *middle = new QHBoxLayout();
-    treeWidget_sources = new QTreeWidget(dialog);
-    treeWidget_sources->setObjectName(QStringLiteral("treeWidget_sources"));
-    treeWidget_sources->setRootIsDecorated(false);
-    treeWidget_sources->setHeaderLabels({UIBinaryCachesDialog::tr("Cache"), UIBinaryCachesDialog::tr("Where"),
-                                         UIBinaryCachesDialog::tr("Use"), UIBinaryCachesDialog::tr("Test")});
-    treeWidget_sources->header()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
-    middle->addWidget(treeWidget_sources, 1);
-    auto *buttons = new QVBoxLayout();
-    auto button = [&](QPushButton *&b, const char *name, const QString &text) {
-        b = new QPushButton(text, dialog);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    };
-    button(pushButton_addDefault, "pushButton_addDefault", UIBinaryCachesDialog::tr("Add default folder"));
-    button(pushButton_addFolder, "pushButton_addFolder", UIBinaryCachesDialog::tr("Add shared folder…"));
-    button(pushButton_addHttp, "pushButton_addHttp", UIBinaryCachesDialog::tr("Add HTTP server"));
-    button(pushButton_addOther, "pushButton_addOther", UIBinaryCachesDialog::tr("Add other"));
-    button(pushButton_remove, "pushButton_remove", UIBinaryCachesDialog::tr("Remove"));
-    button(pushButton_up, "pushButton_up", UIBinaryCachesDialog::tr("Up"));
-    button(pushButton_down, "pushButton_down", UIBinaryCachesDialog::tr("Down"));
-    button(pushButton_test, "pushButton_test", UIBinaryCachesDialog::tr("Test"));
-    buttons->addStretch();
-    middle->addLayout(buttons);
-    layout->addLayout(middle, 1);
-
-    auto *form = new QFormLayout();
-    auto *locationRow = new QHBoxLayout();
-    lineEdit_location = new QLineEdit(dialog);
-    lineEdit_location->setObjectName(QStringLiteral("lineEdit_location"));
-    locationRow->addWidget(lineEdit_location, 1);
-    pushButton_browse = new QPushButton(UIBinaryCachesDialog::tr("Browse…"), dialog);
-    pushButton_browse->setObjectName(QStringLiteral("pushButton_browse"));
-    pushButton_browse->setAutoDefault(false);
-    locationRow->addWidget(pushButton_browse);
-    form->addRow(UIBinaryCachesDialog::tr("Where:"), locationRow);
-    comboBox_access = new QComboBox(dialog);
-    comboBox_access->setObjectName(QStringLiteral("comboBox_access"));
+    sourceList.reset(
+        new UISourceList(dialog, layout,
+                         {{"pushButton_addDefault", UIBinaryCachesDialog::tr("Add default folder")},
+                          {"pushButton_addFolder", UIBinaryCachesDialog::tr("Add shared folder…")},
+                          {"pushButton_addHttp", UIBinaryCachesDialog::tr("Add HTTP server")},
+                          {"pushButton_addOther", UIBinaryCachesDialog::tr("Add other")}},
+                         {{UIBinaryCachesDialog::tr("Cache"), UIBinaryCachesDialog::tr("Where"),
+                           UIBinaryCachesDialog::tr("Use"), UIBinaryCachesDialog::tr("Test")},
+                          UIBinaryCachesDialog::tr("Remove"),
+                          UIBinaryCachesDialog::tr("Up"),
+                          UIBinaryCachesDialog::tr("Down"),
+                          UIBinaryCachesDialog::tr("Test"),
+                          UIBinaryCachesDialog::tr("Where:"),
+                          UIBinaryCachesDialog::tr("Use:"),
+                          UIBinaryCachesDialog::tr("Browse…")}));
+    treeWidget_sources = sourceList->tree;
+    pushButton_addDefault = sourceList->adds.at(0);
+    pushButton_addFolder = sourceList->adds.at(1);
+    pushButton_addHttp = sourceList->adds.at(2);
+    pushButton_addOther = sourceList->adds.at(3);
+    pushButton_remove = sourceList->remove;
+    pushButton_up = sourceList->up;
+    pushButton_down = sourceList->down;
+    pushButton_test = sourceList->test;
+    lineEdit_location = sourceList->location;
+    pushButton_browse = sourceList->browse;
+    comboBox_access = sourceList->access;
     for (int a = BinaryCacheSource::Read; a <= BinaryCacheSource::ReadWrite; ++a)
         comboBox_access->addItem(accessText(BinaryCacheSource::Access(a)), a);
-    form->addRow(UIBinaryCachesDialog::tr("Use:"), comboBox_access);
     lineEdit_header = new QLineEdit(dialog);
     lineEdit_header->setObjectName(QStringLiteral("lineEdit_header"));
     lineEdit_header->setEchoMode(QLineEdit::Password);
-    form->addRow(UIBinaryCachesDialog::tr("Header:"), lineEdit_header);
-    layout->addLayout(form);
+    sourceList->form->addRow(UIBinaryCachesDialog::tr("Header:"), lineEdit_header);
 
     label_value = new QLabel(dialog);
     label_value->setObjectName(QStringLiteral("label_value"));
@@ -186,21 +176,13 @@ void UIBinaryCachesDialogPrivate::setupUi(QDialog *dialog)
 
 int UIBinaryCachesDialogPrivate::currentIndex() const
 {
-    QTreeWidgetItem *item = treeWidget_sources->currentItem();
-    return item ? treeWidget_sources->indexOfTopLevelItem(item) : -1;
+    return sourceList->currentIndex();
 }
 
 void UIBinaryCachesDialogPrivate::showList()
 {
-    const int current = currentIndex();
-    const QSignalBlocker blocker(treeWidget_sources);
-    treeWidget_sources->clear();
+    QList<UISourceList::Row> rows;
     for (const Entry &entry : qAsConst(entries)) {
-        auto *item = new QTreeWidgetItem(treeWidget_sources);
-        item->setData(KindColumn, SerialRole, entry.serial);
-        item->setText(KindColumn, kindText(entry.source.kind));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(KindColumn, entry.source.enabled ? Qt::Checked : Qt::Unchecked);
         QString where = entry.source.kind == BinaryCacheSource::DefaultFolder
                             ? UIBinaryCachesDialog::tr("the tool's own folder")
                             : entry.source.location;
@@ -208,17 +190,12 @@ void UIBinaryCachesDialogPrivate::showList()
             ((entry.headerSet && !entry.header.isEmpty()) ||
              (!entry.headerSet && !entry.source.secretId.isEmpty())))
             where += UIBinaryCachesDialog::tr("  (with a header)");
-        item->setText(LocationColumn, where);
-        item->setText(AccessColumn, entry.source.kind == BinaryCacheSource::Other
-                                        ? QString()
-                                        : accessText(entry.source.access));
-        item->setText(ResultColumn, results.value(entry.serial));
-        item->setToolTip(ResultColumn, results.value(entry.serial));
+        rows << UISourceList::Row{
+            kindText(entry.source.kind), where,
+            entry.source.kind == BinaryCacheSource::Other ? QString() : accessText(entry.source.access),
+            entry.source.enabled, entry.serial};
     }
-    treeWidget_sources->resizeColumnToContents(KindColumn);
-    if (!entries.isEmpty())
-        treeWidget_sources->setCurrentItem(
-            treeWidget_sources->topLevelItem(qBound(0, current, int(entries.size()) - 1)));
+    sourceList->show(rows, results);
     showCurrent();
     updateValue();
 }
@@ -265,10 +242,7 @@ void UIBinaryCachesDialogPrivate::showCurrent()
         http && !entries.at(index).headerSet && !entries.at(index).source.secretId.isEmpty()
             ? UIBinaryCachesDialog::tr("stored; type to replace it")
             : UIBinaryCachesDialog::tr("Authorization: Bearer <token> (optional)"));
-    pushButton_remove->setEnabled(any);
-    pushButton_test->setEnabled(any);
-    pushButton_up->setEnabled(index > 0);
-    pushButton_down->setEnabled(any && index < entries.size() - 1);
+    sourceList->enableRowButtons(int(entries.size()));
     pushButton_addDefault->setEnabled(std::none_of(entries.cbegin(), entries.cend(), [](const Entry &e) {
         return e.source.kind == BinaryCacheSource::DefaultFolder;
     }));
@@ -324,7 +298,7 @@ void UIBinaryCachesDialogPrivate::add(BinaryCacheSource::Kind kind)
     }
     entries.append(entry);
     showList();
-    treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(int(entries.size()) - 1));
+    sourceList->select(int(entries.size()) - 1);
     if (lineEdit_location->isEnabled())
         lineEdit_location->setFocus();
 }
@@ -332,11 +306,10 @@ void UIBinaryCachesDialogPrivate::add(BinaryCacheSource::Kind kind)
 void UIBinaryCachesDialogPrivate::move(int by)
 {
     const int index = currentIndex();
-    if (index < 0 || index + by < 0 || index + by >= entries.size())
+    if (!moveEntry(entries, index, by))
         return;
-    entries.move(index, index + by);
     showList();
-    treeWidget_sources->setCurrentItem(treeWidget_sources->topLevelItem(index + by));
+    sourceList->select(index + by);
 }
 
 UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringList &installedSpecs,
@@ -464,15 +437,12 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         d->tester->test(entry.serial, entry.source,
                         entry.source.kind == BinaryCacheSource::Http ? header : QString());
     });
-    connect(d->tester, &BinaryCacheTester::tested, this,
-            [this](int serial, const BinaryCacheTester::Result &result) {
-                if (!d->results.contains(serial))
-                    return; // changed or removed meanwhile
-                d->results.insert(serial,
-                                  (result.ok ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
-                                      result.text);
-                d->showList();
-            });
+    connect(d->tester, &BinaryCacheTester::tested, this, [this](int serial, const SourceTestResult &result) {
+        if (!d->results.contains(serial))
+            return; // changed or removed meanwhile
+        d->results.insert(serial, result.marked());
+        d->showList();
+    });
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(d->buttonBox, &QDialogButtonBox::accepted, this, [this] {
         QHash<QString, QString> secrets;

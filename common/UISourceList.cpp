@@ -1,0 +1,100 @@
+#include "common/UISourceList.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int SerialRole = Qt::UserRole + 1;
+
+QPushButton *button(QDialog *dialog, QBoxLayout *into, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, dialog);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    into->addWidget(b);
+    return b;
+}
+} // namespace
+
+UISourceList::UISourceList(QDialog *dialog, QBoxLayout *layout, const QList<AddButton> &addButtons,
+                           const Texts &texts)
+{
+    auto *middle = new QHBoxLayout();
+    tree = new QTreeWidget(dialog);
+    tree->setObjectName(QStringLiteral("treeWidget_sources"));
+    tree->setRootIsDecorated(false);
+    tree->setHeaderLabels(texts.headers);
+    tree->header()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
+    middle->addWidget(tree, 1);
+    auto *buttons = new QVBoxLayout();
+    for (const AddButton &add : addButtons)
+        adds << button(dialog, buttons, add.objectName, add.text);
+    remove = button(dialog, buttons, "pushButton_remove", texts.remove);
+    up = button(dialog, buttons, "pushButton_up", texts.up);
+    down = button(dialog, buttons, "pushButton_down", texts.down);
+    test = button(dialog, buttons, "pushButton_test", texts.test);
+    buttons->addStretch();
+    middle->addLayout(buttons);
+    layout->addLayout(middle, 1);
+
+    form = new QFormLayout();
+    auto *locationRow = new QHBoxLayout();
+    location = new QLineEdit(dialog);
+    location->setObjectName(QStringLiteral("lineEdit_location"));
+    locationRow->addWidget(location, 1);
+    browse = button(dialog, locationRow, "pushButton_browse", texts.browse);
+    form->addRow(texts.where, locationRow);
+    access = new QComboBox(dialog);
+    access->setObjectName(QStringLiteral("comboBox_access"));
+    form->addRow(texts.use, access);
+    layout->addLayout(form);
+}
+
+int UISourceList::currentIndex() const
+{
+    QTreeWidgetItem *item = tree->currentItem();
+    return item ? tree->indexOfTopLevelItem(item) : -1;
+}
+
+void UISourceList::select(int index)
+{
+    tree->setCurrentItem(tree->topLevelItem(index));
+}
+
+void UISourceList::show(const QList<Row> &rows, const QHash<int, QString> &results)
+{
+    const int current = currentIndex();
+    const QSignalBlocker blocker(tree);
+    tree->clear();
+    for (const Row &row : rows) {
+        auto *item = new QTreeWidgetItem(tree);
+        item->setData(KindColumn, SerialRole, row.serial);
+        item->setText(KindColumn, row.kind);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(KindColumn, row.enabled ? Qt::Checked : Qt::Unchecked);
+        item->setText(LocationColumn, row.where);
+        item->setText(AccessColumn, row.use);
+        item->setText(ResultColumn, results.value(row.serial));
+        item->setToolTip(ResultColumn, results.value(row.serial));
+    }
+    tree->resizeColumnToContents(KindColumn);
+    if (!rows.isEmpty())
+        select(qBound(0, current, int(rows.size()) - 1));
+}
+
+void UISourceList::enableRowButtons(int count)
+{
+    const int index = currentIndex();
+    remove->setEnabled(index >= 0);
+    test->setEnabled(index >= 0);
+    up->setEnabled(index > 0);
+    down->setEnabled(index >= 0 && index < count - 1);
+}
