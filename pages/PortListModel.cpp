@@ -180,8 +180,12 @@ void PortListModel::arrange(bool resort)
 
 void PortListModel::setSearchOutput(const QStringList &lines)
 {
+    setSearchOutput(lines, scanSearchOutput(lines));
+}
+
+void PortListModel::setSearchOutput(const QStringList &lines, const QVector<SearchLineFields> &scanned)
+{
     beginResetModel();
-    const QVector<SearchLineFields> scanned = scanSearchOutput(lines);
     rows.clear();
     rows.reserve(scanned.size());
     for (const SearchLineFields &f : scanned) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/SearchOutputParser.h"
+
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QSet>
@@ -38,6 +40,8 @@ public:
 
     // A new list: every row unticked and unmarked, shown until filtered again.
     void setSearchOutput(const QStringList &lines);
+    // The same, the lines scanned already.
+    void setSearchOutput(const QStringList &lines, const QVector<SearchLineFields> &scanned);
     // Rows in all, shown or not.
     int portCount() const;
     // The row of that name while it is shown, otherwise an invalid index.

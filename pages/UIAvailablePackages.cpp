@@ -8,10 +8,8 @@
 #include "details/UIPackageDetails.h"
 #include "details/WholeDescription.h"
 #include "formats/InstallPlanParser.h"
-#include "formats/InstalledListParser.h"
 #include "formats/PackageSpec.h"
 #include "formats/ToolPlaces.h"
-#include "formats/UpdateParser.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
 #include "pages/PortListModel.h"
@@ -56,7 +54,7 @@ public:
     void retranslateUi(QWidget *page);
     void fillTripletBox();
     void start();
-    void parseSearch(const QStringList &text);
+    void showPorts(const SearchListing &listing);
     // Details and dependency tree of the row the user is on.
     void showCurrent(const QModelIndex &current);
     void filter(const QString &text);
@@ -280,30 +278,18 @@ void UIAvailablePackagesPrivate::start()
         markInstalled();
     });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
-        if (type == List && status.succeeded()) {
-            installedVersions.clear();
-            for (const PackageRow &row : parseInstalledList(text))
-                installedVersions.insert(row.name, row.version);
-            // "tinyport2[extra]:x64-linux": the feature row is marked like its port.
-            for (const PackageRow &row : parseInstalledFeatures(text))
-                installedVersions.insert(row.name, QString());
-            markInstalled();
-            const QList<QString> keys = installedVersions.keys();
-            treeController->setInstalled(QSet<QString>(keys.begin(), keys.end()));
-        } else if (type == Search && status.succeeded())
-            parseSearch(text);
-        else if (type == Install)
+        if (type == Install)
             untickCompleted(text, status);
     });
 }
 
-void UIAvailablePackagesPrivate::parseSearch(const QStringList &text)
+void UIAvailablePackagesPrivate::showPorts(const SearchListing &listing)
 {
     if (detailsController)
         detailsController->forget();
     if (treeController)
         treeController->forget();
-    ports->setSearchOutput(text);
+    ports->setSearchOutput(listing.lines, listing.fields);
     emptyNote->listFilled(ports->rowCount());
     updateInstallButton();
     markInstalled();
@@ -459,6 +445,24 @@ void UIAvailablePackagesPrivate::storeSettings()
 {
     appSettings.columnAva = headerStateToHex(treeWidget->header());
     appSettings.detailsAva = QString::fromLatin1(splitter_details->saveState().toHex());
+}
+
+void UIAvailablePackages::showInstalled(const InstalledListing &listing)
+{
+    d->installedVersions.clear();
+    for (const PackageRow &row : listing.packages)
+        d->installedVersions.insert(row.name, row.version);
+    // "tinyport2[extra]:x64-linux": the feature row is marked like its port.
+    for (const PackageRow &row : listing.features)
+        d->installedVersions.insert(row.name, QString());
+    d->markInstalled();
+    const QList<QString> keys = d->installedVersions.keys();
+    d->treeController->setInstalled(QSet<QString>(keys.begin(), keys.end()));
+}
+
+void UIAvailablePackages::showPorts(const SearchListing &listing)
+{
+    d->showPorts(listing);
 }
 
 UIAvailablePackages::~UIAvailablePackages()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ClassicSession.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -21,6 +23,9 @@ public:
     void setProjectOpen(bool open);
     // Installs these packages ("zlib:x64-linux") after their plan, as the ticked ones are.
     void installAfterPlan(const QStringList &packages);
+    // What the tool's list and search said, as the classic session read them.
+    void showInstalled(const InstalledListing &listing);
+    void showPorts(const SearchListing &listing);
 
 signals:
     void statusMessage(const QString &text);

@@ -8,7 +8,6 @@
 #include "details/UIPackageDetails.h"
 #include "details/WholeDescription.h"
 #include "formats/InstallPlanParser.h"
-#include "formats/InstalledListParser.h"
 #include "formats/PackageSpec.h"
 #include "formats/ToolPlaces.h"
 #include "formats/UpdateParser.h"
@@ -44,7 +43,7 @@ public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);
     void start();
-    void parseList(const QStringList &text);
+    void showList(const InstalledListing &listing);
     void removeUnchecked();
     void storeSettings();
     void updateRemoveButton();
@@ -192,14 +191,7 @@ void UIInstallPackagePrivate::start()
                    [this](const CommandResult &plan) { showUpgradePlan(plan.lines, plan.status); });
     });
     VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
-        // A failed list says nothing about what is installed: keep the rows.
-        if (type == List && status.succeeded()) {
-            parseList(text);
-            VCPKGProcess::instance()->request(Update, {}); // it needs the tool's lock: through the queue
-        } else if (type == Update && status.succeeded()) {
-            outdated = parseUpdateOutput(text);
-            markOutdated();
-        } else if (type == Remove) {
+        if (type == Remove) {
             // What went is forgotten; what did not stays unticked for another try.
             QStringList gone;
             for (const PackageOutcome &outcome : packageOutcomes(Remove, text, status))
@@ -254,7 +246,7 @@ void UIInstallPackagePrivate::selectPackage(const QString &key)
     }
 }
 
-void UIInstallPackagePrivate::parseList(const QStringList &text)
+void UIInstallPackagePrivate::showList(const InstalledListing &listing)
 {
     if (detailsController)
         detailsController->forget();
@@ -265,7 +257,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     QHash<QString, QTreeWidgetItem *> byName;
     QSet<QString> stillUnticked;
     const QString toolRoot = VCPKGProcess::instance()->toolRoot();
-    for (const PackageRow &row : parseInstalledList(text)) {
+    for (const PackageRow &row : listing.packages) {
         auto *item = new PackageTreeItem(
             QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)},
             int(rows.size()));
@@ -278,7 +270,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
         byName.insert(row.name, item);
     }
     // A feature belongs to its port: the tool cannot remove it on its own.
-    for (const PackageRow &row : parseInstalledFeatures(text)) {
+    for (const PackageRow &row : listing.features) {
         QTreeWidgetItem *port = byName.value(featurePort(row.name));
         auto *item = new QTreeWidgetItem(
             QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)});
@@ -311,7 +303,7 @@ void UIInstallPackagePrivate::parseList(const QStringList &text)
     if (treeController) {
         // With the features: a tree asks of its ports features that may not be installed.
         QSet<QString> withFeatures(keys.begin(), keys.end());
-        for (const PackageRow &row : parseInstalledFeatures(text))
+        for (const PackageRow &row : listing.features)
             withFeatures.insert(row.name);
         treeController->setInstalled(withFeatures);
     }
@@ -465,6 +457,17 @@ void UIInstallPackagePrivate::storeSettings()
 {
     appSettings.column = headerStateToHex(treeWidget->header());
     appSettings.details = QString::fromLatin1(splitter_details->saveState().toHex());
+}
+
+void UIInstallPackage::showInstalled(const InstalledListing &listing)
+{
+    d->showList(listing);
+}
+
+void UIInstallPackage::showUpdates(const UpdateListing &outdated)
+{
+    d->outdated = outdated;
+    d->markOutdated();
 }
 
 UIInstallPackage::~UIInstallPackage()

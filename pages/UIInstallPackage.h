@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ClassicSession.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -22,6 +24,9 @@ public:
 
     // The removal plan of these packages ("zlib:x64-linux") first, then their removal once confirmed.
     void removeAfterPlan(const QStringList &packages);
+    // What the tool's list and update check said, as the classic session read them.
+    void showInstalled(const InstalledListing &listing);
+    void showUpdates(const UpdateListing &outdated);
 
 signals:
     // "Use in CMake…"

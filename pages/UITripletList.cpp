@@ -4,7 +4,6 @@
 #include "app/Settings.h"
 #include "common/PageForm.h"
 #include "formats/ToolPlaces.h"
-#include "formats/TripletHelpParser.h"
 #include "pages/UIOutOfDateNote.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
@@ -34,7 +33,7 @@ public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);
     void start();
-    void parseHelp(const QStringList &text);
+    void parseHelp(const TripletListing &listing);
     void toggled(QTreeWidgetItem *item);
     void showHostWarning();
     void updateTripletButtons();
@@ -49,7 +48,7 @@ public:
     QPushButton *pushButton_editTriplet = nullptr;
     QPushButton *pushButton_removeTriplet = nullptr;
     UITripletList *q = nullptr;
-    QStringList
+    TripletListing
         lastHelp; // the tool's last answer: the list is drawn again from it when an own triplet changes
     // The triplets the tool finds outside a project: its own, the overlay folders it named and the
     // folder kept in the settings. An open project's own are not among them: a classic install for
@@ -117,15 +116,11 @@ void UITripletListPrivate::start()
     QObject::connect(pushButton_removeTriplet, &QPushButton::clicked, pushButton_removeTriplet,
                      [this] { removeOwnTriplet(); });
     updateTripletButtons();
-    VCPKGProcess::onResult(q, [this](CommandType type, const QStringList &text, const CommandStatus &status) {
-        if (type == Help && status.succeeded())
-            parseHelp(text);
-    });
 }
 
-void UITripletListPrivate::parseHelp(const QStringList &text)
+void UITripletListPrivate::parseHelp(const TripletListing &listing)
 {
-    lastHelp = text;
+    lastHelp = listing;
     treeWidget->clear();
     auto *builtIn = new QTreeWidgetItem;
     builtIn->setText(0, UITripletList::tr("VCPKG built-in triplets"));
@@ -144,7 +139,7 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
     for (QWidget *w : widgets)
         w->blockSignals(false);
 
-    QVector<TripletRow> triplets = parseTripletHelp(text);
+    QVector<TripletRow> triplets = listing.rows;
     // The user's own: the folders the tool names, the open project's and the one kept in the settings.
     QStringList ownNames;
     for (const TripletRow &row : qAsConst(triplets))
@@ -153,7 +148,7 @@ void UITripletListPrivate::parseHelp(const QStringList &text)
     const QString projectFolder =
         appSettings.project.isEmpty() ? QString() : projectTripletsFolder(appSettings.project);
     classic.clear();
-    classicKnown = !text.isEmpty();
+    classicKnown = listing.answered;
     for (const TripletRow &row : qAsConst(triplets))
         classic.insert(row.name);
     if (!appSettings.overlayTriplets.isEmpty())
@@ -317,6 +312,11 @@ QStringList UITripletList::classicTriplets() const
         if (!d->classicKnown || d->classic.contains(triplet))
             found << triplet;
     return found;
+}
+
+void UITripletList::showTriplets(const TripletListing &listing)
+{
+    d->parseHelp(listing);
 }
 
 void UITripletList::showProject()

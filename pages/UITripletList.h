@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ClassicSession.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -17,6 +19,8 @@ public:
     // The ticked triplets the tool finds outside a project: an open project's own triplets
     // are offered only where its configuration names their folder.
     QStringList classicTriplets() const;
+    // What `help triplet` said, as the classic session read it.
+    void showTriplets(const TripletListing &listing);
     // The open project changed: its own triplets are shown (or no longer).
     void showProject();
 

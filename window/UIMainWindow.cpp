@@ -18,6 +18,7 @@
 #include "formats/PackageSpec.h"
 #include "formats/ToolPlaces.h"
 #include "licenses/UILicensesDialog.h"
+#include "pages/ClassicSession.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
@@ -488,6 +489,13 @@ void UIMainWindow::start()
     setAcceptDrops(true);
     if (!appSettings.project.isEmpty())
         ui->projectPage->open(appSettings.project);
+    // Read once, shown by each page that shows it.
+    auto *session = new ClassicSession(this);
+    connect(session, &ClassicSession::installedRead, ui->installPackage, &UIInstallPackage::showInstalled);
+    connect(session, &ClassicSession::installedRead, ui->widget, &UIAvailablePackages::showInstalled);
+    connect(session, &ClassicSession::updatesRead, ui->installPackage, &UIInstallPackage::showUpdates);
+    connect(session, &ClassicSession::portsRead, ui->widget, &UIAvailablePackages::showPorts);
+    connect(session, &ClassicSession::tripletsRead, ui->widget_2, &UITripletList::showTriplets);
     emit signal_start();
     emit signal_startAfter();
 }
