@@ -10,8 +10,9 @@
 #endif
 
 // windows.h first: shellapi.h relies on what it defines.
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 QIcon platformFileIcon(const QString &path, bool isDirectory)
 {
