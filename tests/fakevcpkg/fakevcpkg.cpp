@@ -59,64 +59,12 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
+#include "FakePlatform.h"
 
 namespace {
 std::string selfDir()
 {
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0)
-        return ".";
-    std::string path(buf, static_cast<size_t>(n));
-    return path.substr(0, path.rfind('/'));
-}
-
-// For the signal handler: the log's path and the pid, ready before any signal.
-char signalLogPath[4200];
-char signalPid[32];
-
-void appendNumber(char *out, size_t &at, long long value)
-{
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0 && n < 24);
-    while (n > 0)
-        out[at++] = digits[--n];
-}
-
-void logSignalAndDie(int sig)
-{
-    timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    char line[128];
-    size_t at = 0;
-    for (const char *p = "end "; *p; ++p)
-        line[at++] = *p;
-    appendNumber(line, at, (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000);
-    line[at++] = ' ';
-    for (const char *p = signalPid; *p; ++p)
-        line[at++] = *p;
-    for (const char *p = " signal\n"; *p; ++p)
-        line[at++] = *p;
-    const int fd = open(signalLogPath, O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd >= 0) {
-        (void)!write(fd, line, at);
-        close(fd);
-    }
-    signal(sig, SIG_DFL);
-    raise(sig);
+    return fake::ownFolder();
 }
 
 long long nowMs()
@@ -127,12 +75,7 @@ long long nowMs()
 
 void appendLog(const std::string &dir, const std::string &line)
 {
-    const int fd = open((dir + "/fake-calls.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    if (fd < 0)
-        return;
-    const std::string text = line + "\n";
-    (void)!write(fd, text.data(), text.size());
-    close(fd);
+    fake::appendText(dir + "/fake-calls.log", line + "\n");
 }
 
 std::string readFile(const std::string &path)
@@ -355,16 +298,7 @@ std::string setBaseline(const std::string &hash)
 // committed tree (git rev-parse HEAD:ports/<port>) against versions/<x>-/<port>.json.
 std::string commandOutput(const std::string &command)
 {
-    std::string out;
-    // The tool double may run with a PATH of its own: git is looked for where Debian puts it too.
-    if (FILE *pipe = popen(("PATH=\"$PATH:/usr/bin:/bin\"; " + command).c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        if (pclose(pipe) != 0)
-            return "";
-    }
+    std::string out = fake::shellOutput(command);
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
         out.pop_back();
     return out;
@@ -483,8 +417,8 @@ int addVersion(const std::vector<std::string> &args, const std::string &fixtures
     const std::string entry = "    {\n      \"git-tree\": \"" + p.tree + "\",\n      \"version\": \"" +
                               p.version + "\",\n      \"port-version\": " + std::to_string(p.portVersion) +
                               "\n    }";
-    mkdir(p.versionsDir.c_str(), 0755);
-    mkdir((p.versionsDir + "/" + p.port.substr(0, 1) + "-").c_str(), 0755);
+    fake::makeFolder(p.versionsDir.c_str());
+    fake::makeFolder((p.versionsDir + "/" + p.port.substr(0, 1) + "-").c_str());
     const size_t open = existing.find('[');
     const std::string updated = open == std::string::npos ? "{\n  \"versions\": [\n" + entry + "\n  ]\n}\n"
                                                           : existing.substr(0, open + 1) + "\n" + entry +
@@ -641,15 +575,7 @@ bool portAnswers(const std::string &url)
     if (url.rfind("http://127.0.0.1", 0) != 0 || colon == std::string::npos)
         return false;
     const int port = std::atoi(url.c_str() + colon + 1);
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        close(fd);
-    return ok;
+    return fake::loopbackPortAnswers(port);
 }
 
 // The captured source archive's name in a mirror: its SHA-512.
@@ -854,52 +780,26 @@ int main(int argc, char **argv)
         joined += " " + a;
     // A Stop that comes while it starts is held until it has said so: once "begin"
     // stands in the log, a signal always ends with its "end … signal" line.
-    sigset_t stops, before;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
-    sigprocmask(SIG_BLOCK, &stops, &before);
-    snprintf(signalLogPath, sizeof signalLogPath, "%s/fake-calls.log", dir.c_str());
-    snprintf(signalPid, sizeof signalPid, "%d", int(getpid()));
+    fake::holdStops();
+    const std::string pid = std::to_string(fake::processId());
     // "install-dry-run.file=..." and the like speak to a dry run alone.
     const std::string word = (args.empty() ? "" : args[0]) + (has(args, "--dry-run") ? "-dry-run" : "");
     const auto control = readControl(dir, word);
-    signal(SIGINT, number(control, "ignore_int") ? SIG_IGN : logSignalAndDie);
-    signal(SIGTERM, logSignalAndDie);
-    appendLog(dir, "begin " + std::to_string(nowMs()) + " " + std::to_string(getpid()) + joined);
-    char cwd[4096];
-    appendLog(dir, "cwd " + std::to_string(getpid()) + " " + (getcwd(cwd, sizeof cwd) ? cwd : "?"));
-    appendLog(dir, "pgid " + std::to_string(getpid()) + " " + std::to_string(getpgrp()));
+    appendLog(dir, "begin " + std::to_string(nowMs()) + " " + pid + joined);
+    appendLog(dir, "cwd " + pid + " " + fake::currentFolder());
+    appendLog(dir, "pgid " + pid + " " + std::to_string(fake::processGroup()));
     const char *pathValue = getenv("PATH");
-    appendLog(dir, "path " + std::to_string(getpid()) + " " + (pathValue ? pathValue : ""));
+    appendLog(dir, "path " + pid + " " + (pathValue ? pathValue : ""));
     const char *sourcesValue = getenv("VCPKG_BINARY_SOURCES");
-    appendLog(dir, "binarysources " + std::to_string(getpid()) + " " + (sourcesValue ? sourcesValue : ""));
+    appendLog(dir, "binarysources " + pid + " " + (sourcesValue ? sourcesValue : ""));
     const char *assetsValue = getenv("X_VCPKG_ASSET_SOURCES");
-    appendLog(dir, "assetsources " + std::to_string(getpid()) + " " + (assetsValue ? assetsValue : ""));
-    sigprocmask(SIG_SETMASK, &before, nullptr);
-    pid_t child = 0;
+    appendLog(dir, "assetsources " + pid + " " + (assetsValue ? assetsValue : ""));
+    fake::letStopsThrough(dir + "/fake-calls.log", number(control, "ignore_int"));
+    long child = 0;
     if (control.count("child_lock")) {
         // The child is noted once it holds the lock, as a build holds the tool's.
-        int ready[2] = {-1, -1};
-        (void)!pipe(ready);
-        child = fork();
-        if (child == 0) {
-            signal(SIGINT, SIG_DFL);
-            signal(SIGTERM, SIG_DFL);
-            close(ready[0]);
-            const int fd = open(control.at("child_lock").c_str(), O_RDWR | O_CREAT, 0644);
-            if (fd >= 0)
-                flock(fd, LOCK_EX);
-            (void)!write(ready[1], "x", 1);
-            close(ready[1]);
-            for (;;)
-                pause();
-        }
-        close(ready[1]);
-        char byte;
-        (void)!read(ready[0], &byte, 1);
-        close(ready[0]);
-        appendLog(dir, "child " + std::to_string(getpid()) + " " + std::to_string(child));
+        child = fake::startLockHolder(control.at("child_lock"));
+        appendLog(dir, "child " + pid + " " + std::to_string(child));
     }
     const std::string fixtures = control.count("fixtures") ? control.at("fixtures") : FAKEVCPKG_FIXTURES;
 
@@ -995,10 +895,10 @@ int main(int argc, char **argv)
         // issue text under installed/vcpkg/, and its output naming them.
         const std::string root = dir;
         const std::string logs = root + "/buildtrees/failport";
-        mkdir((root + "/buildtrees").c_str(), 0755);
-        mkdir(logs.c_str(), 0755);
-        mkdir((root + "/installed").c_str(), 0755);
-        mkdir((root + "/installed/vcpkg").c_str(), 0755);
+        fake::makeFolder((root + "/buildtrees").c_str());
+        fake::makeFolder(logs.c_str());
+        fake::makeFolder((root + "/installed").c_str());
+        fake::makeFolder((root + "/installed/vcpkg").c_str());
         for (const char *log : {"build-x64-linux-err.log", "build-x64-linux-out.log", "stdout-x64-linux.log",
                                 "error-logs-x64-linux.txt"})
             std::ofstream(logs + "/" + log, std::ios::binary)
@@ -1055,7 +955,7 @@ int main(int argc, char **argv)
 
     sleepMs(number(control, "delay_ms"));
     if (!err.empty())
-        (void)!write(2, err.data(), err.size());
+        (void)fake::writeTo(2, err.data(), static_cast<unsigned long>(err.size()));
     const long lineDelay = number(control, "line_delay_ms");
     const size_t chunk =
         number(control, "chunk") > 0 ? static_cast<size_t>(number(control, "chunk")) : out.size();
@@ -1067,7 +967,8 @@ int main(int argc, char **argv)
         }
         size_t written = 0;
         while (written < n) {
-            const ssize_t w = write(1, out.data() + at + written, n - written);
+            const long w =
+                fake::writeTo(1, out.data() + at + written, static_cast<unsigned long>(n - written));
             if (w <= 0)
                 return 3;
             written += static_cast<size_t>(w);
@@ -1077,21 +978,17 @@ int main(int argc, char **argv)
             sleepMs(lineDelay > 0 ? lineDelay : number(control, "chunk_delay_ms"));
     }
 
-    appendLog(dir, "answered " + std::to_string(getpid()) + joined);
+    appendLog(dir, "answered " + pid + joined);
     if (number(control, "crash")) {
-        appendLog(dir, "end " + std::to_string(nowMs()) + " " + std::to_string(getpid()) + " crash");
+        appendLog(dir, "end " + std::to_string(nowMs()) + " " + pid + " crash");
         std::signal(SIGABRT, SIG_DFL);
         std::abort();
     }
     if (number(control, "hang"))
-        for (;;)
-            pause();
+        fake::waitForever();
     sleepMs(number(control, "hang_ms"));
-    if (child > 0) { // a tool that ends by itself has waited for its build
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    appendLog(dir, "end " + std::to_string(nowMs()) + " " + std::to_string(getpid()));
+    fake::endChild(child); // a tool that ends by itself has waited for its build
+    appendLog(dir, "end " + std::to_string(nowMs()) + " " + pid);
     if (computedExit >= 0 && !control.count("exit"))
         return computedExit;
     return control.count("exit") ? static_cast<int>(number(control, "exit")) : defaultExit;
