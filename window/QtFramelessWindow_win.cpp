@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include <dwmapi.h>
 #include <windows.h>
@@ -11,6 +13,7 @@ void QtFramelessWindow::platformInit()
 {
     const MARGINS margins{1, 1, 1, 1};
     DwmExtendFrameIntoClientArea(reinterpret_cast<HWND>(winId()), &margins);
+    windowHandle()->installEventFilter(this); // the double click of a maximised window's caption
 }
 
 bool QtFramelessWindow::nativeEvent(const QByteArray &eventType, void *message, NativeEventResult *result)
@@ -44,9 +47,16 @@ bool QtFramelessWindow::nativeEvent(const QByteArray &eventType, void *message, 
     }
 }
 
-bool QtFramelessWindow::handleWindowMouse(QEvent *)
+bool QtFramelessWindow::handleWindowMouse(QEvent *event)
 {
-    return false; // the native hit test does it
+    // The native hit test does the rest. Maximised, it leaves the window to the platform, which knows
+    // no caption here: a double click on the caption brings the window back, as on Linux.
+    if (event->type() != QEvent::MouseButtonDblClick || !isMaximized())
+        return false;
+    if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton || !isCaptionAt(QCursor::pos()))
+        return false;
+    toggleMaximized();
+    return true;
 }
 
 bool QtFramelessWindow::updateBandCursor(const QPoint &)
