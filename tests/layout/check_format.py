@@ -12,19 +12,16 @@ import subprocess
 import sys
 import tempfile
 
+from source_tree import planted_argv
+from source_tree import sources as tree_sources
+
 SKIP = ("tests/fixtures/", "build", ".git/")
 
 
+
+
 def sources(root):
-    for folder, dirs, files in os.walk(root):
-        rel = os.path.relpath(folder, root)
-        rel = "" if rel == "." else rel + "/"
-        if rel.startswith(SKIP):
-            dirs[:] = []
-            continue
-        for name in sorted(files):
-            if name.endswith((".cpp", ".h")):
-                yield rel + name
+    return tree_sources(root, SKIP)
 
 
 def misformatted(root, clang_format):
@@ -40,9 +37,7 @@ def misformatted(root, clang_format):
 
 
 def main(argv):
-    planted = argv[:1] == ["--planted"]
-    if planted:
-        argv = argv[1:]
+    planted, argv = planted_argv(argv)
     if len(argv) != 2:
         print(__doc__)
         return 2

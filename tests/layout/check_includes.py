@@ -21,22 +21,19 @@ import subprocess
 import sys
 import tempfile
 
+from source_tree import planted_argv
+from source_tree import sources as tree_sources
+
 SHARED_APP = {"app/App.h", "app/Settings.h", "app/SettingsProbe.h", "app/FileHelpers.h", "app/MatchOnce.h"}
 WINDOW_ACCESSORS = {"window/UIMainWindow.h", "window/Icons.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 SKIP = ("tests/", "bench/", "build", ".git/", "resources/")
 
 
+
+
 def sources(root):
-    for folder, dirs, files in os.walk(root):
-        rel = os.path.relpath(folder, root)
-        rel = "" if rel == "." else rel + "/"
-        if rel.startswith(SKIP):
-            dirs[:] = []
-            continue
-        for name in files:
-            if name.endswith((".cpp", ".h")):
-                yield rel + name
+    return tree_sources(root, SKIP)
 
 
 def read_list(path):
@@ -74,9 +71,7 @@ def problems(root, core, widgets, qt_widgets, qt_gui):
 
 
 def main(argv):
-    planted = argv[:1] == ["--planted"]
-    if planted:
-        argv = argv[1:]
+    planted, argv = planted_argv(argv)
     if len(argv) != 5:
         print(__doc__)
         return 2
