@@ -15,7 +15,7 @@ import tempfile
 from source_tree import planted_argv
 from source_tree import sources as tree_sources
 
-SKIP = ("tests/fixtures/", "build", ".git/")
+SKIP = ("tests/fixtures/", "build/", "build-", ".git/")
 
 
 

@@ -27,9 +27,7 @@ from source_tree import sources as tree_sources
 SHARED_APP = {"app/App.h", "app/Settings.h", "app/SettingsProbe.h", "app/FileHelpers.h", "app/MatchOnce.h"}
 WINDOW_ACCESSORS = {"window/UIMainWindow.h", "window/Icons.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
-SKIP = ("tests/", "bench/", "build", ".git/", "resources/")
-
-
+SKIP = ("tests/", "bench/", "build/", "build-", ".git/", "resources/")
 
 
 def sources(root):

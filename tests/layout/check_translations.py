@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-SKIP = ("tests/", "bench/", "build", ".git/", "resources/")
+SKIP = ("tests/", "bench/", "build/", "build-", ".git/", "resources/")
 LITERALS = re.compile(r'"((?:[^"\\]|\\.)*)"')
 CALL = re.compile(r'(\b\w+::)?\b(tr|text)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
 ESCAPE = re.compile(r'\\(u[0-9a-fA-F]{4}|.)')
