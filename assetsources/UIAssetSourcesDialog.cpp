@@ -74,17 +74,6 @@ public:
     UIAssetSourcesDialog *q = nullptr;
     std::unique_ptr<UISourceList> sourceList;
     QLabel *label_intro = nullptr;
-    QTreeWidget *treeWidget_sources = nullptr;
-    QPushButton *pushButton_addFolder = nullptr;
-    QPushButton *pushButton_addHttp = nullptr;
-    QPushButton *pushButton_addScript = nullptr;
-    QPushButton *pushButton_remove = nullptr;
-    QPushButton *pushButton_up = nullptr;
-    QPushButton *pushButton_down = nullptr;
-    QPushButton *pushButton_test = nullptr;
-    QLineEdit *lineEdit_location = nullptr;
-    QPushButton *pushButton_browse = nullptr;
-    QComboBox *comboBox_access = nullptr;
     QLineEdit *lineEdit_token = nullptr;
     QCheckBox *checkBox_blockOrigin = nullptr;
     QLabel *label_environment = nullptr;
@@ -140,19 +129,8 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
                           UIAssetSourcesDialog::tr("Where:"),
                           UIAssetSourcesDialog::tr("Use:"),
                           UIAssetSourcesDialog::tr("Browse…")}));
-    treeWidget_sources = sourceList->tree;
-    pushButton_addFolder = sourceList->adds.at(0);
-    pushButton_addHttp = sourceList->adds.at(1);
-    pushButton_addScript = sourceList->adds.at(2);
-    pushButton_remove = sourceList->remove;
-    pushButton_up = sourceList->up;
-    pushButton_down = sourceList->down;
-    pushButton_test = sourceList->test;
-    lineEdit_location = sourceList->location;
-    pushButton_browse = sourceList->browse;
-    comboBox_access = sourceList->access;
-    comboBox_access->addItem(accessText(AssetSource::Read), int(AssetSource::Read));
-    comboBox_access->addItem(accessText(AssetSource::ReadWrite), int(AssetSource::ReadWrite));
+    sourceList->access->addItem(accessText(AssetSource::Read), int(AssetSource::Read));
+    sourceList->access->addItem(accessText(AssetSource::ReadWrite), int(AssetSource::ReadWrite));
     auto button = [&](QPushButton *&b, const char *name, const QString &text, QBoxLayout *into) {
         b = new QPushButton(text, dialog);
         b->setObjectName(QLatin1String(name));
@@ -248,26 +226,26 @@ void UIAssetSourcesDialogPrivate::showCurrent()
     const int index = currentIndex();
     const bool any = index >= 0;
     const AssetSource::Kind kind = any ? entries.at(index).source.kind : AssetSource::Folder;
-    const QSignalBlocker b1(lineEdit_location), b2(comboBox_access), b3(lineEdit_token);
-    lineEdit_location->setEnabled(any);
-    lineEdit_location->setText(any ? entries.at(index).source.location : QString());
+    const QSignalBlocker b1(sourceList->location), b2(sourceList->access), b3(lineEdit_token);
+    sourceList->location->setEnabled(any);
+    sourceList->location->setText(any ? entries.at(index).source.location : QString());
     switch (kind) {
     case AssetSource::Http:
-        lineEdit_location->setPlaceholderText(QStringLiteral("https://mirror.example.com/vcpkg-assets"));
+        sourceList->location->setPlaceholderText(QStringLiteral("https://mirror.example.com/vcpkg-assets"));
         break;
     case AssetSource::Script:
-        lineEdit_location->setPlaceholderText(
+        sourceList->location->setPlaceholderText(
             QStringLiteral("/usr/local/bin/fetch-asset {url} {sha512} {dst}"));
         break;
     case AssetSource::Folder:
-        lineEdit_location->setPlaceholderText(
+        sourceList->location->setPlaceholderText(
             UIAssetSourcesDialog::tr("a folder every machine of the team can reach"));
         break;
     }
-    pushButton_browse->setEnabled(any && kind == AssetSource::Folder);
-    comboBox_access->setEnabled(any && kind != AssetSource::Script);
-    comboBox_access->setCurrentIndex(any ? comboBox_access->findData(int(entries.at(index).source.access))
-                                         : -1);
+    sourceList->browse->setEnabled(any && kind == AssetSource::Folder);
+    sourceList->access->setEnabled(any && kind != AssetSource::Script);
+    sourceList->access->setCurrentIndex(
+        any ? sourceList->access->findData(int(entries.at(index).source.access)) : -1);
     const bool http = any && kind == AssetSource::Http;
     lineEdit_token->setEnabled(http);
     lineEdit_token->setText(http && entries.at(index).tokenSet ? entries.at(index).token : QString());
@@ -317,7 +295,7 @@ void UIAssetSourcesDialogPrivate::add(AssetSource::Kind kind)
     dirty = true;
     showList();
     sourceList->select(int(entries.size()) - 1);
-    lineEdit_location->setFocus();
+    sourceList->location->setFocus();
 }
 
 void UIAssetSourcesDialogPrivate::move(int by)
@@ -451,35 +429,34 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->dirty = true;
         d->changed();
     });
-    connect(d->treeWidget_sources, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
-    connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem *item, int column) {
-                const int index = d->treeWidget_sources->indexOfTopLevelItem(item);
-                if (column != KindColumn || index < 0)
-                    return;
-                d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
-                d->dirty = true;
-                d->changed();
-            });
+    connect(d->sourceList->tree, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
+    connect(d->sourceList->tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        const int index = d->sourceList->tree->indexOfTopLevelItem(item);
+        if (column != KindColumn || index < 0)
+            return;
+        d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
+        d->dirty = true;
+        d->changed();
+    });
     connect(d->checkBox_blockOrigin, &QCheckBox::toggled, this, [this] {
         d->dirty = true;
         d->changed();
     });
-    connect(d->pushButton_addFolder, &QPushButton::clicked, this, [this] { d->add(AssetSource::Folder); });
-    connect(d->pushButton_addHttp, &QPushButton::clicked, this, [this] { d->add(AssetSource::Http); });
-    connect(d->pushButton_addScript, &QPushButton::clicked, this, [this] { d->add(AssetSource::Script); });
-    connect(d->pushButton_remove, &QPushButton::clicked, this, [this] {
+    connect(d->sourceList->adds.at(0), &QPushButton::clicked, this, [this] { d->add(AssetSource::Folder); });
+    connect(d->sourceList->adds.at(1), &QPushButton::clicked, this, [this] { d->add(AssetSource::Http); });
+    connect(d->sourceList->adds.at(2), &QPushButton::clicked, this, [this] { d->add(AssetSource::Script); });
+    connect(d->sourceList->remove, &QPushButton::clicked, this, [this] {
         const int index = d->currentIndex();
         if (index >= 0)
             d->entries.removeAt(index);
         d->dirty = true;
         d->showList();
     });
-    connect(d->pushButton_up, &QPushButton::clicked, this, [this] { d->move(-1); });
-    connect(d->pushButton_down, &QPushButton::clicked, this, [this] { d->move(1); });
-    connect(d->pushButton_browse, &QPushButton::clicked, this, [this] {
+    connect(d->sourceList->up, &QPushButton::clicked, this, [this] { d->move(-1); });
+    connect(d->sourceList->down, &QPushButton::clicked, this, [this] { d->move(1); });
+    connect(d->sourceList->browse, &QPushButton::clicked, this, [this] {
         const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Folder mirror"), d->lineEdit_location->text());
+            QFileDialog::getExistingDirectory(this, tr("Folder mirror"), d->sourceList->location->text());
         const int index = d->currentIndex();
         if (folder.isEmpty() || index < 0)
             return;
@@ -488,7 +465,7 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->dirty = true;
         d->showList();
     });
-    connect(d->lineEdit_location, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connect(d->sourceList->location, &QLineEdit::textEdited, this, [this](const QString &text) {
         const int index = d->currentIndex();
         if (index < 0)
             return;
@@ -496,18 +473,18 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         entry.source.location = text;
         d->results.remove(entry.serial); // said of the old place
         d->dirty = true;
-        if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem()) {
-            const QSignalBlocker blocker(d->treeWidget_sources);
+        if (QTreeWidgetItem *item = d->sourceList->tree->currentItem()) {
+            const QSignalBlocker blocker(d->sourceList->tree);
             item->setText(LocationColumn, text);
             item->setText(ResultColumn, QString());
         }
         d->changed();
     });
-    connect(d->comboBox_access, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+    connect(d->sourceList->access, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         const int index = d->currentIndex();
         if (index < 0)
             return;
-        d->entries[index].source.access = AssetSource::Access(d->comboBox_access->currentData().toInt());
+        d->entries[index].source.access = AssetSource::Access(d->sourceList->access->currentData().toInt());
         d->results.remove(d->entries.at(index).serial);
         d->dirty = true;
         d->showList();
@@ -519,14 +496,14 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->entries[index].token = text;
         d->entries[index].tokenSet = true;
         d->dirty = true;
-        if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem()) {
-            const QSignalBlocker blocker(d->treeWidget_sources);
+        if (QTreeWidgetItem *item = d->sourceList->tree->currentItem()) {
+            const QSignalBlocker blocker(d->sourceList->tree);
             item->setText(LocationColumn, d->entries.at(index).source.location +
                                               (text.isEmpty() ? QString() : tr("  (with a token)")));
         }
         d->changed();
     });
-    connect(d->pushButton_test, &QPushButton::clicked, this, [this] {
+    connect(d->sourceList->test, &QPushButton::clicked, this, [this] {
         const int index = d->currentIndex();
         if (index < 0)
             return;

@@ -78,18 +78,6 @@ public:
     UIBinaryCachesDialog *q = nullptr;
     std::unique_ptr<UISourceList> sourceList;
     QLabel *label_intro = nullptr;
-    QTreeWidget *treeWidget_sources = nullptr;
-    QPushButton *pushButton_addDefault = nullptr;
-    QPushButton *pushButton_addFolder = nullptr;
-    QPushButton *pushButton_addHttp = nullptr;
-    QPushButton *pushButton_addOther = nullptr;
-    QPushButton *pushButton_remove = nullptr;
-    QPushButton *pushButton_up = nullptr;
-    QPushButton *pushButton_down = nullptr;
-    QPushButton *pushButton_test = nullptr;
-    QLineEdit *lineEdit_location = nullptr; // for an Other line: the line typed here, never the stored one
-    QPushButton *pushButton_browse = nullptr;
-    QComboBox *comboBox_access = nullptr;
     QLineEdit *lineEdit_header = nullptr;
     QLabel *label_value = nullptr;
     QLabel *label_toolMessage = nullptr;
@@ -133,20 +121,8 @@ void UIBinaryCachesDialogPrivate::setupUi(QDialog *dialog)
                           UIBinaryCachesDialog::tr("Where:"),
                           UIBinaryCachesDialog::tr("Use:"),
                           UIBinaryCachesDialog::tr("Browse…")}));
-    treeWidget_sources = sourceList->tree;
-    pushButton_addDefault = sourceList->adds.at(0);
-    pushButton_addFolder = sourceList->adds.at(1);
-    pushButton_addHttp = sourceList->adds.at(2);
-    pushButton_addOther = sourceList->adds.at(3);
-    pushButton_remove = sourceList->remove;
-    pushButton_up = sourceList->up;
-    pushButton_down = sourceList->down;
-    pushButton_test = sourceList->test;
-    lineEdit_location = sourceList->location;
-    pushButton_browse = sourceList->browse;
-    comboBox_access = sourceList->access;
     for (int a = BinaryCacheSource::Read; a <= BinaryCacheSource::ReadWrite; ++a)
-        comboBox_access->addItem(accessText(BinaryCacheSource::Access(a)), a);
+        sourceList->access->addItem(accessText(BinaryCacheSource::Access(a)), a);
     lineEdit_header = new QLineEdit(dialog);
     lineEdit_header->setObjectName(QStringLiteral("lineEdit_header"));
     lineEdit_header->setEchoMode(QLineEdit::Password);
@@ -205,36 +181,36 @@ void UIBinaryCachesDialogPrivate::showCurrent()
     const int index = currentIndex();
     const bool any = index >= 0;
     const BinaryCacheSource::Kind kind = any ? entries.at(index).source.kind : BinaryCacheSource::Folder;
-    const QSignalBlocker b1(lineEdit_location), b2(comboBox_access), b3(lineEdit_header);
-    lineEdit_location->setEnabled(any && kind != BinaryCacheSource::DefaultFolder);
+    const QSignalBlocker b1(sourceList->location), b2(sourceList->access), b3(lineEdit_header);
+    sourceList->location->setEnabled(any && kind != BinaryCacheSource::DefaultFolder);
     const bool storedLine = any && kind == BinaryCacheSource::Other && !entries.at(index).headerSet &&
                             !entries.at(index).source.secretId.isEmpty();
     if (any && kind == BinaryCacheSource::Other)
-        lineEdit_location->setText(entries.at(index).headerSet ? entries.at(index).header
-                                   : storedLine                ? QString()
-                                                               : entries.at(index).source.location);
+        sourceList->location->setText(entries.at(index).headerSet ? entries.at(index).header
+                                      : storedLine                ? QString()
+                                                                  : entries.at(index).source.location);
     else
-        lineEdit_location->setText(any ? entries.at(index).source.location : QString());
+        sourceList->location->setText(any ? entries.at(index).source.location : QString());
     switch (kind) {
     case BinaryCacheSource::Http:
-        lineEdit_location->setPlaceholderText(
+        sourceList->location->setPlaceholderText(
             QStringLiteral("https://cache.example.com/{triplet}/{name}/{version}/{sha}.zip"));
         break;
     case BinaryCacheSource::Other:
         // A stored line may hold a key: it is not shown again, only replaced.
-        lineEdit_location->setPlaceholderText(
+        sourceList->location->setPlaceholderText(
             storedLine ? UIBinaryCachesDialog::tr("%1 (stored; type to replace it)")
                              .arg(entries.at(index).source.location)
                        : QStringLiteral("x-aws,s3://bucket/prefix/,readwrite"));
         break;
     default:
-        lineEdit_location->setPlaceholderText(
+        sourceList->location->setPlaceholderText(
             UIBinaryCachesDialog::tr("a folder every machine of the team can reach"));
     }
-    pushButton_browse->setEnabled(any && kind == BinaryCacheSource::Folder);
-    comboBox_access->setEnabled(any && kind != BinaryCacheSource::Other);
-    comboBox_access->setCurrentIndex(any ? comboBox_access->findData(int(entries.at(index).source.access))
-                                         : -1);
+    sourceList->browse->setEnabled(any && kind == BinaryCacheSource::Folder);
+    sourceList->access->setEnabled(any && kind != BinaryCacheSource::Other);
+    sourceList->access->setCurrentIndex(
+        any ? sourceList->access->findData(int(entries.at(index).source.access)) : -1);
     const bool http = any && kind == BinaryCacheSource::Http;
     lineEdit_header->setEnabled(http);
     lineEdit_header->setText(http && entries.at(index).headerSet ? entries.at(index).header : QString());
@@ -243,7 +219,7 @@ void UIBinaryCachesDialogPrivate::showCurrent()
             ? UIBinaryCachesDialog::tr("stored; type to replace it")
             : UIBinaryCachesDialog::tr("Authorization: Bearer <token> (optional)"));
     sourceList->enableRowButtons(int(entries.size()));
-    pushButton_addDefault->setEnabled(std::none_of(entries.cbegin(), entries.cend(), [](const Entry &e) {
+    sourceList->adds.at(0)->setEnabled(std::none_of(entries.cbegin(), entries.cend(), [](const Entry &e) {
         return e.source.kind == BinaryCacheSource::DefaultFolder;
     }));
 }
@@ -299,8 +275,8 @@ void UIBinaryCachesDialogPrivate::add(BinaryCacheSource::Kind kind)
     entries.append(entry);
     showList();
     sourceList->select(int(entries.size()) - 1);
-    if (lineEdit_location->isEnabled())
-        lineEdit_location->setFocus();
+    if (sourceList->location->isEnabled())
+        sourceList->location->setFocus();
 }
 
 void UIBinaryCachesDialogPrivate::move(int by)
@@ -342,33 +318,33 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         d->label_toolMessage->show();
     }
 
-    connect(d->treeWidget_sources, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
-    connect(d->treeWidget_sources, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem *item, int column) {
-                const int index = d->treeWidget_sources->indexOfTopLevelItem(item);
-                if (column != KindColumn || index < 0)
-                    return;
-                d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
-                d->updateValue();
-            });
-    connect(d->pushButton_addDefault, &QPushButton::clicked, this,
+    connect(d->sourceList->tree, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
+    connect(d->sourceList->tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        const int index = d->sourceList->tree->indexOfTopLevelItem(item);
+        if (column != KindColumn || index < 0)
+            return;
+        d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
+        d->updateValue();
+    });
+    connect(d->sourceList->adds.at(0), &QPushButton::clicked, this,
             [this] { d->add(BinaryCacheSource::DefaultFolder); });
-    connect(d->pushButton_addFolder, &QPushButton::clicked, this,
+    connect(d->sourceList->adds.at(1), &QPushButton::clicked, this,
             [this] { d->add(BinaryCacheSource::Folder); });
-    connect(d->pushButton_addHttp, &QPushButton::clicked, this, [this] { d->add(BinaryCacheSource::Http); });
-    connect(d->pushButton_addOther, &QPushButton::clicked, this,
+    connect(d->sourceList->adds.at(2), &QPushButton::clicked, this,
+            [this] { d->add(BinaryCacheSource::Http); });
+    connect(d->sourceList->adds.at(3), &QPushButton::clicked, this,
             [this] { d->add(BinaryCacheSource::Other); });
-    connect(d->pushButton_remove, &QPushButton::clicked, this, [this] {
+    connect(d->sourceList->remove, &QPushButton::clicked, this, [this] {
         const int index = d->currentIndex();
         if (index >= 0)
             d->entries.removeAt(index);
         d->showList();
     });
-    connect(d->pushButton_up, &QPushButton::clicked, this, [this] { d->move(-1); });
-    connect(d->pushButton_down, &QPushButton::clicked, this, [this] { d->move(1); });
-    connect(d->pushButton_browse, &QPushButton::clicked, this, [this] {
+    connect(d->sourceList->up, &QPushButton::clicked, this, [this] { d->move(-1); });
+    connect(d->sourceList->down, &QPushButton::clicked, this, [this] { d->move(1); });
+    connect(d->sourceList->browse, &QPushButton::clicked, this, [this] {
         const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Shared folder"), d->lineEdit_location->text());
+            QFileDialog::getExistingDirectory(this, tr("Shared folder"), d->sourceList->location->text());
         const int index = d->currentIndex();
         if (folder.isEmpty() || index < 0)
             return;
@@ -376,7 +352,7 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         d->results.remove(d->entries.at(index).serial);
         d->showList();
     });
-    connect(d->lineEdit_location, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connect(d->sourceList->location, &QLineEdit::textEdited, this, [this](const QString &text) {
         const int index = d->currentIndex();
         if (index < 0)
             return;
@@ -390,18 +366,18 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
             entry.source.location = text;
         }
         d->results.remove(entry.serial); // said of the old place
-        if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem()) {
+        if (QTreeWidgetItem *item = d->sourceList->tree->currentItem()) {
             item->setText(LocationColumn, entry.source.location);
             item->setText(ResultColumn, QString());
         }
         d->updateValue();
     });
-    connect(d->comboBox_access, QOverload<int>::of(&QComboBox::activated), this, [this] {
+    connect(d->sourceList->access, QOverload<int>::of(&QComboBox::activated), this, [this] {
         const int index = d->currentIndex();
         if (index < 0)
             return;
         d->entries[index].source.access =
-            BinaryCacheSource::Access(d->comboBox_access->currentData().toInt());
+            BinaryCacheSource::Access(d->sourceList->access->currentData().toInt());
         d->showList();
     });
     connect(d->lineEdit_header, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -410,12 +386,12 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
             return;
         d->entries[index].header = text;
         d->entries[index].headerSet = true;
-        if (QTreeWidgetItem *item = d->treeWidget_sources->currentItem())
+        if (QTreeWidgetItem *item = d->sourceList->tree->currentItem())
             item->setText(LocationColumn, d->entries.at(index).source.location +
                                               (text.isEmpty() ? QString() : tr("  (with a header)")));
         d->updateValue();
     });
-    connect(d->pushButton_test, &QPushButton::clicked, this, [this] {
+    connect(d->sourceList->test, &QPushButton::clicked, this, [this] {
         const int index = d->currentIndex();
         if (index < 0)
             return;
