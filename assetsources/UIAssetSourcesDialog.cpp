@@ -51,13 +51,8 @@ QString accessText(AssetSource::Access access)
 class UIAssetSourcesDialogPrivate
 {
 public:
-    struct Entry
-    {
-        AssetSource source;
-        int serial = 0;
-        QString token;         // typed in this dialog
-        bool tokenSet = false; // token replaces what is stored
-    };
+    // The secret: an HTTP mirror's token.
+    using Entry = SourceEntry<AssetSource>;
 
     void setupUi(QDialog *dialog);
     void showList();
@@ -208,8 +203,9 @@ void UIAssetSourcesDialogPrivate::showList()
     QList<UISourceList::Row> rows;
     for (const Entry &entry : qAsConst(entries)) {
         QString where = entry.source.location;
-        if (entry.source.kind == AssetSource::Http && ((entry.tokenSet && !entry.token.isEmpty()) ||
-                                                       (!entry.tokenSet && !entry.source.secretId.isEmpty())))
+        if (entry.source.kind == AssetSource::Http &&
+            ((entry.secretSet && !entry.secret.isEmpty()) ||
+             (!entry.secretSet && !entry.source.secretId.isEmpty())))
             where += UIAssetSourcesDialog::tr("  (with a token)");
         rows << UISourceList::Row{kindText(entry.source.kind), where,
                                   entry.source.kind == AssetSource::Script ? QString()
@@ -248,9 +244,9 @@ void UIAssetSourcesDialogPrivate::showCurrent()
         any ? sourceList->access->findData(int(entries.at(index).source.access)) : -1);
     const bool http = any && kind == AssetSource::Http;
     lineEdit_token->setEnabled(http);
-    lineEdit_token->setText(http && entries.at(index).tokenSet ? entries.at(index).token : QString());
+    lineEdit_token->setText(http && entries.at(index).secretSet ? entries.at(index).secret : QString());
     lineEdit_token->setPlaceholderText(
-        http && !entries.at(index).tokenSet && !entries.at(index).source.secretId.isEmpty()
+        http && !entries.at(index).secretSet && !entries.at(index).source.secretId.isEmpty()
             ? UIAssetSourcesDialog::tr("stored; type to replace it")
             : UIAssetSourcesDialog::tr("a SAS or other query the mirror wants (optional)"));
     sourceList->enableRowButtons(int(entries.size()));
@@ -269,8 +265,8 @@ void UIAssetSourcesDialogPrivate::changed()
 {
     AssetSourceList shown = list();
     for (int i = 0; i < entries.size(); ++i) // shown masked, as it will be passed
-        if (entries.at(i).tokenSet && entries.at(i).source.kind == AssetSource::Http)
-            shown.sources[i].secretId = entries.at(i).token.isEmpty() ? QString() : QStringLiteral("typed");
+        if (entries.at(i).secretSet && entries.at(i).source.kind == AssetSource::Http)
+            shown.sources[i].secretId = entries.at(i).secret.isEmpty() ? QString() : QStringLiteral("typed");
     const QString value =
         passedAssetSources(shown, [](const QString &) { return QStringLiteral("***"); }).shown;
     label_value->setText(value.isEmpty() ? UIAssetSourcesDialog::tr(
@@ -317,8 +313,8 @@ void UIAssetSourcesDialogPrivate::showEntries(const AssetSourceList &start,
         Entry entry{source, nextSerial++, QString(), false};
         if (typedTokens.contains(source.secretId)) {
             // From the environment: typed, as far as this dialog knows, until it is saved.
-            entry.token = typedTokens.value(source.secretId);
-            entry.tokenSet = true;
+            entry.secret = typedTokens.value(source.secretId);
+            entry.secretSet = true;
             entry.source.secretId.clear();
         }
         entries.append(entry);
@@ -493,8 +489,8 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         const int index = d->currentIndex();
         if (index < 0)
             return;
-        d->entries[index].token = text;
-        d->entries[index].tokenSet = true;
+        d->entries[index].secret = text;
+        d->entries[index].secretSet = true;
         d->dirty = true;
         if (QTreeWidgetItem *item = d->sourceList->tree->currentItem()) {
             const QSignalBlocker blocker(d->sourceList->tree);
@@ -508,26 +504,15 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         if (index < 0)
             return;
         const auto &entry = d->entries.at(index);
-        QString token = entry.tokenSet ? entry.token : QString();
-        if (entry.source.kind == AssetSource::Http && !entry.tokenSet && !entry.source.secretId.isEmpty()) {
-            QString problem;
-            token = SecretStore::read(entry.source.secretId, &problem);
-            if (!problem.isEmpty()) {
-                d->results.insert(entry.serial, QStringLiteral("\u2717 ") +
-                                                    tr("the stored token cannot be read: %1").arg(problem));
-                d->showList();
-                return;
-            }
-        }
-        d->results.insert(entry.serial, tr("testing…"));
+        startTest<AssetSource>(
+            entry, entry.source.kind == AssetSource::Http, d->results, tr("testing…"),
+            tr("the stored token cannot be read: %1"),
+            [this, entry](const QString &token) { d->tester->test(entry.serial, entry.source, token); });
         d->showList();
-        d->tester->test(entry.serial, entry.source, token);
     });
     connect(d->tester, &AssetSourceTester::tested, this, [this](int serial, const SourceTestResult &result) {
-        if (!d->results.contains(serial))
-            return; // changed or removed meanwhile
-        d->results.insert(serial, result.marked());
-        d->showList();
+        if (keepAnswer(d->results, serial, result))
+            d->showList();
     });
     connect(d->pushButton_downloadOnly, &QPushButton::clicked, this, [this] { d->startDownloads(false); });
     connect(d->pushButton_offline, &QPushButton::clicked, this, [this] { d->startDownloads(true); });
@@ -544,19 +529,10 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
             d->label_problem->show();
             return;
         }
-        QHash<QString, QString> tokens;
-        for (int i = 0; i < d->entries.size(); ++i) {
-            auto &entry = d->entries[i];
-            if (entry.source.kind != AssetSource::Http || !entry.tokenSet)
-                continue;
-            if (entry.source.secretId.isEmpty() && !entry.token.isEmpty())
-                entry.source.secretId = SecretStore::newId();
-            if (!entry.source.secretId.isEmpty())
-                tokens.insert(entry.source.secretId, entry.token);
-            if (entry.token.isEmpty())
-                entry.source.secretId.clear();
-            list.sources[i].secretId = entry.source.secretId;
-        }
+        const QHash<QString, QString> tokens = typedSecrets<AssetSource>(
+            d->entries, [](const AssetSource &source) { return source.kind == AssetSource::Http; });
+        for (int i = 0; i < d->entries.size(); ++i)
+            list.sources[i].secretId = d->entries.at(i).source.secretId;
         QString error;
         if (!AssetSourceSetup::save(d->runner, list, tokens, &error)) {
             d->label_problem->setText(tr("Nothing was saved:") + QLatin1Char('\n') + error);
@@ -564,8 +540,8 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
             return;
         }
         for (auto &entry : d->entries) { // stored now: no longer typed
-            entry.token.clear();
-            entry.tokenSet = false;
+            entry.secret.clear();
+            entry.secretSet = false;
         }
         d->dirty = false;
         d->showList();

@@ -58,13 +58,8 @@ QString accessText(BinaryCacheSource::Access access)
 class UIBinaryCachesDialogPrivate
 {
 public:
-    struct Entry
-    {
-        BinaryCacheSource source;
-        int serial = 0;
-        QString header;         // typed in this dialog: an HTTP header, or an Other line whole
-        bool headerSet = false; // header replaces what is stored
-    };
+    // The secret: an HTTP header, or an Other line whole.
+    using Entry = SourceEntry<BinaryCacheSource>;
 
     void setupUi(QDialog *dialog);
     void showList();
@@ -163,8 +158,8 @@ void UIBinaryCachesDialogPrivate::showList()
                             ? UIBinaryCachesDialog::tr("the tool's own folder")
                             : entry.source.location;
         if (entry.source.kind == BinaryCacheSource::Http &&
-            ((entry.headerSet && !entry.header.isEmpty()) ||
-             (!entry.headerSet && !entry.source.secretId.isEmpty())))
+            ((entry.secretSet && !entry.secret.isEmpty()) ||
+             (!entry.secretSet && !entry.source.secretId.isEmpty())))
             where += UIBinaryCachesDialog::tr("  (with a header)");
         rows << UISourceList::Row{
             kindText(entry.source.kind), where,
@@ -183,10 +178,10 @@ void UIBinaryCachesDialogPrivate::showCurrent()
     const BinaryCacheSource::Kind kind = any ? entries.at(index).source.kind : BinaryCacheSource::Folder;
     const QSignalBlocker b1(sourceList->location), b2(sourceList->access), b3(lineEdit_header);
     sourceList->location->setEnabled(any && kind != BinaryCacheSource::DefaultFolder);
-    const bool storedLine = any && kind == BinaryCacheSource::Other && !entries.at(index).headerSet &&
+    const bool storedLine = any && kind == BinaryCacheSource::Other && !entries.at(index).secretSet &&
                             !entries.at(index).source.secretId.isEmpty();
     if (any && kind == BinaryCacheSource::Other)
-        sourceList->location->setText(entries.at(index).headerSet ? entries.at(index).header
+        sourceList->location->setText(entries.at(index).secretSet ? entries.at(index).secret
                                       : storedLine                ? QString()
                                                                   : entries.at(index).source.location);
     else
@@ -213,9 +208,9 @@ void UIBinaryCachesDialogPrivate::showCurrent()
         any ? sourceList->access->findData(int(entries.at(index).source.access)) : -1);
     const bool http = any && kind == BinaryCacheSource::Http;
     lineEdit_header->setEnabled(http);
-    lineEdit_header->setText(http && entries.at(index).headerSet ? entries.at(index).header : QString());
+    lineEdit_header->setText(http && entries.at(index).secretSet ? entries.at(index).secret : QString());
     lineEdit_header->setPlaceholderText(
-        http && !entries.at(index).headerSet && !entries.at(index).source.secretId.isEmpty()
+        http && !entries.at(index).secretSet && !entries.at(index).source.secretId.isEmpty()
             ? UIBinaryCachesDialog::tr("stored; type to replace it")
             : UIBinaryCachesDialog::tr("Authorization: Bearer <token> (optional)"));
     sourceList->enableRowButtons(int(entries.size()));
@@ -249,9 +244,9 @@ void UIBinaryCachesDialogPrivate::updateValue()
     BinaryCacheSources list;
     for (const Entry &entry : qAsConst(entries)) {
         list << entry.source;
-        if (entry.headerSet &&
+        if (entry.secretSet &&
             entry.source.kind == BinaryCacheSource::Http) // shown masked, as it will be passed
-            list.last().secretId = entry.header.isEmpty() ? QString() : QStringLiteral("typed");
+            list.last().secretId = entry.secret.isEmpty() ? QString() : QStringLiteral("typed");
     }
     const QString shown = displayedBinarySourceValue(withoutBareDefault(list));
     label_value->setText(shown.isEmpty()
@@ -304,8 +299,8 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         UIBinaryCachesDialogPrivate::Entry entry{source, d->nextSerial++, QString(), false};
         if (inheritedSecrets.contains(source.secretId)) {
             // From the environment: typed, as far as this dialog knows, until it is saved.
-            entry.header = inheritedSecrets.value(source.secretId);
-            entry.headerSet = true;
+            entry.secret = inheritedSecrets.value(source.secretId);
+            entry.secretSet = true;
             entry.source.secretId.clear();
         } else if (!source.secretId.isEmpty() && storeProblem.isEmpty()) {
             SecretStore::read(source.secretId, &storeProblem);
@@ -359,8 +354,8 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         auto &entry = d->entries[index];
         if (entry.source.kind == BinaryCacheSource::Other) {
             // The line goes to the secret store; the list shows it masked.
-            entry.header = text;
-            entry.headerSet = true;
+            entry.secret = text;
+            entry.secretSet = true;
             entry.source.location = maskedOtherLine(text);
         } else {
             entry.source.location = text;
@@ -384,8 +379,8 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         const int index = d->currentIndex();
         if (index < 0)
             return;
-        d->entries[index].header = text;
-        d->entries[index].headerSet = true;
+        d->entries[index].secret = text;
+        d->entries[index].secretSet = true;
         if (QTreeWidgetItem *item = d->sourceList->tree->currentItem())
             item->setText(LocationColumn, d->entries.at(index).source.location +
                                               (text.isEmpty() ? QString() : tr("  (with a header)")));
@@ -396,44 +391,22 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         if (index < 0)
             return;
         const auto &entry = d->entries.at(index);
-        d->results.insert(entry.serial, tr("testing…"));
+        startTest<BinaryCacheSource>(
+            entry, entry.source.kind == BinaryCacheSource::Http, d->results, tr("testing…"),
+            tr("the stored header cannot be read: %1"),
+            [this, entry](const QString &header) { d->tester->test(entry.serial, entry.source, header); });
         d->showList();
-        QString header = entry.headerSet ? entry.header : QString();
-        if (entry.source.kind == BinaryCacheSource::Http && !entry.headerSet &&
-            !entry.source.secretId.isEmpty()) {
-            QString problem;
-            header = SecretStore::read(entry.source.secretId, &problem);
-            if (!problem.isEmpty()) {
-                d->results.insert(entry.serial, QStringLiteral("\u2717 ") +
-                                                    tr("the stored header cannot be read: %1").arg(problem));
-                d->showList();
-                return;
-            }
-        }
-        d->tester->test(entry.serial, entry.source,
-                        entry.source.kind == BinaryCacheSource::Http ? header : QString());
     });
     connect(d->tester, &BinaryCacheTester::tested, this, [this](int serial, const SourceTestResult &result) {
-        if (!d->results.contains(serial))
-            return; // changed or removed meanwhile
-        d->results.insert(serial, result.marked());
-        d->showList();
+        if (keepAnswer(d->results, serial, result))
+            d->showList();
     });
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(d->buttonBox, &QDialogButtonBox::accepted, this, [this] {
-        QHash<QString, QString> secrets;
-        for (auto &entry : d->entries) {
-            const bool keepsSecret =
-                entry.source.kind == BinaryCacheSource::Http || entry.source.kind == BinaryCacheSource::Other;
-            if (!keepsSecret || !entry.headerSet)
-                continue;
-            if (entry.source.secretId.isEmpty() && !entry.header.isEmpty())
-                entry.source.secretId = SecretStore::newId();
-            if (!entry.source.secretId.isEmpty())
-                secrets.insert(entry.source.secretId, entry.header);
-            if (entry.header.isEmpty())
-                entry.source.secretId.clear();
-        }
+        const QHash<QString, QString> secrets =
+            typedSecrets<BinaryCacheSource>(d->entries, [](const BinaryCacheSource &source) {
+                return source.kind == BinaryCacheSource::Http || source.kind == BinaryCacheSource::Other;
+            });
         d->label_toolMessage->hide();
         d->buttonBox->setEnabled(false);
         d->setup->save(d->sources(), secrets, d->installedSpecs.mid(0, 1));

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/SourceTestResult.h"
+#include "secrets/SecretStore.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
 class QComboBox;
@@ -70,5 +74,73 @@ template <typename Entry> bool moveEntry(QList<Entry> &entries, int index, int b
     if (index < 0 || index + by < 0 || index + by >= entries.size())
         return false;
     entries.move(index, index + by);
+    return true;
+}
+
+// One entry of a source list as its dialog edits it: the source, the serial its Test answers are
+// kept by, and a secret typed in the dialog (an HTTP header, an Other line, a token), which
+// replaces the stored one once set.
+template <typename Source> struct SourceEntry
+{
+    Source source;
+    int serial = 0;
+    QString secret;
+    bool secretSet = false;
+
+    // Whether it has a secret: typed, or stored and not replaced.
+    bool hasSecret() const { return secretSet ? !secret.isEmpty() : !source.secretId.isEmpty(); }
+    // The secret a Test uses: the typed one, else the stored one (problem: why it cannot be read).
+    QString secretForTest(QString *problem) const
+    {
+        if (secretSet || source.secretId.isEmpty())
+            return secretSet ? secret : QString();
+        return SecretStore::read(source.secretId, problem);
+    }
+};
+
+// The typed secrets of the entries whose kind keeps one, by the store's ids: a new id for a new
+// secret, none for one typed empty. The entries get their ids.
+template <typename Source>
+QHash<QString, QString> typedSecrets(QList<SourceEntry<Source>> &entries,
+                                     const std::function<bool(const Source &)> &keepsSecret)
+{
+    QHash<QString, QString> secrets;
+    for (SourceEntry<Source> &entry : entries) {
+        if (!keepsSecret(entry.source) || !entry.secretSet)
+            continue;
+        if (entry.source.secretId.isEmpty() && !entry.secret.isEmpty())
+            entry.source.secretId = SecretStore::newId();
+        if (!entry.source.secretId.isEmpty())
+            secrets.insert(entry.source.secretId, entry.secret);
+        if (entry.secret.isEmpty())
+            entry.source.secretId.clear();
+    }
+    return secrets;
+}
+
+// Test on an entry: its row says "testing" (or why its stored secret cannot be read) until the
+// tester answers for its serial; test is handed the secret. testing and unreadable in the
+// dialog's words (unreadable with %1 for the reason).
+template <typename Source>
+void startTest(const SourceEntry<Source> &entry, bool wantsSecret, QHash<int, QString> &results,
+               const QString &testing, const QString &unreadable,
+               const std::function<void(const QString &secret)> &test)
+{
+    QString problem;
+    const QString secret = wantsSecret ? entry.secretForTest(&problem) : QString();
+    if (!problem.isEmpty()) {
+        results.insert(entry.serial, QStringLiteral("\u2717 ") + unreadable.arg(problem));
+        return;
+    }
+    results.insert(entry.serial, testing);
+    test(secret);
+}
+
+// A tester's answer, kept unless its entry changed or went meanwhile: true when it was kept.
+inline bool keepAnswer(QHash<int, QString> &results, int serial, const SourceTestResult &result)
+{
+    if (!results.contains(serial))
+        return false;
+    results.insert(serial, result.marked());
     return true;
 }
