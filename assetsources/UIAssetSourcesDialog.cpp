@@ -425,12 +425,10 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->dirty = true;
         d->changed();
     });
-    connect(d->sourceList->tree, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
-    connect(d->sourceList->tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
-        const int index = d->sourceList->tree->indexOfTopLevelItem(item);
-        if (column != KindColumn || index < 0)
-            return;
-        d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
+    UISourceList *sources = d->sourceList.get();
+    connect(sources, &UISourceList::currentChanged, this, [this] { d->showCurrent(); });
+    connect(sources, &UISourceList::enabledChanged, this, [this](int index, bool enabled) {
+        d->entries[index].source.enabled = enabled;
         d->dirty = true;
         d->changed();
     });
@@ -441,39 +439,28 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
     connect(d->sourceList->adds.at(0), &QPushButton::clicked, this, [this] { d->add(AssetSource::Folder); });
     connect(d->sourceList->adds.at(1), &QPushButton::clicked, this, [this] { d->add(AssetSource::Http); });
     connect(d->sourceList->adds.at(2), &QPushButton::clicked, this, [this] { d->add(AssetSource::Script); });
-    connect(d->sourceList->remove, &QPushButton::clicked, this, [this] {
-        const int index = d->currentIndex();
-        if (index >= 0)
-            d->entries.removeAt(index);
+    connect(sources, &UISourceList::removeAsked, this, [this](int index) {
+        d->entries.removeAt(index);
         d->dirty = true;
         d->showList();
     });
-    connect(d->sourceList->up, &QPushButton::clicked, this, [this] { d->move(-1); });
-    connect(d->sourceList->down, &QPushButton::clicked, this, [this] { d->move(1); });
-    connect(d->sourceList->browse, &QPushButton::clicked, this, [this] {
+    connect(sources, &UISourceList::moveAsked, this, [this](int, int by) { d->move(by); });
+    connect(sources, &UISourceList::browseAsked, this, [this](int index) {
         const QString folder =
             QFileDialog::getExistingDirectory(this, tr("Folder mirror"), d->sourceList->location->text());
-        const int index = d->currentIndex();
-        if (folder.isEmpty() || index < 0)
+        if (folder.isEmpty())
             return;
         d->entries[index].source.location = folder;
         d->results.remove(d->entries.at(index).serial);
         d->dirty = true;
         d->showList();
     });
-    connect(d->sourceList->location, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const int index = d->currentIndex();
-        if (index < 0)
-            return;
+    connect(sources, &UISourceList::locationEdited, this, [this](int index, const QString &text) {
         auto &entry = d->entries[index];
         entry.source.location = text;
         d->results.remove(entry.serial); // said of the old place
         d->dirty = true;
-        if (QTreeWidgetItem *item = d->sourceList->tree->currentItem()) {
-            const QSignalBlocker blocker(d->sourceList->tree);
-            item->setText(LocationColumn, text);
-            item->setText(ResultColumn, QString());
-        }
+        d->sourceList->showTypedLocation(text);
         d->changed();
     });
     connect(d->sourceList->access, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
@@ -499,10 +486,7 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         }
         d->changed();
     });
-    connect(d->sourceList->test, &QPushButton::clicked, this, [this] {
-        const int index = d->currentIndex();
-        if (index < 0)
-            return;
+    connect(sources, &UISourceList::testAsked, this, [this](int index) {
         const auto &entry = d->entries.at(index);
         startTest<AssetSource>(
             entry, entry.source.kind == AssetSource::Http, d->results, tr("testing…"),

@@ -313,12 +313,10 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         d->label_toolMessage->show();
     }
 
-    connect(d->sourceList->tree, &QTreeWidget::currentItemChanged, this, [this] { d->showCurrent(); });
-    connect(d->sourceList->tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
-        const int index = d->sourceList->tree->indexOfTopLevelItem(item);
-        if (column != KindColumn || index < 0)
-            return;
-        d->entries[index].source.enabled = item->checkState(KindColumn) == Qt::Checked;
+    UISourceList *sources = d->sourceList.get();
+    connect(sources, &UISourceList::currentChanged, this, [this] { d->showCurrent(); });
+    connect(sources, &UISourceList::enabledChanged, this, [this](int index, bool enabled) {
+        d->entries[index].source.enabled = enabled;
         d->updateValue();
     });
     connect(d->sourceList->adds.at(0), &QPushButton::clicked, this,
@@ -329,28 +327,21 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
             [this] { d->add(BinaryCacheSource::Http); });
     connect(d->sourceList->adds.at(3), &QPushButton::clicked, this,
             [this] { d->add(BinaryCacheSource::Other); });
-    connect(d->sourceList->remove, &QPushButton::clicked, this, [this] {
-        const int index = d->currentIndex();
-        if (index >= 0)
-            d->entries.removeAt(index);
+    connect(sources, &UISourceList::removeAsked, this, [this](int index) {
+        d->entries.removeAt(index);
         d->showList();
     });
-    connect(d->sourceList->up, &QPushButton::clicked, this, [this] { d->move(-1); });
-    connect(d->sourceList->down, &QPushButton::clicked, this, [this] { d->move(1); });
-    connect(d->sourceList->browse, &QPushButton::clicked, this, [this] {
+    connect(sources, &UISourceList::moveAsked, this, [this](int, int by) { d->move(by); });
+    connect(sources, &UISourceList::browseAsked, this, [this](int index) {
         const QString folder =
             QFileDialog::getExistingDirectory(this, tr("Shared folder"), d->sourceList->location->text());
-        const int index = d->currentIndex();
-        if (folder.isEmpty() || index < 0)
+        if (folder.isEmpty())
             return;
         d->entries[index].source.location = folder;
         d->results.remove(d->entries.at(index).serial);
         d->showList();
     });
-    connect(d->sourceList->location, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const int index = d->currentIndex();
-        if (index < 0)
-            return;
+    connect(sources, &UISourceList::locationEdited, this, [this](int index, const QString &text) {
         auto &entry = d->entries[index];
         if (entry.source.kind == BinaryCacheSource::Other) {
             // The line goes to the secret store; the list shows it masked.
@@ -361,10 +352,7 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
             entry.source.location = text;
         }
         d->results.remove(entry.serial); // said of the old place
-        if (QTreeWidgetItem *item = d->sourceList->tree->currentItem()) {
-            item->setText(LocationColumn, entry.source.location);
-            item->setText(ResultColumn, QString());
-        }
+        d->sourceList->showTypedLocation(entry.source.location);
         d->updateValue();
     });
     connect(d->sourceList->access, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -386,10 +374,7 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
                                               (text.isEmpty() ? QString() : tr("  (with a header)")));
         d->updateValue();
     });
-    connect(d->sourceList->test, &QPushButton::clicked, this, [this] {
-        const int index = d->currentIndex();
-        if (index < 0)
-            return;
+    connect(sources, &UISourceList::testAsked, this, [this](int index) {
         const auto &entry = d->entries.at(index);
         startTest<BinaryCacheSource>(
             entry, entry.source.kind == BinaryCacheSource::Http, d->results, tr("testing…"),

@@ -56,6 +56,39 @@ UISourceList::UISourceList(QDialog *dialog, QBoxLayout *layout, const QList<AddB
     access->setObjectName(QStringLiteral("comboBox_access"));
     form->addRow(texts.use, access);
     layout->addLayout(form);
+
+    connect(tree, &QTreeWidget::currentItemChanged, this, &UISourceList::currentChanged);
+    connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        const int index = tree->indexOfTopLevelItem(item);
+        if (column == KindColumn && index >= 0)
+            emit enabledChanged(index, item->checkState(KindColumn) == Qt::Checked);
+    });
+    // What the buttons and the Where box ask of the current row, when there is one.
+    auto current = [this](QPushButton *button, auto announce) {
+        connect(button, &QPushButton::clicked, this, [this, announce] {
+            if (const int index = currentIndex(); index >= 0)
+                announce(index);
+        });
+    };
+    current(remove, [this](int index) { emit removeAsked(index); });
+    current(up, [this](int index) { emit moveAsked(index, -1); });
+    current(down, [this](int index) { emit moveAsked(index, 1); });
+    current(browse, [this](int index) { emit browseAsked(index); });
+    current(test, [this](int index) { emit testAsked(index); });
+    connect(location, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (const int index = currentIndex(); index >= 0)
+            emit locationEdited(index, text);
+    });
+}
+
+void UISourceList::showTypedLocation(const QString &where)
+{
+    QTreeWidgetItem *item = tree->currentItem();
+    if (!item)
+        return;
+    const QSignalBlocker blocker(tree);
+    item->setText(LocationColumn, where);
+    item->setText(ResultColumn, QString());
 }
 
 int UISourceList::currentIndex() const

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -20,9 +21,10 @@ class QTreeWidget;
 // the last Test's answer), beside it the kinds' Add buttons, Remove, Up, Down and Test, and
 // under it a form with the Where: row (a line edit and Browse…) and the Use: box, to which
 // the dialog adds its own rows. The dialog keeps the entries; the list shows the rows it is
-// handed and says which one is current.
-class UISourceList
+// handed and says which one is current; what is asked of the current row it announces with the row.
+class UISourceList : public QObject
 {
+    Q_OBJECT
 public:
     enum Column { KindColumn, LocationColumn, AccessColumn, ResultColumn };
     struct Row
@@ -55,6 +57,8 @@ public:
     void show(const QList<Row> &rows, const QHash<int, QString> &results);
     // Remove, Test, Up and Down as the current row of count allows.
     void enableRowButtons(int count);
+    // The current row's Where, as it is typed; its last Test answer no longer stands.
+    void showTypedLocation(const QString &where);
 
     QTreeWidget *tree = nullptr;
     QList<QPushButton *> adds;
@@ -66,6 +70,15 @@ public:
     QPushButton *browse = nullptr;
     QComboBox *access = nullptr;
     QFormLayout *form = nullptr;
+
+signals:
+    void currentChanged();
+    void enabledChanged(int index, bool enabled);
+    void removeAsked(int index);
+    void moveAsked(int index, int by);
+    void browseAsked(int index);
+    void testAsked(int index);
+    void locationEdited(int index, const QString &text);
 };
 
 // An entry of the list moved by one place up (by -1) or down (by 1); false when it cannot go.
