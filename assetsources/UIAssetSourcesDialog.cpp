@@ -59,7 +59,7 @@ public:
     void showCurrent();
     int currentIndex() const;
     void add(AssetSource::Kind kind);
-    void move(int by);
+    void move(int index, int by);
     void changed();
     AssetSourceList list() const;
     void showEntries(const AssetSourceList &start, const QHash<QString, QString> &typedTokens);
@@ -294,9 +294,8 @@ void UIAssetSourcesDialogPrivate::add(AssetSource::Kind kind)
     sourceList->location->setFocus();
 }
 
-void UIAssetSourcesDialogPrivate::move(int by)
+void UIAssetSourcesDialogPrivate::move(int index, int by)
 {
-    const int index = currentIndex();
     if (!moveEntry(entries, index, by))
         return;
     dirty = true;
@@ -444,7 +443,7 @@ UIAssetSourcesDialog::UIAssetSourcesDialog(VCPKGProcess *runner, const QStringLi
         d->dirty = true;
         d->showList();
     });
-    connect(sources, &UISourceList::moveAsked, this, [this](int, int by) { d->move(by); });
+    connect(sources, &UISourceList::moveAsked, this, [this](int index, int by) { d->move(index, by); });
     connect(sources, &UISourceList::browseAsked, this, [this](int index) {
         const QString folder =
             QFileDialog::getExistingDirectory(this, tr("Folder mirror"), d->sourceList->location->text());

@@ -66,7 +66,7 @@ public:
     void showCurrent();
     int currentIndex() const;
     void add(BinaryCacheSource::Kind kind);
-    void move(int by);
+    void move(int index, int by);
     void updateValue();
     BinaryCacheSources sources() const;
 
@@ -274,9 +274,8 @@ void UIBinaryCachesDialogPrivate::add(BinaryCacheSource::Kind kind)
         sourceList->location->setFocus();
 }
 
-void UIBinaryCachesDialogPrivate::move(int by)
+void UIBinaryCachesDialogPrivate::move(int index, int by)
 {
-    const int index = currentIndex();
     if (!moveEntry(entries, index, by))
         return;
     showList();
@@ -331,7 +330,7 @@ UIBinaryCachesDialog::UIBinaryCachesDialog(VCPKGProcess *runner, const QStringLi
         d->entries.removeAt(index);
         d->showList();
     });
-    connect(sources, &UISourceList::moveAsked, this, [this](int, int by) { d->move(by); });
+    connect(sources, &UISourceList::moveAsked, this, [this](int index, int by) { d->move(index, by); });
     connect(sources, &UISourceList::browseAsked, this, [this](int index) {
         const QString folder =
             QFileDialog::getExistingDirectory(this, tr("Shared folder"), d->sourceList->location->text());

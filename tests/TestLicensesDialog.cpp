@@ -33,6 +33,16 @@
 
 #include <sys/stat.h>
 
+namespace {
+// bytes as the file at path under dir, its folders made.
+bool writeUnder(const QTemporaryDir &dir, const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(dir.filePath(path)).absolutePath());
+    QFile file(dir.filePath(path));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
 // The licenses view over an installed/ tree made by the test.
 class TestLicensesDialog : public QObject, protected WindowFixture
 {
@@ -48,10 +58,7 @@ private slots:
     {
         QTemporaryDir installed;
         auto put = [&](const QString &path, const QByteArray &bytes) {
-            QDir().mkpath(QFileInfo(installed.filePath(path)).absolutePath());
-            QFile file(installed.filePath(path));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
+            QVERIFY(writeUnder(installed, path, bytes));
         };
         QByteArray spdx;
         {
@@ -130,10 +137,7 @@ private slots:
     {
         QTemporaryDir root;
         auto put = [&](const QString &path, const QByteArray &bytes) {
-            QDir().mkpath(QFileInfo(root.filePath(path)).absolutePath());
-            QFile file(root.filePath(path));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
+            QVERIFY(writeUnder(root, path, bytes));
         };
         put("overlay-ports/tinyapp/vcpkg.json",
             R"({"name": "tinyapp", "license": "MIT", "dependencies": ["tinyport", "tinyport2"]})");
@@ -208,18 +212,13 @@ private slots:
                  (QJsonArray{"MIT", "BSD-3-Clause", "GPL-3.0-only"}));
     }
 
-    // A project's licenses view: the marks of the project's policy file, and Export SBOM…
-    // writing one document that reads back with every package.
     // A port file whose license nests without end, with a policy in force: the dialog shows it as
     // an expression it cannot read, and the outer parentheses of a deeply wrapped one still go.
     void licensesNestedWithoutEnd()
     {
         QTemporaryDir project;
         auto put = [&](const QString &path, const QByteArray &bytes) {
-            QDir().mkpath(QFileInfo(project.filePath(path)).absolutePath());
-            QFile file(project.filePath(path));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
+            QVERIFY(writeUnder(project, path, bytes));
         };
         const QByteArray spdx =
             readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));
@@ -249,14 +248,13 @@ private slots:
         QCOMPARE(outer->text(4), QStringLiteral("allowed"));
     }
 
+    // A project's licenses view: the marks of the project's policy file, and Export SBOM…
+    // writing one document that reads back with every package.
     void projectPolicyMarksAndSbom()
     {
         QTemporaryDir project;
         auto put = [&](const QString &path, const QByteArray &bytes) {
-            QDir().mkpath(QFileInfo(project.filePath(path)).absolutePath());
-            QFile file(project.filePath(path));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
+            QVERIFY(writeUnder(project, path, bytes));
         };
         const QByteArray spdx =
             readFileBytes(fixturePath(QStringLiteral("installed-share-tinyport2/vcpkg.spdx.json")));

@@ -165,8 +165,12 @@ private slots:
     void aBatchWithAnInstallAndARemovalListsTwice()
     {
         startWindow();
+        // Both in one batch, however slow this machine is between the two requests.
+        QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
+        QVERIFY(VCPKGProcess::instance()->holdIfIdle());
         VCPKGProcess::install(QStringLiteral("tinyport:x64-linux"));
         VCPKGProcess::remove(QStringLiteral("tinyport2:x64-linux"));
+        VCPKGProcess::instance()->releaseHold();
         QVERIFY(waitForBatch(6));
         QCOMPARE(tool.commands(), (QStringList{"install tinyport:x64-linux", "remove tinyport2:x64-linux",
                                                "list", "list", "update", "update"}));

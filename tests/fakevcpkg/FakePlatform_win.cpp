@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,12 @@ std::string stopLog;
 
 void logSignalAndDie(int sig)
 {
-    fake::appendText(stopLog, "end " + std::to_string(GetTickCount64()) + " " +
-                                  std::to_string(fake::processId()) + " signal\n");
+    // The clock of the call log's other lines.
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    fake::appendText(stopLog,
+                     "end " + std::to_string(now) + " " + std::to_string(fake::processId()) + " signal\n");
     std::_Exit(128 + sig);
 }
 } // namespace
