@@ -36,7 +36,8 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         }
         return;
     }
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    // Line feeds alone, on Windows too: one file reads the same wherever it was written.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         QTextStream out(&file);
         out << line;
         out.flush();

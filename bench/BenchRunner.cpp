@@ -82,7 +82,7 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         runner->stop();
-        (void)QTest::qWaitFor([&] { return idle && !processGroupAlive(group); }, 20000);
+        (void)QTest::qWaitFor([&] { return idle && !TestPlatform::processGroupAlive(group); }, 20000);
         const double ms = clock.nsecsElapsed() / 1e6;
         totalMs += ms;
         worstMs = qMax(worstMs, ms);

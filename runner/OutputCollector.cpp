@@ -52,7 +52,11 @@ QString OutputCollector::addChunk(const QByteArray &bytes)
     pending += text;
     const int lastBreak = pending.lastIndexOf(QLatin1Char('\n'));
     if (lastBreak >= 0) {
-        lines += pending.left(lastBreak).split(QLatin1Char('\n'));
+        for (QString &line : pending.left(lastBreak).split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            lines.append(std::move(line));
+        }
         pending.remove(0, lastBreak + 1);
     }
     return text;

@@ -8,7 +8,8 @@ class Utf8StreamDecoder;
 
 // Turns one stream of a command's output, as it arrives in chunks, into the
 // pane's live text and the command's line list. The line list is the whole
-// output split at each line feed, whatever the chunking.
+// output split at each line feed, whatever the chunking; the carriage return
+// before a line feed (the tool's line end on Windows) is no part of the line.
 class OutputCollector
 {
 public:

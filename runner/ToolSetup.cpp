@@ -45,11 +45,9 @@ QProcessEnvironment ToolSetup::environmentFor(const QString &toolPath, const QSt
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString folder = QDir::toNativeSeparators(QFileInfo(toolPath).absoluteDir().path());
-#ifdef Q_OS_WIN
-    environment.insert(QStringLiteral("PATH"), folder);
-#else
+    // The system's own folders stay behind the tool's: on Windows too, where the tool starts
+    // cmd.exe, PowerShell and git from them.
     environment.insert(QStringLiteral("PATH"),
                        startupPath.isEmpty() ? folder : folder + QDir::listSeparator() + startupPath);
-#endif
     return environment;
 }

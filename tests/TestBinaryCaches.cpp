@@ -23,9 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 const char token[] = "Authorization: Bearer s3cr3t-t0ken";
 const char azureLine[] = "x-azblob,https://acct.blob.core.windows.net/c,sv=2020-08&sig=SAS-s3cr3t,readwrite";
@@ -556,26 +553,23 @@ private slots:
                                                   BinaryCacheSource::Read),
                  QStringLiteral("the folder does not exist"));
 
+        if (!TestPlatform::canRunAsNobody())
+            QSKIP("Windows has no user to switch to for a check of rights");
         // Read-only for everyone; checked as nobody when the tests run as root.
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                  QFileDevice::ReadOther | QFileDevice::ExeOther);
-        const pid_t child = fork();
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(2);
+        const std::optional<QByteArray> seen = TestPlatform::asNobody([&folder] {
             const bool writeRefused =
                 BinaryCacheTester::folderProblem(folder.path(), BinaryCacheSource::ReadWrite)
                     .startsWith(QLatin1String("the folder cannot be written"));
             const bool readFine =
                 BinaryCacheTester::folderProblem(folder.path(), BinaryCacheSource::Read).isEmpty();
-            _exit(writeRefused && readFine ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+            return QByteArray(writeRefused ? "write refused" : "write allowed") +
+                   (readFine ? ", read fine" : "");
+        });
         QFile::setPermissions(folder.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(seen.value_or("did not end"), QByteArray("write refused, read fine"));
     }
 
     // Test sends the header to the configured server alone: a redirect is

@@ -192,17 +192,19 @@ private slots:
     // to wait for a writer, so a plan's comparison ends and the program can quit.
     void aFifoInACacheIsNamedNotWaitedOn()
     {
+        if (!TestPlatform::hasFifos())
+            QSKIP("Windows has no FIFOs");
         QTemporaryDir cache;
         const QString real = "b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip";
         QVERIFY(QDir().mkpath(cache.filePath("b3")) && QDir().mkpath(cache.filePath("ee")) &&
                 QDir().mkpath(cache.filePath("ef")));
         QVERIFY(QFile::copy(cacheFolder() + QLatin1Char('/') + real, cache.filePath(real)));
         const QString fifo = cache.filePath("pipe");
-        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(TestPlatform::makeFifo(fifo));
         const QString linked = cache.filePath("ee/ee" + QString(62, QLatin1Char('0')) + ".zip");
         const QString named = cache.filePath("ef/ef" + QString(62, QLatin1Char('1')) + ".zip");
         QVERIFY(QFile::link(fifo, linked));
-        QVERIFY(mkfifo(QFile::encodeName(named).constData(), 0600) == 0);
+        QVERIFY(TestPlatform::makeFifo(named));
         QStringList seen;
         for (const CachedBuild &build : scanFilesCache(cache.path()))
             seen << build.abi.left(4) + QLatin1Char(' ') +

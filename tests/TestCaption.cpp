@@ -183,7 +183,7 @@ private slots:
         p.open(QIODevice::WriteOnly);
         const QString fifo = tool.folder() + QStringLiteral("/a-fifo");
         QFile::remove(fifo);
-        mkfifo(QFile::encodeName(fifo).constData(), 0700);
+        const bool withFifo = TestPlatform::makeFifo(fifo); // Windows has none
         QTest::newRow("existing file") << tool.program() << false << true << QString();
         QTest::newRow("file that cannot run")
             << plain << true << false << "This file cannot be run: it is not executable";
@@ -191,7 +191,9 @@ private slots:
         QTest::newRow("empty") << QString() << false << false << QString();
         QTest::newRow("folder") << tool.folder() << true << false
                                 << "This is a folder, not the vcpkg program";
-        QTest::newRow("a FIFO") << fifo << true << false << "This is not a program: it is not a regular file";
+        if (withFifo)
+            QTest::newRow("a FIFO") << fifo << true << false
+                                    << "This is not a program: it is not a regular file";
         QTest::newRow("spaces and non-ASCII") << odd << false << true << QString();
     }
 
@@ -378,6 +380,9 @@ private slots:
 
     void commandPromptOpensInTheToolsFolder()
     {
+        if (TestPlatform::onWindows())
+            QSKIP("the terminal stand-in is a shell script: commandPromptGetsTheToolsFolderAndStartPath on "
+                  "Windows");
         appSettings.vcpkgPath = tool.program();
         startWindow();
         const QByteArray pathBefore = qgetenv("PATH");
@@ -457,6 +462,27 @@ private slots:
         QVERIFY(!openCommandPromptIn(tool.folder(), empty.path()));
         if (!terminal.isNull())
             qputenv("TERMINAL", terminal);
+    }
+
+    // The prompt opens in the tool's folder with the PATH the program started with (; on Windows,
+    // where it is the ComSpec program).
+    void commandPromptGetsTheToolsFolderAndStartPath()
+    {
+        const QByteArray terminal = qgetenv("TERMINAL");
+        const QByteArray comSpec = qgetenv("ComSpec");
+        const QString startup = TestPlatform::useAsCommandPrompt(tool.program());
+        QTemporaryDir toolFolder;
+        tool.clearLog();
+        const bool opened = openCommandPromptIn(toolFolder.path(), startup);
+        for (const auto &[name, value] : {std::pair{"TERMINAL", terminal}, std::pair{"ComSpec", comSpec}})
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        QVERIFY(opened);
+        QVERIFY(tool.waitForCalls(1));
+        QCOMPARE(tool.calls(), QStringList{QString()});
+        QCOMPARE(QDir(tool.notes(QStringLiteral("cwd")).value(0)).canonicalPath(),
+                 QDir(toolFolder.path()).canonicalPath());
+        QCOMPARE(tool.notes(QStringLiteral("path")), QStringList{startup});
+        tool.waitUntilQuiet();
     }
 
     void acceptingTheSamePathAgainQueuesTheFirstCommandsAgain()

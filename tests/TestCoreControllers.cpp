@@ -325,19 +325,21 @@ private slots:
         QFETCH(bool, accepted);
         runner()->setTool(QString(), QProcessEnvironment());
         tool.setControl(control);
-        ToolSetup setup(runner(), QStringLiteral("/usr/bin:/bin"));
+        // The PATH the program started with, handed on behind the tool's folder (with ; on Windows).
+        const QString startup = QStringLiteral("/usr/bin") + QDir::listSeparator() + QStringLiteral("/bin");
+        const QString expected =
+            QDir::toNativeSeparators(QDir(tool.folder()).absolutePath()) + QDir::listSeparator() + startup;
+        ToolSetup setup(runner(), startup);
         QSignalSpy yes(&setup, &ToolSetup::accepted);
         QSignalSpy no(&setup, &ToolSetup::refused);
         setup.apply(tool.program());
         QTRY_COMPARE(yes.size() + no.size(), 1);
         QCOMPARE(yes.size(), accepted ? 1 : 0);
         QCOMPARE(tool.calls(), QStringList{"version"});
-        QCOMPARE(tool.notes(QStringLiteral("path")),
-                 QStringList{QDir(tool.folder()).absolutePath() + QStringLiteral(":/usr/bin:/bin")});
+        QCOMPARE(tool.notes(QStringLiteral("path")), QStringList{expected});
         QCOMPARE(runner()->toolProgram().isEmpty(), !accepted);
         // The process's own environment is not the place: it stays as it was.
-        QVERIFY(qgetenv("PATH") !=
-                QByteArray(QFile::encodeName(QDir(tool.folder()).absolutePath() + ":/usr/bin:/bin")));
+        QVERIFY(qEnvironmentVariable("PATH") != expected);
     }
 };
 

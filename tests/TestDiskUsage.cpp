@@ -19,8 +19,6 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestDiskUsage : public QObject
 {
@@ -90,6 +88,8 @@ private slots:
     // unreadable folder is named and counts as what can be seen of it.
     void sizesAreWhatDuCounts()
     {
+        if (!TestPlatform::canRunAsNobody())
+            QSKIP("Windows has no user to switch to, nor du");
         QTemporaryDir outside;
         put(outside.filePath(QStringLiteral("big.bin")), 50000);
         buildTree(QStringLiteral("tinyport"), 12345);
@@ -107,12 +107,7 @@ private slots:
             chmod(QFile::encodeName(dir).constData(), 0755);
 
         // As nobody when the tests run as root, who reads everything.
-        int pipeFds[2];
-        QVERIFY(pipe(pipeFds) == 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(2);
+        const std::optional<QByteArray> seen = TestPlatform::asNobody([&] {
             const TreeSize ours = measureTree(trees);
             const DiskReport report = countDiskUsage(root(), outside.path(), nullptr);
             long long du = -1;
@@ -128,19 +123,11 @@ private slots:
                                     QByteArray::number(report.ports.size()) + ' ' +
                                     QFile::encodeName(report.ports.value(0).port) + ' ' +
                                     QByteArray::number(report.ports.value(0).logBytes);
-            (void)!write(pipeFds[1], line.constData(), size_t(line.size()));
-            _exit(0);
-        }
-        close(pipeFds[1]);
-        QByteArray answer;
-        char buffer[512];
-        for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-            answer.append(buffer, int(n));
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+            return line;
+        });
         chmod(QFile::encodeName(trees + QStringLiteral("/tinyport/locked")).constData(), 0755);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(seen);
+        const QByteArray answer = *seen;
         const QList<QByteArray> fields = answer.split(' ');
         QCOMPARE(fields.size(), 7);
         QVERIFY2(fields[2].toLongLong() > 16000, answer.constData()); // du ran and saw the files
@@ -218,16 +205,14 @@ private slots:
             outcome.refused.startsWith(QStringLiteral("Another vcpkg is running (it holds %1)").arg(lock)),
             qPrintable(outcome.refused));
         QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
-        ::kill(pid_t(tool.notes(QStringLiteral("child")).first().toLongLong()), SIGKILL);
+        TestPlatform::killProcess(tool.notes(QStringLiteral("child")).first().toLongLong());
         other.kill();
         QVERIFY(other.waitForFinished());
 
         // A tool from before the 2026 lock change, started elsewhere (not a child
         // of ours), takes no lock: its process alone says that it runs.
         tool.setControl(QStringLiteral("list.hang=1"));
-        QProcess::execute(
-            QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QStringLiteral("'%1' list >/dev/null 2>&1 &").arg(tool.program())});
+        QVERIFY(QProcess::startDetached(tool.program(), {QStringLiteral("list")}));
         QList<qint64> running;
         QTRY_VERIFY(!(running = runningToolProcesses(tool.program())).isEmpty());
         outcome = cleanWith(controller, packages);
@@ -235,7 +220,7 @@ private slots:
             outcome.refused.startsWith(QStringLiteral("vcpkg is running (process %1)").arg(running.first())),
             qPrintable(outcome.refused));
         QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
-        ::kill(pid_t(running.first()), SIGKILL);
+        TestPlatform::killProcess(running.first());
         QTRY_VERIFY(runningToolProcesses(tool.program()).isEmpty());
         tool.setControl(QStringLiteral("install.child_lock=%1\ninstall.hang=1").arg(lock));
 
@@ -325,15 +310,16 @@ private slots:
     void awkwardTrees()
     {
         QFETCH(QString, kind);
+        if (!TestPlatform::hasFifos())
+            QSKIP("these trees are POSIX's: links, mode bits, bind mounts, sparse files");
         const QString trees = root() + QStringLiteral("/buildtrees");
         QTemporaryDir elsewhere;
         DiskUsageController controller(VCPKGProcess::instance(), nullptr);
         if (kind == QLatin1String("hardlink")) {
             put(trees + QStringLiteral("/a/big.o"), 100000);
             QDir().mkpath(trees + QStringLiteral("/b"));
-            QCOMPARE(::link(QFile::encodeName(trees + QStringLiteral("/a/big.o")).constData(),
-                            QFile::encodeName(trees + QStringLiteral("/b/big.o")).constData()),
-                     0);
+            QVERIFY(TestPlatform::makeHardLink(trees + QStringLiteral("/a/big.o"),
+                                               trees + QStringLiteral("/b/big.o")));
             const DiskReport report = countWith(controller);
             QVERIFY(report.folders.first().size.bytes < 150000); // the file once
             QCOMPARE(report.folders.first().size.bytes, measureTree(trees).bytes);
@@ -383,7 +369,7 @@ private slots:
             QVERIFY2(cleaned.failed.isEmpty(), qPrintable(cleaned.failed.join(QLatin1Char('|'))));
             QVERIFY(!QFileInfo::exists(trees + QStringLiteral("/gomod")));
         } else if (kind == QLatin1String("noentry")) {
-            if (geteuid() == 0)
+            if (TestPlatform::runsAsRoot())
                 QSKIP("root enters every folder: the case needs an ordinary user");
             put(trees + QStringLiteral("/locked/inner/file.o"), 5000);
             QVERIFY(QFile::setPermissions(trees + QStringLiteral("/locked"),

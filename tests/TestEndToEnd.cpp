@@ -37,7 +37,6 @@
 #include <QTreeWidget>
 
 #include <csignal>
-#include <sys/file.h>
 
 namespace {
 // ---- the driver, inside the program's process ----
@@ -588,12 +587,14 @@ private slots:
     void aSignalEndsTheBuildToo_data()
     {
         QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-        QTest::newRow("SIGINT") << int(SIGINT);
-        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGTERM") << 15;
+        QTest::newRow("SIGINT") << 2;
+        QTest::newRow("SIGHUP") << 1;
     }
     void aSignalEndsTheBuildToo()
     {
+        if (!TestPlatform::hasSignals())
+            QSKIP("Windows sends a program no signals");
         QFETCH(int, signalNumber);
         tool.setControl(tool.lockingInstallControl());
         QTemporaryDir folder;
@@ -611,16 +612,15 @@ private slots:
         const int install = tool.calls().indexOf(QStringLiteral("install tinyport2:x64-linux"));
         QVERIFY(install >= 0);
         const qint64 group = tool.notes(QStringLiteral("pgid")).value(install).toLongLong();
-        QVERIFY(group > 0 && processGroupAlive(group));
+        QVERIFY(group > 0 && TestPlatform::processGroupAlive(group));
 
-        QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+        QVERIFY(TestPlatform::sendSignal(program.processId(), signalNumber));
         QVERIFY2(program.waitForFinished(10000), "the program is still running 10 s after the signal");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 128 + signalNumber);
-        QVERIFY(!processGroupAlive(group));
-        QFile lock(tool.folder() + QStringLiteral("/installed/vcpkg/vcpkg-running.lock"));
-        QVERIFY(lock.open(QIODevice::ReadWrite));
-        QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        QVERIFY(!TestPlatform::processGroupAlive(group));
+        QVERIFY(
+            TestPlatform::lockIsFree(tool.folder() + QStringLiteral("/installed/vcpkg/vcpkg-running.lock")));
         QCOMPARE(settingsIn(folder.path()).value("vcpkgPath").toString(), tool.program());
         QFile report(QDir(folder.path()).filePath(QStringLiteral("driver-report.txt")));
         QVERIFY(report.open(QIODevice::ReadOnly));

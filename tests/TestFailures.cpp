@@ -163,8 +163,9 @@ private slots:
         QVERIFY(writeFileAtomically(top.filePath(QStringLiteral("outside.log")), "error: y\n"));
         QVERIFY(
             QFile::link(top.filePath(QStringLiteral("outside.log")), root + QStringLiteral("/escape.log")));
-        QCOMPARE(mkfifo(QFile::encodeName(root + QStringLiteral("/buildtrees/p/pipe.log")).constData(), 0600),
-                 0);
+        if (!TestPlatform::hasFifos())
+            QSKIP("Windows has no FIFOs, and QFile::link makes shortcuts there, not links");
+        QVERIFY(TestPlatform::makeFifo(root + QStringLiteral("/buildtrees/p/pipe.log")));
         target.replace(QLatin1String("<root>"), root);
 
         const QUrl url(target, QUrl::StrictMode);

@@ -116,13 +116,15 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, copyright);
         QFETCH(bool, cut);
+        if ((kind == QLatin1String("fifo") || kind == QLatin1String("zero")) && !TestPlatform::hasFifos())
+            QSKIP("Windows has no FIFOs nor /dev/zero");
         QTemporaryDir installed;
         const QString share = installed.filePath(QStringLiteral("x64-linux/share/odd"));
         QVERIFY(QDir().mkpath(share));
         for (const QString &name : {QStringLiteral("copyright"), QStringLiteral("vcpkg.spdx.json")}) {
             const QByteArray path = QFile::encodeName(share + QLatin1Char('/') + name);
             if (kind == QLatin1String("fifo")) {
-                QCOMPARE(mkfifo(path.constData(), 0600), 0);
+                QVERIFY(TestPlatform::makeFifo(QFile::decodeName(path)));
             } else if (kind == QLatin1String("zero")) {
                 QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(path)));
             } else {

@@ -113,10 +113,9 @@ private slots:
             copyright.write(QByteArray(2000, 'c'));
             packages << QStringLiteral("p%1:x64-linux").arg(i);
         }
-        QVERIFY(
-            mkfifo(QFile::encodeName(installed.filePath(QStringLiteral("x64-linux/share/p0/vcpkg.spdx.json")))
-                       .constData(),
-                   0600) == 0);
+        if (TestPlatform::hasFifos()) // Windows has none: the thousands of files alone there
+            QVERIFY(TestPlatform::makeFifo(
+                installed.filePath(QStringLiteral("x64-linux/share/p0/vcpkg.spdx.json"))));
         auto *dialog = new UILicensesDialog(installed.path(), packages);
         QSignalSpy loaded(dialog, &UILicensesDialog::loaded);
         QElapsedTimer clock;

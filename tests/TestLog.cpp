@@ -6,9 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
-#include <unistd.h>
+#include "TestPlatform.h"
 
 // The log as a separate process writes it: App.log in its current folder and standard error.
 class TestLog : public QObject
@@ -20,7 +18,7 @@ class TestLog : public QObject
     {
         auto *probe = new QProcess;
         probe->setWorkingDirectory(folder);
-        if (asUser && geteuid() == 0)
+        if (asUser && TestPlatform::runsAsRoot())
             probe->start(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups",
                                                      QStringLiteral(LOG_PROBE), QString::number(count)});
         else
@@ -56,7 +54,7 @@ private slots:
         QCOMPARE(threads.size(), 2);
         QVERIFY(lines.last().endsWith(QLatin1String(" => last ")));
         // Standard error gets the same lines.
-        const QString err = QString::fromUtf8(probe->readAllStandardError());
+        const QString err = QString::fromUtf8(probe->readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QCOMPARE(err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 401);
     }
 
@@ -85,8 +83,10 @@ private slots:
     // (opening a FIFO for writing waits for a reader): never opened.
     void aFifoLogDoesNotBlock()
     {
+        if (!TestPlatform::hasFifos())
+            QSKIP("Windows has no FIFOs");
         QTemporaryDir dir;
-        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("App.log"))).constData(), 0600), 0);
+        QVERIFY(TestPlatform::makeFifo(dir.filePath(QStringLiteral("App.log"))));
         QScopedPointer<QProcess> probe(runProbe(dir.path(), 1));
         QCOMPARE(probe->state(), QProcess::NotRunning);
         QCOMPARE(probe->exitCode(), 0);
@@ -112,7 +112,7 @@ private slots:
         QScopedPointer<QProcess> probe(runProbe(dir.path(), 1, readOnlyFile));
         QCOMPARE(probe->exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe->exitCode(), 0);
-        const QString err = QString::fromUtf8(probe->readAllStandardError());
+        const QString err = QString::fromUtf8(probe->readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QVERIFY(err.contains(QLatin1String(" => gui message 0 with some text")));
         if (readOnlyFile) {
             QVERIFY(err.contains(QLatin1String(" \nCannot open log file:App.log")));

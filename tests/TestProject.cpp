@@ -1122,8 +1122,7 @@ private slots:
         }
         QFile::remove(presets);
         QFile::remove(userPresets);
-        QVERIFY(mkfifo(QFile::encodeName(presets).constData(), 0600) == 0);
-        {
+        if (TestPlatform::makeFifo(presets)) { // Windows has no FIFOs
             UICMakePresetDialog dialog(folder, QStringLiteral("/opt/vcpkg"),
                                        QString()); // a FIFO: never opened to read
             QVERIFY(!dialog.findChild<QPushButton *>("button_savePreset")->isEnabled());

@@ -107,8 +107,9 @@ private slots:
         QTest::newRow("line split across three chunks")
             << "raw=68656c6c6f20776f726c640a\nchunk=4\nchunk_delay_ms=60" << QStringList{"hello world", ""}
             << "hello world\n";
-        QTest::newRow("CR LF lines keep their CR")
-            << "raw=610d0a620d0a" << QStringList{"a\r", "b\r", ""} << "a\r\nb\r\n";
+        // The tool's line ends on Windows: the pane shows the bytes, the lines end before the CR.
+        QTest::newRow("CR LF lines end before their CR")
+            << "raw=610d0a620d0a" << QStringList{"a", "b", ""} << "a\r\nb\r\n";
         QTest::newRow("no line end at the end") << "raw=610a62" << QStringList{"a", "b"} << "a\nb";
         QTest::newRow("nothing printed") << "file=none" << QStringList() << QString();
         // Every byte kept, whatever it is and however the reads cut it.
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(tool.calls().value(0), QStringLiteral("version"));
         // The tool's environment is its own; the program's stays as it started.
         QCOMPARE(VCPKGProcess::instance()->toolEnvironment().value(QStringLiteral("PATH")),
-                 tool.folder() + QLatin1Char(':') + startup);
+                 QDir::toNativeSeparators(tool.folder()) + QDir::listSeparator() + startup);
         QCOMPARE(qgetenv("PATH"), pathBefore);
         QCOMPARE(App::startupPath(), startup);
 
@@ -302,7 +303,8 @@ private slots:
         App::setVcpkgPath(QStringLiteral("sub/vcpkg"));
         QDir::setCurrent(previous);
         QCOMPARE(VCPKGProcess::instance()->toolEnvironment().value(QStringLiteral("PATH")),
-                 tool.folder() + QStringLiteral("/sub:") + startup);
+                 QDir::toNativeSeparators(tool.folder() + QStringLiteral("/sub")) + QDir::listSeparator() +
+                     startup);
         QCOMPARE(appSettings.vcpkgPath, QStringLiteral("sub/vcpkg"));
         App::setVcpkgPath(tool.program());
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 6, 10000);
@@ -312,20 +314,24 @@ private slots:
     void collectorMatchesWholeSplit_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("real search capture") << QByteArray();
-        QTest::newRow("CR LF and empty lines") << QByteArray("a\r\n\r\n\nb");
+        QTest::addColumn<QStringList>("lines"); // empty: the bytes split at each line feed
+        QTest::newRow("real search capture") << QByteArray() << QStringList();
+        // The tool's line ends on Windows; a CR alone (a progress line) stays.
+        QTest::newRow("CR LF and empty lines")
+            << QByteArray("a\r\n\r\n\nb\rc\r\r\nd\r") << QStringList{"a", "", "", "b\rc\r", "d\r"};
     }
 
     // Without a process: every split point of the bytes gives the same lines.
     void collectorMatchesWholeSplit()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
         if (bytes.isEmpty()) {
             QFile file(fixturePath(QStringLiteral("search.txt")));
             QVERIFY(file.open(QIODevice::ReadOnly));
             bytes = file.readAll().left(20000);
         }
-        const QStringList whole = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+        const QStringList whole = lines.isEmpty() ? QString::fromUtf8(bytes).split(QLatin1Char('\n')) : lines;
         for (int cut = 0; cut <= bytes.size(); cut += qMax(1, bytes.size() / 97)) {
             OutputCollector collector;
             collector.addChunk(bytes.left(cut));

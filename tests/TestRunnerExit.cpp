@@ -46,7 +46,7 @@ private slots:
         VCPKGProcess::version();
         VCPKGProcess::install(QStringLiteral("zlib:x64-linux"));
         delete runner;
-        QVERIFY(!processGroupAlive(group));
+        QVERIFY(!TestPlatform::processGroupAlive(group));
         const QList<FakeTool::Span> spans = tool.spans();
         QCOMPARE(spans.size(), 1);
         QCOMPARE(spans.first().args, QStringLiteral("list"));

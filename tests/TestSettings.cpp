@@ -5,6 +5,8 @@
 #include "app/SettingsProbe.h"
 #include "window/WindowPlacement.h"
 
+#include "TestPlatform.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -12,10 +14,6 @@
 
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestSettings : public QObject
 {
@@ -40,15 +38,9 @@ class TestSettings : public QObject
     // gives its exit code; -1 when it did not exit normally.
     static int exitCodeAsNobody(const std::function<int()> &body)
     {
-        const pid_t child = fork();
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(2);
-            _exit(body());
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const std::optional<QByteArray> answer =
+            TestPlatform::asNobody([&body] { return QByteArray::number(body()); });
+        return answer ? answer->toInt() : -1;
     }
 
 private slots:
@@ -171,12 +163,14 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, afterwards);
         QFETCH(QString, message);
+        if (kind != QLatin1String("bytes") && kind != QLatin1String("folder") && !TestPlatform::hasFifos())
+            QSKIP("Windows has no FIFOs, and QFile::link makes shortcuts there, not links");
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("real.json"));
         if (kind == QLatin1String("bytes"))
             writeFile(content);
         else if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+            QVERIFY(TestPlatform::makeFifo(file()));
         else if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(file()));
         else if (kind == QLatin1String("link") || kind == QLatin1String("dangling link")) {
@@ -193,7 +187,7 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         else
             QVERIFY2(problems.size() == 1 && problems.first().contains(message) &&
-                         problems.first().contains(QFileInfo(file()).absoluteFilePath()),
+                         problems.first().contains(QDir::toNativeSeparators(QFileInfo(file()).absoluteFilePath())),
                      qPrintable(problems.join('\n')));
         QVERIFY(!QFile::exists(file() + QStringLiteral(".Ab12Cd")));
         if (QTest::currentDataTag() == QByteArray("a key of the wrong type")) {
@@ -305,15 +299,8 @@ private slots:
         QFile::remove(QStringLiteral("App.log"));
         appSettings.vcpkgPath = QString(4000, QLatin1Char('q'));
 
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old;
-        limited.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &limited);
-        saveSettings();
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previousHandler);
+        if (!TestPlatform::withFileSizeLimit(1024, [] { saveSettings(); }))
+            QSKIP("Windows has no file size limits");
 
         QCOMPARE(readFileBytes(file()), before);
         QVERIFY(logText().contains("Settings not saved to"));
@@ -323,6 +310,8 @@ private slots:
     // A folder the program may not write to: the save is refused and the old file stays.
     void unwritableFolderKeepsThePreviousFile()
     {
+        if (!TestPlatform::canRunAsNobody())
+            QSKIP("Windows has no user to switch to for a check of rights");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("tarnwick.json"));
         QVERIFY(writeJsonFile(
@@ -348,6 +337,8 @@ private slots:
     // file left as it is (it may hold every setting the user has).
     void unreadableFileIsNeverWrittenOver()
     {
+        if (!TestPlatform::canRunAsNobody())
+            QSKIP("Windows has no user to switch to for a check of rights");
         QTemporaryDir folder;
         QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
         const QString path = folder.filePath(settingsFileName());
@@ -448,6 +439,8 @@ private slots:
     // Tried as the save would be done: as an ordinary user in a folder only root may write.
     void settingsWritableProbe()
     {
+        if (!TestPlatform::canRunAsNobody())
+            QSKIP("Windows has no user to switch to for a check of rights");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("tarnwick.json"));
         QVERIFY(canWriteFile(path));

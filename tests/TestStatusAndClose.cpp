@@ -352,7 +352,7 @@ private slots:
         QTRY_VERIFY(stop->isVisible() && stop->isEnabled());
         QTest::mouseClick(stop, Qt::LeftButton);
         QTRY_VERIFY(!stop->isVisible());
-        QVERIFY(!processGroupAlive(group));
+        QVERIFY(!TestPlatform::processGroupAlive(group));
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), (QStringList{"install slowport:x64-linux", "list", "update"}));
         QTRY_VERIFY(child<OutputView>("textEdit")
@@ -403,7 +403,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
         QVERIFY(!VCPKGProcess::instance()->isBusy());
-        QVERIFY(!processGroupAlive(group));
+        QVERIFY(!TestPlatform::processGroupAlive(group));
         QCOMPARE(child<OutputView>("textEdit")->toPlainText().contains(QLatin1String("was stopped")),
                  stopped);
     }
@@ -422,12 +422,12 @@ private slots:
         QVERIFY(child<QPushButton>("button_stop")->isVisible());
         QCOMPARE(tool.commands(), QStringList{"version"});
         const qint64 group = tool.notes(QStringLiteral("pgid")).value(0).toLongLong();
-        QVERIFY(group > 0 && processGroupAlive(group));
+        QVERIFY(group > 0 && TestPlatform::processGroupAlive(group));
         QSignalSpy handedOut(VCPKGProcess::instance(), &VCPKGProcess::batchFinished);
         answerCloseQuestion(QStringLiteral("button_stopAndQuit"));
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
-        QVERIFY(!processGroupAlive(group));
+        QVERIFY(!TestPlatform::processGroupAlive(group));
         // Until the stopped batch is handed out the closing runner takes nothing new.
         QTRY_VERIFY_WITH_TIMEOUT(!handedOut.isEmpty(), 10000);
         QVERIFY(!VCPKGProcess::instance()->isBusy());
@@ -527,7 +527,7 @@ private slots:
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
         QCOMPARE(asked.size(), 2);
-        QVERIFY2(asked.first().contains(QFileInfo(settingsFileName()).absoluteFilePath()),
+        QVERIFY2(asked.first().contains(QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath())),
                  qPrintable(asked.first()));
         QVERIFY(asked.first().contains(QLatin1String("directory")) ||
                 asked.first().contains(QLatin1String("folder")));
@@ -554,7 +554,7 @@ private slots:
         auto *warning = child<QLabel>("label_settings");
         QVERIFY(warning->isVisible());
         QVERIFY2(warning->text().contains(QLatin1String("\"vcpkgPath\" was not a text")) &&
-                     warning->text().contains(QFileInfo(settingsFileName()).absoluteFilePath()),
+                     warning->text().contains(QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath())),
                  qPrintable(warning->text()));
         window.reset();
         QFile::remove(settingsFileName());

@@ -18,11 +18,6 @@
 #include <atomic>
 #include <memory>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 // Everything the runner announces, in the order it arrives.
 class Announcements : public QObject
 {
@@ -112,7 +107,10 @@ private slots:
         const bool done = seen.waitForBatch();
         QDir::setCurrent(previous);
         QVERIFY(done);
-        QCOMPARE(tool.notes(QStringLiteral("cwd")),
+        QStringList folders;
+        for (const QString &folder : tool.notes(QStringLiteral("cwd")))
+            folders << QDir(folder).canonicalPath();
+        QCOMPARE(folders,
                  (QStringList{QDir(tool.folder()).canonicalPath(), QDir(tool.folder()).canonicalPath()}));
     }
 
@@ -129,22 +127,21 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, link);
-        // An impostor "vcpkg" first on PATH that would leave a mark.
+        if (link && !TestPlatform::hasFifos())
+            QSKIP("QFile::link makes a shortcut on Windows, which does not run");
+        // An impostor vcpkg first on PATH: another copy of the double, whose call log is the mark.
         QTemporaryDir impostorFolder;
-        const QString mark = impostorFolder.filePath(QStringLiteral("ran"));
-        QFile impostor(impostorFolder.filePath(QStringLiteral("vcpkg")));
-        QVERIFY(impostor.open(QIODevice::WriteOnly));
-        impostor.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(mark).toUtf8());
-        impostor.close();
-        impostor.setPermissions(impostor.permissions() | QFileDevice::ExeOwner);
+        const QString mark = impostorFolder.filePath(QStringLiteral("fake-calls.log"));
+        QVERIFY(QFile::copy(tool.program(), impostorFolder.filePath(TestPlatform::toolFileName())));
 
         QString chosen = tool.program();
         if (name != QLatin1String("vcpkg")) {
-            chosen = tool.folder() + QLatin1Char('/') + name;
+            // On Windows a program without .exe does not start: nobody would choose one.
+            chosen = tool.folder() + QLatin1Char('/') + name + TestPlatform::toolFileName().mid(5);
             QFile::remove(chosen);
             QVERIFY(link ? QFile::link(tool.program(), chosen) : QFile::copy(tool.program(), chosen));
         }
-        useTool(chosen, impostorFolder.path() + QStringLiteral(":/usr/bin:/bin"));
+        useTool(chosen, impostorFolder.path() + QDir::listSeparator() + qEnvironmentVariable("PATH"));
         Announcements seen;
         VCPKGProcess::version();
         QVERIFY(seen.waitForBatch());
@@ -171,15 +168,25 @@ private slots:
                                    << "" << int(ExitKind::Failed) << 1
                                    << "vcpkg install nosuchport:x64-linux failed (exit code 1)"
                                    << notFoundErrors;
-        QTest::newRow("signal") << "file=none\nstderr=dying\ncrash=1"
-                                << "" << int(ExitKind::Signalled) << 6
-                                << "vcpkg install nosuchport:x64-linux was stopped (signal 6)"
-                                << "dying\n";
-        QTest::newRow("missing tool") << ""
-                                      << "/nonexistent/vcpkg" << int(ExitKind::NotStarted) << 0
-                                      << "vcpkg install nosuchport:x64-linux could not be started: the file "
-                                         "/nonexistent/vcpkg no longer exists"
-                                      << "";
+        if (TestPlatform::hasSignals())
+            QTest::newRow("signal") << "file=none\nstderr=dying\ncrash=1"
+                                    << "" << int(ExitKind::Signalled) << 6
+                                    << "vcpkg install nosuchport:x64-linux was stopped (signal 6)"
+                                    << "dying\n";
+        else // abort() ends a Windows program with exit code 3
+            QTest::newRow("abort") << "file=none\nstderr=dying\ncrash=1"
+                                   << "" << int(ExitKind::Failed) << 3
+                                   << "vcpkg install nosuchport:x64-linux failed (exit code 3)"
+                                   << "dying\n";
+        // Named as the system names it: Z:\nonexistent\vcpkg on Windows.
+        const QString missing =
+            QDir::toNativeSeparators(QFileInfo(QStringLiteral("/nonexistent/vcpkg")).absoluteFilePath());
+        QTest::newRow("missing tool")
+            << ""
+            << "/nonexistent/vcpkg" << int(ExitKind::NotStarted) << 0
+            << "vcpkg install nosuchport:x64-linux could not be started: the file " + missing +
+                   " no longer exists"
+            << "";
     }
 
     void errorsAndClosingLines()
@@ -221,7 +228,9 @@ private slots:
         }
         if (kind == int(ExitKind::NotStarted))
             QVERIFY(!status.reason.isEmpty());
-        QCOMPARE(seen.text(OutputKind::StandardError), errors);
+        // As the tool wrote it: with CR LF on Windows.
+        QCOMPARE(seen.text(OutputKind::StandardError).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                 errors);
         // Standard error never becomes a row of a page.
         for (const QString &line : seen.results.value(0).lines)
             QVERIFY2(!errors.contains(line) || line.isEmpty(), qPrintable(line));
@@ -292,22 +301,21 @@ private slots:
             [&] { return seen.text(OutputKind::StandardOutput).contains("Building slowport"); }));
         const qint64 group = tool.notes(QStringLiteral("pgid")).first().toLongLong();
         // A group of its own: signalling it never reaches this test.
-        QVERIFY(group != qint64(getpgrp()));
-        QVERIFY(processGroupAlive(group));
+        QVERIFY(group != TestPlatform::ownProcessGroup());
+        QVERIFY(TestPlatform::processGroupAlive(group));
         QVERIFY(runner()->isBusy());
 
         runner()->stop();
         QVERIFY(seen.waitForBatch());
-        QVERIFY(!processGroupAlive(group));
-        const int fd = ::open(lock.toLocal8Bit().constData(), O_RDWR);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
-        ::close(fd);
+        QVERIFY(!TestPlatform::processGroupAlive(group));
+        QVERIFY(TestPlatform::lockIsFree(lock));
         QCOMPARE(tool.calls(), (QStringList{"install slowport:x64-linux", "list"}));
         QCOMPARE(seen.results.size(), 2); // no InstallFinished: the batch's list makes the pages true
         QCOMPARE(seen.results.at(0).type, Install);
-        QCOMPARE(int(seen.results.at(0).status.kind), int(ExitKind::Signalled));
-        QCOMPARE(seen.results.at(0).status.code, 2);
+        if (TestPlatform::hasSignals()) { // on Windows, the job is ended outright
+            QCOMPARE(int(seen.results.at(0).status.kind), int(ExitKind::Signalled));
+            QCOMPARE(seen.results.at(0).status.code, 2);
+        }
         QVERIFY(seen.results.at(0).status.stoppedByUser);
         QCOMPARE(seen.results.at(1).type, List);
         QVERIFY(seen.results.at(1).status.succeeded());
@@ -321,6 +329,8 @@ private slots:
     // A tool that ignores the interrupt is killed, group and all, once the grace is over.
     void stopKillsWhatIgnoresTheInterrupt()
     {
+        if (!TestPlatform::hasSignals())
+            QSKIP("Windows has no interrupt to ignore: a Stop ends the job at once");
         const QString lock = scratch.filePath(QStringLiteral("stubborn.lock"));
         tool.setControl(QStringLiteral("install.hang=1\ninstall.ignore_int=1\ninstall.child_lock=") + lock);
         Announcements seen;
@@ -333,7 +343,7 @@ private slots:
         QElapsedTimer sinceStop;
         sinceStop.start();
         runner()->stop();
-        QVERIFY(QTest::qWaitFor([group] { return !processGroupAlive(group); }, 15000));
+        QVERIFY(QTest::qWaitFor([group] { return !TestPlatform::processGroupAlive(group); }, 15000));
         QVERIFY2(sinceStop.elapsed() >= 1500,
                  qPrintable(QStringLiteral("killed %1 ms after Stop").arg(sinceStop.elapsed())));
         QVERIFY(seen.waitForBatch(15000));
@@ -674,8 +684,10 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, problem);
         const QString path = scratch.filePath(QStringLiteral("log-") + kind);
+        if (kind == QLatin1String("fifo") && !TestPlatform::hasFifos())
+            QSKIP("Windows has no FIFOs");
         if (kind == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            QVERIFY(TestPlatform::makeFifo(path));
         if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
         if (kind == QLatin1String("huge")) {

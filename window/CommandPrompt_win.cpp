@@ -5,7 +5,8 @@
 
 QString commandPromptProgram()
 {
-    return QStringLiteral("C:/Windows/System32/cmd.exe");
+    // Where Windows itself says its command interpreter is.
+    return qEnvironmentVariable("ComSpec", QStringLiteral("C:/Windows/System32/cmd.exe"));
 }
 
 bool openCommandPromptIn(const QString &toolFolder, const QString &startupPath)

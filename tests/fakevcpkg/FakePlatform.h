@@ -9,7 +9,8 @@ namespace fake {
 // The folder the double's own executable lies in (its call log and control file are there).
 std::string ownFolder();
 int processId();
-int processGroup(); // 0 where there are none
+// The process group; on Windows, the tree's root: this process.
+int processGroup();
 std::string currentFolder();
 // Appends text to the file as one write, so that lines of concurrent calls do not mix.
 void appendText(const std::string &path, const std::string &text);
@@ -22,9 +23,12 @@ void holdStops();
 void letStopsThrough(const std::string &logPath, bool ignoreInterrupt);
 
 // A child process that takes an exclusive lock on lockPath and keeps it until it is ended, as a
-// build holds the tool's lock; 0 where the system has no such child. endChild ends and reaps it.
+// build holds the tool's lock (returned once it holds it). endChild ends and reaps it.
 long startLockHolder(const std::string &lockPath);
 void endChild(long child);
+// Where a child cannot be forked, it is this program started again with these arguments.
+bool isLockHolderCall(int argc, char **argv);
+[[noreturn]] void holdLock(const std::string &lockPath);
 
 // Whether something listens on 127.0.0.1:port.
 bool loopbackPortAnswers(int port);

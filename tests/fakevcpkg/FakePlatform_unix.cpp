@@ -129,14 +129,26 @@ long startLockHolder(const std::string &lockPath)
             flock(fd, LOCK_EX);
         (void)!write(ready[1], "x", 1);
         close(ready[1]);
-        for (;;)
-            pause();
+        waitForever();
     }
     close(ready[1]);
     char byte;
     (void)!read(ready[0], &byte, 1);
     close(ready[0]);
     return long(child);
+}
+
+bool isLockHolderCall(int, char **)
+{
+    return false; // forked instead
+}
+
+void holdLock(const std::string &lockPath)
+{
+    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd >= 0)
+        flock(fd, LOCK_EX);
+    waitForever();
 }
 
 void endChild(long child)

@@ -44,14 +44,18 @@ int processId()
 
 int processGroup()
 {
-    return 0;
+    return processId();
 }
 
 std::string currentFolder()
 {
     char buf[MAX_PATH * 4];
     const DWORD n = GetCurrentDirectoryA(sizeof buf, buf);
-    return n > 0 && n < sizeof buf ? std::string(buf, n) : "?";
+    std::string folder = n > 0 && n < sizeof buf ? std::string(buf, n) : "?";
+    for (char &c : folder) // as Qt writes paths, so that the tests compare them as they are
+        if (c == '\\')
+            c = '/';
+    return folder;
 }
 
 void appendText(const std::string &path, const std::string &text)
@@ -81,12 +85,77 @@ void letStopsThrough(const std::string &logPath, bool ignoreInterrupt)
     std::signal(SIGTERM, logSignalAndDie);
 }
 
-long startLockHolder(const std::string &)
+namespace {
+HANDLE openLockFile(const std::string &path)
 {
-    return 0; // flock is POSIX's: tested there
+    return CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-void endChild(long) {}
+bool lockTaken(const std::string &path)
+{
+    HANDLE file = openLockFile(path);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    OVERLAPPED at = {};
+    const bool free =
+        LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at);
+    if (free)
+        UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &at);
+    CloseHandle(file);
+    return !free;
+}
+} // namespace
+
+bool isLockHolderCall(int argc, char **argv)
+{
+    return argc == 3 && std::string(argv[1]) == "--hold-lock";
+}
+
+void holdLock(const std::string &lockPath)
+{
+    HANDLE file = openLockFile(lockPath);
+    OVERLAPPED at = {};
+    if (file != INVALID_HANDLE_VALUE)
+        LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &at);
+    waitForever();
+}
+
+// No fork: this program again, in the job the tool runs in, as a build's compiler would be.
+long startLockHolder(const std::string &lockPath)
+{
+    char self[MAX_PATH * 4];
+    const DWORD n = GetModuleFileNameA(nullptr, self, sizeof self);
+    if (n == 0 || n >= sizeof self)
+        return 0;
+    std::string commandLine = "\"" + std::string(self, n) + "\" --hold-lock \"" + lockPath + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child = {};
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                        &startup, &child))
+        return 0;
+    CloseHandle(child.hThread);
+    // Noted once it holds the lock.
+    for (int i = 0; i < 1000 && !lockTaken(lockPath); ++i) {
+        if (WaitForSingleObject(child.hProcess, 10) == WAIT_OBJECT_0)
+            break;
+    }
+    CloseHandle(child.hProcess);
+    return long(child.dwProcessId);
+}
+
+void endChild(long child)
+{
+    if (child <= 0)
+        return;
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, DWORD(child))) {
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+}
 
 bool loopbackPortAnswers(int port)
 {

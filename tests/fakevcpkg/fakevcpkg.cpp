@@ -773,6 +773,8 @@ void sleepMs(long ms)
 
 int main(int argc, char **argv)
 {
+    if (fake::isLockHolderCall(argc, argv))
+        fake::holdLock(argv[2]);
     const std::string dir = selfDir();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string joined;

@@ -22,7 +22,7 @@ FakeTool::FakeTool()
 
 QString FakeTool::program() const
 {
-    return dir.filePath(QStringLiteral("vcpkg"));
+    return dir.filePath(TestPlatform::toolFileName());
 }
 
 void FakeTool::use(const QString &startupPath) const
@@ -120,7 +120,8 @@ QList<FakeTool::Span> FakeTool::spans() const
         const QStringList parts = line.split(QLatin1Char(' '));
         if (parts.value(0) == QLatin1String("begin")) {
             open.insert(parts.value(2), result.size());
-            result.append({parts.value(1).toLongLong(), -1, parts.mid(3).join(QLatin1Char(' '))});
+            result.append({parts.value(1).toLongLong(), -1, parts.mid(3).join(QLatin1Char(' ')),
+                           parts.value(2).toLongLong()});
         } else if (parts.value(0) == QLatin1String("end") && open.contains(parts.value(2))) {
             result[open.value(parts.value(2))].end = parts.value(1).toLongLong();
         }
@@ -136,21 +137,6 @@ QStringList FakeTool::notes(const QString &kind) const
             result.append(line.section(QLatin1Char(' '), 2));
     }
     return result;
-}
-
-bool processGroupAlive(qint64 group)
-{
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields.at(2).toLongLong() == group && fields.at(0) != "Z")
-            return true;
-    }
-    return false;
 }
 
 bool FakeTool::waitForAnswer(const QString &call, int timeoutMs) const
@@ -237,7 +223,10 @@ void FakeTool::waitUntilQuiet(int quietMs) const
     int seen = -1;
     while (total.elapsed() < 60000) {
         const QList<Span> all = spans();
-        const bool running = std::any_of(all.begin(), all.end(), [](const Span &s) { return s.end < 0; });
+        // A call ended outright (killed, as a Stop on Windows ends it) writes no end line.
+        const bool running = std::any_of(all.begin(), all.end(), [](const Span &s) {
+            return s.end < 0 && TestPlatform::processAlive(s.pid);
+        });
         if (all.size() != seen || running) {
             seen = all.size();
             quiet.restart();

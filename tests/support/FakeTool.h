@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "TestPlatform.h"
+
 // A folder holding the tool double as "vcpkg", its control file and its call log.
 class FakeTool
 {
@@ -45,6 +47,7 @@ public:
     {
         qint64 begin, end;
         QString args;
+        qint64 pid;
     };
     QList<Span> spans() const;
     // The same for the command queue's calls alone, as commands() lists them.
@@ -75,6 +78,4 @@ private:
 };
 
 QString fixturePath(const QString &name);
-// Whether any process of the group still runs (zombies do not count).
-bool processGroupAlive(qint64 group);
 QStringList fixtureLines(const QString &name);
