@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(threads.size(), 2);
         QVERIFY(lines.last().endsWith(QLatin1String(" => last ")));
         // Standard error gets the same lines.
-        const QString err = QString::fromUtf8(probe->readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        const QString err = QString::fromUtf8(probe->readAllStandardError())
+                                .replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QCOMPARE(err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 401);
     }
 
@@ -112,7 +113,8 @@ private slots:
         QScopedPointer<QProcess> probe(runProbe(dir.path(), 1, readOnlyFile));
         QCOMPARE(probe->exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe->exitCode(), 0);
-        const QString err = QString::fromUtf8(probe->readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        const QString err = QString::fromUtf8(probe->readAllStandardError())
+                                .replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QVERIFY(err.contains(QLatin1String(" => gui message 0 with some text")));
         if (readOnlyFile) {
             QVERIFY(err.contains(QLatin1String(" \nCannot open log file:App.log")));

@@ -186,9 +186,10 @@ private slots:
         if (message.isEmpty())
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         else
-            QVERIFY2(problems.size() == 1 && problems.first().contains(message) &&
-                         problems.first().contains(QDir::toNativeSeparators(QFileInfo(file()).absoluteFilePath())),
-                     qPrintable(problems.join('\n')));
+            QVERIFY2(
+                problems.size() == 1 && problems.first().contains(message) &&
+                    problems.first().contains(QDir::toNativeSeparators(QFileInfo(file()).absoluteFilePath())),
+                qPrintable(problems.join('\n')));
         QVERIFY(!QFile::exists(file() + QStringLiteral(".Ab12Cd")));
         if (QTest::currentDataTag() == QByteArray("a key of the wrong type")) {
             QCOMPARE(appSettings.archeTypes, QStringList{"x64-linux"}); // the other keys are read

@@ -527,7 +527,8 @@ private slots:
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 10000);
         QCOMPARE(asked.size(), 2);
-        QVERIFY2(asked.first().contains(QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath())),
+        QVERIFY2(asked.first().contains(
+                     QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath())),
                  qPrintable(asked.first()));
         QVERIFY(asked.first().contains(QLatin1String("directory")) ||
                 asked.first().contains(QLatin1String("folder")));
@@ -554,7 +555,8 @@ private slots:
         auto *warning = child<QLabel>("label_settings");
         QVERIFY(warning->isVisible());
         QVERIFY2(warning->text().contains(QLatin1String("\"vcpkgPath\" was not a text")) &&
-                     warning->text().contains(QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath())),
+                     warning->text().contains(
+                         QDir::toNativeSeparators(QFileInfo(settingsFileName()).absoluteFilePath())),
                  qPrintable(warning->text()));
         window.reset();
         QFile::remove(settingsFileName());
