@@ -115,15 +115,7 @@ void UIAssetSourcesDialogPrivate::setupUi(QDialog *dialog)
                          {{"pushButton_addFolder", UIAssetSourcesDialog::tr("Add folder mirror…")},
                           {"pushButton_addHttp", UIAssetSourcesDialog::tr("Add HTTP mirror")},
                           {"pushButton_addScript", UIAssetSourcesDialog::tr("Add script")}},
-                         {{UIAssetSourcesDialog::tr("Mirror"), UIAssetSourcesDialog::tr("Where"),
-                           UIAssetSourcesDialog::tr("Use"), UIAssetSourcesDialog::tr("Test")},
-                          UIAssetSourcesDialog::tr("Remove"),
-                          UIAssetSourcesDialog::tr("Up"),
-                          UIAssetSourcesDialog::tr("Down"),
-                          UIAssetSourcesDialog::tr("Test"),
-                          UIAssetSourcesDialog::tr("Where:"),
-                          UIAssetSourcesDialog::tr("Use:"),
-                          UIAssetSourcesDialog::tr("Browse…")}));
+                         UIAssetSourcesDialog::tr("Mirror")));
     sourceList->access->addItem(accessText(AssetSource::Read), int(AssetSource::Read));
     sourceList->access->addItem(accessText(AssetSource::ReadWrite), int(AssetSource::ReadWrite));
     auto button = [&](QPushButton *&b, const char *name, const QString &text, QBoxLayout *into) {

@@ -107,15 +107,7 @@ void UIBinaryCachesDialogPrivate::setupUi(QDialog *dialog)
                           {"pushButton_addFolder", UIBinaryCachesDialog::tr("Add shared folder…")},
                           {"pushButton_addHttp", UIBinaryCachesDialog::tr("Add HTTP server")},
                           {"pushButton_addOther", UIBinaryCachesDialog::tr("Add other")}},
-                         {{UIBinaryCachesDialog::tr("Cache"), UIBinaryCachesDialog::tr("Where"),
-                           UIBinaryCachesDialog::tr("Use"), UIBinaryCachesDialog::tr("Test")},
-                          UIBinaryCachesDialog::tr("Remove"),
-                          UIBinaryCachesDialog::tr("Up"),
-                          UIBinaryCachesDialog::tr("Down"),
-                          UIBinaryCachesDialog::tr("Test"),
-                          UIBinaryCachesDialog::tr("Where:"),
-                          UIBinaryCachesDialog::tr("Use:"),
-                          UIBinaryCachesDialog::tr("Browse…")}));
+                         UIBinaryCachesDialog::tr("Cache")));
     for (int a = BinaryCacheSource::Read; a <= BinaryCacheSource::ReadWrite; ++a)
         sourceList->access->addItem(accessText(BinaryCacheSource::Access(a)), a);
     lineEdit_header = new QLineEdit(dialog);

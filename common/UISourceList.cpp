@@ -25,22 +25,22 @@ QPushButton *button(QDialog *dialog, QBoxLayout *into, const char *name, const Q
 } // namespace
 
 UISourceList::UISourceList(QDialog *dialog, QBoxLayout *layout, const QList<AddButton> &addButtons,
-                           const Texts &texts)
+                           const QString &kindHeader)
 {
     auto *middle = new QHBoxLayout();
     tree = new QTreeWidget(dialog);
     tree->setObjectName(QStringLiteral("treeWidget_sources"));
     tree->setRootIsDecorated(false);
-    tree->setHeaderLabels(texts.headers);
+    tree->setHeaderLabels({kindHeader, tr("Where"), tr("Use"), tr("Test")});
     tree->header()->setSectionResizeMode(LocationColumn, QHeaderView::Stretch);
     middle->addWidget(tree, 1);
     auto *buttons = new QVBoxLayout();
     for (const AddButton &add : addButtons)
         adds << button(dialog, buttons, add.objectName, add.text);
-    remove = button(dialog, buttons, "pushButton_remove", texts.remove);
-    up = button(dialog, buttons, "pushButton_up", texts.up);
-    down = button(dialog, buttons, "pushButton_down", texts.down);
-    test = button(dialog, buttons, "pushButton_test", texts.test);
+    remove = button(dialog, buttons, "pushButton_remove", tr("Remove"));
+    up = button(dialog, buttons, "pushButton_up", tr("Up"));
+    down = button(dialog, buttons, "pushButton_down", tr("Down"));
+    test = button(dialog, buttons, "pushButton_test", tr("Test"));
     buttons->addStretch();
     middle->addLayout(buttons);
     layout->addLayout(middle, 1);
@@ -50,11 +50,11 @@ UISourceList::UISourceList(QDialog *dialog, QBoxLayout *layout, const QList<AddB
     location = new QLineEdit(dialog);
     location->setObjectName(QStringLiteral("lineEdit_location"));
     locationRow->addWidget(location, 1);
-    browse = button(dialog, locationRow, "pushButton_browse", texts.browse);
-    form->addRow(texts.where, locationRow);
+    browse = button(dialog, locationRow, "pushButton_browse", tr("Browse…"));
+    form->addRow(tr("Where:"), locationRow);
     access = new QComboBox(dialog);
     access->setObjectName(QStringLiteral("comboBox_access"));
-    form->addRow(texts.use, access);
+    form->addRow(tr("Use:"), access);
     layout->addLayout(form);
 
     connect(tree, &QTreeWidget::currentItemChanged, this, &UISourceList::currentChanged);

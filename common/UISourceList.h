@@ -40,16 +40,10 @@ public:
         const char *objectName;
         QString text;
     };
-    // In the dialog's own words (its translation context).
-    struct Texts
-    {
-        QStringList headers; // the four columns'
-        QString remove, up, down, test;
-        QString where, use, browse;
-    };
-
-    // Builds into layout: the list and its buttons, then the form.
-    UISourceList(QDialog *dialog, QBoxLayout *layout, const QList<AddButton> &adds, const Texts &texts);
+    // Builds into layout: the list and its buttons, then the form. kindHeader names the first column
+    // (what the entries are); the rest is the same in every dialog.
+    UISourceList(QDialog *dialog, QBoxLayout *layout, const QList<AddButton> &adds,
+                 const QString &kindHeader);
 
     int currentIndex() const;
     void select(int index);

@@ -553,7 +553,7 @@ private slots:
                                                   BinaryCacheSource::Read),
                  QStringLiteral("the folder does not exist"));
 
-        if (!TestPlatform::canRunAsNobody())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no user to switch to for a check of rights");
         // Read-only for everyone; checked as nobody when the tests run as root.
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |

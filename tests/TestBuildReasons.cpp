@@ -192,7 +192,7 @@ private slots:
     // to wait for a writer, so a plan's comparison ends and the program can quit.
     void aFifoInACacheIsNamedNotWaitedOn()
     {
-        if (!TestPlatform::hasFifos())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no FIFOs");
         QTemporaryDir cache;
         const QString real = "b3/b330b11a46a3d3e443fab0f926b94853f8d5d1fb8fa10d2df7882538ca68b9ce.zip";

@@ -88,7 +88,7 @@ private slots:
     // unreadable folder is named and counts as what can be seen of it.
     void sizesAreWhatDuCounts()
     {
-        if (!TestPlatform::canRunAsNobody())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no user to switch to, nor du");
         QTemporaryDir outside;
         put(outside.filePath(QStringLiteral("big.bin")), 50000);
@@ -310,7 +310,7 @@ private slots:
     void awkwardTrees()
     {
         QFETCH(QString, kind);
-        if (!TestPlatform::hasFifos())
+        if (TestPlatform::onWindows())
             QSKIP("these trees are POSIX's: links, mode bits, bind mounts, sparse files");
         const QString trees = root() + QStringLiteral("/buildtrees");
         QTemporaryDir elsewhere;

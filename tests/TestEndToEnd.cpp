@@ -593,7 +593,7 @@ private slots:
     }
     void aSignalEndsTheBuildToo()
     {
-        if (!TestPlatform::hasSignals())
+        if (TestPlatform::onWindows())
             QSKIP("Windows sends a program no signals");
         QFETCH(int, signalNumber);
         tool.setControl(tool.lockingInstallControl());
@@ -619,8 +619,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 128 + signalNumber);
         QVERIFY(!TestPlatform::processGroupAlive(group));
-        QVERIFY(
-            TestPlatform::lockIsFree(tool.folder() + QStringLiteral("/installed/vcpkg/vcpkg-running.lock")));
+        QVERIFY(lockIsFree(tool.folder() + QStringLiteral("/installed/vcpkg/vcpkg-running.lock")));
         QCOMPARE(settingsIn(folder.path()).value("vcpkgPath").toString(), tool.program());
         QFile report(QDir(folder.path()).filePath(QStringLiteral("driver-report.txt")));
         QVERIFY(report.open(QIODevice::ReadOnly));

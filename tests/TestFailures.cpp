@@ -163,7 +163,7 @@ private slots:
         QVERIFY(writeFileAtomically(top.filePath(QStringLiteral("outside.log")), "error: y\n"));
         QVERIFY(
             QFile::link(top.filePath(QStringLiteral("outside.log")), root + QStringLiteral("/escape.log")));
-        if (!TestPlatform::hasFifos())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no FIFOs, and QFile::link makes shortcuts there, not links");
         QVERIFY(TestPlatform::makeFifo(root + QStringLiteral("/buildtrees/p/pipe.log")));
         target.replace(QLatin1String("<root>"), root);

@@ -116,7 +116,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, copyright);
         QFETCH(bool, cut);
-        if ((kind == QLatin1String("fifo") || kind == QLatin1String("zero")) && !TestPlatform::hasFifos())
+        if ((kind == QLatin1String("fifo") || kind == QLatin1String("zero")) && TestPlatform::onWindows())
             QSKIP("Windows has no FIFOs nor /dev/zero");
         QTemporaryDir installed;
         const QString share = installed.filePath(QStringLiteral("x64-linux/share/odd"));

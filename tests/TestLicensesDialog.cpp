@@ -113,7 +113,7 @@ private slots:
             copyright.write(QByteArray(2000, 'c'));
             packages << QStringLiteral("p%1:x64-linux").arg(i);
         }
-        if (TestPlatform::hasFifos()) // Windows has none: the thousands of files alone there
+        if (!TestPlatform::onWindows()) // Windows has none: the thousands of files alone there
             QVERIFY(TestPlatform::makeFifo(
                 installed.filePath(QStringLiteral("x64-linux/share/p0/vcpkg.spdx.json"))));
         auto *dialog = new UILicensesDialog(installed.path(), packages);

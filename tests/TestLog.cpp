@@ -84,7 +84,7 @@ private slots:
     // (opening a FIFO for writing waits for a reader): never opened.
     void aFifoLogDoesNotBlock()
     {
-        if (!TestPlatform::hasFifos())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no FIFOs");
         QTemporaryDir dir;
         QVERIFY(TestPlatform::makeFifo(dir.filePath(QStringLiteral("App.log"))));

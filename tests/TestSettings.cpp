@@ -163,7 +163,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, afterwards);
         QFETCH(QString, message);
-        if (kind != QLatin1String("bytes") && kind != QLatin1String("folder") && !TestPlatform::hasFifos())
+        if (kind != QLatin1String("bytes") && kind != QLatin1String("folder") && TestPlatform::onWindows())
             QSKIP("Windows has no FIFOs, and QFile::link makes shortcuts there, not links");
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("real.json"));
@@ -311,7 +311,7 @@ private slots:
     // A folder the program may not write to: the save is refused and the old file stays.
     void unwritableFolderKeepsThePreviousFile()
     {
-        if (!TestPlatform::canRunAsNobody())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no user to switch to for a check of rights");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("tarnwick.json"));
@@ -338,7 +338,7 @@ private slots:
     // file left as it is (it may hold every setting the user has).
     void unreadableFileIsNeverWrittenOver()
     {
-        if (!TestPlatform::canRunAsNobody())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no user to switch to for a check of rights");
         QTemporaryDir folder;
         QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
@@ -440,7 +440,7 @@ private slots:
     // Tried as the save would be done: as an ordinary user in a folder only root may write.
     void settingsWritableProbe()
     {
-        if (!TestPlatform::canRunAsNobody())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no user to switch to for a check of rights");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("tarnwick.json"));

@@ -127,17 +127,18 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, link);
-        if (link && !TestPlatform::hasFifos())
+        if (link && TestPlatform::onWindows())
             QSKIP("QFile::link makes a shortcut on Windows, which does not run");
         // An impostor vcpkg first on PATH: another copy of the double, whose call log is the mark.
         QTemporaryDir impostorFolder;
         const QString mark = impostorFolder.filePath(QStringLiteral("fake-calls.log"));
-        QVERIFY(QFile::copy(tool.program(), impostorFolder.filePath(TestPlatform::toolFileName())));
+        QVERIFY(QFile::copy(tool.program(), impostorFolder.filePath(QStringLiteral("vcpkg") +
+                                                                    TestPlatform::executableSuffix())));
 
         QString chosen = tool.program();
         if (name != QLatin1String("vcpkg")) {
             // On Windows a program without .exe does not start: nobody would choose one.
-            chosen = tool.folder() + QLatin1Char('/') + name + TestPlatform::toolFileName().mid(5);
+            chosen = tool.folder() + QLatin1Char('/') + name + TestPlatform::executableSuffix();
             QFile::remove(chosen);
             QVERIFY(link ? QFile::link(tool.program(), chosen) : QFile::copy(tool.program(), chosen));
         }
@@ -168,7 +169,7 @@ private slots:
                                    << "" << int(ExitKind::Failed) << 1
                                    << "vcpkg install nosuchport:x64-linux failed (exit code 1)"
                                    << notFoundErrors;
-        if (TestPlatform::hasSignals())
+        if (!TestPlatform::onWindows())
             QTest::newRow("signal") << "file=none\nstderr=dying\ncrash=1"
                                     << "" << int(ExitKind::Signalled) << 6
                                     << "vcpkg install nosuchport:x64-linux was stopped (signal 6)"
@@ -308,11 +309,11 @@ private slots:
         runner()->stop();
         QVERIFY(seen.waitForBatch());
         QVERIFY(!TestPlatform::processGroupAlive(group));
-        QVERIFY(TestPlatform::lockIsFree(lock));
+        QVERIFY(lockIsFree(lock));
         QCOMPARE(tool.calls(), (QStringList{"install slowport:x64-linux", "list"}));
         QCOMPARE(seen.results.size(), 2); // no InstallFinished: the batch's list makes the pages true
         QCOMPARE(seen.results.at(0).type, Install);
-        if (TestPlatform::hasSignals()) { // on Windows, the job is ended outright
+        if (!TestPlatform::onWindows()) { // on Windows, the job is ended outright
             QCOMPARE(int(seen.results.at(0).status.kind), int(ExitKind::Signalled));
             QCOMPARE(seen.results.at(0).status.code, 2);
         }
@@ -329,7 +330,7 @@ private slots:
     // A tool that ignores the interrupt is killed, group and all, once the grace is over.
     void stopKillsWhatIgnoresTheInterrupt()
     {
-        if (!TestPlatform::hasSignals())
+        if (TestPlatform::onWindows())
             QSKIP("Windows has no interrupt to ignore: a Stop ends the job at once");
         const QString lock = scratch.filePath(QStringLiteral("stubborn.lock"));
         tool.setControl(QStringLiteral("install.hang=1\ninstall.ignore_int=1\ninstall.child_lock=") + lock);
@@ -684,7 +685,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, problem);
         const QString path = scratch.filePath(QStringLiteral("log-") + kind);
-        if (kind == QLatin1String("fifo") && !TestPlatform::hasFifos())
+        if (kind == QLatin1String("fifo") && TestPlatform::onWindows())
             QSKIP("Windows has no FIFOs");
         if (kind == QLatin1String("fifo"))
             QVERIFY(TestPlatform::makeFifo(path));

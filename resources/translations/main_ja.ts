@@ -545,6 +545,45 @@
     </message>
 </context>
 <context>
+    <name>UISourceList</name>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation>場所:</translation>
+    </message>
+    <message>
+        <source>Use:</source>
+        <translation>用途:</translation>
+    </message>
+</context>
+<context>
     <name>UITripletList</name>
     <message>
         <source>Cannot be built on this machine: %1</source>
@@ -1761,30 +1800,6 @@
         <translation>ヘッダー:</translation>
     </message>
     <message>
-        <source>Use:</source>
-        <translation>用途:</translation>
-    </message>
-    <message>
-        <source>Where:</source>
-        <translation>場所:</translation>
-    </message>
-    <message>
-        <source>Browse…</source>
-        <translation>参照…</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>下へ</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>上へ</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>Add other</source>
         <translation>その他を追加</translation>
     </message>
@@ -1803,14 +1818,6 @@
     <message>
         <source>Test</source>
         <translation>テスト</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>用途</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <translation>場所</translation>
     </message>
     <message>
         <source>Cache</source>
@@ -4431,14 +4438,6 @@
         <translation>ミラー</translation>
     </message>
     <message>
-        <source>Where</source>
-        <translation>場所</translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation>用途</translation>
-    </message>
-    <message>
         <source>Test</source>
         <translation>テスト</translation>
     </message>
@@ -4453,30 +4452,6 @@
     <message>
         <source>Add script</source>
         <translation>スクリプトを追加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Up</source>
-        <translation>上へ</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>下へ</translation>
-    </message>
-    <message>
-        <source>Browse…</source>
-        <translation>参照…</translation>
-    </message>
-    <message>
-        <source>Where:</source>
-        <translation>場所:</translation>
-    </message>
-    <message>
-        <source>Use:</source>
-        <translation>用途:</translation>
     </message>
     <message>
         <source>Token:</source>

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "diskusage/ToolLocks.h"
 #include "runner/ToolSetup.h"
 #include "runner/VCPKGProcess.h"
 
@@ -22,7 +23,7 @@ FakeTool::FakeTool()
 
 QString FakeTool::program() const
 {
-    return dir.filePath(TestPlatform::toolFileName());
+    return dir.filePath(QStringLiteral("vcpkg") + TestPlatform::executableSuffix());
 }
 
 void FakeTool::use(const QString &startupPath) const
@@ -235,6 +236,12 @@ void FakeTool::waitUntilQuiet(int quietMs) const
         }
         QTest::qWait(20);
     }
+}
+
+bool lockIsFree(const QString &path)
+{
+    ToolLocks locks;
+    return locks.take({path}, nullptr, nullptr);
 }
 
 QString fixturePath(const QString &name)

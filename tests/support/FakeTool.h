@@ -79,3 +79,5 @@ private:
 
 QString fixturePath(const QString &name);
 QStringList fixtureLines(const QString &name);
+// Whether the tool's lock on the file could be taken now, as the program takes it.
+bool lockIsFree(const QString &path);

@@ -6,20 +6,18 @@
 #include <optional>
 
 // What the tests ask of the system they run on. Windows has no FIFOs, user switches, rlimits or
-// signals: the cases that need them skip there, and say so.
+// signals, and QFile::link makes shortcuts there: the cases that need them skip on Windows and say so.
 namespace TestPlatform {
 bool onWindows();
-// The tool double's file name, as the runner is given it.
-QString toolFileName();
+// ".exe" on Windows: the tool double's file is vcpkg with it.
+QString executableSuffix();
 
-bool hasFifos();
 bool makeFifo(const QString &path);
 bool makeHardLink(const QString &existing, const QString &link);
 
 // Runs body in a child process as user nobody when the tests run as root (who reads and writes
 // anywhere), handing back what it returned; nothing when it did not end normally or where there
 // is no such child.
-bool canRunAsNobody();
 std::optional<QByteArray> asNobody(const std::function<QByteArray()> &body);
 bool runsAsRoot();
 
@@ -30,12 +28,9 @@ bool withFileSizeLimit(qint64 bytes, const std::function<void()> &body);
 // process and the children it started (Windows, where the double notes its own id as the group).
 bool processGroupAlive(qint64 group);
 qint64 ownProcessGroup();
-// Whether an exclusive lock on the file can be taken now (flock / LockFileEx), as the tool takes it.
-bool lockIsFree(const QString &path);
 bool processAlive(qint64 pid);
 // Ends a process at once (SIGKILL / TerminateProcess).
 bool killProcess(qint64 pid);
-bool hasSignals();
 // Makes program the command prompt the program opens (TERMINAL / ComSpec) and gives a start-up PATH
 // under which it is found.
 QString useAsCommandPrompt(const QString &program);

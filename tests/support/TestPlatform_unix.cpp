@@ -6,8 +6,6 @@
 #include <QStringList>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,24 +17,14 @@ bool onWindows()
     return false;
 }
 
-QString toolFileName()
+QString executableSuffix()
 {
-    return QStringLiteral("vcpkg");
-}
-
-bool hasFifos()
-{
-    return true;
+    return QString();
 }
 
 bool makeFifo(const QString &path)
 {
     return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-}
-
-bool canRunAsNobody()
-{
-    return true;
 }
 
 bool makeHardLink(const QString &existing, const QString &link)
@@ -115,16 +103,6 @@ qint64 ownProcessGroup()
     return qint64(getpgrp());
 }
 
-bool lockIsFree(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
-    if (fd < 0)
-        return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
-}
-
 bool processAlive(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0;
@@ -139,11 +117,6 @@ QString useAsCommandPrompt(const QString &program)
 {
     qputenv("TERMINAL", QFile::encodeName(QFileInfo(program).fileName()));
     return QFileInfo(program).absolutePath(); // no x-terminal-emulator there to come first
-}
-
-bool hasSignals()
-{
-    return true;
 }
 
 bool sendSignal(qint64 pid, int signalNumber)

@@ -12,14 +12,9 @@ bool onWindows()
     return true;
 }
 
-QString toolFileName()
+QString executableSuffix()
 {
-    return QStringLiteral("vcpkg.exe");
-}
-
-bool hasFifos()
-{
-    return false;
+    return QStringLiteral(".exe");
 }
 
 bool makeFifo(const QString &)
@@ -31,11 +26,6 @@ bool makeHardLink(const QString &existing, const QString &link)
 {
     return CreateHardLinkW(reinterpret_cast<const wchar_t *>(link.utf16()),
                            reinterpret_cast<const wchar_t *>(existing.utf16()), nullptr);
-}
-
-bool canRunAsNobody()
-{
-    return false;
 }
 
 std::optional<QByteArray> asNobody(const std::function<QByteArray()> &)
@@ -74,22 +64,6 @@ qint64 ownProcessGroup()
     return qint64(GetCurrentProcessId());
 }
 
-bool lockIsFree(const QString &path)
-{
-    HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    OVERLAPPED at = {};
-    const bool free =
-        LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at);
-    if (free)
-        UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &at);
-    CloseHandle(file);
-    return free;
-}
-
 bool processAlive(qint64 pid)
 {
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
@@ -115,11 +89,6 @@ QString useAsCommandPrompt(const QString &program)
 {
     qputenv("ComSpec", QDir::toNativeSeparators(program).toLocal8Bit());
     return QStringLiteral("C:\\windows\\system32;C:\\windows");
-}
-
-bool hasSignals()
-{
-    return false;
 }
 
 bool sendSignal(qint64, int)
