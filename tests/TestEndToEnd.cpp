@@ -11,6 +11,7 @@
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
 #include "project/UIProjectPage.h"
+#include "runner/ToolProgram.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"
 #include "window/UIMainWindow.h"
@@ -265,7 +266,8 @@ void firstStart()
     // The output pane, then cleared.
     showTab(3);
     auto *pane = win()->findChild<OutputView *>(QStringLiteral("textEdit"));
-    EXPECT(pane->toPlainText().contains(QLatin1String("> vcpkg install libpng:x64-linux")));
+    EXPECT(
+        pane->toPlainText().contains(QStringLiteral("> %1 install libpng:x64-linux").arg(toolProgramName())));
     screenshot(QStringLiteral("command-output"));
     QTest::mouseClick(win()->findChild<QWidget *>(QStringLiteral("tab_3"))->findChild<QPushButton *>(),
                       Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "pages/UITripletList.h"
 #include "plans/UIPlanDialog.h"
 #include "runner/HostTriplet.h"
+#include "runner/ToolProgram.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"
 #include "window/UIMainWindow.h"
@@ -684,7 +685,7 @@ private slots:
         QVERIFY(window->findChild<QLabel *>("label_failure")->isHidden());
         QTRY_VERIFY(window->findChild<OutputView *>("textEdit")
                         ->toPlainText()
-                        .contains(QLatin1String("> vcpkg upgrade")));
+                        .contains(QStringLiteral("> %1 upgrade").arg(toolProgramName())));
         QVERIFY(
             !window->findChild<OutputView *>("textEdit")->toPlainText().contains(QLatin1String("failed")));
     }

@@ -72,10 +72,12 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("echo");
         QTest::addColumn<QString>("status");
-        QTest::newRow("no argument") << int(Version) << QStringList() << "> vcpkg version "
+        QTest::newRow("no argument") << int(Version) << QStringList()
+                                     << QStringLiteral("> %1 version ").arg(toolProgramName())
                                      << "vcpkg version... ";
-        QTest::newRow("one argument") << int(Help) << QStringList{"triplet"} << "> vcpkg help triplet"
-                                      << "vcpkg help triplet... ";
+        QTest::newRow("one argument")
+            << int(Help) << QStringList{"triplet"}
+            << QStringLiteral("> %1 help triplet").arg(toolProgramName()) << "vcpkg help triplet... ";
     }
 
     void echoLineAndStatusText()
@@ -133,13 +135,14 @@ private slots:
         tool.setControl(control);
         Recorder recorder;
         VCPKGProcess::search();
-        QVERIFY(recorder.waitForResults(1));
+        // A byte a write is slow through Wine's pipes: half a million of them take a minute there.
+        QVERIFY(recorder.waitForResults(1, 120000));
         QCOMPARE(recorder.results.first().first, Search);
         const QStringList got = recorder.results.first().second;
         QCOMPARE(got.size(), lines.size());
         QCOMPARE(got, lines);
         // The pane gets the echo line, then every chunk's text as it came.
-        QCOMPARE(recorder.reads.first(), QStringLiteral("> vcpkg search "));
+        QCOMPARE(recorder.reads.first(), QStringLiteral("> %1 search ").arg(toolProgramName()));
         if (!paneText.isNull() || lines.isEmpty())
             QCOMPARE(recorder.reads.mid(1).join(QString()), paneText);
         if (QTest::currentDataTag() == QByteArray("line split across three chunks"))
@@ -259,7 +262,7 @@ private slots:
         const bool arrived = recorder.waitForResults(1);
         tool.use(App::startupPath());
         QVERIFY(arrived);
-        QCOMPARE(recorder.reads, QStringList{"> vcpkg list "});
+        QCOMPARE(recorder.reads, QStringList{QStringLiteral("> %1 list ").arg(toolProgramName())});
         QCOMPARE(recorder.results.first(), Result(List, QStringList()));
     }
 

@@ -5,6 +5,7 @@
 
 #include "app/LogHandler.h"
 #include "runner/HostTriplet.h"
+#include "runner/ToolProgram.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QCoreApplication>
@@ -150,7 +151,8 @@ private slots:
         QVERIFY(!QFile::exists(mark));
         QCOMPARE(seen.results.value(0).lines, fixtureLines(QStringLiteral("version.txt")));
         // The echo still names the program as before.
-        QCOMPARE(seen.pieces.value(0), qMakePair(OutputKind::Echo, QStringLiteral("> vcpkg version ")));
+        QCOMPARE(seen.pieces.value(0),
+                 qMakePair(OutputKind::Echo, QStringLiteral("> %1 version ").arg(toolProgramName())));
     }
 
     void errorsAndClosingLines_data()

@@ -37,5 +37,7 @@ std::string shellOutput(const std::string &command);
 // Writes to standard output (1) or error (2) at once, unbuffered; on Windows in text mode, so that
 // lines end in CR LF as the tool's do there. Bytes written, or -1.
 long writeTo(int stream, const char *data, unsigned long size);
+// From now on, writeTo writes the bytes as they are, on Windows too (an answer given as raw bytes).
+void writeBytesAsGiven();
 [[noreturn]] void waitForever();
 } // namespace fake

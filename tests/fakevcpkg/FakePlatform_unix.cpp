@@ -192,6 +192,8 @@ long writeTo(int stream, const char *data, unsigned long size)
     return long(write(stream, data, size));
 }
 
+void writeBytesAsGiven() {}
+
 void waitForever()
 {
     for (;;)

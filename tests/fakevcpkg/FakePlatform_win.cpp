@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <fcntl.h>
 #include <io.h>
 #include <winsock2.h>
 
@@ -192,6 +193,12 @@ std::string shellOutput(const std::string &command)
 long writeTo(int stream, const char *data, unsigned long size)
 {
     return long(_write(stream, data, unsigned(size)));
+}
+
+void writeBytesAsGiven()
+{
+    _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
 }
 
 void waitForever()

@@ -853,6 +853,7 @@ int main(int argc, char **argv)
               "--prefab\n";
     } else if (control.count("raw")) {
         out = fromHex(control.at("raw"));
+        fake::writeBytesAsGiven();
     } else if (!name.empty() && name != "none") {
         if (name.find('.') == std::string::npos)
             name += ".txt";
