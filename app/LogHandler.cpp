@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTextStream>
 
 #include <cstdio>
@@ -17,6 +19,10 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
 {
     // One write per stream and line, so lines raised by two threads at once stay whole.
     const QString line = qFormatLogMessage(type, context, message) + QLatin1Char('\n');
+    // Windows appends by a seek to the end, then a write: two threads at once would write over each
+    // other's line. Recursive: opening the file may itself raise a message.
+    static QRecursiveMutex writing;
+    const QMutexLocker held(&writing);
     {
         QTextStream err(stderr, QIODevice::ReadWrite);
         err << line;

@@ -6,6 +6,7 @@
 #include "formats/ProgressLine.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -129,7 +130,9 @@ QList<FailureCause> failureCauses(const QStringList &lines)
         }
         if (inLogs) {
             if (isLogPath(line)) {
-                current.logs << line.trimmed();
+                // One form on every platform: the tool on Windows writes \ (and a folder given
+                // with / may be joined with \).
+                current.logs << QDir::cleanPath(QDir::fromNativeSeparators(line.trimmed()));
                 continue;
             }
             inLogs = false;

@@ -3,6 +3,7 @@
 #include "cmakeusage/CMakeUsage.h"
 #include "formats/PackageInfoParser.h"
 
+#include <QDir>
 #include <QTest>
 #include <algorithm>
 
@@ -91,8 +92,10 @@ private slots:
                 "target_include_directories(app PRIVATE ${TINYAPP_INCLUDE_DIRS} ${TINYPORT2_INCLUDE_DIRS} "
                 "${TINYPORT_INCLUDE_DIRS})\n"
                 "target_link_libraries(app PRIVATE ZLIB::ZLIB fmt::fmt)\n"
-                "# vcpkg-cmake:x64-linux: vcpkg gives no usage; look in "
-                "/home/dev/vcpkg/installed/x64-linux/share/vcpkg-cmake/\n"));
+                "# vcpkg-cmake:x64-linux: vcpkg gives no usage; look in ") +
+                QDir::toNativeSeparators(
+                    QStringLiteral("/home/dev/vcpkg/installed/x64-linux/share/vcpkg-cmake/")) +
+                QLatin1Char('\n'));
         QCOMPARE(merged.unknown, QStringList{"vcpkg-cmake:x64-linux"});
     }
 };

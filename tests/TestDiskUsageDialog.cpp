@@ -52,7 +52,7 @@ private slots:
         auto *ports = dialog->findChild<QTreeWidget *>("treeWidget_buildtrees");
         QTRY_COMPARE(ports->topLevelItemCount(), 2);
         QCOMPARE(folders->topLevelItemCount(), 5);
-        QCOMPARE(folders->topLevelItem(0)->text(2), trees);
+        QCOMPARE(folders->topLevelItem(0)->text(2), QDir::toNativeSeparators(trees));
         QCOMPARE(ports->topLevelItem(0)->text(0), QStringLiteral("zlib")); // largest first
         ports->topLevelItem(1)->setSelected(true);
         dialog->findChild<QCheckBox *>("checkBox_keepLogs")->setChecked(true);

@@ -55,6 +55,9 @@ private slots:
         choice.nugetVersion = QStringLiteral("2.1.0");
         choice.packages = packages;
         choice.project = project;
+        // The tool is given the folder as the platform writes it.
+        words.replace(QLatin1String("=/out"),
+                      QLatin1Char('=') + QDir::toNativeSeparators(choice.outputFolder));
         QCOMPARE(exportArguments(choice, dryRun).join(QLatin1Char(' ')), words);
     }
 

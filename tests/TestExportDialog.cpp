@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestPlatform.h"
 #include "WindowFixture.h"
 
 #include "export/ExportCommand.h"
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,8 +132,8 @@ private slots:
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
         QVERIFY(ended.wait(20000));
-        QCOMPARE(tool.commands().value(1),
-                 QStringLiteral("export tinyport2:x64-linux ") + words.arg(out.path()));
+        QCOMPARE(tool.commands().value(1), QStringLiteral("export tinyport2:x64-linux ") +
+                                               words.arg(QDir::toNativeSeparators(out.path())));
         auto *openFolder = dialog->findChild<QPushButton *>("button_openFolder");
         if (written.isEmpty()) {
             QVERIFY2(outcomeOf(dialog).contains(QLatin1String("could not make the NuGet package")) &&
@@ -182,7 +184,8 @@ private slots:
         QMessageBox *question = nullptr;
         QTRY_VERIFY((question = dialog->findChild<QMessageBox *>("exportReplaceQuestion")) &&
                     question->isVisible());
-        QVERIFY(question->text().contains(out.filePath(QStringLiteral("tinyapp-bundle.zip"))));
+        QVERIFY(question->text().contains(
+            QDir::toNativeSeparators(out.filePath(QStringLiteral("tinyapp-bundle.zip")))));
         QVERIFY(
             question->text().contains(out.filePath(QStringLiteral("tinyapp-bundle")) + QLatin1Char('\n')));
         question->button(QMessageBox::Cancel)->click();
@@ -207,6 +210,8 @@ private slots:
     // and the export replaces the link, never the file it points to.
     void aLinkNamedLikeTheExportIsReplacedItself()
     {
+        if (TestPlatform::onWindows())
+            QSKIP("a link there is a shortcut file (QFile::link), not a link the file system follows");
         UIExportDialog *dialog = exportDialogFor(QString());
         QVERIFY(dialog);
         QTemporaryDir out, elsewhere;
@@ -287,10 +292,10 @@ private slots:
         QVERIFY(ended.wait(20000));
         QVERIFY2(outcomeOf(dialog).startsWith(QLatin1String("The export was stopped")),
                  qPrintable(outcomeOf(dialog)));
-        QVERIFY2(
-            outcomeOf(dialog).contains(
-                QStringLiteral("The unfinished %1 was removed.").arg(out.filePath(QStringLiteral("b.zip")))),
-            qPrintable(outcomeOf(dialog)));
+        QVERIFY2(outcomeOf(dialog).contains(
+                     QStringLiteral("The unfinished %1 was removed.")
+                         .arg(QDir::toNativeSeparators(out.filePath(QStringLiteral("b.zip"))))),
+                 qPrintable(outcomeOf(dialog)));
         QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("b.zip"))));
         QVERIFY(stop->isHidden());
         QVERIFY(dialog->findChild<QPushButton *>("button_export")->isEnabled());

@@ -7,6 +7,7 @@
 #include "licenses/PlanLicenses.h"
 #include "licenses/ProjectSbom.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -125,7 +126,8 @@ private slots:
                      QStringLiteral("\"MIT OR\" is not an SPDX license identifier or LicenseRef-…"));
         if (!marks.isEmpty()) {
             QVERIFY(report.marks.at(1).source.contains(QLatin1String("\"license\": null")));
-            QVERIFY(report.marks.at(2).source.endsWith(QLatin1String("overlay-ports/tinyport2/vcpkg.json")));
+            QVERIFY(QDir::fromNativeSeparators(report.marks.at(2).source)
+                        .endsWith(QLatin1String("overlay-ports/tinyport2/vcpkg.json")));
         }
     }
 

@@ -81,10 +81,14 @@ private slots:
             return item->text(0) + QLatin1Char('|') + item->text(2);
         };
         QCOMPARE(table->topLevelItemCount(), 3);
-        QCOMPARE(cells(table->topLevelItem(0)), QStringLiteral("tinyport2:x64-linux|Apache-2.0 OR MIT"));
+        // tinyport and tinyport2 come in the platform's collation order: found by name.
+        const QList<QTreeWidgetItem *> tinyport2 =
+            table->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly, 0);
+        QCOMPARE(tinyport2.size(), 1);
+        QCOMPARE(cells(tinyport2.first()), QStringLiteral("tinyport2:x64-linux|Apache-2.0 OR MIT"));
         QCOMPARE(cells(table->topLevelItem(2)), QStringLiteral("vcpkg-cmake:x64-linux|not declared"));
         QVERIFY(table->topLevelItem(2)->toolTip(2).contains(QLatin1String("is missing")));
-        table->setCurrentItem(table->topLevelItem(0));
+        table->setCurrentItem(tinyport2.first());
         QCOMPARE(dialog.findChild<QPlainTextEdit *>("plainTextEdit_copyright")->toPlainText(),
                  QStringLiteral("tinyport2 test port. MIT License.\n"));
         dialog.findChild<QLineEdit *>("lineEdit_filter")->setText(QStringLiteral("mit"));
@@ -278,6 +282,7 @@ private slots:
         QStringList marks;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             marks << tree->topLevelItem(i)->text(0) + QLatin1Char(' ') + tree->topLevelItem(i)->text(4);
+        marks.sort(); // the rows come in the platform's collation order
         QCOMPARE(marks, (QStringList{"tinyapp:x64-linux allowed", "tinyport2:x64-linux allowed",
                                      "tinyport:x64-linux denied"}));
         QVERIFY(!tree->isColumnHidden(4));

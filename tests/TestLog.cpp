@@ -107,6 +107,9 @@ private slots:
             log.close();
             QFile::setPermissions(logPath,
                                   QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadOther);
+            // The probe runs as nobody when the test is root; else as the test's own user.
+            if (!TestPlatform::runsAsRoot() && QFile(logPath).open(QIODevice::WriteOnly | QIODevice::Append))
+                QSKIP("a read-only file can still be written here (Wine run as root)");
         } else {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("App.log")));
         }

@@ -1,5 +1,6 @@
 #include "FakeTool.h"
 #include "TestMain.h"
+#include "TestPlatform.h"
 
 #include "app/FileHelpers.h"
 #include "app/Look.h"
@@ -7,6 +8,7 @@
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
+#include "runner/ToolProgram.h"
 #include "runner/VCPKGProcess.h"
 #include "window/OutputView.h"
 #include "window/UIMainCaption.h"
@@ -143,7 +145,8 @@ private slots:
         QCOMPARE(UIMainWindow::statusBarWidget(), window.findChild<UIMainStatusBar *>());
         QCOMPARE(UIMainWindow::statusBarWidget()->parentWidget(),
                  window.findChild<QStatusBar *>("statusbar"));
-        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        // Windows keeps its native frame and takes its place away in WM_NCCALCSIZE.
+        QCOMPARE(bool(window.windowFlags() & Qt::FramelessWindowHint), !TestPlatform::onWindows());
 
         window.start();
         QCOMPARE(tabs->currentIndex(), 0);
@@ -665,7 +668,8 @@ private slots:
         QCOMPARE(pane->toPlainText(), QString());
         tool.setControl(QStringLiteral("raw=7365636f6e64"));
         VCPKGProcess::integrate(QStringLiteral("remove"));
-        QTRY_COMPARE(paragraphs(pane), (QStringList{"> vcpkg integrate remove", "second"}));
+        QTRY_COMPARE(paragraphs(pane),
+                     (QStringList{QStringLiteral("> %1 integrate remove").arg(toolProgramName()), "second"}));
         QTRY_VERIFY(!UIMainWindow::statusBarWidget()->findChild<QLabel *>("label_status")->isVisible());
     }
 

@@ -22,10 +22,10 @@ QStringList PaneLinks::filesIn(const QString &line, const QString &root)
     QStringList files;
     if (root.isEmpty())
         return files;
-    // An absolute path runs to white space or a quote.
-    static const QRegularExpression path(QStringLiteral("(/[^\\s'\"`]+)"));
+    // An absolute path (on Windows with its drive, either separator) runs to white space or a quote.
+    static const QRegularExpression path(QStringLiteral("([A-Za-z]:[\\\\/][^\\s'\"`]+|/[^\\s'\"`]+)"));
     for (auto it = path.globalMatch(line); it.hasNext();) {
-        QString candidate = it.next().captured(1);
+        QString candidate = QDir::fromNativeSeparators(it.next().captured(1));
         while (candidate.endsWith(QLatin1Char('.')) || candidate.endsWith(QLatin1Char(',')) ||
                candidate.endsWith(QLatin1Char(':')))
             candidate.chop(1);
