@@ -56,7 +56,7 @@ int AppPrivate::run()
         window.start();
         if (!styleProblem.isEmpty()) // the window listens from start() on
             emit q->styleSheetProblem(styleProblem);
-        window.show();
+        window.showAsStored();
         code = QApplication::exec();
     }
     return code;

@@ -73,6 +73,7 @@ void settingsFromJson(Settings &settings, const QJsonObject &object)
     settings.binaryCaches = object.value(QStringLiteral("binaryCaches")).toArray();
     settings.assetSources = object.value(QStringLiteral("assetSources")).toObject();
     settings.cleanAfterBuild = object.value(QStringLiteral("cleanAfterBuild")).toBool(false);
+    settings.maximized = object.value(QStringLiteral("maximized")).toBool(false);
     settings.licensePolicy = object.value(QStringLiteral("licensePolicy")).toObject();
     settings.overlayTriplets = object.value(QStringLiteral("overlayTriplets")).toString();
     settings.installedByName = stringListFromJson(object.value(QStringLiteral("installedByName")));
@@ -96,6 +97,7 @@ void settingsToJson(const Settings &settings, QJsonObject &object)
     object.insert(QStringLiteral("binaryCaches"), settings.binaryCaches);
     object.insert(QStringLiteral("assetSources"), settings.assetSources);
     object.insert(QStringLiteral("cleanAfterBuild"), settings.cleanAfterBuild);
+    object.insert(QStringLiteral("maximized"), settings.maximized);
     object.insert(QStringLiteral("licensePolicy"), settings.licensePolicy);
     object.insert(QStringLiteral("overlayTriplets"), settings.overlayTriplets);
     object.insert(QStringLiteral("installedByName"), QJsonArray::fromStringList(settings.installedByName));
@@ -127,7 +129,7 @@ QJsonValue::Type expectedType(const QString &key)
     if (key == QLatin1String("archeTypes") || key == QLatin1String("binaryCaches") ||
         key == QLatin1String("installedByName"))
         return QJsonValue::Array;
-    if (key == QLatin1String("cleanAfterBuild"))
+    if (key == QLatin1String("cleanAfterBuild") || key == QLatin1String("maximized"))
         return QJsonValue::Bool;
     if (key == QLatin1String("licensePolicy") || key == QLatin1String("assetSources"))
         return QJsonValue::Object;

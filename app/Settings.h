@@ -38,6 +38,8 @@ struct Settings
     QStringList installedByName;
     // Whether every command that builds gets --clean-after-build.
     bool cleanAfterBuild = false;
+    // Whether the window was maximised when it closed (pos and size are then its normal place).
+    bool maximized = false;
     // Not stored: whether pos and size came from the file (a first start has none).
     bool geometryKnown = false;
 };

@@ -214,6 +214,16 @@ private slots:
         }
         QCOMPARE(appSettings.pos, QPoint(20, 15));
         QCOMPARE(appSettings.size, QSize(600, 450));
+        QVERIFY(appSettings.maximized);
+        // The next start opens it maximised again, the normal place kept under it.
+        UIMainWindow again;
+        again.start();
+        again.showAsStored();
+        QTRY_VERIFY(again.isMaximized());
+        again.showNormal();
+        QTRY_COMPARE(again.size(), QSize(600, 450));
+        again.close();
+        QVERIFY(!appSettings.maximized);
     }
 
     void pageDestructorValuesReachTheFile()

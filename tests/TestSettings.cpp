@@ -274,6 +274,7 @@ private slots:
         appSettings.column = QStringLiteral("00ff");
         appSettings.columnAva = QStringLiteral("abcd");
         appSettings.vcpkgPath = QStringLiteral("/home/dev/vcpkg/vcpkg");
+        appSettings.maximized = true;
         const Settings written = appSettings;
         saveSettings();
         const QByteArray bytes = readFileBytes(file());
@@ -289,6 +290,7 @@ private slots:
         QCOMPARE(appSettings.column, written.column);
         QCOMPARE(appSettings.columnAva, written.columnAva);
         QCOMPARE(appSettings.vcpkgPath, written.vcpkgPath);
+        QCOMPARE(appSettings.maximized, true);
     }
 
     // A write cut short by the file size limit leaves the previous file as it was.

@@ -520,6 +520,14 @@ void UIMainWindow::restoreGeometryFromSettings()
     resize(placed.size());
 }
 
+void UIMainWindow::showAsStored()
+{
+    if (appSettings.maximized)
+        showMaximized();
+    else
+        show();
+}
+
 void UIMainWindow::refresh()
 {
     if (VCPKGProcess::instance()->toolProgram().isEmpty())
@@ -590,6 +598,7 @@ void UIMainWindow::storeSettings()
     appSettings.pos = normal.topLeft();
     appSettings.size = normal.size();
     appSettings.geometryKnown = true;
+    appSettings.maximized = isMaximized();
     emit signal_storeSettings();
 }
 

@@ -22,6 +22,8 @@ public:
 
     // Wires the output pane, restores geometry and emits the start signals.
     void start();
+    // Shown as it was left: maximised again, its normal place under it.
+    void showAsStored();
 
     static UIMainWindow *instance();
     static UIMainStatusBar *statusBarWidget();
