@@ -161,7 +161,7 @@ void PortListModel::arrange(bool resort)
     shown.clear();
     shown.reserve(order.size());
     for (int at : qAsConst(order))
-        if (!rows.at(at).hidden)
+        if (!rows.at(at).hidden && (!onlyTicked || rows.at(at).checked))
             shown.append(at);
     if (!before.isEmpty()) {
         QVector<int> place(rows.size(), -1);
@@ -203,6 +203,7 @@ void PortListModel::setSearchOutput(const QStringList &lines, const QVector<Sear
     filteredBy.clear();
     const bool hadTicks = ticked != 0;
     ticked = 0;
+    onlyTicked = false;
     sortAll();
     shown = order;
     endResetModel();
@@ -258,7 +259,7 @@ int PortListModel::filter(const QString &text)
     }
     // A name that is one of the words first, then names that start with one.
     const bool resort = ranksChanged && sortColumn < 0;
-    if (changed || resort)
+    if (changed || resort || onlyTicked)
         arrange(resort);
     return int(shown.size());
 }
@@ -291,6 +292,25 @@ QStringList PortListModel::checkedNames() const
         if (rows.at(at).checked)
             names << rows.at(at).name().toString();
     return names;
+}
+
+QStringList PortListModel::hiddenCheckedNames() const
+{
+    QStringList names;
+    if (ticked == 0)
+        return names;
+    for (int at : order)
+        if (rows.at(at).checked && rows.at(at).hidden)
+            names << rows.at(at).name().toString();
+    return names;
+}
+
+void PortListModel::setTickedOnly(bool only)
+{
+    if (only == onlyTicked)
+        return;
+    onlyTicked = only;
+    arrange(false);
 }
 
 QStringList PortListModel::names() const

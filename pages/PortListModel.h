@@ -62,6 +62,12 @@ public:
 
     // Names in the order shown, hidden rows included: ticked ones, or all.
     QStringList checkedNames() const;
+    // The ticked rows the filter hides now, in the order shown.
+    QStringList hiddenCheckedNames() const;
+    // Shows only the ticked rows (as the words let them through), or every row again. A row
+    // unticked meanwhile stays until the filter changes, so it does not vanish under the pointer.
+    void setTickedOnly(bool only);
+    bool tickedOnly() const { return onlyTicked; }
     QStringList names() const;
     int checkedCount() const { return ticked; }
     void uncheck(const QSet<QString> &names);
@@ -104,6 +110,7 @@ private:
     int sortColumn = -1;
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     int ticked = 0;
+    bool onlyTicked = false;
     QVariant headers[ColumnCount];
     QVariant headerTips[ColumnCount];
 };

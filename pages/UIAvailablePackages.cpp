@@ -12,6 +12,8 @@
 #include "formats/ToolPlaces.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
+#include "pages/ListCounts.h"
+#include "pages/ListKeys.h"
 #include "pages/PortListModel.h"
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
@@ -63,6 +65,9 @@ public:
     void showPlan(const QStringList &lines, const CommandStatus &status);
     void untickCompleted(const QStringList &lines, const CommandStatus &status);
     void updateInstallButton();
+    // The ticks (those the filter hides by name) and how many rows the list shows.
+    void updatePending();
+    QString selectedSpecs() const;
     void markInstalled();
     void fitInstalledColumn();
     void storeSettings();
@@ -82,6 +87,11 @@ public:
     DetailsController *detailsController = nullptr;
     DependencyTreeController *treeController = nullptr;
     QLabel *label_noMatch = nullptr;
+    QHBoxLayout *horizontalLayout_pending = nullptr;
+    QLabel *label_ticked = nullptr;
+    QPushButton *button_showTicked = nullptr;
+    QPushButton *button_clearTicks = nullptr;
+    QLabel *label_count = nullptr;
     UIAvailablePackages *q = nullptr;
     HeaderSorting *sorting = nullptr;
     QHash<QString, QString> installedVersions; // "name:triplet" of the last list, with its version
@@ -94,8 +104,12 @@ UIAvailablePackagesPrivate::UIAvailablePackagesPrivate(UIAvailablePackages *page
     pushButton->setIcon(checkIcon());
     pushButton->setEnabled(false);
     fillTripletBox();
-    QObject::connect(ports, &PortListModel::checkedCountChanged, pushButton,
-                     [this] { updateInstallButton(); });
+    QObject::connect(ports, &PortListModel::checkedCountChanged, pushButton, [this](int count) {
+        if (count == 0 && ports->tickedOnly()) // nothing left to show alone
+            button_showTicked->setChecked(false);
+        updateInstallButton();
+        updatePending();
+    });
     App *app = App::instance();
     QObject::connect(app, &App::vcpkgEnabled, page, [] { VCPKGProcess::search(); });
 }
@@ -127,6 +141,30 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     pushButton_addToProject->hide(); // while a project is open
     horizontalLayout->addWidget(pushButton_addToProject);
     verticalLayout->addLayout(horizontalLayout);
+    horizontalLayout_pending = new QHBoxLayout();
+    horizontalLayout_pending->setObjectName(QStringLiteral("horizontalLayout_pending"));
+    label_ticked = new QLabel(page);
+    label_ticked->setObjectName(QStringLiteral("label_ticked"));
+    label_ticked->setTextFormat(Qt::PlainText);
+    label_ticked->hide();
+    horizontalLayout_pending->addWidget(label_ticked, 1);
+    button_showTicked = new QPushButton(page);
+    button_showTicked->setObjectName(QStringLiteral("button_showTicked"));
+    button_showTicked->setCheckable(true);
+    button_showTicked->setFlat(true);
+    button_showTicked->hide();
+    horizontalLayout_pending->addWidget(button_showTicked);
+    button_clearTicks = new QPushButton(page);
+    button_clearTicks->setObjectName(QStringLiteral("button_clearTicks"));
+    button_clearTicks->setFlat(true);
+    button_clearTicks->hide();
+    horizontalLayout_pending->addWidget(button_clearTicks);
+    horizontalLayout_pending->addStretch(0);
+    label_count = new QLabel(page);
+    label_count->setObjectName(QStringLiteral("label_count"));
+    label_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    horizontalLayout_pending->addWidget(label_count);
+    verticalLayout->addLayout(horizontalLayout_pending);
     verticalLayout->addWidget(new UIOutOfDateNote(Search, page));
     emptyNote = new UIEmptyListNote(UIAvailablePackages::tr("vcpkg lists no ports."), page);
     verticalLayout->addWidget(emptyNote);
@@ -150,6 +188,8 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
     page->setWindowTitle(UIAvailablePackages::tr("Form"));
     lineEdit->setPlaceholderText(UIAvailablePackages::tr("Enter Search String"));
     pushButton->setText(UIAvailablePackages::tr("install"));
+    button_showTicked->setText(UIAvailablePackages::tr("Show ticked only"));
+    button_clearTicks->setText(UIAvailablePackages::tr("Clear ticks"));
     pushButton_addToProject->setText(UIAvailablePackages::tr("Add to project"));
     pushButton_addToProject->setToolTip(
         UIAvailablePackages::tr("vcpkg add port: writes the ticked ports into the project's vcpkg.json"));
@@ -227,6 +267,29 @@ void UIAvailablePackagesPrivate::updateInstallButton()
     pushButton_addToProject->setEnabled(ticked > 0);
 }
 
+void UIAvailablePackagesPrivate::updatePending()
+{
+    const int ticked = ports->checkedCount();
+    label_ticked->setText(pendingText(PendingKind::TickedToInstall, ticked, ports->hiddenCheckedNames()));
+    label_ticked->setVisible(ticked > 0);
+    button_showTicked->setVisible(ticked > 0 || ports->tickedOnly());
+    button_clearTicks->setVisible(ticked > 0);
+    label_count->setText(ports->portCount() == 0
+                             ? QString()
+                             : listCountText(ports->rowCount(), ports->portCount(), ListNoun::Ports));
+}
+
+QString UIAvailablePackagesPrivate::selectedSpecs() const
+{
+    const QString triplet = combo_arche->currentText();
+    QStringList specs;
+    for (const QModelIndex &index : treeWidget->selectionModel()->selectedRows(PortListModel::NameColumn)) {
+        const QString name = ports->nameAt(index);
+        specs << (triplet.isEmpty() ? name : name + QLatin1Char(':') + triplet);
+    }
+    return specs.join(QLatin1Char('\n'));
+}
+
 void UIAvailablePackagesPrivate::start()
 {
     // Room for port[feature] until the user's own layout is restored.
@@ -259,6 +322,14 @@ void UIAvailablePackagesPrivate::start()
                      [this](const QModelIndex &current) { showCurrent(current); });
     onClicked(pushButton, [this](bool) { installChecked(); });
     onClicked(pushButton_addToProject, [this](bool) { addCheckedToProject(); });
+    QObject::connect(button_showTicked, &QPushButton::toggled, q, [this](bool only) {
+        ports->setTickedOnly(only);
+        updatePending();
+    });
+    onClicked(button_clearTicks, [this](bool) { ports->uncheckAll(); });
+    auto *keys = new ListKeys(treeWidget, q, lineEdit);
+    keys->onEnter = [this] { installChecked(); };
+    keys->copyText = [this] { return selectedSpecs(); };
     // Its icon comes from the desktop's theme, loaded on first use: once the window is up.
     QTimer::singleShot(0, lineEdit, [edit = lineEdit] { edit->setClearButtonEnabled(true); });
     onTextEdited(lineEdit, [this](const QString &text) { filter(text); });
@@ -290,6 +361,10 @@ void UIAvailablePackagesPrivate::showPorts(const SearchListing &listing)
     if (treeController)
         treeController->forget();
     ports->setSearchOutput(listing.lines, listing.fields);
+    {
+        const QSignalBlocker blocker(button_showTicked); // a new list shows every row
+        button_showTicked->setChecked(false);
+    }
     emptyNote->listFilled(ports->rowCount());
     updateInstallButton();
     markInstalled();
@@ -340,6 +415,7 @@ void UIAvailablePackagesPrivate::filter(const QString &text)
         label_noMatch->setText(
             UIAvailablePackages::tr("No port matches \u201c%1\u201d").arg(text.simplified()));
     label_noMatch->setVisible(none);
+    updatePending();
 }
 
 void UIAvailablePackagesPrivate::installChecked()

@@ -13,7 +13,10 @@
 #include "formats/UpdateParser.h"
 #include "pages/HeaderSorting.h"
 #include "pages/HeaderState.h"
+#include "pages/ListCounts.h"
+#include "pages/ListKeys.h"
 #include "pages/PackageTreeItem.h"
+#include "pages/TreeFilter.h"
 #include "pages/UIEmptyListNote.h"
 #include "pages/UIOutOfDateNote.h"
 #include "plans/PlanRequest.h"
@@ -30,6 +33,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -47,6 +51,9 @@ public:
     void removeUnchecked();
     void storeSettings();
     void updateRemoveButton();
+    void filter(const QString &text);
+    // What is unticked (those the filter hides by name) and how many rows the list shows.
+    void updatePending();
     void markOutdated();
     void showRemovePlan(const QStringList &packages, const QStringList &lines, const CommandStatus &status);
     void showUpgradePlan(const QStringList &lines, const CommandStatus &status);
@@ -55,6 +62,11 @@ public:
 
     QVBoxLayout *verticalLayout = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;
+    QLineEdit *lineEdit_filter = nullptr;
+    QHBoxLayout *horizontalLayout_pending = nullptr;
+    QLabel *label_unticked = nullptr;
+    QPushButton *button_tickAll = nullptr;
+    QLabel *label_count = nullptr;
     QLabel *label_updates = nullptr;
     QPushButton *button_upgrade = nullptr;
     QPushButton *pushButton = nullptr;
@@ -86,6 +98,10 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     verticalLayout = tightVBoxLayout(page, "verticalLayout");
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    lineEdit_filter = new QLineEdit(page);
+    lineEdit_filter->setObjectName(QStringLiteral("lineEdit_filter"));
+    lineEdit_filter->setClearButtonEnabled(true);
+    horizontalLayout->addWidget(lineEdit_filter, 1);
     label_updates = new QLabel(page);
     label_updates->setObjectName(QStringLiteral("label_updates"));
     horizontalLayout->addWidget(label_updates);
@@ -107,6 +123,24 @@ void UIInstallPackagePrivate::setupUi(QWidget *page)
     pushButton->setObjectName(QStringLiteral("pushButton"));
     horizontalLayout->addWidget(pushButton);
     verticalLayout->addLayout(horizontalLayout);
+    horizontalLayout_pending = new QHBoxLayout();
+    horizontalLayout_pending->setObjectName(QStringLiteral("horizontalLayout_pending"));
+    label_unticked = new QLabel(page);
+    label_unticked->setObjectName(QStringLiteral("label_unticked"));
+    label_unticked->setTextFormat(Qt::PlainText);
+    label_unticked->hide();
+    horizontalLayout_pending->addWidget(label_unticked, 1);
+    button_tickAll = new QPushButton(page);
+    button_tickAll->setObjectName(QStringLiteral("button_tickAll"));
+    button_tickAll->setFlat(true);
+    button_tickAll->hide();
+    horizontalLayout_pending->addWidget(button_tickAll);
+    horizontalLayout_pending->addStretch(0);
+    label_count = new QLabel(page);
+    label_count->setObjectName(QStringLiteral("label_count"));
+    label_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    horizontalLayout_pending->addWidget(label_count);
+    verticalLayout->addLayout(horizontalLayout_pending);
     verticalLayout->addWidget(new UIOutOfDateNote(List, page));
     emptyNote = new UIEmptyListNote(UIInstallPackage::tr("No packages are installed."), page);
     verticalLayout->addWidget(emptyNote);
@@ -121,6 +155,9 @@ void UIInstallPackagePrivate::retranslateUi(QWidget *page)
 {
     page->setWindowTitle(UIInstallPackage::tr("Form"));
     pushButton->setText(UIInstallPackage::tr("Remove"));
+    lineEdit_filter->setPlaceholderText(UIInstallPackage::tr("Filter the installed packages"));
+    button_tickAll->setText(UIInstallPackage::tr("Keep all"));
+    button_tickAll->setToolTip(UIInstallPackage::tr("Ticks every row again: nothing is removed"));
     button_upgrade->setText(UIInstallPackage::tr("Upgrade…"));
     pushButton_cmake->setText(UIInstallPackage::tr("Use in CMake…"));
     pushButton_cmake->setToolTip(
@@ -159,6 +196,16 @@ void UIInstallPackagePrivate::start()
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q,
                      [this](QTreeWidgetItem *item) { selectionChanged(item); });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
+    onTextEdited(lineEdit_filter, [this](const QString &text) { filter(text); });
+    onClicked(button_tickAll, [this](bool) {
+        for (QTreeWidgetItem *item : qAsConst(rows))
+            if (item->flags() & Qt::ItemIsUserCheckable)
+                item->setCheckState(0, Qt::Checked);
+    });
+    auto *keys = new ListKeys(treeWidget, q, lineEdit_filter);
+    keys->onEnter = [this] { removeUnchecked(); };
+    keys->onDelete = [this] { q->removeAfterPlan(q->selectedPackages()); };
+    keys->copyText = [this] { return q->selectedPackages().join(QLatin1Char('\n')); };
     onClicked(pushButton_cmake, [this](bool) { emit q->useInCMakeRequested(); });
     onClicked(pushButton_licenses, [this](bool) { emit q->licensesRequested(); });
     onClicked(pushButton_export, [this](bool) { emit q->exportRequested(); });
@@ -292,6 +339,7 @@ void UIInstallPackagePrivate::showList(const InstalledListing &listing)
     if (HeaderSorting::sortedByUser(treeWidget))
         sorting->apply();
     treeWidget->expandAll();
+    filter(lineEdit_filter->text()); // the words in the box apply to the new list too
     markOutdated();
     updateRemoveButton();
     QStringList keys;
@@ -341,6 +389,35 @@ void UIInstallPackagePrivate::updateRemoveButton()
     pushButton->setEnabled(!unticked.isEmpty());
     pushButton->setText(unticked.isEmpty() ? UIInstallPackage::tr("Remove")
                                            : UIInstallPackage::tr("Remove (%1)").arg(unticked.size()));
+    updatePending();
+}
+
+void UIInstallPackagePrivate::filter(const QString &text)
+{
+    filterTree(treeWidget, text);
+    updatePending();
+}
+
+void UIInstallPackagePrivate::updatePending()
+{
+    QStringList hidden;
+    int count = 0;
+    for (const QTreeWidgetItem *item : qAsConst(rows)) {
+        if (!(item->flags() & Qt::ItemIsUserCheckable) || item->checkState(0) != Qt::Unchecked)
+            continue;
+        ++count;
+        if (item->isHidden())
+            hidden << item->text(0);
+    }
+    label_unticked->setText(pendingText(PendingKind::UntickedToRemove, count, hidden));
+    label_unticked->setVisible(count > 0);
+    button_tickAll->setVisible(count > 0);
+    const int total = checkableRows(treeWidget);
+    int shown = 0;
+    for (const QTreeWidgetItem *item : qAsConst(rows))
+        if ((item->flags() & Qt::ItemIsUserCheckable) && !item->isHidden())
+            ++shown;
+    label_count->setText(total == 0 ? QString() : listCountText(shown, total, ListNoun::Packages));
 }
 
 void UIInstallPackagePrivate::removeUnchecked()

@@ -4,6 +4,9 @@
 #include "app/Settings.h"
 #include "common/PageForm.h"
 #include "formats/ToolPlaces.h"
+#include "pages/ListCounts.h"
+#include "pages/ListKeys.h"
+#include "pages/TreeFilter.h"
 #include "pages/UIOutOfDateNote.h"
 #include "runner/HostTriplet.h"
 #include "runner/VCPKGProcess.h"
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -40,9 +44,13 @@ public:
     void openTripletDialog(const QString &editing);
     void removeOwnTriplet();
     QString installedRoot() const;
+    void filter();
 
     QVBoxLayout *verticalLayout = nullptr;
     QLabel *label_hostWarning = nullptr;
+    QHBoxLayout *horizontalLayout_filter = nullptr;
+    QLineEdit *lineEdit_filter = nullptr;
+    QLabel *label_count = nullptr;
     QTreeWidget *treeWidget = nullptr;
     QPushButton *pushButton_newTriplet = nullptr;
     QPushButton *pushButton_editTriplet = nullptr;
@@ -71,6 +79,16 @@ void UITripletListPrivate::setupUi(QWidget *page)
     label_hostWarning->setStyleSheet(QStringLiteral("color: #e0a030;"));
     label_hostWarning->hide();
     verticalLayout->addWidget(label_hostWarning);
+    horizontalLayout_filter = new QHBoxLayout();
+    horizontalLayout_filter->setObjectName(QStringLiteral("horizontalLayout_filter"));
+    lineEdit_filter = new QLineEdit(page);
+    lineEdit_filter->setObjectName(QStringLiteral("lineEdit_filter"));
+    lineEdit_filter->setClearButtonEnabled(true);
+    horizontalLayout_filter->addWidget(lineEdit_filter, 1);
+    label_count = new QLabel(page);
+    label_count->setObjectName(QStringLiteral("label_count"));
+    horizontalLayout_filter->addWidget(label_count);
+    verticalLayout->addLayout(horizontalLayout_filter);
     treeWidget = packageTree(page);
     verticalLayout->addWidget(treeWidget);
     auto *buttons = new QHBoxLayout;
@@ -93,6 +111,7 @@ void UITripletListPrivate::retranslateUi(QWidget *page)
 {
     page->setWindowTitle(UITripletList::tr("Form"));
     treeWidget->headerItem()->setText(0, UITripletList::tr("Name"));
+    lineEdit_filter->setPlaceholderText(UITripletList::tr("Filter the triplets"));
     pushButton_newTriplet->setText(UITripletList::tr("New triplet…"));
     pushButton_newTriplet->setToolTip(
         UITripletList::tr("A triplet of your own: release only, static or dynamic, settings for some ports"));
@@ -115,7 +134,16 @@ void UITripletListPrivate::start()
     });
     QObject::connect(pushButton_removeTriplet, &QPushButton::clicked, pushButton_removeTriplet,
                      [this] { removeOwnTriplet(); });
+    QObject::connect(lineEdit_filter, &QLineEdit::textEdited, lineEdit_filter, [this] { filter(); });
+    new ListKeys(treeWidget, q, lineEdit_filter);
     updateTripletButtons();
+}
+
+void UITripletListPrivate::filter()
+{
+    const int shown = filterTree(treeWidget, lineEdit_filter->text());
+    const int total = checkableRows(treeWidget);
+    label_count->setText(total == 0 ? QString() : listCountText(shown, total, ListNoun::Triplets));
 }
 
 void UITripletListPrivate::parseHelp(const TripletListing &listing)
@@ -201,6 +229,7 @@ void UITripletListPrivate::parseHelp(const TripletListing &listing)
     community->setExpanded(true);
     if (own)
         own->setExpanded(true);
+    filter(); // the words in the box apply to the new list too
     updateTripletButtons();
     if (preferred)
         preferred->setCheckState(0, Qt::Checked); // as the user's own tick: remembered and offered
