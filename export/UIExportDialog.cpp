@@ -258,7 +258,7 @@ void UIExportDialogPrivate::showOutcome(const ExportOutcome &outcome, const Comm
     } else if (status.succeeded() && !outcome.written.isEmpty()) {
         say(UIExportDialog::tr("Exported to %1. On the other machine, configure with "
                                "-DCMAKE_TOOLCHAIN_FILE=<where it is>/scripts/buildsystems/vcpkg.cmake.")
-                .arg(outcome.written));
+                .arg(QDir::toNativeSeparators(outcome.written)));
         button_openFolder->show();
     } else if (!outcome.notBuilt.isEmpty()) {
         showNotInstalled(outcome.notBuilt);

@@ -4,6 +4,7 @@
 #include "formats/PackageSpec.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <algorithm>
 
@@ -256,7 +257,7 @@ QString doneText(CommandType type, const QStringList &lines, const CommandStatus
                                                                                         : QString();
             if (!written.isEmpty())
                 return QCoreApplication::translate("CommandResult", "exported to %1")
-                    .arg(written.trimmed().remove(QLatin1Char('"')));
+                    .arg(QDir::toNativeSeparators(written.trimmed().remove(QLatin1Char('"'))));
         }
         return QString();
     case Integrate:

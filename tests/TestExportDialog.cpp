@@ -138,12 +138,14 @@ private slots:
         if (written.isEmpty()) {
             QVERIFY2(outcomeOf(dialog).contains(QLatin1String("could not make the NuGet package")) &&
                          outcomeOf(dialog).contains(QLatin1String("sudo apt install mono-complete")) &&
-                         outcomeOf(dialog).contains(out.filePath(QStringLiteral("tinyapp-bundle"))),
+                         outcomeOf(dialog).contains(
+                             QDir::toNativeSeparators(out.filePath(QStringLiteral("tinyapp-bundle")))),
                      qPrintable(outcomeOf(dialog)));
             QVERIFY(openFolder->isHidden());
             return;
         }
-        QVERIFY2(outcomeOf(dialog).startsWith(QStringLiteral("Exported to ") + out.filePath(written) +
+        QVERIFY2(outcomeOf(dialog).startsWith(QStringLiteral("Exported to ") +
+                                              QDir::toNativeSeparators(out.filePath(written)) +
                                               QLatin1Char('.')),
                  qPrintable(outcomeOf(dialog)));
         QVERIFY(QFileInfo::exists(out.filePath(written)));
@@ -160,10 +162,11 @@ private slots:
                                                      ? out.filePath(QStringLiteral("tinyapp-bundle"))
                                                      : out.path())});
         // The status bar's summary names it too.
-        QTRY_VERIFY2(window->findChild<QLabel *>("label_message")
-                         ->text()
-                         .contains(QStringLiteral("exported to ") + out.filePath(written)),
-                     qPrintable(window->findChild<QLabel *>("label_message")->text()));
+        QTRY_VERIFY2(
+            window->findChild<QLabel *>("label_message")
+                ->text()
+                .contains(QStringLiteral("exported to ") + QDir::toNativeSeparators(out.filePath(written))),
+            qPrintable(window->findChild<QLabel *>("label_message")->text()));
     }
 
     // What is there is replaced only after a yes: the archive, and the folder
@@ -186,8 +189,8 @@ private slots:
                     question->isVisible());
         QVERIFY(question->text().contains(
             QDir::toNativeSeparators(out.filePath(QStringLiteral("tinyapp-bundle.zip")))));
-        QVERIFY(
-            question->text().contains(out.filePath(QStringLiteral("tinyapp-bundle")) + QLatin1Char('\n')));
+        QVERIFY(question->text().contains(
+            QDir::toNativeSeparators(out.filePath(QStringLiteral("tinyapp-bundle"))) + QLatin1Char('\n')));
         question->button(QMessageBox::Cancel)->click();
         QVERIFY(tool.waitForQueueMarker());
         QCOMPARE(tool.commands(), (QStringList{"export --x-all-installed --dry-run", "version marker"}));
@@ -201,7 +204,7 @@ private slots:
         QVERIFY(ended.wait(20000));
         QCOMPARE(tool.commands().value(2),
                  QStringLiteral("export --x-all-installed --zip --output-dir=%1 --output=tinyapp-bundle")
-                     .arg(out.path()));
+                     .arg(QDir::toNativeSeparators(out.path())));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QVERIFY(kept.readAll().startsWith("PK"));
     }

@@ -275,7 +275,8 @@ private slots:
         QCOMPARE(PaneLinks::filesIn(QStringLiteral("      ") + err, tool.folder()), QStringList{err});
         QCOMPARE(PaneLinks::filesIn(QStringLiteral("/etc/hostname and /nowhere/x.log"), tool.folder()),
                  QStringList());
-        QVERIFY(pane()->find(err));
+        // As the tool wrote it: on Windows with its drive and \ before the part the double adds.
+        QVERIFY(pane()->find(QStringLiteral("buildtrees/failport/build-x64-linux-err.log")));
         const QPoint at = pane()->positionRect(pane()->selection().start).center();
         QTest::mouseClick(pane()->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
         UILogViewer *viewer = lastViewer(window.data());

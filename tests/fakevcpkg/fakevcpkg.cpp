@@ -177,7 +177,7 @@ std::string writeExport(const std::vector<std::string> &args, const std::string 
     std::string outDir = setting(args, "--output-dir");
     if (outDir.empty())
         outDir = root;
-    else if (outDir[0] != '/')
+    else if (!std::filesystem::path(outDir).is_absolute())
         outDir = std::filesystem::current_path().string() + "/" + outDir;
     const std::string id =
         setting(args, "--output").empty() ? "vcpkg-export-20261217-070506" : setting(args, "--output");
