@@ -7,17 +7,21 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-ListKeys::ListKeys(QAbstractItemView *view, QWidget *page, QLineEdit *filter) : QObject(view), view(view)
+ListKeys::ListKeys(QAbstractItemView *view, QWidget *page, QLineEdit *filter)
+    : QObject(view), view(view), filter(filter)
 {
     view->installEventFilter(this);
     if (filter) {
         auto *find = new QShortcut(QKeySequence::Find, page);
         find->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(find, &QShortcut::activated, filter, [filter] {
-            filter->setFocus(Qt::ShortcutFocusReason);
-            filter->selectAll();
-        });
+        connect(find, &QShortcut::activated, filter, [this] { goToFilter(); });
     }
+}
+
+void ListKeys::goToFilter()
+{
+    filter->setFocus(Qt::ShortcutFocusReason);
+    filter->selectAll();
 }
 
 void ListKeys::toggleSelected(QAbstractItemView *view)
@@ -50,6 +54,11 @@ bool ListKeys::eventFilter(QObject *watched, QEvent *event)
         const QString text = copyText();
         if (!text.isEmpty())
             QGuiApplication::clipboard()->setText(text);
+        return true;
+    }
+    // The page's shortcut takes it first; a key sent to the list itself comes here.
+    if (key->matches(QKeySequence::Find) && filter) {
+        goToFilter();
         return true;
     }
     if (key->modifiers() & ~Qt::KeypadModifier)

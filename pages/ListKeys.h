@@ -28,5 +28,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void goToFilter();
+
     QAbstractItemView *view;
+    QLineEdit *filter;
 };

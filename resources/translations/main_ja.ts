@@ -359,6 +359,18 @@
 <context>
     <name>UIInstallPackage</name>
     <message>
+        <source>Filter the installed packages</source>
+        <translation>インストール済みパッケージを絞り込む</translation>
+    </message>
+    <message>
+        <source>Keep all</source>
+        <translation>すべて残す</translation>
+    </message>
+    <message>
+        <source>Ticks every row again: nothing is removed</source>
+        <translation>すべての行に再びチェックを付けます: 何も削除されません</translation>
+    </message>
+    <message>
         <source>Licenses…</source>
         <translation>ライセンス…</translation>
     </message>
@@ -467,6 +479,14 @@
 </context>
 <context>
     <name>UIAvailablePackages</name>
+    <message>
+        <source>Show ticked only</source>
+        <translation>チェックしたものだけ表示</translation>
+    </message>
+    <message>
+        <source>Clear ticks</source>
+        <translation>チェックをすべて外す</translation>
+    </message>
     <message>
         <source>The plan follows when the running command has ended: vcpkg works on one command at a time.</source>
         <translation>実行中のコマンドが終わると計画が表示されます: vcpkg は一度に一つのコマンドしか実行しません。</translation>
@@ -585,6 +605,10 @@
 </context>
 <context>
     <name>UITripletList</name>
+    <message>
+        <source>Filter the triplets</source>
+        <translation>トリプレットを絞り込む</translation>
+    </message>
     <message>
         <source>Cannot be built on this machine: %1</source>
         <translation>このマシンではビルドできません: %1</translation>
@@ -5413,6 +5437,57 @@ This program writes nothing to the file until that is mended.</source>
     <message>
         <source>The baseline is moved, but vcpkg could not plan the project:</source>
         <translation>ベースラインを移動しましたが、vcpkg はプロジェクトを計画できませんでした:</translation>
+    </message>
+</context>
+<context>
+    <name>ListCounts</name>
+    <message>
+        <source>port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>ports</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>package</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>packages</source>
+        <translation>パッケージ</translation>
+    </message>
+    <message>
+        <source>triplet</source>
+        <translation>トリプレット</translation>
+    </message>
+    <message>
+        <source>triplets</source>
+        <translation>トリプレット</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%2 %3 中 %1</translation>
+    </message>
+    <message>
+        <source>%1 ticked</source>
+        <translation>%1 件にチェック</translation>
+    </message>
+    <message>
+        <source>%1 unticked for removal</source>
+        <translation>%1 件のチェックを外して削除予定</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1, %2 hidden by the filter: %3</source>
+        <translation>%1、うち %2 件はフィルターで非表示: %3</translation>
     </message>
 </context>
 </TS>
