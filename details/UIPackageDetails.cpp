@@ -30,7 +30,9 @@ public:
     QTreeWidget *tree_dependencies = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;
     QPushButton *button_copyUsage = nullptr;
+    QLabel *label_why = nullptr;
     QString usage;
+    QString installedKey; // name:triplet while an installed package is shown
 };
 
 void UIPackageDetailsForm::setupUi(QWidget *pane)
@@ -70,6 +72,12 @@ void UIPackageDetailsForm::setupUi(QWidget *pane)
     verticalLayout->addWidget(splitter_tree);
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    label_why = new QLabel(pane);
+    label_why->setObjectName(QStringLiteral("label_why"));
+    label_why->setTextFormat(Qt::RichText);
+    label_why->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label_why->hide();
+    horizontalLayout->addWidget(label_why);
     horizontalLayout->addStretch(1);
     button_copyUsage = new QPushButton(pane);
     button_copyUsage->setObjectName(QStringLiteral("button_copyUsage"));
@@ -101,6 +109,17 @@ UIPackageDetails::UIPackageDetails(QWidget *parent) : QWidget(parent), ui(new UI
         if (OpenPolicy::isWebAddress(url, true))
             QDesktopServices::openUrl(url);
     });
+    ui->label_why->setText(
+        QStringLiteral("<a href=\"why\">%1</a> \u00b7 <a href=\"built\">%2</a>")
+            .arg(tr("Why is it here?").toHtmlEscaped(), tr("Why did this build?").toHtmlEscaped()));
+    connect(ui->label_why, &QLabel::linkActivated, this, [this](const QString &link) {
+        if (ui->installedKey.isEmpty())
+            return;
+        if (link == QLatin1String("why"))
+            emit whyRequested(ui->installedKey);
+        else
+            emit whyBuiltRequested(ui->installedKey);
+    });
     connect(ui->button_copyUsage, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(ui->usage); });
     showMessage(tr("Select a package to see its details."));
@@ -113,6 +132,10 @@ void UIPackageDetails::showDetails(const PackageDetails &details)
     ui->text_details->setHtml(packageDetailsHtml(details));
     ui->usage = details.installed ? details.usage : QString();
     ui->button_copyUsage->setVisible(!ui->usage.isEmpty());
+    ui->installedKey = details.installed && !details.triplet.isEmpty()
+                           ? details.name + QLatin1Char(':') + details.triplet
+                           : QString();
+    ui->label_why->setVisible(!ui->installedKey.isEmpty());
 }
 
 void UIPackageDetails::showMessage(const QString &text)
@@ -120,6 +143,14 @@ void UIPackageDetails::showMessage(const QString &text)
     ui->text_details->setPlainText(text);
     ui->usage.clear();
     ui->button_copyUsage->hide();
+    ui->installedKey.clear();
+    ui->label_why->hide();
+}
+
+void UIPackageDetails::showDependencies()
+{
+    if (!ui->widget_dependencies->isHidden())
+        ui->tree_dependencies->setFocus(Qt::OtherFocusReason);
 }
 
 void UIPackageDetails::showDependencyTree(const QString &spec, const QList<DependencyTreeLine> &lines,

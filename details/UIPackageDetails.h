@@ -23,10 +23,15 @@ public:
     // What the selected port pulls in; no lines and an empty spec hide it.
     void showDependencyTree(const QString &spec, const QList<DependencyTreeLine> &lines, bool complete);
     QString usage() const;
+    // Gives the dependency tree the focus, once it shows.
+    void showDependencies();
 
 signals:
     // A package named in the details (Required by) was clicked: name:triplet.
     void packageRequested(const QString &key);
+    // The links under an installed package's details: name:triplet.
+    void whyRequested(const QString &key);
+    void whyBuiltRequested(const QString &key);
 
 private:
     std::unique_ptr<UIPackageDetailsForm> ui;

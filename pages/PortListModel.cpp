@@ -67,6 +67,13 @@ QVariant PortListModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::CheckStateRole && index.column() == NameColumn)
         return row.checked ? Qt::Checked : Qt::Unchecked;
+    if (role == UnsupportedRole)
+        return unsupported.contains(at);
+    if (role == Qt::ToolTipRole && index.column() != DescriptionColumn) {
+        const auto found = unsupported.constFind(at);
+        if (found != unsupported.constEnd())
+            return *found;
+    }
     return QVariant();
 }
 
@@ -161,7 +168,8 @@ void PortListModel::arrange(bool resort)
     shown.clear();
     shown.reserve(order.size());
     for (int at : qAsConst(order))
-        if (!rows.at(at).hidden && (!onlyTicked || rows.at(at).checked))
+        if (!rows.at(at).hidden && (!onlyTicked || rows.at(at).checked) &&
+            !(hideUnsupported && unsupported.contains(at)))
             shown.append(at);
     if (!before.isEmpty()) {
         QVector<int> place(rows.size(), -1);
@@ -199,6 +207,7 @@ void PortListModel::setSearchOutput(const QStringList &lines, const QVector<Sear
         rows.append(row);
     }
     installed.clear();
+    unsupported.clear();
     wholeDescriptions.clear();
     filteredBy.clear();
     const bool hadTicks = ticked != 0;
@@ -259,7 +268,7 @@ int PortListModel::filter(const QString &text)
     }
     // A name that is one of the words first, then names that start with one.
     const bool resort = ranksChanged && sortColumn < 0;
-    if (changed || resort || onlyTicked)
+    if (changed || resort || onlyTicked || hideUnsupported)
         arrange(resort);
     return int(shown.size());
 }
@@ -311,6 +320,46 @@ void PortListModel::setTickedOnly(bool only)
         return;
     onlyTicked = only;
     arrange(false);
+}
+
+void PortListModel::setUnsupported(const QHash<QString, QString> &reasons)
+{
+    QHash<int, QString> now;
+    if (!reasons.isEmpty()) {
+        for (int i = 0; i < rows.size(); ++i) {
+            QStringView name = rows.at(i).name();
+            const qsizetype bracket = name.indexOf(QLatin1Char('['));
+            if (bracket >= 0)
+                name = name.left(bracket);
+            const auto found = reasons.constFind(QString::fromRawData(name.data(), name.size()));
+            if (found != reasons.constEnd())
+                now.insert(i, found.value());
+        }
+    }
+    if (now == unsupported)
+        return;
+    unsupported = now;
+    if (hideUnsupported)
+        arrange(false);
+    else if (!shown.isEmpty())
+        emit dataChanged(index(0, 0), index(int(shown.size()) - 1, ColumnCount - 1),
+                         {UnsupportedRole, Qt::ToolTipRole});
+}
+
+void PortListModel::setHideUnsupported(bool hide)
+{
+    if (hide == hideUnsupported)
+        return;
+    hideUnsupported = hide;
+    arrange(false);
+}
+
+QString PortListModel::unsupportedReason(const QString &name) const
+{
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).name() == name)
+            return unsupported.value(i);
+    return QString();
 }
 
 QStringList PortListModel::names() const

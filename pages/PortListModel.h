@@ -21,6 +21,8 @@ class PortListModel : public QAbstractItemModel
     Q_OBJECT
 public:
     enum Column { NameColumn, VersionColumn, DescriptionColumn, InstalledColumn, ColumnCount };
+    // True on the rows of ports the chosen triplet cannot build.
+    static constexpr int UnsupportedRole = Qt::UserRole + 1;
 
     explicit PortListModel(QObject *parent = nullptr);
     ~PortListModel() override;
@@ -59,6 +61,13 @@ public:
     // The installed marks by row name; rows not named are unmarked.
     void setInstalledMarks(const QHash<QString, QString> &marks);
     QStringList installedMarkTexts() const { return installed.values(); }
+
+    // The ports the chosen triplet cannot build, by port name, with why (their rows' tooltip);
+    // a feature row follows its port. While hidden, their rows are left out as the filter's are.
+    void setUnsupported(const QHash<QString, QString> &reasons);
+    void setHideUnsupported(bool hide);
+    // Why the row's port cannot be built, or nothing.
+    QString unsupportedReason(const QString &name) const;
 
     // Names in the order shown, hidden rows included: ticked ones, or all.
     QStringList checkedNames() const;
@@ -111,6 +120,8 @@ private:
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     int ticked = 0;
     bool onlyTicked = false;
+    bool hideUnsupported = false;
+    QHash<int, QString> unsupported; // row → why its port cannot be built
     QVariant headers[ColumnCount];
     QVariant headerTips[ColumnCount];
 };

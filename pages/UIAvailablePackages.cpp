@@ -2,12 +2,14 @@
 
 #include "app/App.h"
 #include "app/Settings.h"
+#include "common/OpenPolicy.h"
 #include "common/PageForm.h"
 #include "details/DependencyTreeController.h"
 #include "details/DetailsController.h"
 #include "details/UIPackageDetails.h"
 #include "details/WholeDescription.h"
 #include "formats/InstallPlanParser.h"
+#include "formats/PackageInfoParser.h"
 #include "formats/PackageSpec.h"
 #include "formats/ToolPlaces.h"
 #include "pages/HeaderSorting.h"
@@ -24,23 +26,32 @@
 #include "project/PortSpecs.h"
 #include "runner/SignalAdapters.h"
 #include "runner/VCPKGProcess.h"
+#include "supports/SupportController.h"
+#include "supports/UnsupportedRowDelegate.h"
 #include "why/Leftovers.h"
 #include "window/Icons.h"
 #include "window/UIMainWindow.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +72,7 @@ public:
     void showCurrent(const QModelIndex &current);
     void filter(const QString &text);
     void installChecked();
+    void askForInstallPlan(const QStringList &planned, bool allowUnsupported);
     void addCheckedToProject();
     void showPlan(const QStringList &lines, const CommandStatus &status);
     void untickCompleted(const QStringList &lines, const CommandStatus &status);
@@ -68,6 +80,9 @@ public:
     // The ticks (those the filter hides by name) and how many rows the list shows.
     void updatePending();
     QString selectedSpecs() const;
+    // The names of the selected rows when the row asked for is one of them, else that row's.
+    QStringList rowsFor(const QString &name) const;
+    void showRowMenu(const QPoint &pos);
     void markInstalled();
     void fitInstalledColumn();
     void storeSettings();
@@ -92,6 +107,8 @@ public:
     QPushButton *button_showTicked = nullptr;
     QPushButton *button_clearTicks = nullptr;
     QLabel *label_count = nullptr;
+    QCheckBox *checkBox_hideUnsupported = nullptr;
+    SupportController *support = nullptr;
     UIAvailablePackages *q = nullptr;
     HeaderSorting *sorting = nullptr;
     QHash<QString, QString> installedVersions; // "name:triplet" of the last list, with its version
@@ -160,6 +177,9 @@ void UIAvailablePackagesPrivate::setupUi(QWidget *page)
     button_clearTicks->hide();
     horizontalLayout_pending->addWidget(button_clearTicks);
     horizontalLayout_pending->addStretch(0);
+    checkBox_hideUnsupported = new QCheckBox(page);
+    checkBox_hideUnsupported->setObjectName(QStringLiteral("checkBox_hideUnsupported"));
+    horizontalLayout_pending->addWidget(checkBox_hideUnsupported);
     label_count = new QLabel(page);
     label_count->setObjectName(QStringLiteral("label_count"));
     label_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -190,6 +210,9 @@ void UIAvailablePackagesPrivate::retranslateUi(QWidget *page)
     pushButton->setText(UIAvailablePackages::tr("install"));
     button_showTicked->setText(UIAvailablePackages::tr("Show ticked only"));
     button_clearTicks->setText(UIAvailablePackages::tr("Clear ticks"));
+    checkBox_hideUnsupported->setText(UIAvailablePackages::tr("Hide what the triplet cannot build"));
+    checkBox_hideUnsupported->setToolTip(
+        UIAvailablePackages::tr("Ports whose port file supports other platforms only (its \"supports\")"));
     pushButton_addToProject->setText(UIAvailablePackages::tr("Add to project"));
     pushButton_addToProject->setToolTip(
         UIAvailablePackages::tr("vcpkg add port: writes the ticked ports into the project's vcpkg.json"));
@@ -290,6 +313,71 @@ QString UIAvailablePackagesPrivate::selectedSpecs() const
     return specs.join(QLatin1Char('\n'));
 }
 
+QStringList UIAvailablePackagesPrivate::rowsFor(const QString &name) const
+{
+    QStringList names;
+    for (const QModelIndex &index : treeWidget->selectionModel()->selectedRows(PortListModel::NameColumn))
+        names << ports->nameAt(index);
+    return names.contains(name) ? names : QStringList{name};
+}
+
+void UIAvailablePackagesPrivate::showRowMenu(const QPoint &pos)
+{
+    const QModelIndex index = treeWidget->indexAt(pos);
+    if (!index.isValid())
+        return;
+    const QString name = ports->nameAt(index);
+    const QStringList names = rowsFor(name);
+    const QString triplet = combo_arche->currentText();
+    QStringList specs;
+    for (const QString &n : names)
+        specs << (triplet.isEmpty() ? n : n + QLatin1Char(':') + triplet);
+    auto *menu = new QMenu(treeWidget);
+    menu->setObjectName(QStringLiteral("menu_available"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *install = menu->addAction(UIAvailablePackages::tr("Install…"));
+    install->setObjectName(QStringLiteral("action_install"));
+    QObject::connect(install, &QAction::triggered, q, [this, specs] { q->installAfterPlan(specs); });
+    if (!pushButton_addToProject->isHidden()) {
+        QAction *add = menu->addAction(UIAvailablePackages::tr("Add to the project"));
+        add->setObjectName(QStringLiteral("action_addToProject"));
+        QSet<QString> listed;
+        for (const QString &n : ports->names())
+            if (!n.contains(QLatin1Char('[')))
+                listed.insert(n);
+        const QStringList toAdd = portSpecsToAdd(names, listed);
+        add->setEnabled(!toAdd.isEmpty());
+        QObject::connect(add, &QAction::triggered, q,
+                         [this, toAdd] { emit q->addToProjectRequested(toAdd); });
+    }
+    menu->addSeparator();
+    QAction *copyName = menu->addAction(UIAvailablePackages::tr("Copy name"));
+    copyName->setObjectName(QStringLiteral("action_copyName"));
+    QObject::connect(copyName, &QAction::triggered, q,
+                     [names] { QGuiApplication::clipboard()->setText(names.join(QLatin1Char('\n'))); });
+    QAction *copySpec = menu->addAction(UIAvailablePackages::tr("Copy spec"));
+    copySpec->setObjectName(QStringLiteral("action_copySpec"));
+    copySpec->setShortcut(QKeySequence::Copy);
+    QObject::connect(copySpec, &QAction::triggered, q,
+                     [specs] { QGuiApplication::clipboard()->setText(specs.join(QLatin1Char('\n'))); });
+    menu->addSeparator();
+    // The port file's own homepage: only a web address opens.
+    const QString port = name.section(QLatin1Char('['), 0, 0);
+    const QUrl homepage(readRegistryPort(VCPKGProcess::instance()->toolRoot(), port).homepage);
+    QAction *open = menu->addAction(UIAvailablePackages::tr("Open homepage"));
+    open->setObjectName(QStringLiteral("action_openHomepage"));
+    open->setEnabled(OpenPolicy::isWebAddress(homepage, true));
+    open->setToolTip(homepage.toString());
+    QObject::connect(open, &QAction::triggered, q, [homepage] { QDesktopServices::openUrl(homepage); });
+    QAction *dependencies = menu->addAction(UIAvailablePackages::tr("Show dependencies"));
+    dependencies->setObjectName(QStringLiteral("action_showDependencies"));
+    QObject::connect(dependencies, &QAction::triggered, q, [this, index] {
+        treeWidget->setCurrentIndex(index);
+        details->showDependencies();
+    });
+    menu->popup(treeWidget->viewport()->mapToGlobal(pos));
+}
+
 void UIAvailablePackagesPrivate::start()
 {
     // Room for port[feature] until the user's own layout is restored.
@@ -327,6 +415,20 @@ void UIAvailablePackagesPrivate::start()
         updatePending();
     });
     onClicked(button_clearTicks, [this](bool) { ports->uncheckAll(); });
+    support = new SupportController(q);
+    treeWidget->setItemDelegate(new UnsupportedRowDelegate(PortListModel::UnsupportedRole, treeWidget));
+    QObject::connect(support, &SupportController::judged, ports,
+                     [this](const QHash<QString, QString> &reasons) {
+                         ports->setUnsupported(reasons);
+                         updatePending();
+                     });
+    QObject::connect(checkBox_hideUnsupported, &QCheckBox::toggled, q, [this](bool hide) {
+        ports->setHideUnsupported(hide);
+        updatePending();
+    });
+    treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(treeWidget, &QTreeView::customContextMenuRequested, q,
+                     [this](const QPoint &pos) { showRowMenu(pos); });
     auto *keys = new ListKeys(treeWidget, q, lineEdit);
     keys->onEnter = [this] { installChecked(); };
     keys->copyText = [this] { return selectedSpecs(); };
@@ -336,6 +438,7 @@ void UIAvailablePackagesPrivate::start()
     onCurrentIndexChanged(combo_arche, [this](const QString &text) {
         appSettings.selectArcheType = text;
         markInstalled();
+        support->setTriplet(text);
         if (treeController && treeWidget->currentIndex().isValid())
             treeController->select(ports->nameAt(treeWidget->currentIndex()), text);
     });
@@ -368,6 +471,14 @@ void UIAvailablePackagesPrivate::showPorts(const SearchListing &listing)
     emptyNote->listFilled(ports->rowCount());
     updateInstallButton();
     markInstalled();
+    if (support) {
+        QStringList names;
+        for (const QString &name : ports->names())
+            if (!name.contains(QLatin1Char('[')))
+                names << name;
+        support->setTriplet(combo_arche->currentText());
+        support->readPorts(VCPKGProcess::instance()->toolRoot(), names);
+    }
     // The words still in the box apply to the new list too.
     filter(lineEdit->text());
 }
@@ -437,13 +548,37 @@ void UIAvailablePackages::installAfterPlan(const QStringList &planned)
 {
     if (planned.isEmpty())
         return;
+    // Said before the tool refuses, with the way past it for one who knows better.
+    const QStringList refusals = d->support ? d->support->refusals(planned, QString()) : QStringList();
+    if (!refusals.isEmpty()) {
+        auto *ask = new QMessageBox(QMessageBox::Warning, tr("Not supported"),
+                                    refusals.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                                        tr("vcpkg refuses such a port unless it is told to try anyway: "
+                                           "--allow-unsupported builds it all the same (it may fail)."),
+                                    QMessageBox::Cancel, this);
+        ask->setObjectName(QStringLiteral("unsupportedQuestion"));
+        ask->setAttribute(Qt::WA_DeleteOnClose);
+        QPushButton *allow = ask->addButton(tr("Plan with --allow-unsupported"), QMessageBox::AcceptRole);
+        allow->setObjectName(QStringLiteral("button_allowUnsupported"));
+        connect(allow, &QPushButton::clicked, this, [this, planned] { d->askForInstallPlan(planned, true); });
+        ask->open();
+        return;
+    }
+    d->askForInstallPlan(planned, false);
+}
+
+void UIAvailablePackagesPrivate::askForInstallPlan(const QStringList &planned, bool allowUnsupported)
+{
     // The plan first: what the install will build, and what it will refuse.
     VCPKGProcess *runner = VCPKGProcess::instance();
     if (runner->isBusy()) // said now: the plan may be minutes away
-        emit statusMessage(UIAvailablePackages::tr(
+        emit q->statusMessage(UIAvailablePackages::tr(
             "The plan follows when the running command has ended: vcpkg works on one command at a time."));
-    askForPlan(this, InstallPlan, QStringList(QStringLiteral("--dry-run")) + planned,
-               [d = d.get()](const CommandResult &plan) { d->showPlan(plan.lines, plan.status); });
+    QStringList arguments{QStringLiteral("--dry-run")};
+    if (allowUnsupported)
+        arguments << QStringLiteral("--allow-unsupported");
+    askForPlan(q, InstallPlan, arguments + planned,
+               [this](const CommandResult &plan) { showPlan(plan.lines, plan.status); });
 }
 
 void UIAvailablePackagesPrivate::addCheckedToProject()
@@ -486,6 +621,10 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
         note += (note.isEmpty() ? QString() : QStringLiteral(" ")) +
                 UIAvailablePackages::tr(
                     "Rebuilding changes installed packages: vcpkg is run with --recurse for them.");
+    if (status.arguments.contains(QLatin1String("--allow-unsupported")))
+        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) +
+                UIAvailablePackages::tr("With --allow-unsupported: vcpkg builds what the port files do not "
+                                        "support for this triplet, and may fail.");
     auto *dialog = new UIPlanDialog(q);
     dialog->setPlan(plan, note);
     LicensePlace place;
@@ -496,8 +635,10 @@ void UIAvailablePackagesPrivate::showPlan(const QStringList &lines, const Comman
     explainBuildsIn(dialog, plan, BuildPlace{QString(), place.installedRoot, QString(), CacheFolders()});
     // The one command the plan was made for: the same packages, and --recurse
     // exactly when the plan rebuilds something.
-    const QStringList command =
-        rebuilt.isEmpty() ? packages : QStringList(QStringLiteral("--recurse")) + packages;
+    QStringList command = rebuilt.isEmpty() ? packages : QStringList(QStringLiteral("--recurse")) + packages;
+    // As the plan was asked for: past the supports of its ports when the user chose that.
+    if (status.arguments.contains(QLatin1String("--allow-unsupported")))
+        command.prepend(QStringLiteral("--allow-unsupported"));
     const QStringList asked = askedInPlan(packages, plan);
     QObject::connect(dialog, &QDialog::accepted, q, [command, asked] {
         // Remembered: what was installed by name is never offered for removal as left over.

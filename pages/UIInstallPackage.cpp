@@ -28,7 +28,11 @@
 #include "window/UIMainWindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -39,6 +43,7 @@
 #include <QSet>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 class UIInstallPackagePrivate
@@ -193,6 +198,10 @@ void UIInstallPackagePrivate::start()
                      &DependencyTreeController::takeNoAnswer);
     QObject::connect(details, &UIPackageDetails::packageRequested, q,
                      [this](const QString &key) { selectPackage(key); });
+    QObject::connect(details, &UIPackageDetails::whyRequested, q,
+                     [this](const QString &key) { emit q->whyRequested(key); });
+    QObject::connect(details, &UIPackageDetails::whyBuiltRequested, q,
+                     [this](const QString &key) { emit q->whyBuiltRequested(key); });
     QObject::connect(treeWidget, &QTreeWidget::currentItemChanged, q,
                      [this](QTreeWidgetItem *item) { selectionChanged(item); });
     onClicked(pushButton, [this](bool) { removeUnchecked(); });
@@ -231,6 +240,30 @@ void UIInstallPackagePrivate::start()
         QAction *leftovers = menu->addAction(UIInstallPackage::tr("Leftovers…"));
         leftovers->setObjectName(QStringLiteral("action_leftovers"));
         QObject::connect(leftovers, &QAction::triggered, q, [this] { emit q->leftoversRequested(); });
+        menu->addSeparator();
+        // The selected rows when the click is on one of them, else the row clicked.
+        QStringList packages = q->selectedPackages();
+        if (!packages.contains(package))
+            packages = QStringList{package};
+        QAction *remove = menu->addAction(UIInstallPackage::tr("Remove…"));
+        remove->setObjectName(QStringLiteral("action_remove"));
+        remove->setShortcut(QKeySequence::Delete);
+        QObject::connect(remove, &QAction::triggered, q, [this, packages] { q->removeAfterPlan(packages); });
+        QAction *copy = menu->addAction(UIInstallPackage::tr("Copy"));
+        copy->setObjectName(QStringLiteral("action_copy"));
+        copy->setShortcut(QKeySequence::Copy);
+        QObject::connect(copy, &QAction::triggered, q, [packages] {
+            QGuiApplication::clipboard()->setText(packages.join(QLatin1Char('\n')));
+        });
+        QAction *folder = menu->addAction(UIInstallPackage::tr("Open its folder"));
+        folder->setObjectName(QStringLiteral("action_openFolder"));
+        const PackageSpec spec = PackageSpec::parse(package);
+        const QString share = QDir(ToolPlaces::classic(VCPKGProcess::instance()->toolRoot()).installedRoot())
+                                  .filePath(spec.triplet + QStringLiteral("/share/") + spec.name);
+        folder->setEnabled(QFileInfo(share).isDir());
+        folder->setToolTip(QDir::toNativeSeparators(share));
+        QObject::connect(folder, &QAction::triggered, q,
+                         [share] { QDesktopServices::openUrl(QUrl::fromLocalFile(share)); });
         menu->popup(treeWidget->viewport()->mapToGlobal(pos));
     });
     onClicked(button_upgrade, [this](bool) {

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -176,6 +177,18 @@ private slots:
         QVERIFY2(shown.contains(QLatin1String("tinyport2[extra]")),
                  qPrintable(shown)); // a dependency keeps its features
         QVERIFY(shown.contains(QLatin1String("Build the graphical front end"))); // the port's features
+        // Why it is here and why it built: links in sight, not only in the row's menu.
+        auto *why = installedPage()->findChild<QLabel *>("label_why");
+        QVERIFY(why && !why->isHidden());
+        QVERIFY(why->text().contains(QLatin1String("Why is it here?")));
+        QSignalSpy asked(qobject_cast<UIInstallPackage *>(installedPage()), &UIInstallPackage::whyRequested);
+        QSignalSpy built(qobject_cast<UIInstallPackage *>(installedPage()),
+                         &UIInstallPackage::whyBuiltRequested);
+        emit why->linkActivated(QStringLiteral("why"));
+        emit why->linkActivated(QStringLiteral("built"));
+        QCOMPARE(asked.value(0).value(0).toString(), QStringLiteral("tinyapp:x64-linux"));
+        QCOMPARE(built.value(0).value(0).toString(), QStringLiteral("tinyapp:x64-linux"));
+        QVERIFY(availablePage()->findChild<QLabel *>("label_why")->isHidden());
         QVERIFY(shown.contains(QLatin1String("x64-linux")));
         auto *copy = installedPage()->findChild<QPushButton *>("button_copyUsage");
         QVERIFY(!copy->isHidden());

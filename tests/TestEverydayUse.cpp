@@ -3,25 +3,67 @@
 
 #include "app/Settings.h"
 #include "pages/ListCounts.h"
+#include "pages/PortListModel.h"
 #include "pages/UIAvailablePackages.h"
 #include "pages/UIInstallPackage.h"
 #include "pages/UITripletList.h"
 #include "plans/UIPlanDialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 // The plain daily moves on the three lists: what is ticked in sight (the filter's hidden ticks
 // too), the keys, the filters and their counts.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
 class TestEverydayUse : public QObject, public WindowFixture
 {
     Q_OBJECT
+
+    // A port file in the double's registry, as the tool's ports folder holds it.
+    void writePort(const QString &name, const QByteArray &json)
+    {
+        QVERIFY(QDir(tool.folder()).mkpath(QStringLiteral("ports/") + name));
+        QFile file(tool.folder() + QStringLiteral("/ports/%1/vcpkg.json").arg(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    }
+    // The menu a right click on the row opens.
+    static QMenu *rowMenu(QAbstractItemView *view, const QModelIndex &row, const char *name)
+    {
+        emit view->customContextMenuRequested(view->visualRect(row).center());
+        return view->findChild<QMenu *>(QLatin1String(name));
+    }
+    static QStringList actionNames(QMenu *menu)
+    {
+        QStringList names;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                names << action->objectName();
+        return names;
+    }
 
     QLabel *label(const char *pageName, const char *name) const
     {
@@ -240,6 +282,134 @@ private slots:
         t->setFocus();
         QTest::keyClick(t, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(filter->hasFocus());
+    }
+
+    // Each row of Available Packages has its menu: install, add to the project, copy, homepage.
+    void availableRowMenu()
+    {
+        writePort(
+            QStringLiteral("libpng"),
+            "{\"name\": \"libpng\", \"version\": \"1.6\", \"homepage\": \"https://libpng.example.org/\"}");
+        appSettings.archeTypes = QStringList{"x64-linux"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        window->show();
+        deliver(Search, fixtureLines("search-png.txt"));
+        QTreeView *view = ports().tree();
+        QMenu *menu = rowMenu(view, ports().row(QStringLiteral("libpng")), "menu_available");
+        QVERIFY(menu);
+        QCOMPARE(actionNames(menu), (QStringList{"action_install", "action_copyName", "action_copySpec",
+                                                 "action_openHomepage", "action_showDependencies"}));
+        menu->findChild<QAction *>("action_copySpec")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("libpng:x64-linux"));
+        menu->findChild<QAction *>("action_copyName")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("libpng"));
+        UrlRecorder browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        menu->findChild<QAction *>("action_openHomepage")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://libpng.example.org/"))});
+        menu->findChild<QAction *>("action_install")->trigger();
+        menu->close();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        QVERIFY(tool.commands().contains(QStringLiteral("install --dry-run libpng:x64-linux")));
+        dialog->findChild<QPushButton *>("button_cancel")->click();
+
+        // A port without a homepage in its file: the entry is there, not enabled.
+        menu = nullptr;
+        QTRY_VERIFY(!view->findChild<QMenu *>("menu_available"));
+        menu = rowMenu(view, ports().row(QStringLiteral("devil[libpng]")), "menu_available");
+        QVERIFY(!menu->findChild<QAction *>("action_openHomepage")->isEnabled());
+        menu->close();
+        // With a project open, the port can be added to it.
+        QTRY_VERIFY(!view->findChild<QMenu *>("menu_available"));
+        window->findChild<UIAvailablePackages *>()->setProjectOpen(true);
+        QSignalSpy added(window->findChild<UIAvailablePackages *>(),
+                         &UIAvailablePackages::addToProjectRequested);
+        menu = rowMenu(view, ports().row(QStringLiteral("libpng")), "menu_available");
+        menu->findChild<QAction *>("action_addToProject")->trigger();
+        QCOMPARE(added.value(0).value(0).toStringList(), QStringList{"libpng"});
+        menu->close();
+    }
+
+    // The installed package's menu: its Why entries, Remove…, Copy, Open its folder.
+    void installedRowMenu()
+    {
+        startWindow();
+        window->show();
+        deliver(List, fixtureLines("list-truncation.txt"));
+        window->findChild<QTabWidget *>()->setCurrentWidget(page("installPackage"));
+        QTreeWidget *t = tree("installPackage");
+        QTreeWidgetItem *row = t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0);
+        QVERIFY(QDir(tool.folder()).mkpath(QStringLiteral("installed/x64-linux/share/tinyport2")));
+        QMenu *menu = rowMenu(t, t->indexFromItem(row), "menu_installed");
+        QVERIFY(menu);
+        QCOMPARE(actionNames(menu), (QStringList{"action_why", "action_whyBuilt", "action_leftovers",
+                                                 "action_remove", "action_copy", "action_openFolder"}));
+        menu->findChild<QAction *>("action_copy")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("tinyport2:x64-linux"));
+        UrlRecorder files;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "open");
+        QAction *folder = menu->findChild<QAction *>("action_openFolder");
+        QVERIFY(folder->isEnabled());
+        folder->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(files.opened.value(0).toLocalFile(),
+                 QDir(tool.folder()).filePath(QStringLiteral("installed/x64-linux/share/tinyport2")));
+        menu->findChild<QAction *>("action_remove")->trigger();
+        menu->close();
+        UIPlanDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
+        QVERIFY(tool.commands().contains(QStringLiteral("remove --recurse --dry-run tinyport2:x64-linux")));
+        dialog->findChild<QPushButton *>("button_cancel")->click();
+    }
+
+    // A port the chosen triplet cannot build is marked and says why; it can be hidden; its plan
+    // says so before the tool refuses, and goes on with --allow-unsupported when asked to.
+    void unsupportedPorts()
+    {
+        writePort(QStringLiteral("atl"),
+                  "{\"name\": \"atl\", \"version\": \"0\", \"supports\": \"windows & !uwp\"}");
+        writePort(QStringLiteral("libpng"), "{\"name\": \"libpng\", \"version\": \"1.6\"}");
+        appSettings.archeTypes = QStringList{"x64-linux", "x64-windows"};
+        appSettings.selectArcheType = QStringLiteral("x64-linux");
+        startWindow();
+        deliver(Search, {"atl                      0                Active Template Library",
+                         "libpng                   1.6              PNG", "atl[extra]          an extra"});
+        const QString why = QStringLiteral("atl cannot be built for x64-linux: it supports windows & !uwp");
+        QTRY_COMPARE(ports().row(QStringLiteral("atl")).data(Qt::ToolTipRole).toString(), why);
+        QVERIFY(ports().row(QStringLiteral("atl")).data(PortListModel::UnsupportedRole).toBool());
+        QVERIFY(ports().row(QStringLiteral("atl[extra]")).data(PortListModel::UnsupportedRole).toBool());
+        QVERIFY(!ports().row(QStringLiteral("libpng")).data(PortListModel::UnsupportedRole).toBool());
+        // Judged again for another triplet.
+        tripletBox()->setCurrentText(QStringLiteral("x64-windows"));
+        QVERIFY(!ports().row(QStringLiteral("atl")).data(PortListModel::UnsupportedRole).toBool());
+        tripletBox()->setCurrentText(QStringLiteral("x64-linux"));
+        auto *hide = page("widget")->findChild<QCheckBox *>("checkBox_hideUnsupported");
+        hide->setChecked(true);
+        QCOMPARE(shownNames(), QStringList{"libpng"});
+        QCOMPARE(label("widget", "label_count")->text(), QStringLiteral("1 of 3 ports"));
+        hide->setChecked(false);
+
+        tick(QStringLiteral("atl"));
+        button("widget")->click();
+        QMessageBox *question = nullptr;
+        QTRY_VERIFY((question = page("widget")->findChild<QMessageBox *>("unsupportedQuestion")) &&
+                    question->isVisible());
+        QVERIFY(question->text().startsWith(why));
+        QVERIFY(tool.waitForQueueMarker()); // what was queued has run: no plan was asked yet
+        QVERIFY(tool.commands().filter(QStringLiteral("install")).isEmpty());
+        question->findChild<QPushButton *>("button_allowUnsupported")->click();
+        UIPlanDialog *dialog = planDialog();
+        QVERIFY(dialog);
+        QVERIFY(
+            tool.commands().contains(QStringLiteral("install --dry-run --allow-unsupported atl:x64-linux")));
+        QVERIFY(dialog->findChild<QLabel *>("label_summary")
+                    ->text()
+                    .contains(QLatin1String("--allow-unsupported")));
+        dialog->findChild<QPushButton *>("button_confirm")->click();
+        QVERIFY(tool.waitForAnswer(QStringLiteral("install --allow-unsupported atl:x64-linux")));
     }
 
     // Architecture: the 100-odd triplets filtered by every word, headings kept over what shows.

@@ -359,6 +359,18 @@
 <context>
     <name>UIInstallPackage</name>
     <message>
+        <source>Remove…</source>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Open its folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
         <source>Filter the installed packages</source>
         <translation>インストール済みパッケージを絞り込む</translation>
     </message>
@@ -479,6 +491,54 @@
 </context>
 <context>
     <name>UIAvailablePackages</name>
+    <message>
+        <source>Hide what the triplet cannot build</source>
+        <translation>このトリプレットでビルドできないものを隠す</translation>
+    </message>
+    <message>
+        <source>Ports whose port file supports other platforms only (its "supports")</source>
+        <translation>ポートファイルが他のプラットフォームだけをサポートするポート (その "supports")</translation>
+    </message>
+    <message>
+        <source>Install…</source>
+        <translation>インストール…</translation>
+    </message>
+    <message>
+        <source>Add to the project</source>
+        <translation>プロジェクトに追加</translation>
+    </message>
+    <message>
+        <source>Copy name</source>
+        <translation>名前をコピー</translation>
+    </message>
+    <message>
+        <source>Copy spec</source>
+        <translation>スペックをコピー</translation>
+    </message>
+    <message>
+        <source>Open homepage</source>
+        <translation>ホームページを開く</translation>
+    </message>
+    <message>
+        <source>Show dependencies</source>
+        <translation>依存関係を表示</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>サポートされていません</translation>
+    </message>
+    <message>
+        <source>vcpkg refuses such a port unless it is told to try anyway: --allow-unsupported builds it all the same (it may fail).</source>
+        <translation>vcpkg はそのようなポートを、試すよう指示されない限り拒否します: --allow-unsupported を付けるとそれでもビルドします (失敗することがあります)。</translation>
+    </message>
+    <message>
+        <source>Plan with --allow-unsupported</source>
+        <translation>--allow-unsupported で計画する</translation>
+    </message>
+    <message>
+        <source>With --allow-unsupported: vcpkg builds what the port files do not support for this triplet, and may fail.</source>
+        <translation>--allow-unsupported 付き: vcpkg はポートファイルがこのトリプレットでサポートしないものもビルドし、失敗することがあります。</translation>
+    </message>
     <message>
         <source>Show ticked only</source>
         <translation>チェックしたものだけ表示</translation>
@@ -1016,6 +1076,14 @@
 </context>
 <context>
     <name>UIPackageDetails</name>
+    <message>
+        <source>Why is it here?</source>
+        <translation>これがある理由</translation>
+    </message>
+    <message>
+        <source>Why did this build?</source>
+        <translation>なぜビルドされたのか?</translation>
+    </message>
     <message>
         <source>Required by</source>
         <translation>必要としているパッケージ</translation>
@@ -5488,6 +5556,13 @@ This program writes nothing to the file until that is mended.</source>
     <message>
         <source>%1, %2 hidden by the filter: %3</source>
         <translation>%1、うち %2 件はフィルターで非表示: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PortSupport</name>
+    <message>
+        <source>%1 cannot be built for %2: it supports %3</source>
+        <translation>%1 は %2 向けにはビルドできません: サポートするのは %3</translation>
     </message>
 </context>
 </TS>
