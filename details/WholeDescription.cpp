@@ -19,6 +19,15 @@ QString startingWith(const QStringList &paragraphs, const QString &start)
 }
 } // namespace
 
+QString wholeDescriptionFrom(const QString &shown, const QString &candidate)
+{
+    if (!shown.endsWith(cutMark))
+        return shown;
+    const QString line = candidate.section(QLatin1Char('\n'), 0, 0);
+    const QString whole = startingWith({line}, shown.chopped(cutMark.size()));
+    return whole.isEmpty() ? shown : whole;
+}
+
 QString wholeDescription(const QString &toolRoot, const QString &row, const QString &shown)
 {
     if (!shown.endsWith(cutMark))

@@ -83,11 +83,13 @@ InstalledStatus parseInstalledStatus(const QList<QByteArray> &files)
         package.triplet = core.value(QStringLiteral("Architecture"));
         package.version = versionText(core.value(QStringLiteral("Version")),
                                       core.value(QStringLiteral("Port-Version")).toInt());
+        package.description = core.value(QStringLiteral("Description"));
         for (auto it = paragraphs.begin(); it != paragraphs.end(); ++it) {
             if (!it.key().isEmpty()) {
                 if (!it.value().value(QStringLiteral("Status")).endsWith(QLatin1String(" installed")))
                     continue;
                 package.features << it.key();
+                package.featureDescriptions.insert(it.key(), it.value().value(QStringLiteral("Description")));
             }
             for (const QString &item :
                  it.value().value(QStringLiteral("Depends")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {

@@ -13,7 +13,9 @@ struct InstalledPackage
     QString triplet;
     QString version;      // "1.3.1#2"
     QStringList features; // installed beyond core
-    QStringList depends;  // "zlib:x64-linux", its features' dependencies included
+    QString description;  // the port's, whole: "Description" of the package's own paragraph
+    QMap<QString, QString> featureDescriptions; // by feature
+    QStringList depends;                        // "zlib:x64-linux", its features' dependencies included
     QMap<QString, QStringList>
         dependsByFeature; // the same by the paragraph that names them: "core" or a feature
     QString key() const { return name + QLatin1Char(':') + triplet; }

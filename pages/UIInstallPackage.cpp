@@ -8,6 +8,7 @@
 #include "details/UIPackageDetails.h"
 #include "details/WholeDescription.h"
 #include "formats/InstallPlanParser.h"
+#include "formats/InstalledStatus.h"
 #include "formats/PackageSpec.h"
 #include "formats/ToolPlaces.h"
 #include "formats/UpdateParser.h"
@@ -337,10 +338,30 @@ void UIInstallPackagePrivate::showList(const InstalledListing &listing)
     QHash<QString, QTreeWidgetItem *> byName;
     QSet<QString> stillUnticked;
     const QString toolRoot = VCPKGProcess::instance()->toolRoot();
+    // What the tool cut: from the port file under its root, else from what the installed database keeps
+    // (an overlay port's too), read only when a description needs it.
+    QHash<QString, QString> kept; // "name:triplet" or "name[feature]:triplet" → its description
+    bool keptRead = false;
+    const auto described = [&](const QString &name, const QString &shown) {
+        const QString whole = wholeDescription(toolRoot, name, shown);
+        if (whole != shown || !shown.endsWith(QLatin1String("...")))
+            return whole;
+        if (!keptRead) {
+            keptRead = true;
+            for (const InstalledPackage &p :
+                 readInstalledStatus(ToolPlaces::classic(toolRoot).installedRoot()).packages) {
+                kept.insert(p.key(), p.description);
+                for (auto it = p.featureDescriptions.constBegin(); it != p.featureDescriptions.constEnd();
+                     ++it)
+                    kept.insert(p.name + QLatin1Char('[') + it.key() + QStringLiteral("]:") + p.triplet,
+                                it.value());
+            }
+        }
+        return wholeDescriptionFrom(shown, kept.value(name));
+    };
     for (const PackageRow &row : listing.packages) {
         auto *item = new PackageTreeItem(
-            QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)},
-            int(rows.size()));
+            QStringList{row.name, row.version, described(row.name, row.description)}, int(rows.size()));
         const bool keep = !unticked.contains(row.name);
         if (!keep)
             stillUnticked.insert(row.name);
@@ -352,8 +373,8 @@ void UIInstallPackagePrivate::showList(const InstalledListing &listing)
     // A feature belongs to its port: the tool cannot remove it on its own.
     for (const PackageRow &row : listing.features) {
         QTreeWidgetItem *port = byName.value(featurePort(row.name));
-        auto *item = new QTreeWidgetItem(
-            QStringList{row.name, row.version, wholeDescription(toolRoot, row.name, row.description)});
+        auto *item =
+            new QTreeWidgetItem(QStringList{row.name, row.version, described(row.name, row.description)});
         // Not tickable on its own: it follows its port's tick.
         item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(0, port && port->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked);

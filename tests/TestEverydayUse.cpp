@@ -412,6 +412,34 @@ private slots:
         QVERIFY(tool.waitForAnswer(QStringLiteral("install --allow-unsupported atl:x64-linux")));
     }
 
+    // Installed Packages shows whole descriptions where the tool cut them: from the port file, else
+    // (an overlay port, a registry changed since) from what the installed database keeps.
+    void wholeDescriptionsOfInstalledPackages()
+    {
+        QVERIFY(QDir(tool.folder()).mkpath(QStringLiteral("installed/vcpkg")));
+        QFile status(tool.folder() + QStringLiteral("/installed/vcpkg/status"));
+        QVERIFY(status.open(QIODevice::WriteOnly));
+        status.write(
+            "Package: tinyport2\nVersion: 0.2.0\nPort-Version: 1\nArchitecture: x64-linux\n"
+            "Description: Second tiny offline test port, with an optional feature that adds a header\n"
+            "  and a second line\nStatus: install ok installed\n\n"
+            "Package: tinyport\nVersion: 1.0.0\nArchitecture: x64-linux\n"
+            "Description: Something else entirely\nStatus: install ok installed\n");
+        status.close();
+        startWindow();
+        deliver(List, fixtureLines("list-truncation.txt"));
+        QTreeWidget *t = tree("installPackage");
+        auto text = [t](const char *name) {
+            return t->findItems(QLatin1String(name), Qt::MatchExactly).value(0)->text(2);
+        };
+        QCOMPARE(
+            text("tinyport2:x64-linux"),
+            QStringLiteral("Second tiny offline test port, with an optional feature that adds a header"));
+        // A kept text that is not what the tool cut is not taken for it.
+        QCOMPARE(text("tinyport:x64-linux"),
+                 QStringLiteral("A tiny offline test port that only writes one he..."));
+    }
+
     // Architecture: the 100-odd triplets filtered by every word, headings kept over what shows.
     void tripletFilterAndCount()
     {
