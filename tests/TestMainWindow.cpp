@@ -241,6 +241,30 @@ private slots:
         QCOMPARE(saved.value("columnAva").toString(), appSettings.columnAva);
     }
 
+    // A plan's own --debug query shows as its command and one line for its debug lines.
+    void ownDebugQueriesAreFoldedInThePane()
+    {
+        UIMainWindow window;
+        window.start();
+        auto *pane = window.findChild<OutputView *>("textEdit");
+        VCPKGProcess *runner = VCPKGProcess::instance();
+        emit runner->outputRead(OutputKind::Echo,
+                                QStringLiteral("> vcpkg install zlib:x64-linux --dry-run --debug"));
+        emit runner->commandStarted(AbiPlan, {}, QString(), true);
+        emit runner->outputRead(OutputKind::StandardError, QStringLiteral("[DEBUG] one\n[DEBUG] two\n"));
+        emit runner->outputRead(OutputKind::StandardOutput,
+                                QStringLiteral("Computing installation plan...\n"));
+        emit runner->commandFinished(AbiPlan, CommandStatus());
+        emit runner->outputRead(OutputKind::Echo, QStringLiteral("> vcpkg list"));
+        emit runner->commandStarted(List, {}, QString(), false);
+        emit runner->outputRead(OutputKind::StandardOutput, QStringLiteral("[DEBUG] kept: the user asked\n"));
+        emit runner->commandFinished(List, CommandStatus());
+        QTRY_COMPARE(paragraphs(pane), (QStringList{"> vcpkg install zlib:x64-linux --dry-run --debug",
+                                                    "Computing installation plan...",
+                                                    "2 debug lines of the program's own query, not shown",
+                                                    "> vcpkg list", "[DEBUG] kept: the user asked", ""}));
+    }
+
     void outputPane()
     {
         UIMainWindow window;

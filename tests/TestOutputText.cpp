@@ -1,3 +1,4 @@
+#include "window/DebugFold.h"
 #include "window/OutputText.h"
 
 #include <QTest>
@@ -37,6 +38,41 @@ class TestOutputText : public QObject
     }
 
 private slots:
+    // The program's own --debug queries: their debug lines folded into one, whatever the pieces.
+    void debugLinesFolded_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("shown");
+        const QStringList debugOutput{
+            "Computing installation plan...\n[DEB", "UG] Loaded triplet\n[DEBUG] abi x\n",
+            "The following packages will be built and installed:\n    zlib:x64-linux\n",
+            "[DEBUG] tail without its end"};
+        QTest::newRow("an ABI plan, lines cut between pieces")
+            << int(AbiPlan) << debugOutput
+            << "Computing installation plan...\nThe following packages will be built and installed:\n"
+               "    zlib:x64-linux\n3 debug lines of the program's own query, not shown\n";
+        QTest::newRow("a project's, one debug line")
+            << int(ProjectAbiPlan) << QStringList{"[DEBUG] only\n", "done"}
+            << "done\n1 debug line of the program's own query, not shown\n";
+        QTest::newRow("a command the user asked for: as it came")
+            << int(InstallPlan) << debugOutput << debugOutput.join(QString());
+    }
+
+    void debugLinesFolded()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, pieces);
+        DebugFold fold;
+        fold.commandStarted(CommandType(type));
+        QString shown;
+        for (const QString &piece : pieces)
+            shown += fold.take(OutputKind::StandardOutput, piece);
+        QCOMPARE(fold.take(OutputKind::Echo, QStringLiteral("> echo\n")), QStringLiteral("> echo\n"));
+        shown += fold.finish();
+        QTEST(shown, "shown");
+    }
+
     void lines_data()
     {
         QTest::addColumn<Chunks>("chunks");

@@ -33,6 +33,7 @@
 #include "why/UILeftoversDialog.h"
 #include "why/UIWhyDialog.h"
 #include "why/UIWhyVersionDialog.h"
+#include "window/DebugFold.h"
 #include "window/OutputView.h"
 #include "window/PaneLinks.h"
 #include "window/UIMainCaption.h"
@@ -64,6 +65,7 @@
 class UIMainWindowForm
 {
 public:
+    DebugFold debugFold; // the program's own debug queries, one line each in the pane
     void setupUi(QMainWindow *window);
     void retranslateUi(QMainWindow *window);
 
@@ -320,8 +322,19 @@ void UIMainWindow::start()
                              : tr("The output could not be saved to %1").arg(QDir::toNativeSeparators(path)));
     });
     VCPKGProcess *runner = VCPKGProcess::instance();
-    connect(runner, &VCPKGProcess::outputRead, ui->textEdit,
-            [pane = ui->textEdit](OutputKind kind, const QString &text) { pane->append(kind, text); });
+    connect(runner, &VCPKGProcess::commandStarted, ui->textEdit,
+            [this](CommandType type) { ui->debugFold.commandStarted(type); });
+    connect(runner, &VCPKGProcess::outputRead, ui->textEdit, [this](OutputKind kind, const QString &text) {
+        const QString shown = ui->debugFold.take(kind, text);
+        if (!shown.isEmpty())
+            ui->textEdit->append(kind, shown);
+    });
+    // Before the closing line of a command that failed: the runner posts that after the end.
+    connect(runner, &VCPKGProcess::commandFinished, ui->textEdit, [this] {
+        const QString folded = ui->debugFold.finish();
+        if (!folded.isEmpty())
+            ui->textEdit->append(OutputKind::StandardOutput, folded);
+    });
     ui->statusBarWidget->follow(runner);
     connect(runner, &VCPKGProcess::batchFinished, this,
             [this](const BatchSummary &summary) { batchFinished(summary); });

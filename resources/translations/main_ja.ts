@@ -5565,4 +5565,15 @@ This program writes nothing to the file until that is mended.</source>
         <translation>%1 は %2 向けにはビルドできません: サポートするのは %3</translation>
     </message>
 </context>
+<context>
+    <name>DebugFold</name>
+    <message>
+        <source>1 debug line of the program's own query, not shown</source>
+        <translation>プログラム自身の問い合わせのデバッグ行 1 行は表示していません</translation>
+    </message>
+    <message>
+        <source>%1 debug lines of the program's own query, not shown</source>
+        <translation>プログラム自身の問い合わせのデバッグ行 %1 行は表示していません</translation>
+    </message>
+</context>
 </TS>
