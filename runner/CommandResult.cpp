@@ -166,7 +166,7 @@ QString batchOutcomeText(const BatchSummary &summary)
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 stopped"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 not reached"),
                                             QT_TRANSLATE_NOOP("VCPKGProcess", "%1 removed, not reinstalled"),
-                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 downloaded")};
+                                            QT_TRANSLATE_NOOP("VCPKGProcess", "%1 ready for offline")};
         QString single = QCoreApplication::translate("CommandResult", words[p.state]).arg(p.package) +
                          originText(p.origin);
         if (p.state == PackageOutcome::Failed && summary.causes.size() == 1)
@@ -183,7 +183,7 @@ QString batchOutcomeText(const BatchSummary &summary)
     part(PackageOutcome::NotReached, QT_TRANSLATE_NOOP("VCPKGProcess", "%n not reached"), true);
     part(PackageOutcome::RemovedNotReinstalled,
          QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed, not reinstalled"), true);
-    part(PackageOutcome::Downloaded, QT_TRANSLATE_NOOP("VCPKGProcess", "%n downloaded"), false);
+    part(PackageOutcome::Downloaded, QT_TRANSLATE_NOOP("VCPKGProcess", "%n ready for offline"), false);
     int restored = 0;
     for (const PackageOutcome &p : packages)
         restored += p.origin == PackageOutcome::Restored;
@@ -195,7 +195,8 @@ QString batchOutcomeText(const BatchSummary &summary)
         if (p.origin == PackageOutcome::Built && p.cacheInUse && !builtAnyway.contains(portOf(p.package)))
             builtAnyway << portOf(p.package);
     if (!builtAnyway.isEmpty())
-        parts << QCoreApplication::translate("CommandResult", "built though a cache was in use: %1")
+        // Restored would have been the cache's doing: these missed it.
+        parts << QCoreApplication::translate("CommandResult", "built, no cache held the build: %1")
                      .arg(builtAnyway.join(QStringLiteral(", ")));
     for (const FailureCause &cause : summary.causes)
         parts << cause.summary();

@@ -261,7 +261,7 @@ private slots:
         in<QPushButton>(dialog, "pushButton_downloadOnly")->click();
         QTRY_VERIFY(in<QLabel>(dialog, "label_downloads")->text().startsWith(QLatin1String("Downloaded:")));
         QTRY_VERIFY(resultsAtLastBatch > before);
-        QVERIFY2(outcome().startsWith(QLatin1String("fetchport:x64-linux downloaded")),
+        QVERIFY2(outcome().startsWith(QLatin1String("fetchport:x64-linux ready for offline")),
                  qPrintable(outcome()));
         const int fill =
             tool.commands().lastIndexOf(QRegularExpression(QStringLiteral("^install .*--only-downloads.*")));

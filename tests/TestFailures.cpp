@@ -200,8 +200,8 @@ private slots:
         tool.setControl(QStringLiteral("install.file=install-offline-zlib"));
         install(QStringLiteral("zlib:x64-linux"));
         QCOMPARE(failureLabel()->text(),
-                 QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though "
-                                "a cache was in use: "
+                 QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built, no "
+                                "cache held the build: "
                                 "vcpkg-cmake, vcpkg-cmake-config; "
                                 "zlib: the source could not be downloaded (no network?)"));
         UIFailureDialog *view = openFailureView();

@@ -701,13 +701,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("full success")
             << QStringList{"tinyapp"} << "install.file=install-with-dependencies" << QStringList() << ""
-            << "3 installed; 2 restored from cache; built though a cache was in use: tinyapp";
+            << "3 installed; 2 restored from cache; built, no cache held the build: tinyapp";
         QTest::newRow("a download failure")
             << QStringList{"vcpkg-cmake", "zlib"}
             << "install.file=install-offline-zlib\ninstall-dry-run.file=install-dry-run-zlib"
             << QStringList{"zlib"}
-            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though a cache was in "
-               "use: vcpkg-cmake, "
+            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built, no cache held the "
+               "build: vcpkg-cmake, "
                "vcpkg-cmake-config; zlib: the source could not be downloaded (no network?)"
             << "";
     }

@@ -296,14 +296,9 @@ private slots:
         for (int tick = 0; tick < 4; ++tick) // spinner ticks do not hide it
             QMetaObject::invokeMethod(spinner, "timeout", Qt::DirectConnection);
         QVERIFY(failure->isVisible());
-        QTest::mouseClick(failure, Qt::LeftButton);
-        QCOMPARE(tabs->currentIndex(), 3);
-        QTRY_VERIFY(child<OutputView>("textEdit")
-                        ->toPlainText()
-                        .contains(QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
 
         // The refresh that follows the install (its list, then the update the list asks for)
-        // keeps it; the next batch of the user's clears it.
+        // keeps it.
         auto refreshed = [&seen] {
             const int install = int(seen.indexOf(QString::number(int(Install))));
             const int update = install < 0 ? -1 : int(seen.indexOf(QString::number(int(Update)), install));
@@ -312,6 +307,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(refreshed(), 20000);
         QVERIFY(!runner->isBusy());
         QVERIFY(failure->isVisible());
+        // A click shows what failed; looked at, it is no longer on every tab.
+        QTest::mouseClick(failure, Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 3);
+        QTRY_VERIFY(child<OutputView>("textEdit")
+                        ->toPlainText()
+                        .contains(QLatin1String("vcpkg install nosuchport:x64-linux failed (exit code 1)")));
+        QVERIFY(!failure->isVisible());
+
+        // Another failure, not looked at: the next batch of the user's clears it.
+        VCPKGProcess::install(QStringLiteral("nosuchport:x64-linux"));
+        QTRY_VERIFY(failure->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!runner->isBusy(), 20000);
         tool.setControl(QStringLiteral("hang_ms=300"));
         VCPKGProcess::version();
         QTRY_VERIFY(!failure->isVisible());

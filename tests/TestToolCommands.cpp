@@ -431,13 +431,13 @@ private slots:
             << int(Install) << "install-with-dependencies" << ok << false << QStringList{"tinyapp:x64-linux"}
             << QStringList{"tinyapp:x64-linux installed", "tinyport:x64-linux installed*",
                            "tinyport2:x64-linux installed*"}
-            << "3 installed; 2 restored from cache; built though a cache was in use: tinyapp";
+            << "3 installed; 2 restored from cache; built, no cache held the build: tinyapp";
         QTest::newRow("download failure keeps what came before")
             << int(Install) << "install-offline-zlib" << failed << false << QStringList{"zlib:x64-linux"}
             << QStringList{"vcpkg-cmake:x64-linux installed*", "vcpkg-cmake-config:x64-linux installed*",
                            "zlib:x64-linux failed"}
-            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though a cache was in "
-               "use: vcpkg-cmake, vcpkg-cmake-config";
+            << "2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built, no cache held the "
+               "build: vcpkg-cmake, vcpkg-cmake-config";
         QTest::newRow("stopped while building")
             << int(Install) << "install-cancelled" << signalled << true << QStringList{"slowport:x64-linux"}
             << QStringList{"slowport:x64-linux stopped"} << "slowport:x64-linux stopped";
@@ -473,7 +473,7 @@ private slots:
             << int(Upgrade) << "upgrade-no-dry-run" << ok << false << QStringList{"--no-dry-run"}
             << QStringList{"tinyapp:x64-linux installed*", "tinyport:x64-linux installed*",
                            "tinyport2:x64-linux installed*"}
-            << "3 installed; built though a cache was in use: tinyapp, tinyport, tinyport2";
+            << "3 installed; built, no cache held the build: tinyapp, tinyport, tinyport2";
         QTest::newRow("removal") << int(Remove) << "remove" << ok << false
                                  << QStringList{"tinyport:x64-linux"}
                                  << QStringList{"tinyport:x64-linux removed"} << "tinyport:x64-linux removed";
@@ -610,8 +610,8 @@ private slots:
         QCOMPARE(cause.proxyVariables, (QStringList{"HTTPS_PROXY", "HTTP_PROXY"}));
         QVERIFY(cause.help().contains(QLatin1String("HTTPS_PROXY / HTTP_PROXY")));
         QCOMPARE(batchOutcomeText(summary),
-                 QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built though "
-                                "a cache was in use: vcpkg-cmake, "
+                 QStringLiteral("2 installed (vcpkg-cmake, vcpkg-cmake-config); 1 failed: zlib; built, no "
+                                "cache held the build: vcpkg-cmake, "
                                 "vcpkg-cmake-config; "
                                 "zlib: the source could not be downloaded (no network?)"));
 

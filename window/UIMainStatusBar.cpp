@@ -49,6 +49,9 @@ public:
     int frameIndex = 0;
     QString message;
     bool showsProgress = false; // installs and removals show a bar instead of the spinner
+    // The red line is a query's (a plan that could not be made), not a batch that changed packages:
+    // the next batch that succeeds takes it away, the refresh after an install does not.
+    bool failureOfAQuery = false;
     QElapsedTimer batchClock;
     VCPKGProcess *runner = nullptr;
 };
@@ -76,7 +79,7 @@ QString outcomeLine(const PackageOutcome &p)
     case PackageOutcome::RemovedNotReinstalled:
         return UIMainStatusBar::tr("%1: removed, not reinstalled").arg(p.package);
     case PackageOutcome::Downloaded:
-        return UIMainStatusBar::tr("%1: sources downloaded").arg(p.package);
+        return UIMainStatusBar::tr("%1: sources here").arg(p.package);
     }
     return QString();
 }
@@ -283,6 +286,12 @@ void UIMainStatusBarPrivate::batchFinished(const BatchSummary &summary)
     for (const PackageOutcome &p : summary.packages)
         details << outcomeLine(p);
     details += summary.cacheWarnings;
+    const bool failed =
+        !summary.toolProblem.isEmpty() || (packageFailed && !summary.stopped) || !summary.failures.isEmpty();
+    if (!failed && failureOfAQuery)
+        label_failure->hide();
+    if (failed)
+        failureOfAQuery = summary.packages.isEmpty();
     if (!summary.toolProblem.isEmpty() || (packageFailed && !summary.stopped)) {
         label_failure->setText(outcome);
         label_failure->setToolTip(details.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
@@ -385,6 +394,8 @@ bool UIMainStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->label_failure && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // Looked at: what failed is in the dialog or the pane it opens, not on every tab any longer.
+        d->label_failure->hide();
         emit failureActivated();
         return true;
     }

@@ -10,7 +10,7 @@ class VCPKGProcess;
 // with a spinner, or for installs and removals a progress bar with the
 // package at hand; the batch's elapsed time and a Stop button; after a batch,
 // what became of its packages: plainly on success or Stop, in red after a
-// failure (until the next batch starts).
+// failure (until it is clicked, the next batch starts, or, for a query's, one succeeds).
 class UIMainStatusBar : public QWidget
 {
     Q_OBJECT

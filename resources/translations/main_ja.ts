@@ -352,8 +352,8 @@
         <translation>テキストラベル</translation>
     </message>
     <message>
-        <source>%1: sources downloaded</source>
-        <translation>%1: ソースをダウンロード済み</translation>
+        <source>%1: sources here</source>
+        <translation>%1: ソースは手元にあります</translation>
     </message>
 </context>
 <context>
@@ -2909,17 +2909,17 @@
         <translation>vcpkg integrate %1 が完了しました</translation>
     </message>
     <message>
-        <source>built though a cache was in use: %1</source>
-        <translation>キャッシュを使っていたのにビルド: %1</translation>
+        <source>built, no cache held the build: %1</source>
+        <translation>ビルドしました (キャッシュにビルドがありませんでした): %1</translation>
     </message>
     <message>
-        <source>%1 downloaded</source>
-        <translation>%1 をダウンロードしました</translation>
+        <source>%1 ready for offline</source>
+        <translation>%1 はオフラインで使えます</translation>
     </message>
     <message numerus="yes">
-        <source>%n downloaded</source>
+        <source>%n ready for offline</source>
         <translation>
-            <numerusform>%n 個ダウンロード</numerusform>
+            <numerusform>%n 個がオフラインで使えます</numerusform>
         </translation>
     </message>
 </context>
