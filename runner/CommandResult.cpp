@@ -177,7 +177,8 @@ QString batchOutcomeText(const BatchSummary &summary)
     // After a failure or a Stop what did get in is named too.
     part(PackageOutcome::Installed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n installed"), partial);
     part(PackageOutcome::AlreadyInstalled, QT_TRANSLATE_NOOP("VCPKGProcess", "%n already installed"), false);
-    part(PackageOutcome::Removed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed"), partial);
+    // A removal is named always: a project's install removes what its manifest no longer names.
+    part(PackageOutcome::Removed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n removed"), true);
     part(PackageOutcome::Failed, QT_TRANSLATE_NOOP("VCPKGProcess", "%n failed"), true);
     part(PackageOutcome::Stopped, QT_TRANSLATE_NOOP("VCPKGProcess", "%n stopped"), true);
     part(PackageOutcome::NotReached, QT_TRANSLATE_NOOP("VCPKGProcess", "%n not reached"), true);

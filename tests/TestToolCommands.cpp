@@ -484,7 +484,7 @@ private slots:
         QTest::newRow("project install that removes")
             << int(ProjectInstall) << "manifest-install-after-remove" << ok << false << QStringList()
             << QStringList{"tinyport2:x64-linux already installed", "tinyport:x64-linux removed"}
-            << "1 already installed; 1 removed";
+            << "1 already installed; 1 removed (tinyport)";
         QTest::newRow("a list has no packages")
             << int(List) << "list-installed" << ok << false << QStringList() << QStringList() << "";
     }
