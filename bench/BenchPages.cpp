@@ -5,8 +5,12 @@
 #include "app/Settings.h"
 #include "diskusage/UIDiskUsageDialog.h"
 #include "pages/UIAvailablePackages.h"
+#include "pages/UIInstallPackage.h"
+#include "pages/UITripletList.h"
+#include "runner/HostTriplet.h"
 #include "runner/OutputCollector.h"
 #include "runner/VCPKGProcess.h"
+#include "supports/PortSupport.h"
 #include "window/Icons.h"
 #include "window/OutputView.h"
 #include "window/UIMainWindow.h"
@@ -89,6 +93,75 @@ void memoryRun(int copies)
 }
 } // namespace
 
+// The filters of Installed Packages and Architecture over 50,000 rows each, as Available's: a
+// keystroke within a frame.
+void treeFiltersRun(UIMainWindow &window)
+{
+    QStringList installed, triplets{QStringLiteral("Built-in Triplets:")};
+    for (int i = 0; i < 50000; ++i) {
+        installed << (QStringLiteral("port%1:x64-linux").arg(i).leftJustified(50) +
+                      QStringLiteral("1.0.%1").arg(i % 97).leftJustified(20) +
+                      QStringLiteral("Library number %1 for boost and other words").arg(i));
+        triplets << QStringLiteral("  arch%1-os%2").arg(i).arg(i % 7);
+    }
+    VCPKGProcess *runner = VCPKGProcess::instance();
+    QElapsedTimer clock;
+    clock.start();
+    emit runner->executeResult(List, installed, CommandStatus());
+    QCoreApplication::processEvents();
+    figure("installed packages: 50000 rows listed", clock.nsecsElapsed() / 1e6, "ms");
+    clock.restart();
+    emit runner->executeResult(Help, triplets, CommandStatus());
+    QCoreApplication::processEvents();
+    figure("architecture: 50000 triplets listed", clock.nsecsElapsed() / 1e6, "ms");
+    const struct
+    {
+        QWidget *page;
+        const char *label;
+    } pages[] = {{window.findChild<UIInstallPackage *>(), "installed packages"},
+                 {window.findChild<UITripletList *>(), "architecture"}};
+    for (const auto &p : pages) {
+        auto *edit = p.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_filter"));
+        double worst = 0;
+        for (const QString &key : {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("7")})
+            worst = qMax(worst, keystroke(edit, key));
+        edit->selectAll();
+        worst = qMax(worst, keystroke(edit, QStringLiteral("z")));
+        figure(QByteArray(p.label) + ": filter keystroke over 50000 rows, worst (aim < 16, one frame)", worst,
+               "ms");
+    }
+}
+
+// The "supports" of a registry as large as the real one (6,330 ports, 149 with the key): read off the
+// window's thread, then judged on it for each triplet chosen.
+void supportsRun()
+{
+    QTemporaryDir root;
+    QStringList ports;
+    for (int i = 0; i < 6330; ++i) {
+        const QString name = QStringLiteral("port%1").arg(i);
+        ports << name;
+        QDir(root.path()).mkpath(QStringLiteral("ports/") + name);
+        QFile file(root.filePath(QStringLiteral("ports/%1/vcpkg.json").arg(name)));
+        file.open(QIODevice::WriteOnly);
+        QByteArray json = "{\n  \"name\": \"" + name.toUtf8() +
+                          "\",\n  \"version\": \"1.0\",\n  \"description\": \"A port of the registry\"";
+        if (i % 42 == 0)
+            json += ",\n  \"supports\": \"windows & !(arm | uwp)\"";
+        file.write(json + "\n}\n");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const QHash<QString, QString> expressions = PortSupport::readExpressions(root.path(), ports);
+    figure("supports: 6,330 port files read (off the window's thread)", clock.nsecsElapsed() / 1e6, "ms");
+    clock.restart();
+    const int unsupported = int(
+        PortSupport::unsupportedFor(expressions, QStringLiteral("x64-linux"), hostDefaultTriplet()).size());
+    figure("supports: judged for a triplet on the window's thread (aim < 50)", clock.nsecsElapsed() / 1e6,
+           "ms");
+    figure("supports: ports x64-linux cannot build", unsupported, "");
+}
+
 // "Disk usage…" on a tool root whose build trees hold 200,000 files: how long
 // the count takes and the longest GUI-thread gap meanwhile.
 void diskCountRun(UIMainWindow &window)
@@ -143,7 +216,13 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    // --filter, --pane: those figures alone, for a profiler.
+    if (argc > 1 && QByteArray(argv[1]) == "--trees") {
+        treeFiltersRun(window);
+        supportsRun();
+        return 0;
+    }
+
+    // --filter, --pane, --trees: those figures alone, for a profiler.
     const bool filterOnly = argc > 1 && QByteArray(argv[1]) == "--filter";
     const bool paneOnly = argc > 1 && QByteArray(argv[1]) == "--pane";
     for (int copies : {1, 10}) {
@@ -184,6 +263,8 @@ int main(int argc, char **argv)
                qMax(worst, clearing), "ms");
     }
 
+    treeFiltersRun(window);
+    supportsRun();
     if (filterOnly)
         return 0;
     edit->selectAll();

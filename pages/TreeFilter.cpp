@@ -9,7 +9,7 @@ namespace {
 // A row the user ticks: a check box that is theirs (a feature's follows its port's).
 bool tickable(const QTreeWidgetItem *item)
 {
-    return item->data(0, Qt::CheckStateRole).isValid() && (item->flags() & Qt::ItemIsUserCheckable);
+    return (item->flags() & Qt::ItemIsUserCheckable) && item->data(0, Qt::CheckStateRole).isValid();
 }
 
 bool matches(const QTreeWidgetItem *item, const QStringList &words)
@@ -19,50 +19,65 @@ bool matches(const QTreeWidgetItem *item, const QStringList &words)
     return matchesAllWords(name, description, words);
 }
 
-// Whether the item stays: it matches (then all below it stays) or something below it does.
-bool apply(QTreeWidgetItem *item, const QStringList &words, bool parentMatched)
+struct Pass
 {
-    const bool self = parentMatched || matches(item, words);
-    bool below = false;
-    for (int i = 0; i < item->childCount(); ++i)
-        below = apply(item->child(i), words, self) || below;
-    const bool shown = self || below;
-    item->setHidden(!shown);
-    if (below && !self)
-        item->setExpanded(true);
-    return shown;
-}
+    QTreeWidget *tree;
+    const QStringList &words;
+    bool narrower; // a row hidden by the words before stays hidden: it is not matched again
+    int tickedShown = 0;
 
-bool hiddenAbove(const QTreeWidgetItem *item)
-{
-    for (; item; item = item->parent())
-        if (item->isHidden())
-            return true;
-    return false;
-}
+    // Whether the row stays: it matches (then all below it stays) or something below it does. By row
+    // and parent index, as the view keeps them: an item asked for its own place is looked up each time.
+    bool apply(QTreeWidgetItem *item, int row, const QModelIndex &parent, bool parentMatched)
+    {
+        if (narrower && tree->isRowHidden(row, parent))
+            return false;
+        const bool self = parentMatched || matches(item, words);
+        bool below = false;
+        if (item->childCount() > 0) {
+            const QModelIndex index = tree->model()->index(row, 0, parent);
+            for (int i = 0; i < item->childCount(); ++i)
+                below = apply(item->child(i), i, index, self) || below;
+            if (below && !self && !tree->isExpanded(index))
+                tree->expand(index);
+        }
+        const bool shown = self || below;
+        // Each change is the view's work: only what changes is told.
+        if (tree->isRowHidden(row, parent) == shown)
+            tree->setRowHidden(row, parent, !shown);
+        if (shown && tickable(item))
+            ++tickedShown;
+        return shown;
+    }
+};
 } // namespace
 
-int filterTree(QTreeWidget *tree, const QString &text)
+int TreeFilter::apply(QTreeWidget *tree, const QString &text)
 {
     const QStringList words = filterWords(text);
+    Pass pass{tree, words, !last.isEmpty() && narrowsFilter(words, last)};
+    last = words;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *top = tree->topLevelItem(i);
         // A heading that is only a heading (no check box) shows while anything under it does.
         const bool heading = !top->data(0, Qt::CheckStateRole).isValid() && top->childCount() > 0;
-        if (heading) {
-            bool any = false;
-            for (int c = 0; c < top->childCount(); ++c)
-                any = apply(top->child(c), words, false) || any;
-            top->setHidden(!any);
-        } else {
-            apply(top, words, false);
+        if (!heading) {
+            pass.apply(top, i, QModelIndex(), false);
+            continue;
         }
+        const QModelIndex index = tree->model()->index(i, 0);
+        bool any = false;
+        for (int c = 0; c < top->childCount(); ++c)
+            any = pass.apply(top->child(c), c, index, false) || any;
+        if (tree->isRowHidden(i, QModelIndex()) == any)
+            tree->setRowHidden(i, QModelIndex(), !any);
     }
-    int shown = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (tickable(*it) && !hiddenAbove(*it))
-            ++shown;
-    return shown;
+    return pass.tickedShown;
+}
+
+void TreeFilter::listChanged()
+{
+    last.clear();
 }
 
 int checkableRows(const QTreeWidget *tree)

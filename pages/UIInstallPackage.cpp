@@ -90,6 +90,9 @@ public:
     QList<QTreeWidgetItem *> rows;
     QHash<QString, QPair<QString, QString>> outdated; // from the last successful update
     QSet<QString> unticked;                           // by name: a list that comes back keeps what did not go
+    int tickablePackages = 0;                         // of the list, and shown by the filter
+    int shownPackages = 0;
+    TreeFilter treeFilter;
 };
 
 namespace {
@@ -393,6 +396,8 @@ void UIInstallPackagePrivate::showList(const InstalledListing &listing)
     if (HeaderSorting::sortedByUser(treeWidget))
         sorting->apply();
     treeWidget->expandAll();
+    tickablePackages = checkableRows(treeWidget);
+    treeFilter.listChanged();
     filter(lineEdit_filter->text()); // the words in the box apply to the new list too
     markOutdated();
     updateRemoveButton();
@@ -448,7 +453,7 @@ void UIInstallPackagePrivate::updateRemoveButton()
 
 void UIInstallPackagePrivate::filter(const QString &text)
 {
-    filterTree(treeWidget, text);
+    shownPackages = treeFilter.apply(treeWidget, text);
     updatePending();
 }
 
@@ -466,12 +471,9 @@ void UIInstallPackagePrivate::updatePending()
     label_unticked->setText(pendingText(PendingKind::UntickedToRemove, count, hidden));
     label_unticked->setVisible(count > 0);
     button_tickAll->setVisible(count > 0);
-    const int total = checkableRows(treeWidget);
-    int shown = 0;
-    for (const QTreeWidgetItem *item : qAsConst(rows))
-        if ((item->flags() & Qt::ItemIsUserCheckable) && !item->isHidden())
-            ++shown;
-    label_count->setText(total == 0 ? QString() : listCountText(shown, total, ListNoun::Packages));
+    label_count->setText(tickablePackages == 0
+                             ? QString()
+                             : listCountText(shownPackages, tickablePackages, ListNoun::Packages));
 }
 
 void UIInstallPackagePrivate::removeUnchecked()
@@ -570,10 +572,12 @@ UIInstallPackage::UIInstallPackage(QWidget *parent) : QWidget(parent), d(new UII
     d->pushButton->setEnabled(false);
     connect(d->treeWidget, &QTreeWidget::itemChanged, d->treeWidget,
             [this](QTreeWidgetItem *item, int column) {
-                if (column == 0)
-                    for (int i = 0; i < item->childCount(); ++i)
-                        if (item->child(i)->checkState(0) != item->checkState(0))
-                            item->child(i)->setCheckState(0, item->checkState(0));
+                // Only a tick changes what is removed: the version marks set on every row do not.
+                if (column != 0)
+                    return;
+                for (int i = 0; i < item->childCount(); ++i)
+                    if (item->child(i)->checkState(0) != item->checkState(0))
+                        item->child(i)->setCheckState(0, item->checkState(0));
                 d->updateRemoveButton();
             });
     App *app = App::instance();

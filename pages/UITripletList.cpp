@@ -63,6 +63,8 @@ public:
     // one is answered "Invalid triplet".
     QSet<QString> classic;
     bool classicKnown = false; // the tool has answered `help triplet`
+    int tripletCount = 0;      // rows of the list, shown or not
+    TreeFilter treeFilter;
 };
 
 void UITripletListPrivate::setupUi(QWidget *page)
@@ -141,9 +143,9 @@ void UITripletListPrivate::start()
 
 void UITripletListPrivate::filter()
 {
-    const int shown = filterTree(treeWidget, lineEdit_filter->text());
-    const int total = checkableRows(treeWidget);
-    label_count->setText(total == 0 ? QString() : listCountText(shown, total, ListNoun::Triplets));
+    const int shown = treeFilter.apply(treeWidget, lineEdit_filter->text());
+    label_count->setText(tripletCount == 0 ? QString()
+                                           : listCountText(shown, tripletCount, ListNoun::Triplets));
 }
 
 void UITripletListPrivate::parseHelp(const TripletListing &listing)
@@ -229,6 +231,8 @@ void UITripletListPrivate::parseHelp(const TripletListing &listing)
     community->setExpanded(true);
     if (own)
         own->setExpanded(true);
+    tripletCount = checkableRows(treeWidget);
+    treeFilter.listChanged();
     filter(); // the words in the box apply to the new list too
     updateTripletButtons();
     if (preferred)
