@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(texts, (QStringList{"Command Prompt", "integrate install", "integrate remove",
                                      "change vcpkg path", "Binary caches…", "Downloads through a mirror…",
                                      "Use in CMake…", "Update registry…", "Disk usage…", "Refresh",
-                                     "Open project…", "Close project"}));
+                                     "Open project…", "Close project", "", "About tarnwick…"}));
         QCOMPARE(window->findChild<QToolButton *>("button_Tools")->menu(), menu());
 
         menuEntry("integrate install")->trigger();

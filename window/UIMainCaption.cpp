@@ -273,6 +273,12 @@ void UIMainCaption::setMaximizedLook(bool maximized)
     ui->titile_max_button->setToolTip(maximized ? tr("Restore") : tr("Maximize"));
 }
 
+QString UIMainCaption::toolVersion() const
+{
+    const QString title = ui->title_label->text();
+    return title == tr("tarnwick") ? QString() : title;
+}
+
 UIMainCaption::~UIMainCaption() {}
 
 void UIMainCaption::attachTo(UIMainWindow *window)
@@ -298,6 +304,11 @@ void UIMainCaption::onStart()
     QAction *closeProject = ui->toolsMenu->addAction(tr("Close project"));
     closeProject->setObjectName(QStringLiteral("closeProjectAction"));
     closeProject->setEnabled(!appSettings.project.isEmpty());
+    // Last, after a line: not a thing done to packages.
+    ui->toolsMenu->addSeparator();
+    QAction *about = ui->toolsMenu->addAction(tr("About tarnwick…"));
+    about->setObjectName(QStringLiteral("aboutAction"));
+    connect(about, &QAction::triggered, this, [this] { emit aboutRequested(); });
     connect(closeProject, &QAction::triggered, this, [this] { emit closeProjectRequested(); });
     onTextChanged(ui->edit_vcpkg_path, [this](const QString &text) { checkPath(text); });
     ui->button_Tools->setMenu(ui->toolsMenu);

@@ -21,6 +21,8 @@ public:
     void setMaximizedLook(bool maximized);
     // The tools menu's "Close project" is enabled while a project is open.
     void setProjectOpen(bool open);
+    // The tool's version as the title shows it, or empty before it answered.
+    QString toolVersion() const;
 
 signals:
     // A folder chosen with "Open project…".
@@ -31,6 +33,8 @@ signals:
     void useInCMakeRequested();
     void updateRegistryRequested();
     void diskUsageRequested();
+    // "About tarnwick…"
+    void aboutRequested();
     void statusMessage(const QString &text);
 
 protected:

@@ -1,5 +1,6 @@
 #include "window/UIMainWindow.h"
 
+#include "about/UIAboutDialog.h"
 #include "app/App.h"
 #include "app/FileHelpers.h"
 #include "app/Settings.h"
@@ -474,6 +475,8 @@ void UIMainWindow::start()
                                   UIMainWindowForm::Shown::Beside);
         connect(dialog, &UIRegistryUpdateDialog::registryUpdated, this, [this] { refresh(); });
     });
+    connect(ui->main_caption, &UIMainCaption::aboutRequested, this,
+            [this] { ui->opened(new UIAboutDialog(ui->main_caption->toolVersion(), this)); });
     connect(ui->main_caption, &UIMainCaption::diskUsageRequested, this, [this] {
         // Beside: a count of a large tree takes a while.
         ui->opened(new UIDiskUsageDialog(VCPKGProcess::instance(), this), UIMainWindowForm::Shown::Beside);

@@ -129,6 +129,10 @@
 <context>
     <name>UIMainCaption</name>
     <message>
+        <source>About tarnwick…</source>
+        <translation>tarnwick について…</translation>
+    </message>
+    <message>
         <source>Use in CMake…</source>
         <translation>CMake で使う…</translation>
     </message>
@@ -5574,6 +5578,92 @@ This program writes nothing to the file until that is mended.</source>
     <message>
         <source>%1 debug lines of the program's own query, not shown</source>
         <translation>プログラム自身の問い合わせのデバッグ行 %1 行は表示していません</translation>
+    </message>
+</context>
+<context>
+    <name>AboutInfo</name>
+    <message>
+        <source>MIT License</source>
+        <translation>MIT ライセンス</translation>
+    </message>
+    <message>
+        <source>SIL Open Font License 1.1</source>
+        <translation>SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>the icons: its font, embedded in the program</source>
+        <translation>アイコン: そのフォントをプログラムに埋め込み</translation>
+    </message>
+    <message>
+        <source>GNU Lesser General Public License 3.0</source>
+        <translation>GNU 劣等一般公衆利用許諾書 3.0 (LGPL-3.0)</translation>
+    </message>
+    <message>
+        <source>the window and everything in it, linked dynamically</source>
+        <translation>ウィンドウとその中のすべて (動的リンク)</translation>
+    </message>
+    <message>
+        <source>BSD 2-Clause License</source>
+        <translation>BSD 2 条項ライセンス</translation>
+    </message>
+    <message>
+        <source>the system's secret store on Linux</source>
+        <translation>Linux のシステムのシークレットストア</translation>
+    </message>
+    <message>
+        <source>GPL 3.0 with the GCC Runtime Library Exception 3.1; MIT License</source>
+        <translation>GPL 3.0 と GCC ランタイムライブラリ例外 3.1、MIT ライセンス</translation>
+    </message>
+    <message>
+        <source>the C++ runtime of the Windows package</source>
+        <translation>Windows パッケージの C++ ランタイム</translation>
+    </message>
+</context>
+<context>
+    <name>UIAboutDialog</name>
+    <message>
+        <source>About tarnwick</source>
+        <translation>tarnwick について</translation>
+    </message>
+    <message>
+        <source>vcpkg has not answered yet</source>
+        <translation>vcpkg はまだ応答していません</translation>
+    </message>
+    <message>
+        <source>A desktop window for vcpkg, the C++ package manager.</source>
+        <translation>C++ パッケージマネージャー vcpkg のデスクトップウィンドウ。</translation>
+    </message>
+    <message>
+        <source>Free software under the %1.</source>
+        <translation>%1 のフリーソフトウェアです。</translation>
+    </message>
+    <message>
+        <source>Runs on Qt %1</source>
+        <translation>Qt %1 で動作</translation>
+    </message>
+    <message>
+        <source>The tool: %1</source>
+        <translation>ツール: %1</translation>
+    </message>
+    <message>
+        <source>It carries or links these works of others, each under its own license:</source>
+        <translation>次の他者の著作物を同梱またはリンクしています (それぞれのライセンスに従います):</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>著作物</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>tarnwick's license</source>
+        <translation>tarnwick のライセンス</translation>
     </message>
 </context>
 </TS>

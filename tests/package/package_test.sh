@@ -10,7 +10,9 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 for f in bin/tarnwick share/applications/io.github.tarnwick.Tarnwick.desktop \
          share/metainfo/io.github.tarnwick.Tarnwick.metainfo.xml share/icons/hicolor/scalable/apps/tarnwick.svg \
-         share/tarnwick/translations/main_ja.qm share/tarnwick/translations/qt_ja.qm share/tarnwick/style.example.qss; do
+         share/tarnwick/translations/main_ja.qm share/tarnwick/translations/qt_ja.qm share/tarnwick/style.example.qss \
+         share/tarnwick/notices/LICENSE share/tarnwick/notices/THIRD-PARTY-NOTICES.txt share/tarnwick/notices/OFL-1.1.txt \
+         share/tarnwick/notices/LGPL-3.0.txt share/tarnwick/notices/BSD-2-Clause-QtKeychain.txt; do
   [ -f "$scratch/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 # The HTTP module, where the program looks for it: one folder from bin/ to the libraries.
@@ -42,6 +44,7 @@ info="$(dpkg-deb --info "$deb")" # not piped into grep -q: an early exit would f
 dpkg-deb -x "$deb" "$scratch/root"
 [ -x "$scratch/root/usr/bin/tarnwick" ] || { echo "package has no /usr/bin/tarnwick"; dpkg-deb -c "$deb"; exit 1; }
 [ -f "$scratch/root/usr/share/tarnwick/translations/main_ja.qm" ]
+[ -f "$scratch/root/usr/share/tarnwick/notices/LICENSE" ] || { echo "package has no license"; exit 1; }
 [ -n "$(find "$scratch/root/usr/lib" -path '*/tarnwick/tarnwick_http.so')" ] || { echo "package has no HTTP module"; exit 1; }
 
 # The packaged program starts and keeps running until it is stopped.
