@@ -207,6 +207,37 @@ private slots:
         save(window.data(), "project");
     }
 
+    // A project with a registry of its own: the registries under its dependencies.
+    void registries()
+    {
+        QTemporaryDir projects;
+        const QString folder = projects.filePath(QStringLiteral("demo-app"));
+        QDir().mkpath(folder);
+        QFile::copy(fixturePath(QStringLiteral("manifest-after-add-feature.json")), folder + "/vcpkg.json");
+        QFile::copy(fixturePath(QStringLiteral("registry-project-vcpkg-configuration.json")),
+                    folder + "/vcpkg-configuration.json");
+        for (const char *file : {"/vcpkg.json", "/vcpkg-configuration.json"})
+            QFile::setPermissions(folder + QLatin1String(file),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        appSettings.project = folder;
+        startOnTool();
+        showTab(window->findChild<UIProjectPage *>());
+        save(window->findChild<QWidget *>(QStringLiteral("UIRegistriesView")), "registries");
+    }
+
+    // The example style sheet beside the program, as a user would start from it.
+    void styleSheets()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(STYLE_EXAMPLE), QStringLiteral("style.qss")));
+        QCOMPARE(reloadStyleSheet(), QString());
+        startOnTool();
+        showTab(page("widget"));
+        save(window.data(), "settings");
+        window.reset();
+        QFile::remove(QStringLiteral("style.qss"));
+        reloadStyleSheet();
+    }
+
     void dialogsFromTheMenu_data()
     {
         QTest::addColumn<QString>("action");
