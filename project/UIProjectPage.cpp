@@ -16,8 +16,10 @@
 #include "runner/VCPKGProcess.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -265,6 +267,19 @@ void UIProjectPagePrivate::showVersionMenu(const QPoint &pos)
     QObject::connect(whyVersion, &QAction::triggered, q, [this, name] {
         emit q->whyVersionRequested(session->folder(), name, session->installedVersion(name),
                                     installedPortNames(), QStringList());
+    });
+    // As on the package pages: the name, and the entry taken out of the file.
+    menu->addSeparator();
+    QAction *copy = menu->addAction(UIProjectPage::tr("Copy name"));
+    copy->setObjectName(QStringLiteral("action_copyName"));
+    copy->setShortcut(QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, q, [name] { QGuiApplication::clipboard()->setText(name); });
+    QAction *remove = menu->addAction(UIProjectPage::tr("Remove from vcpkg.json"));
+    remove->setObjectName(QStringLiteral("action_removeDependency"));
+    remove->setEnabled(session->manifest().valid);
+    QObject::connect(remove, &QAction::triggered, session, [this, position] {
+        if (session->removeDependencies({position}) == ProjectSession::EditResult::Done)
+            unticked.clear();
     });
     menu->popup(treeWidget->viewport()->mapToGlobal(pos));
 }

@@ -28,7 +28,9 @@
 #include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -699,6 +701,25 @@ private slots:
         remove->click();
         QCOMPARE(jsonOf(readFileBytes(manifestOf(folder))),
                  jsonOf(readFileBytes(fixturePath(QStringLiteral("manifest-after-remove.json")))));
+    }
+
+    // A dependency's menu has what the package pages' rows have: its name to copy, and its removal.
+    void dependencyMenuCopiesAndRemoves()
+    {
+        const QString folder = projectWith(QStringLiteral("manifest-after-add-feature.json"));
+        VCPKGProcess::instance()->setTool(tool.program(), QProcessEnvironment::systemEnvironment());
+        appSettings.project = folder;
+        startWindow();
+        QMenu *menu = openVersionMenu(QStringLiteral("tinyport"));
+        QVERIFY(menu);
+        menu->findChild<QAction *>("action_copyName")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("tinyport"));
+        menu->findChild<QAction *>("action_removeDependency")->trigger();
+        menu->close();
+        QCOMPARE(jsonOf(readFileBytes(manifestOf(folder))),
+                 jsonOf(readFileBytes(fixturePath(QStringLiteral("manifest-after-remove.json")))));
+        QCOMPARE(window->findChild<QLabel *>("label_message")->text(),
+                 QStringLiteral("tinyport removed from vcpkg.json"));
     }
 
     // The plan, then the install, both in the project's folder without package

@@ -1215,6 +1215,14 @@
 <context>
     <name>UIProjectPage</name>
     <message>
+        <source>Copy name</source>
+        <translation>名前をコピー</translation>
+    </message>
+    <message>
+        <source>Remove from vcpkg.json</source>
+        <translation>vcpkg.json から削除</translation>
+    </message>
+    <message>
         <source>CMake</source>
         <translation>CMake</translation>
     </message>
