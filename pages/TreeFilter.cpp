@@ -2,6 +2,7 @@
 
 #include "pages/WordFilter.h"
 
+#include <QHash>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -24,13 +25,23 @@ struct Pass
     QTreeWidget *tree;
     const QStringList &words;
     bool narrower; // a row hidden by the words before stays hidden: it is not matched again
+    QHash<const QTreeWidgetItem *, bool> &hidden; // as this filter left each row: asking the view is slow
     int tickedShown = 0;
+
+    bool isHidden(const QTreeWidgetItem *item) const { return hidden.value(item, false); }
+    void setHidden(QTreeWidgetItem *item, int row, const QModelIndex &parent, bool hide)
+    {
+        if (isHidden(item) == hide)
+            return;
+        hidden.insert(item, hide);
+        tree->setRowHidden(row, parent, hide);
+    }
 
     // Whether the row stays: it matches (then all below it stays) or something below it does. By row
     // and parent index, as the view keeps them: an item asked for its own place is looked up each time.
     bool apply(QTreeWidgetItem *item, int row, const QModelIndex &parent, bool parentMatched)
     {
-        if (narrower && tree->isRowHidden(row, parent))
+        if (narrower && isHidden(item))
             return false;
         const bool self = parentMatched || matches(item, words);
         bool below = false;
@@ -43,8 +54,7 @@ struct Pass
         }
         const bool shown = self || below;
         // Each change is the view's work: only what changes is told.
-        if (tree->isRowHidden(row, parent) == shown)
-            tree->setRowHidden(row, parent, !shown);
+        setHidden(item, row, parent, !shown);
         if (shown && tickable(item))
             ++tickedShown;
         return shown;
@@ -55,7 +65,7 @@ struct Pass
 int TreeFilter::apply(QTreeWidget *tree, const QString &text)
 {
     const QStringList words = filterWords(text);
-    Pass pass{tree, words, !last.isEmpty() && narrowsFilter(words, last)};
+    Pass pass{tree, words, !last.isEmpty() && narrowsFilter(words, last), hidden};
     last = words;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *top = tree->topLevelItem(i);
@@ -69,8 +79,7 @@ int TreeFilter::apply(QTreeWidget *tree, const QString &text)
         bool any = false;
         for (int c = 0; c < top->childCount(); ++c)
             any = pass.apply(top->child(c), c, index, false) || any;
-        if (tree->isRowHidden(i, QModelIndex()) == any)
-            tree->setRowHidden(i, QModelIndex(), !any);
+        pass.setHidden(top, i, QModelIndex(), !any);
     }
     return pass.tickedShown;
 }
@@ -78,6 +87,7 @@ int TreeFilter::apply(QTreeWidget *tree, const QString &text)
 void TreeFilter::listChanged()
 {
     last.clear();
+    hidden.clear();
 }
 
 int checkableRows(const QTreeWidget *tree)

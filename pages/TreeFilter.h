@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // Filters a tree as the ports are filtered: a row stays when its name or description (the
 // first and last column) holds every word, in any case; with it its children, and the rows
@@ -18,6 +20,7 @@ public:
 
 private:
     QStringList last;
+    QHash<const QTreeWidgetItem *, bool> hidden;
 };
 // How many rows the user ticks the tree has, shown or not.
 int checkableRows(const QTreeWidget *tree);
