@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -272,14 +273,16 @@ private slots:
         QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("tinyport2:x64-linux"));
         QTest::keyClick(t, Qt::Key_Delete);
-        UIPlanDialog *dialog = nullptr;
+        QPointer<UIPlanDialog> dialog;
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
-        QVERIFY(tool.commands().contains(QStringLiteral("remove --recurse --dry-run tinyport2:x64-linux")));
+        QVERIFY(tool.waitForAnswer(QStringLiteral("remove --recurse --dry-run tinyport2:x64-linux")));
         dialog->findChild<QPushButton *>("button_cancel")->click();
 
-        window->activateWindow(); // from the plan dialog back to the window
-        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        QTRY_VERIFY(!dialog || !dialog->isVisible()); // closed
+        window->activateWindow();                     // from the plan dialog back to the window
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         t->setFocus();
+        QTRY_VERIFY(t->hasFocus());
         QTest::keyClick(t, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(filter->hasFocus());
     }
@@ -313,7 +316,7 @@ private slots:
         menu->close();
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
-        QVERIFY(tool.commands().contains(QStringLiteral("install --dry-run libpng:x64-linux")));
+        QVERIFY(tool.waitForAnswer(QStringLiteral("install --dry-run libpng:x64-linux")));
         dialog->findChild<QPushButton *>("button_cancel")->click();
 
         // A port without a homepage in its file: the entry is there, not enabled.
@@ -343,7 +346,7 @@ private slots:
         QTreeWidget *t = tree("installPackage");
         QTreeWidgetItem *row = t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0);
         QVERIFY(QDir(tool.folder()).mkpath(QStringLiteral("installed/x64-linux/share/tinyport2")));
-        QMenu *menu = rowMenu(t, t->indexFromItem(row), "menu_installed");
+        QMenu *menu = rowMenu(t, t->model()->index(t->indexOfTopLevelItem(row), 0), "menu_installed");
         QVERIFY(menu);
         QCOMPARE(actionNames(menu), (QStringList{"action_why", "action_whyBuilt", "action_leftovers",
                                                  "action_remove", "action_copy", "action_openFolder"}));
@@ -361,7 +364,7 @@ private slots:
         menu->close();
         UIPlanDialog *dialog = nullptr;
         QTRY_VERIFY((dialog = page("installPackage")->findChild<UIPlanDialog *>()) && dialog->isVisible());
-        QVERIFY(tool.commands().contains(QStringLiteral("remove --recurse --dry-run tinyport2:x64-linux")));
+        QVERIFY(tool.waitForAnswer(QStringLiteral("remove --recurse --dry-run tinyport2:x64-linux")));
         dialog->findChild<QPushButton *>("button_cancel")->click();
     }
 
@@ -403,8 +406,7 @@ private slots:
         question->findChild<QPushButton *>("button_allowUnsupported")->click();
         UIPlanDialog *dialog = planDialog();
         QVERIFY(dialog);
-        QVERIFY(
-            tool.commands().contains(QStringLiteral("install --dry-run --allow-unsupported atl:x64-linux")));
+        QVERIFY(tool.waitForAnswer(QStringLiteral("install --dry-run --allow-unsupported atl:x64-linux")));
         QVERIFY(dialog->findChild<QLabel *>("label_summary")
                     ->text()
                     .contains(QLatin1String("--allow-unsupported")));
