@@ -28,6 +28,9 @@ class TestPortSupport : public QObject
     }
 
 private slots:
+    // Qt 5 records a signal's argument only of a type registered at run time.
+    void initTestCase() { qRegisterMetaType<Reasons>("QHash<QString,QString>"); }
+
     void judgedPerTriplet_data()
     {
         QTest::addColumn<QString>("expression");
