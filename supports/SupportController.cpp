@@ -5,37 +5,62 @@
 #include "runner/HostTriplet.h"
 #include "supports/PortSupport.h"
 
-#include <QFutureWatcher>
+#include <QFuture>
+#include <QMetaObject>
 #include <QtConcurrent>
+
+#include <mutex>
 
 class SupportControllerPrivate
 {
 public:
-    QFutureWatcher<QHash<QString, QString>> reading;
+    QFuture<void> reading;
     QHash<QString, QString> expressions; // of the list read last
     QString triplet;
     QString host = hostDefaultTriplet();
+    int generation = 0; // a list asked for after another one wins over it
+    // The read's answer, handed from its thread under a lock ThreadSanitizer sees (Qt's event queue it
+    // cannot see into).
+    std::mutex handOver;
+    QHash<QString, QString> answer;
+    int answerGeneration = -1;
 };
 
-SupportController::SupportController(QObject *parent) : QObject(parent), d(new SupportControllerPrivate)
-{
-    connect(&d->reading, &QFutureWatcher<QHash<QString, QString>>::finished, this, [this] {
-        d->expressions = d->reading.result();
-        setTriplet(d->triplet);
-    });
-}
+SupportController::SupportController(QObject *parent) : QObject(parent), d(new SupportControllerPrivate) {}
 
 SupportController::~SupportController()
 {
-    d->reading.waitForFinished();
+    d->reading.waitForFinished(); // its answer is posted to this object: it must not outlive it
 }
 
 void SupportController::readPorts(const QString &toolRoot, const QStringList &ports)
 {
     d->expressions.clear();
     emit judged({});
-    // A read still running finishes unseen: the watcher follows the newest future only.
-    d->reading.setFuture(QtConcurrent::run(&PortSupport::readExpressions, toolRoot, ports));
+    const int generation = ++d->generation;
+    d->reading = QtConcurrent::run([this, toolRoot, ports, generation] {
+        QHash<QString, QString> read = PortSupport::readExpressions(toolRoot, ports);
+        {
+            const std::lock_guard<std::mutex> held(d->handOver);
+            d->answer = std::move(read);
+            d->answerGeneration = generation;
+        }
+        QMetaObject::invokeMethod(this, "takeAnswer", Qt::QueuedConnection);
+    });
+}
+
+void SupportController::takeAnswer()
+{
+    QHash<QString, QString> read;
+    {
+        const std::lock_guard<std::mutex> held(d->handOver);
+        if (d->answerGeneration != d->generation)
+            return; // a newer list was asked for meanwhile: its own answer follows
+        read = std::move(d->answer);
+        d->answer.clear();
+    }
+    d->expressions = read;
+    setTriplet(d->triplet);
 }
 
 void SupportController::setTriplet(const QString &triplet)

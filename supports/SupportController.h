@@ -28,5 +28,7 @@ signals:
     void judged(const QHash<QString, QString> &reasons);
 
 private:
+    Q_INVOKABLE void takeAnswer(); // on the window's thread, once a read has ended
+
     std::unique_ptr<SupportControllerPrivate> d;
 };
