@@ -476,8 +476,10 @@ void UIAvailablePackagesPrivate::showPorts(const SearchListing &listing)
         for (const QString &name : ports->names())
             if (!name.contains(QLatin1Char('[')))
                 names << name;
-        support->setTriplet(combo_arche->currentText());
+        // The new list's files first: judged for the box's triplet once they are read, not the old list's
+        // now.
         support->readPorts(VCPKGProcess::instance()->toolRoot(), names);
+        support->setTriplet(combo_arche->currentText());
     }
     // The words still in the box apply to the new list too.
     filter(lineEdit->text());
