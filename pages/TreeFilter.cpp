@@ -2,7 +2,6 @@
 
 #include "pages/WordFilter.h"
 
-#include <QHash>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -13,27 +12,33 @@ bool tickable(const QTreeWidgetItem *item)
     return (item->flags() & Qt::ItemIsUserCheckable) && item->data(0, Qt::CheckStateRole).isValid();
 }
 
-bool matches(const QTreeWidgetItem *item, const QStringList &words)
+// The row as the filter keeps it: its texts read once, as reading an item's text is a variant's copy.
+TreeFilter::Row &rowOf(TreeFilter::Rows &rows, const QTreeWidgetItem *item)
 {
-    const QString name = item->text(0);
-    const QString description = item->columnCount() > 1 ? item->text(item->columnCount() - 1) : QString();
-    return matchesAllWords(name, description, words);
+    const auto [found, added] = rows.try_emplace(item);
+    if (added) {
+        found->second.name = item->text(0);
+        if (item->columnCount() > 1)
+            found->second.description = item->text(item->columnCount() - 1);
+        found->second.tickable = tickable(item);
+        found->second.heading = !item->data(0, Qt::CheckStateRole).isValid() && item->childCount() > 0;
+    }
+    return found->second;
 }
 
 struct Pass
 {
     QTreeWidget *tree;
     const QStringList &words;
-    bool narrower; // a row hidden by the words before stays hidden: it is not matched again
-    QHash<const QTreeWidgetItem *, bool> &hidden; // as this filter left each row: asking the view is slow
+    bool narrower;          // a row hidden by the words before stays hidden: it is not matched again
+    TreeFilter::Rows &rows; // as this filter left each row: asking the view is slow
     int tickedShown = 0;
 
-    bool isHidden(const QTreeWidgetItem *item) const { return hidden.value(item, false); }
-    void setHidden(QTreeWidgetItem *item, int row, const QModelIndex &parent, bool hide)
+    void setHidden(TreeFilter::Row &state, int row, const QModelIndex &parent, bool hide)
     {
-        if (isHidden(item) == hide)
+        if (state.hidden == hide)
             return;
-        hidden.insert(item, hide);
+        state.hidden = hide;
         tree->setRowHidden(row, parent, hide);
     }
 
@@ -41,9 +46,10 @@ struct Pass
     // and parent index, as the view keeps them: an item asked for its own place is looked up each time.
     bool apply(QTreeWidgetItem *item, int row, const QModelIndex &parent, bool parentMatched)
     {
-        if (narrower && isHidden(item))
+        TreeFilter::Row &state = rowOf(rows, item);
+        if (narrower && state.hidden)
             return false;
-        const bool self = parentMatched || matches(item, words);
+        const bool self = parentMatched || matchesAllWords(state.name, state.description, words);
         bool below = false;
         if (item->childCount() > 0) {
             const QModelIndex index = tree->model()->index(row, 0, parent);
@@ -54,8 +60,8 @@ struct Pass
         }
         const bool shown = self || below;
         // Each change is the view's work: only what changes is told.
-        setHidden(item, row, parent, !shown);
-        if (shown && tickable(item))
+        setHidden(state, row, parent, !shown);
+        if (shown && state.tickable)
             ++tickedShown;
         return shown;
     }
@@ -65,13 +71,13 @@ struct Pass
 int TreeFilter::apply(QTreeWidget *tree, const QString &text)
 {
     const QStringList words = filterWords(text);
-    Pass pass{tree, words, !last.isEmpty() && narrowsFilter(words, last), hidden};
+    Pass pass{tree, words, !last.isEmpty() && narrowsFilter(words, last), rows};
     last = words;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *top = tree->topLevelItem(i);
-        // A heading that is only a heading (no check box) shows while anything under it does.
-        const bool heading = !top->data(0, Qt::CheckStateRole).isValid() && top->childCount() > 0;
-        if (!heading) {
+        // A heading shows while anything under it does.
+        TreeFilter::Row &state = rowOf(rows, top);
+        if (!state.heading) {
             pass.apply(top, i, QModelIndex(), false);
             continue;
         }
@@ -79,7 +85,7 @@ int TreeFilter::apply(QTreeWidget *tree, const QString &text)
         bool any = false;
         for (int c = 0; c < top->childCount(); ++c)
             any = pass.apply(top->child(c), c, index, false) || any;
-        pass.setHidden(top, i, QModelIndex(), !any);
+        pass.setHidden(state, i, QModelIndex(), !any);
     }
     return pass.tickedShown;
 }
@@ -87,7 +93,13 @@ int TreeFilter::apply(QTreeWidget *tree, const QString &text)
 void TreeFilter::listChanged()
 {
     last.clear();
-    hidden.clear();
+    rows.clear();
+}
+
+bool TreeFilter::hides(const QTreeWidgetItem *item) const
+{
+    const auto found = rows.find(item);
+    return found != rows.end() && found->second.hidden;
 }
 
 int checkableRows(const QTreeWidget *tree)

@@ -90,7 +90,8 @@ public:
     QList<QTreeWidgetItem *> rows;
     QHash<QString, QPair<QString, QString>> outdated; // from the last successful update
     QSet<QString> unticked;                           // by name: a list that comes back keeps what did not go
-    int tickablePackages = 0;                         // of the list, and shown by the filter
+    QList<const QTreeWidgetItem *> untickedRows; // of this list, for the pending line as the filter changes
+    int tickablePackages = 0;                    // of the list, and shown by the filter
     int shownPackages = 0;
     TreeFilter treeFilter;
 };
@@ -338,6 +339,7 @@ void UIInstallPackagePrivate::showList(const InstalledListing &listing)
         treeController->forget();
     treeWidget->clear();
     rows.clear();
+    untickedRows.clear();
     QHash<QString, QTreeWidgetItem *> byName;
     QSet<QString> stillUnticked;
     const QString toolRoot = VCPKGProcess::instance()->toolRoot();
@@ -442,9 +444,14 @@ void UIInstallPackagePrivate::markOutdated()
 void UIInstallPackagePrivate::updateRemoveButton()
 {
     unticked.clear();
-    for (QTreeWidgetItem *item : qAsConst(rows))
-        if (item->checkState(0) == Qt::Unchecked)
+    untickedRows.clear();
+    for (QTreeWidgetItem *item : qAsConst(rows)) {
+        if (item->checkState(0) == Qt::Unchecked) {
             unticked.insert(item->text(0));
+            if (item->flags() & Qt::ItemIsUserCheckable)
+                untickedRows << item;
+        }
+    }
     pushButton->setEnabled(!unticked.isEmpty());
     pushButton->setText(unticked.isEmpty() ? UIInstallPackage::tr("Remove")
                                            : UIInstallPackage::tr("Remove (%1)").arg(unticked.size()));
@@ -460,14 +467,10 @@ void UIInstallPackagePrivate::filter(const QString &text)
 void UIInstallPackagePrivate::updatePending()
 {
     QStringList hidden;
-    int count = 0;
-    for (const QTreeWidgetItem *item : qAsConst(rows)) {
-        if (!(item->flags() & Qt::ItemIsUserCheckable) || item->checkState(0) != Qt::Unchecked)
-            continue;
-        ++count;
-        if (item->isHidden())
+    const int count = int(untickedRows.size());
+    for (const QTreeWidgetItem *item : qAsConst(untickedRows))
+        if (treeFilter.hides(item))
             hidden << item->text(0);
-    }
     label_unticked->setText(pendingText(PendingKind::UntickedToRemove, count, hidden));
     label_unticked->setVisible(count > 0);
     button_tickAll->setVisible(count > 0);

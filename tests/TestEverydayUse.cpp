@@ -257,6 +257,13 @@ private slots:
         QTest::keyClicks(filter, QStringLiteral("tiny"));
         QCOMPARE(unticked->text(),
                  QStringLiteral("1 unticked for removal, 1 hidden by the filter: vcpkg-cmake:x64-linux"));
+        // A list that comes back keeps what is unticked, and the words hide it there too.
+        deliver(List, fixtureLines("list-truncation.txt"));
+        QCOMPARE(unticked->text(),
+                 QStringLiteral("1 unticked for removal, 1 hidden by the filter: vcpkg-cmake:x64-linux"));
+        cmake = t->findItems(QStringLiteral("vcpkg-cmake:x64-linux"), Qt::MatchExactly).value(0);
+        QVERIFY(cmake && cmake->isHidden() && cmake->checkState(0) == Qt::Unchecked);
+        tinyport2 = t->findItems(QStringLiteral("tinyport2:x64-linux"), Qt::MatchExactly).value(0);
         pageButton("installPackage", "button_tickAll")->click();
         QCOMPARE(cmake->checkState(0), Qt::Checked);
         QVERIFY(unticked->isHidden());
