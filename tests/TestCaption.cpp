@@ -426,6 +426,8 @@ private slots:
 
     void programLookup()
     {
+        if (TestPlatform::onWindows())
+            QSKIP("the terminal lookup is Linux's: Windows opens its command interpreter");
         QFETCH(QStringList, onPath);
         QFETCH(QString, terminalVariable);
         QFETCH(QStringList, underRoot);
@@ -454,6 +456,8 @@ private slots:
 
     void noTerminalIsLoggedAndNothingStarts()
     {
+        if (TestPlatform::onWindows())
+            QSKIP("Windows always has its command interpreter: the terminal lookup is Linux's");
         QTemporaryDir empty;
         const QByteArray terminal = qgetenv("TERMINAL");
         qunsetenv("TERMINAL");

@@ -450,6 +450,15 @@ private slots:
         // Ticked triplets this machine cannot build are said above the list, each with why.
         auto *warning = page("widget_2")->findChild<QLabel *>("label_hostWarning");
         QVERIFY(!warning->isHidden());
+        if (TestPlatform::onWindows()) {
+            // Windows builds its own triplets: the Apple one alone is said.
+            QCOMPARE(warning->text(),
+                     QStringLiteral("arm64-osx cannot be built on this machine: macOS and iOS triplets need "
+                                    "Apple's tools, which run on macOS only."));
+            tripletRow("arm64-osx")->setCheckState(0, Qt::Unchecked);
+            QVERIFY(warning->isHidden());
+            return;
+        }
         QCOMPARE(warning->text().count(QStringLiteral("cannot be built on this machine")),
                  3); // x86-windows, arm64-osx, x64-windows
         QVERIFY(warning->text().contains(QLatin1String(
@@ -475,9 +484,14 @@ private slots:
 
     void firstStartHasNoTripletUntilOneIsTicked()
     {
+        // A machine whose own triplet is not in the list: nothing is ticked for it.
+        const QByteArray saved = qgetenv("VCPKG_DEFAULT_TRIPLET");
+        qputenv("VCPKG_DEFAULT_TRIPLET", "riscv64-none");
         startWindow();
         QCOMPARE(tripletBox()->count(), 0);
         deliver(Help, fixtureLines("help-triplet.txt"));
+        qputenv("VCPKG_DEFAULT_TRIPLET", saved);
+        QCOMPARE(tripletBox()->count(), 0);
         tripletRow("x64-linux")->setCheckState(0, Qt::Checked);
         QCOMPARE(tripletBox()->currentText(), QStringLiteral("x64-linux"));
         QCOMPARE(appSettings.selectArcheType, QStringLiteral("x64-linux"));

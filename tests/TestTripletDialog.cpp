@@ -3,6 +3,7 @@
 
 #include "app/FileHelpers.h"
 #include "project/UIProjectPage.h"
+#include "runner/HostTriplet.h"
 #include "triplets/UITripletDialog.h"
 
 #include <QCheckBox>
@@ -66,7 +67,12 @@ private slots:
         auto *name = dialog->findChild<QLineEdit *>("lineEdit_name");
         auto *save = dialog->findChild<QPushButton *>("button_save");
         auto *problem = dialog->findChild<QLabel *>("label_problem");
-        QCOMPARE(dialog->findChild<QComboBox *>("comboBox_base")->currentText(), QStringLiteral("x64-linux"));
+        auto *base = dialog->findChild<QComboBox *>("comboBox_base");
+        // What the tool would build here, where the tool has it (the fixture's root has Linux's alone).
+        const bool hostOffered = base->findText(hostDefaultTriplet()) >= 0;
+        QCOMPARE(base->currentText(), hostOffered ? hostDefaultTriplet() : base->itemText(0));
+        QCOMPARE(hostOffered, !TestPlatform::onWindows());
+        base->setCurrentText(QStringLiteral("x64-linux"));
         QVERIFY(dialog->findChild<QPlainTextEdit *>("plainTextEdit_base")
                     ->toPlainText()
                     .contains(QLatin1String("VCPKG_LIBRARY_LINKAGE static")));
@@ -101,7 +107,7 @@ private slots:
         // Offered where the tool finds it, in the project; not for a classic install, which the
         // tool would answer with "Invalid triplet".
         auto *classic = window->findChild<QComboBox *>("combo_arche");
-        QVERIFY(classic->findText(QStringLiteral("x64-linux")) >= 0);
+        QVERIFY(classic->findText(hostDefaultTriplet()) >= 0); // ticked on the first start
         QCOMPARE(classic->findText(QStringLiteral("x64-linux-relonly")), -1);
 
         auto *page = window->findChild<UIProjectPage *>();
@@ -124,7 +130,7 @@ private slots:
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         page->close();
         QCOMPARE(classic->findText(QStringLiteral("x64-linux-relonly")), -1);
-        QVERIFY(classic->findText(QStringLiteral("x64-linux")) >= 0);
+        QVERIFY(classic->findText(hostDefaultTriplet()) >= 0);
         QVERIFY(appSettings.archeTypes.contains(QStringLiteral("x64-linux-relonly")));
     }
 
