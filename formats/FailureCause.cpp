@@ -214,9 +214,9 @@ QList<FailureCause> failureCauses(const QStringList &lines)
                 // "…&body=Copy%20issue%20body%20from%20%2Fhome%2F…%2Fissue_body.md"
                 const QString decoded = QUrl::fromPercentEncoding(url.toUtf8());
                 const int from = decoded.indexOf(QLatin1String("Copy issue body from "));
-                if (from >= 0)
-                    causes.last().issueBody =
-                        decoded.mid(from + 21).section(QLatin1Char('&'), 0, 0).trimmed();
+                if (from >= 0) // one separator, as the log paths: the tool mixes them on Windows
+                    causes.last().issueBody = QDir::cleanPath(QDir::fromNativeSeparators(
+                        decoded.mid(from + 21).section(QLatin1Char('&'), 0, 0).trimmed()));
             } else if (line.startsWith(QLatin1String("You can submit a new issue at:"))) {
                 submitNext = true;
             }

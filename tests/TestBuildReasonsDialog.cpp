@@ -103,18 +103,23 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->text(0),
                  QStringLiteral("Against the nearest archive in %1: "
                                 "1a/1a4b0d609fd010878d0baabe8d07bfdd4a50c1e5164d2d18b36f7d2433cbaa29.zip:")
-                     .arg(cache.path()));
+                     .arg(QDir::toNativeSeparators(cache.path())));
         QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("feature `extra` added"));
         const QString caches = reasons->findChild<QLabel *>("label_caches")->text();
-        QVERIFY2(caches.contains(cache.filePath(
-                     "ee/ee00000000000000000000000000000000000000000000000000000000000000.zip: not a zip "
-                     "archive")),
+        // Each archive by its path as the system writes it, then why it was left out.
+        const auto archive = [this](const char *name) {
+            return QDir::toNativeSeparators(cache.filePath(name));
+        };
+        QVERIFY2(caches.contains(
+                     archive("ee/ee00000000000000000000000000000000000000000000000000000000000000.zip") +
+                     ": not a zip archive"),
                  qPrintable(caches));
         QVERIFY(caches.contains(
-            cache.filePath("ff/ff11111111111111111111111111111111111111111111111111111111111111.zip: holds "
-                           "no share/<port>/vcpkg_abi_info.txt")));
-        QVERIFY(caches.contains(cache.filePath(
-            "cc/cc22222222222222222222222222222222222222222222222222222222222222.zip: cut short")));
+            archive("ff/ff11111111111111111111111111111111111111111111111111111111111111.zip") +
+            ": holds no share/<port>/vcpkg_abi_info.txt"));
+        QVERIFY(caches.contains(
+            archive("cc/cc22222222222222222222222222222222222222222222222222222222222222.zip") +
+            ": cut short"));
         reasons->reject();
         plan->reject();
     }

@@ -33,6 +33,22 @@ class TestDiskUsage : public QObject
         file.write(QByteArray(int(bytes), 'x'));
     }
     QString root() const { return tool.folder(); }
+    // A tool from before the 2026 lock change, started elsewhere (not a child of
+    // ours), takes no lock: its process alone says that it runs.
+    void cleanRefusedForAnUnlockedTool(DiskUsageController &controller, const CleanChoice &packages)
+    {
+        tool.setControl(QStringLiteral("list.hang=1"));
+        QVERIFY(QProcess::startDetached(tool.program(), {QStringLiteral("list")}));
+        QList<qint64> running;
+        QTRY_VERIFY(!(running = runningToolProcesses(tool.program())).isEmpty());
+        const Cleaned outcome = cleanWith(controller, packages);
+        QVERIFY2(
+            outcome.refused.startsWith(QStringLiteral("vcpkg is running (process %1)").arg(running.first())),
+            qPrintable(outcome.refused));
+        QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
+        TestPlatform::killProcess(running.first());
+        QTRY_VERIFY(runningToolProcesses(tool.program()).isEmpty());
+    }
 
     // A port's build tree as the tool leaves it: sources and objects in folders, logs beside them.
     void buildTree(const QString &port, qint64 objects)
@@ -202,26 +218,19 @@ private slots:
         QTRY_COMPARE(tool.notes(QStringLiteral("child")).size(), 1);
         Cleaned outcome = cleanWith(controller, packages);
         QVERIFY2(
-            outcome.refused.startsWith(QStringLiteral("Another vcpkg is running (it holds %1)").arg(lock)),
+            outcome.refused.startsWith(
+                QStringLiteral("Another vcpkg is running (it holds %1)").arg(QDir::toNativeSeparators(lock))),
             qPrintable(outcome.refused));
         QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
         TestPlatform::killProcess(tool.notes(QStringLiteral("child")).first().toLongLong());
         other.kill();
         QVERIFY(other.waitForFinished());
 
-        // A tool from before the 2026 lock change, started elsewhere (not a child
-        // of ours), takes no lock: its process alone says that it runs.
-        tool.setControl(QStringLiteral("list.hang=1"));
-        QVERIFY(QProcess::startDetached(tool.program(), {QStringLiteral("list")}));
-        QList<qint64> running;
-        QTRY_VERIFY(!(running = runningToolProcesses(tool.program())).isEmpty());
-        outcome = cleanWith(controller, packages);
-        QVERIFY2(
-            outcome.refused.startsWith(QStringLiteral("vcpkg is running (process %1)").arg(running.first())),
-            qPrintable(outcome.refused));
-        QVERIFY(QFileInfo::exists(root() + QStringLiteral("/packages/zlib_x64-linux/lib/libz.a")));
-        TestPlatform::killProcess(running.first());
-        QTRY_VERIFY(runningToolProcesses(tool.program()).isEmpty());
+        // Every Windows release of the tool takes its locks: a tool without one is Linux's alone.
+        if (!TestPlatform::onWindows())
+            cleanRefusedForAnUnlockedTool(controller, packages);
+        if (QTest::currentTestFailed())
+            return;
         tool.setControl(QStringLiteral("install.child_lock=%1\ninstall.hang=1").arg(lock));
 
         // Ours: a command that runs.
@@ -278,7 +287,11 @@ private slots:
     {
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/dev"));
-        QCOMPARE(binaryCacheFolderInUse({}, environment), QStringLiteral("/home/dev/.cache/vcpkg/archives"));
+        environment.insert(QStringLiteral("LOCALAPPDATA"), QStringLiteral("C:/Users/dev/AppData/Local"));
+        const QString usersOwn = TestPlatform::onWindows()
+                                     ? QStringLiteral("C:/Users/dev/AppData/Local/vcpkg/archives")
+                                     : QStringLiteral("/home/dev/.cache/vcpkg/archives");
+        QCOMPARE(binaryCacheFolderInUse({}, environment), usersOwn);
         BinaryCacheSource shared;
         shared.location = QStringLiteral("/mnt/team/cache/");
         BinaryCacheSource readOnly = shared;
@@ -287,8 +300,7 @@ private slots:
         BinaryCacheSource byDefault;
         byDefault.kind = BinaryCacheSource::DefaultFolder;
         QCOMPARE(binaryCacheFolderInUse({readOnly, shared}, environment), QStringLiteral("/mnt/team/cache"));
-        QCOMPARE(binaryCacheFolderInUse({byDefault, shared}, environment),
-                 QStringLiteral("/home/dev/.cache/vcpkg/archives"));
+        QCOMPARE(binaryCacheFolderInUse({byDefault, shared}, environment), usersOwn);
         environment.insert(QStringLiteral("VCPKG_DEFAULT_BINARY_CACHE"), QStringLiteral("/srv/archives"));
         QCOMPARE(binaryCacheFolderInUse({byDefault}, environment), QStringLiteral("/srv/archives"));
     }

@@ -785,7 +785,9 @@ private slots:
         QCOMPARE(seen.results.size(),
                  2); // the version, then the list; the rest would have failed the same way
         seen.results.removeFirst();
-        QCOMPARE(reasons, QStringList{QStringLiteral("the file %1 no longer exists").arg(path)});
+        QCOMPARE(
+            reasons,
+            QStringList{QStringLiteral("the file %1 no longer exists").arg(QDir::toNativeSeparators(path))});
         QCOMPARE(seen.batches.first().toolProblem, reasons.first());
         QVERIFY(seen.batches.first().failures.isEmpty());
         QVERIFY(!runner()->isBusy());
