@@ -286,6 +286,8 @@ private slots:
     // masks the token in its echo.
     void theTokenStaysOffTheCommandLine()
     {
+        if (TestPlatform::onWindows())
+            QSKIP("the running tool's command line and environment are read from /proc");
         appSettings = Settings();
         tool.reset();
         tool.use();

@@ -299,7 +299,7 @@ private slots:
             QString(int(strlen(token)), QLatin1Char('*')) +
             QStringLiteral(";x-azblob,https://acct.blob.core.windows.net/c,") +
             QString(int(strlen(azureLine)) - 46, QLatin1Char('*')) + QStringLiteral(";bogus,xyz");
-        const QStringList paneLines = pane.text.split(QLatin1Char('\n'));
+        const QStringList paneLines = QString(pane.text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
         const int at = paneLines.indexOf(expression);
         QVERIFY2(at >= 0, qPrintable(pane.text));
         QCOMPARE(paneLines.value(at + 1).indexOf(QLatin1Char('^')),

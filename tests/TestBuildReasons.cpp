@@ -55,7 +55,9 @@ QStringList verdictLines(const BuildReport &report)
             QStringList words;
             for (const AbiReason &reason : comparison.reasons)
                 words << reason.text;
-            line += QStringLiteral(" | ") + comparison.against.section(QLatin1Char(':'), 0, 0) +
+            // The folder as written here: the program shows it as the system writes paths.
+            line += QStringLiteral(" | ") +
+                    QDir::fromNativeSeparators(comparison.against.section(QStringLiteral(": "), 0, 0)) +
                     QStringLiteral(": ") + words.join(QStringLiteral(", "));
         }
         if (!verdict.note.isEmpty())

@@ -50,7 +50,8 @@ private slots:
         const QList<FakeTool::Span> spans = tool.spans();
         QCOMPARE(spans.size(), 1);
         QCOMPARE(spans.first().args, QStringLiteral("list"));
-        QVERIFY2(spans.first().end > 0, "the tool did not end on the interrupt");
+        if (!TestPlatform::onWindows()) // there the job is ended outright: the tool writes no end
+            QVERIFY2(spans.first().end > 0, "the tool did not end on the interrupt");
         // The runner is gone: whatever it would have started was started by now.
         QCOMPARE(tool.calls(), QStringList{"list"});
     }

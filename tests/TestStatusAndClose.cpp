@@ -592,6 +592,8 @@ private slots:
 
     void missingTerminalIsSaidInTheStatusBar()
     {
+        if (TestPlatform::onWindows())
+            QSKIP("Windows always has its command interpreter: the terminal lookup is Linux's");
         startWindow();
         const QByteArray terminal = qgetenv("TERMINAL");
         qunsetenv("TERMINAL");

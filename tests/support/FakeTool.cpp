@@ -21,6 +21,19 @@ FakeTool::FakeTool()
                           QFile::permissions(program()) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
+FakeTool::~FakeTool()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        if (QDir(dir.path()).removeRecursively()) {
+            dir.setAutoRemove(false);
+            return;
+        }
+        QTest::qWait(50);
+    }
+}
+
 QString FakeTool::program() const
 {
     return dir.filePath(QStringLiteral("vcpkg") + TestPlatform::executableSuffix());

@@ -13,6 +13,9 @@ class FakeTool
 {
 public:
     FakeTool();
+    // Windows removes a program only once its last process has let go of the file: a double that
+    // just answered is waited for a moment, rather than left behind with a warning.
+    ~FakeTool();
 
     QString folder() const { return dir.path(); }
     QString program() const;
