@@ -20,9 +20,10 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     // One write per stream and line, so lines raised by two threads at once stay whole.
     const QString line = qFormatLogMessage(type, context, message) + QLatin1Char('\n');
     // Windows appends by a seek to the end, then a write: two threads at once would write over each
-    // other's line. Recursive: opening the file may itself raise a message.
-    static QRecursiveMutex writing;
-    const QMutexLocker held(&writing);
+    // other's line. Recursive: opening the file may itself raise a message. Never destroyed: the
+    // libraries' own teardown at exit may still raise one.
+    static QRecursiveMutex *const writing = new QRecursiveMutex;
+    const QMutexLocker held(writing);
     {
         QTextStream err(stderr, QIODevice::ReadWrite);
         err << line;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestPlatform.h"
 #include "app/LogHandler.h"
 #include "runner/VCPKGProcess.h"
 #include "secrets/SecretStore.h"
@@ -15,15 +16,18 @@
 #define TARNWICK_CORE_TEST_MAIN(TestObject)                                                                  \
     int main(int argc, char **argv)                                                                          \
     {                                                                                                        \
-        installLogHandler();                                                                                 \
-        QTemporaryDir workDir;                                                                               \
-        QDir::setCurrent(workDir.path());                                                                    \
-        /* Secrets in a configuration folder of the test's own, never the desktop's store. */                \
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir.filePath(QStringLiteral("config"))));           \
-        SecretStore::useFileOnly(true);                                                                      \
-        QCoreApplication app(argc, argv);                                                                    \
-        QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));                                    \
-        VCPKGProcess runner;                                                                                 \
-        TestObject tc;                                                                                       \
-        return QTest::qExec(&tc, argc, argv);                                                                \
+        const int code = [&] {                                                                               \
+            installLogHandler();                                                                             \
+            QTemporaryDir workDir;                                                                           \
+            QDir::setCurrent(workDir.path());                                                                \
+            /* Secrets in a configuration folder of the test's own, never the desktop's store. */            \
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir.filePath(QStringLiteral("config"))));       \
+            SecretStore::useFileOnly(true);                                                                  \
+            QCoreApplication app(argc, argv);                                                                \
+            QCoreApplication::setApplicationName(QStringLiteral("tarnwick"));                                \
+            VCPKGProcess runner;                                                                             \
+            TestObject tc;                                                                                   \
+            return QTest::qExec(&tc, argc, argv);                                                            \
+        }();                                                                                                 \
+        return TestPlatform::endProcess(code);                                                               \
     }

@@ -35,4 +35,8 @@ bool killProcess(qint64 pid);
 // under which it is found.
 QString useAsCommandPrompt(const QString &program);
 bool sendSignal(qint64 pid, int signalNumber);
+// Ends the test program with its code once main's own objects are gone. Under Wine a process
+// now and then never finishes the system's part of its exit (one thread left waiting on Wine's
+// server, every result written): on Windows the process ends there and then.
+int endProcess(int code);
 } // namespace TestPlatform

@@ -123,4 +123,9 @@ bool sendSignal(qint64 pid, int signalNumber)
 {
     return ::kill(pid_t(pid), signalNumber) == 0;
 }
+
+int endProcess(int code)
+{
+    return code;
+}
 } // namespace TestPlatform

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 #include <windows.h>
 
 #include <tlhelp32.h>
@@ -94,5 +96,12 @@ QString useAsCommandPrompt(const QString &program)
 bool sendSignal(qint64, int)
 {
     return false;
+}
+
+int endProcess(int code)
+{
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(code));
+    return code;
 }
 } // namespace TestPlatform
