@@ -578,21 +578,24 @@ const QStringList TestCaption::firstCommands{"version", "list", "search", "help 
 // A terminal stand-in on the start-up PATH: it records its folder and PATH.
 int main(int argc, char **argv)
 {
-    installLogHandler();
-    QTemporaryDir workDir;
-    QDir::setCurrent(workDir.path());
-    QDir(workDir.path()).mkpath(QStringLiteral("bin"));
-    const QString terminal = workDir.filePath(QStringLiteral("bin/x-terminal-emulator"));
-    QFile script(terminal);
-    script.open(QIODevice::WriteOnly);
-    script.write("#!/bin/sh\n{ pwd; printf '%s' \"$PATH\"; } > \"$FAKE_TERMINAL_OUT.tmp\"\n"
-                 "mv \"$FAKE_TERMINAL_OUT.tmp\" \"$FAKE_TERMINAL_OUT\"\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    qputenv("PATH", workDir.filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
-    App app(argc, argv);
-    setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
-    TestCaption tc;
-    return QTest::qExec(&tc, argc, argv);
+    const int code = [&] {
+        installLogHandler();
+        QTemporaryDir workDir;
+        QDir::setCurrent(workDir.path());
+        QDir(workDir.path()).mkpath(QStringLiteral("bin"));
+        const QString terminal = workDir.filePath(QStringLiteral("bin/x-terminal-emulator"));
+        QFile script(terminal);
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\n{ pwd; printf '%s' \"$PATH\"; } > \"$FAKE_TERMINAL_OUT.tmp\"\n"
+                     "mv \"$FAKE_TERMINAL_OUT.tmp\" \"$FAKE_TERMINAL_OUT\"\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        qputenv("PATH", workDir.filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
+        App app(argc, argv);
+        setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
+        TestCaption tc;
+        return QTest::qExec(&tc, argc, argv);
+    }();
+    return TestPlatform::endProcess(code);
 }
 #include "TestCaption.moc"

@@ -73,11 +73,14 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    installLogHandler();
-    QTemporaryDir workDir;
-    QDir::setCurrent(workDir.path());
-    QApplication app(argc, argv);
-    TestRunnerExit tc;
-    return QTest::qExec(&tc, argc, argv);
+    const int code = [&] {
+        installLogHandler();
+        QTemporaryDir workDir;
+        QDir::setCurrent(workDir.path());
+        QApplication app(argc, argv);
+        TestRunnerExit tc;
+        return QTest::qExec(&tc, argc, argv);
+    }();
+    return TestPlatform::endProcess(code);
 }
 #include "TestRunnerExit.moc"

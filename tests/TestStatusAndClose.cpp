@@ -610,15 +610,18 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    installLogHandler();
-    QTemporaryDir workDir;
-    QDir::setCurrent(workDir.path());
-    // A start-up PATH without any terminal program.
-    QDir(workDir.path()).mkpath(QStringLiteral("empty-bin"));
-    qputenv("PATH", workDir.filePath(QStringLiteral("empty-bin")).toUtf8());
-    App app(argc, argv);
-    setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
-    TestStatusAndClose tc;
-    return QTest::qExec(&tc, argc, argv);
+    const int code = [&] {
+        installLogHandler();
+        QTemporaryDir workDir;
+        QDir::setCurrent(workDir.path());
+        // A start-up PATH without any terminal program.
+        QDir(workDir.path()).mkpath(QStringLiteral("empty-bin"));
+        qputenv("PATH", workDir.filePath(QStringLiteral("empty-bin")).toUtf8());
+        App app(argc, argv);
+        setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
+        TestStatusAndClose tc;
+        return QTest::qExec(&tc, argc, argv);
+    }();
+    return TestPlatform::endProcess(code);
 }
 #include "TestStatusAndClose.moc"
