@@ -44,6 +44,12 @@ class TestCaption : public QObject
     QAction *accept() const { return edit()->findChild<QAction *>("acceptAction"); }
     QLabel *title() const { return window->findChild<QLabel *>("title_label"); }
     QMenu *menu() const { return window->findChild<QMenu *>("toolsMenu"); }
+    // The entry names the tool's file as the system names it.
+    static QString changePathText()
+    {
+        return TestPlatform::onWindows() ? QStringLiteral("change vcpkg.exe path")
+                                         : QStringLiteral("change vcpkg path");
+    }
     QAction *menuEntry(const QString &text) const
     {
         for (QAction *a : menu()->actions())
@@ -112,7 +118,7 @@ private slots:
         QCOMPARE(edit()->styleSheet(), QString());
         QCOMPARE(edit()->text(), QString());
         QCOMPARE(edit()->placeholderText(), QStringLiteral("Enter the path or drag and drop the exe"));
-        QCOMPARE(window->findChild<QLabel *>("label")->text(), QStringLiteral("vcpkg"));
+        QCOMPARE(window->findChild<QLabel *>("label")->text(), "vcpkg" + TestPlatform::executableSuffix());
         QVERIFY(tool.waitForQueueMarker());
         QCOMPARE(tool.commands(), QStringList{"version marker"});
     }
@@ -174,7 +180,8 @@ private slots:
         QTest::addColumn<bool>("acceptable");
         QTest::addColumn<QString>("why"); // the tooltip of a red path
         QDir(tool.folder()).mkpath(QStringLiteral("my tools"));
-        const QString odd = tool.folder() + QStringLiteral("/my tools/vcpkg \u00e4\u00f6 \u30c4");
+        const QString odd = tool.folder() + QStringLiteral("/my tools/vcpkg \u00e4\u00f6 \u30c4") +
+                            TestPlatform::executableSuffix();
         QFile f(odd);
         f.open(QIODevice::WriteOnly);
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
@@ -244,7 +251,7 @@ private slots:
     void aToolThatVanishesBringsThePathRowBack()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("vcpkg"));
+        const QString path = folder.filePath("vcpkg" + TestPlatform::executableSuffix());
         QVERIFY(QFile::copy(tool.program(), path));
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
         appSettings.vcpkgPath = path;
@@ -264,7 +271,8 @@ private slots:
         QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
         QTRY_VERIFY(!pathRow()->isHidden());
         QCOMPARE(edit()->styleSheet(), QStringLiteral("background: #844"));
-        QCOMPARE(edit()->toolTip(), QStringLiteral("the file %1 no longer exists").arg(path));
+        QCOMPARE(edit()->toolTip(),
+                 QStringLiteral("the file %1 no longer exists").arg(QDir::toNativeSeparators(path)));
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         for (QWidget *page : window->findChildren<QWidget *>()) {
             if (!qobject_cast<UIInstallPackage *>(page) && !qobject_cast<UIAvailablePackages *>(page) &&
@@ -363,7 +371,7 @@ private slots:
         for (QAction *a : menu()->actions())
             texts.append(a->text());
         QCOMPARE(texts, (QStringList{"Command Prompt", "integrate install", "integrate remove",
-                                     "change vcpkg path", "Binary caches…", "Downloads through a mirror…",
+                                     changePathText(), "Binary caches…", "Downloads through a mirror…",
                                      "Use in CMake…", "Update registry…", "Disk usage…", "Refresh",
                                      "Open project…", "Close project", "", "About tarnwick…"}));
         QCOMPARE(window->findChild<QToolButton *>("button_Tools")->menu(), menu());
@@ -374,7 +382,7 @@ private slots:
         QCOMPARE(tool.commands(), (QStringList{"integrate install", "version marker"}));
 
         pathRow()->hide();
-        menuEntry("change vcpkg path")->trigger();
+        menuEntry(changePathText())->trigger();
         QVERIFY(!pathRow()->isHidden());
     }
 
@@ -495,7 +503,7 @@ private slots:
         startWindow();
         QVERIFY(tool.waitForCommands(5));
         tool.waitUntilQuiet();
-        menuEntry("change vcpkg path")->trigger();
+        menuEntry(changePathText())->trigger();
         QCOMPARE(edit()->text(), tool.program());
         accept()->trigger();
         QVERIFY(pathRow()->isHidden());
@@ -514,7 +522,7 @@ private slots:
         tool.waitUntilQuiet();
         QCOMPARE(tool.commands(), firstCommands);
         // Enter on a path that is no program does nothing.
-        menuEntry("change vcpkg path")->trigger();
+        menuEntry(changePathText())->trigger();
         edit()->setText(tool.folder());
         QTest::keyClick(edit(), Qt::Key_Return);
         QVERIFY(!pathRow()->isHidden());
