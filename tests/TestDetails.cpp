@@ -77,6 +77,8 @@ class TestDetails : public QObject
 private slots:
     void init()
     {
+        // The captures are of an x64-linux machine: its triplet the tool's default on any.
+        qputenv("VCPKG_DEFAULT_TRIPLET", "x64-linux");
         appSettings = Settings();
         tool.reset();
         tool.use(App::startupPath());
