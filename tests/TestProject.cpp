@@ -785,8 +785,9 @@ private slots:
         window->findChild<QPushButton *>("button_stop")->click();
         QTRY_VERIFY(!VCPKGProcess::instance()->isBusy());
         tool.waitUntilQuiet();
-        QCOMPARE(tool.notes(QStringLiteral("end")).filter(QStringLiteral("signal")).size(),
-                 1); // the install, stopped
+        if (!TestPlatform::onWindows()) // there the job is ended outright: the tool writes no end
+            QCOMPARE(tool.notes(QStringLiteral("end")).filter(QStringLiteral("signal")).size(),
+                     1); // the install, stopped
         QCOMPARE(callsIn(folder).count(QStringLiteral("list")), lists + 1);
         QVERIFY(callsIn(tool.folder()).contains(QStringLiteral("list")));
     }
@@ -1207,10 +1208,13 @@ private slots:
         QVERIFY(dialog);
         auto *table = dialog->findChild<QTreeWidget *>("treeWidget_licenses");
         QTRY_COMPARE(table->topLevelItemCount(), 2);
-        QCOMPARE(table->topLevelItem(0)->text(0) + QLatin1Char('|') + table->topLevelItem(0)->text(2),
-                 QStringLiteral("tinyport2:x64-linux|Apache-2.0 OR MIT"));
-        QCOMPARE(table->topLevelItem(1)->text(0) + QLatin1Char('|') + table->topLevelItem(1)->text(2),
-                 QStringLiteral("tinyport:x64-linux|not declared"));
+        // In the platform's collation: ':' and '2' fall either way.
+        QStringList rows;
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            rows << table->topLevelItem(i)->text(0) + QLatin1Char('|') + table->topLevelItem(i)->text(2);
+        rows.sort();
+        QCOMPARE(rows,
+                 (QStringList{"tinyport2:x64-linux|Apache-2.0 OR MIT", "tinyport:x64-linux|not declared"}));
         dialog->reject();
     }
 
@@ -1227,8 +1231,8 @@ private slots:
         QTRY_COMPARE(plan->topLevelItemCount(), 3);
         QCOMPARE(plan->topLevelItem(1)->text(0),
                  QStringLiteral("tinyport:x64-linux")); // nothing only as a dependency
-        QCOMPARE(callsIn(folder),
-                 QStringList{QStringLiteral("export --dry-run --output-dir=") + QDir::homePath()});
+        QCOMPARE(callsIn(folder), QStringList{QStringLiteral("export --dry-run --output-dir=") +
+                                              QDir::toNativeSeparators(QDir::homePath())});
         QTemporaryDir out;
         auto *formats = dialog->findChild<QComboBox *>("comboBox_format");
         formats->setCurrentIndex(formats->findData(int(ExportFormat::Folder)));
@@ -1237,11 +1241,12 @@ private slots:
         QSignalSpy ended(dialog, &UIExportDialog::exportEnded);
         dialog->findChild<QPushButton *>("button_export")->click();
         QVERIFY(ended.wait(20000));
-        QCOMPARE(callsIn(folder).value(1),
-                 QStringLiteral("export --raw --output-dir=%1 --output=app-sdk").arg(out.path()));
+        QCOMPARE(callsIn(folder).value(1), QStringLiteral("export --raw --output-dir=%1 --output=app-sdk")
+                                               .arg(QDir::toNativeSeparators(out.path())));
         QVERIFY2(dialog->findChild<QLabel *>("label_outcome")
                      ->text()
-                     .startsWith(QStringLiteral("Exported to ") + out.filePath(QStringLiteral("app-sdk"))),
+                     .startsWith(QStringLiteral("Exported to ") +
+                                 QDir::toNativeSeparators(out.filePath(QStringLiteral("app-sdk")))),
                  qPrintable(dialog->findChild<QLabel *>("label_outcome")->text()));
         QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("app-sdk/.vcpkg-root"))));
         dialog->reject();
