@@ -599,6 +599,8 @@ int main(int argc, char **argv)
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         qputenv("PATH", workDir.filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
+        // Qt's own file dialog, which the test can answer: Windows' native one runs a loop of its own.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         App app(argc, argv);
         setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
         TestCaption tc;
