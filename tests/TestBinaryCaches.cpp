@@ -429,6 +429,8 @@ private slots:
     // back, and no file is made. Without a session bus the file takes it.
     void theSystemSecretStore()
     {
+        if (TestPlatform::onWindows())
+            QSKIP("the system's store checked here is GNOME Keyring on a D-Bus session: Linux's");
         QTemporaryDir home;
         QDir(home.path()).mkpath(QStringLiteral("run"));
         QFile::setPermissions(home.filePath(QStringLiteral("run")),
