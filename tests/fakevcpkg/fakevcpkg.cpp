@@ -605,6 +605,9 @@ FolderMirror folderMirrorOf(const std::string &value)
                 folder += path[i];
             }
         }
+        // file:///C:/m names C:/m: a drive's folder has no slash before it.
+        if (folder.size() > 2 && folder[0] == '/' && folder[2] == ':')
+            folder.erase(0, 1);
         return {entry.fields[1], folder, entry.fields.size() > 3 && entry.fields[3] == "readwrite"};
     }
     return {};
