@@ -133,6 +133,8 @@ private slots:
     }
     void fixedWidthFontOnAnyDesktop()
     {
+        if (TestPlatform::onWindows())
+            QSKIP("fontconfig's answers are what this measures against: Linux's");
         QFETCH(QString, monospace);
         QFETCH(bool, unflagged);
         QTemporaryDir dir;
