@@ -268,7 +268,7 @@ private slots:
         QVERIFY(pathRow()->isHidden());
 
         QVERIFY(QFile::remove(path));
-        QTest::keyClick(window.data(), Qt::Key_R, Qt::ControlModifier);
+        menuEntry(QStringLiteral("Refresh"))->trigger(); // Ctrl+R's own case is below
         QTRY_VERIFY(!pathRow()->isHidden());
         QCOMPARE(edit()->styleSheet(), QStringLiteral("background: #844"));
         QCOMPARE(edit()->toolTip(),
