@@ -126,8 +126,9 @@ protected:
     // Waits until the double has answered count commands and the batch is delivered.
     bool waitForBatch(int count)
     {
-        return tool.waitForCommands(count) &&
-               QTest::qWaitFor([&] { return resultsAtLastBatch >= count; }, 20000);
+        // Bounds for a loaded machine (under Wine a batch of several commands takes seconds).
+        return tool.waitForCommands(count, 30000) &&
+               QTest::qWaitFor([&] { return resultsAtLastBatch >= count; }, 30000);
     }
 
     // context: the test object, whose life the runner's connections follow.
