@@ -23,6 +23,13 @@ bool isLogPath(const QString &line)
     const QString t = line.trimmed();
     return t.startsWith(QLatin1Char('/')) || (t.size() > 2 && t.at(1) == QLatin1Char(':'));
 }
+
+// One form on every platform: the tool on Windows writes \ (and a folder given with / may be
+// joined with \).
+QString oneForm(const QString &path)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(path.trimmed()));
+}
 } // namespace
 
 QString FailureCause::summary() const
@@ -130,9 +137,7 @@ QList<FailureCause> failureCauses(const QStringList &lines)
         }
         if (inLogs) {
             if (isLogPath(line)) {
-                // One form on every platform: the tool on Windows writes \ (and a folder given
-                // with / may be joined with \).
-                current.logs << QDir::cleanPath(QDir::fromNativeSeparators(line.trimmed()));
+                current.logs << oneForm(line);
                 continue;
             }
             inLogs = false;
@@ -214,9 +219,8 @@ QList<FailureCause> failureCauses(const QStringList &lines)
                 // "…&body=Copy%20issue%20body%20from%20%2Fhome%2F…%2Fissue_body.md"
                 const QString decoded = QUrl::fromPercentEncoding(url.toUtf8());
                 const int from = decoded.indexOf(QLatin1String("Copy issue body from "));
-                if (from >= 0) // one separator, as the log paths: the tool mixes them on Windows
-                    causes.last().issueBody = QDir::cleanPath(QDir::fromNativeSeparators(
-                        decoded.mid(from + 21).section(QLatin1Char('&'), 0, 0).trimmed()));
+                if (from >= 0)
+                    causes.last().issueBody = oneForm(decoded.mid(from + 21).section(QLatin1Char('&'), 0, 0));
             } else if (line.startsWith(QLatin1String("You can submit a new issue at:"))) {
                 submitNext = true;
             }
