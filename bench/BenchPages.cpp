@@ -127,6 +127,8 @@ void treeFiltersRun(UIMainWindow &window)
             worst = qMax(worst, keystroke(edit, key));
         edit->selectAll();
         worst = qMax(worst, keystroke(edit, QStringLiteral("z")));
+        edit->selectAll();
+        worst = qMax(worst, keystroke(edit, QStringLiteral("b"))); // every row again
         figure(QByteArray(p.label) + ": filter keystroke over 50000 rows, worst (aim < 16, one frame)", worst,
                "ms");
     }

@@ -397,7 +397,11 @@ void UIInstallPackagePrivate::showList(const InstalledListing &listing)
     emptyNote->listFilled(int(rows.size()));
     if (HeaderSorting::sortedByUser(treeWidget))
         sorting->apply();
-    treeWidget->expandAll();
+    // Only ports with features: the view keeps a persistent place for each row it expands, and every
+    // layout asks after each of them.
+    for (QTreeWidgetItem *item : qAsConst(rows))
+        if (item->childCount() > 0)
+            item->setExpanded(true);
     tickablePackages = checkableRows(treeWidget);
     treeFilter.listChanged();
     filter(lineEdit_filter->text()); // the words in the box apply to the new list too
@@ -426,7 +430,9 @@ void UIInstallPackagePrivate::markOutdated()
         const auto found = outdated.constFind(item->text(0));
         if (found == outdated.constEnd()) {
             item->setText(1, listed);
-            item->setToolTip(1, QString());
+            // Only where there is one: each change is a search for the row's place.
+            if (!item->toolTip(1).isEmpty())
+                item->setToolTip(1, QString());
         } else {
             item->setText(1, listed + QStringLiteral(" \u2192 ") + found.value().second);
             item->setToolTip(

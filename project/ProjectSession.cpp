@@ -49,6 +49,9 @@ public:
     QHash<QString, QString> installedVersions;  // port name -> "version"
     QHash<QString, QStringList> installedSpecs; // port name -> "port:triplet", one per triplet
     bool installedKnown = false;                // the project's list has answered
+    // Commands that rewrite the project's files and have not answered: the watcher sees their writes
+    // first, and what they wrote is read when they end.
+    int rewriting = 0;
     // The registry's versions of a port, read once until the project is read again.
     mutable QHash<QString, QList<PortVersion>> versions;
 
@@ -83,8 +86,12 @@ public:
             emit q->statusMessage(text("vcpkg %1 will rewrite %2")
                                       .arg(commandWord(type), rewritten.join(QStringLiteral(", "))));
         CommandReply *reply = runner->askIn(in, type, arguments);
+        if (!rewritten.isEmpty())
+            ++rewriting;
         QObject::connect(reply, &CommandReply::finished, q,
                          [this, in, type, before](const CommandResult &result, CommandReply::End end) {
+                             if (!before.isEmpty() && --rewriting == 0)
+                                 reread.start(); // what the watcher saw meanwhile, once the answer is read
                              if (!before.isEmpty() && result.status.kind != ExitKind::NotStarted)
                                  emit q->statusMessage(rewriteReport(in, type, before));
                              // Dropped by a Stop or never started while the program closes: nothing changed.
@@ -188,6 +195,8 @@ void ProjectSessionPrivate::rereadIfChanged()
         return;
     if (!watcher.files().contains(manifestPath()) && QFileInfo::exists(manifestPath()))
         watcher.addPath(manifestPath());
+    if (rewriting > 0)
+        return;
     const QByteArray bytes = readFileBytes(manifestPath());
     // The configuration beside it says where the dependencies come from: its change is shown too.
     if (bytes == readBytes && readFileBytes(configurationPath()) == configurationBytes)

@@ -237,7 +237,7 @@ private slots:
         UILogViewer big(path, folder.path());
         big.show();
         big.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&big));
+        QVERIFY(QTest::qWaitForWindowActive(&big, 20000)); // a loaded machine under Wine takes its time
         QVERIFY(big.findChild<QLabel *>(QStringLiteral("label_note"))
                     ->text()
                     .contains(QLatin1String("only its end")));
