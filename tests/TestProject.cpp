@@ -710,6 +710,8 @@ private slots:
         VCPKGProcess::instance()->setTool(tool.program(), QProcessEnvironment::systemEnvironment());
         appSettings.project = folder;
         startWindow();
+        // The project's list done first: on Windows a file the tool holds open cannot be replaced.
+        tool.waitUntilQuiet();
         QMenu *menu = openVersionMenu(QStringLiteral("tinyport"));
         QVERIFY(menu);
         menu->findChild<QAction *>("action_copyName")->trigger();
