@@ -85,6 +85,34 @@ double keystroke(QLineEdit *edit, const QString &key)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// A keystroke whose rows the view is told of in slices: the longest turn of the event loop (what
+// a frame must hold) and the time until the turns are idle again (the list whole).
+struct Slices
+{
+    double longestTurn = 0;
+    double whole = 0;
+};
+Slices slicedKeystroke(QLineEdit *edit, const QString &key)
+{
+    Slices slices;
+    slices.longestTurn = keystroke(edit, key);
+    slices.whole = slices.longestTurn;
+    for (int idle = 0; idle < 3;) {
+        QElapsedTimer clock;
+        clock.start();
+        QCoreApplication::processEvents();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (ms < 0.3) {
+            ++idle;
+            continue;
+        }
+        idle = 0;
+        slices.longestTurn = qMax(slices.longestTurn, ms);
+        slices.whole += ms;
+    }
+    return slices;
+}
+
 void memoryRun(int copies)
 {
     emit VCPKGProcess::instance()->executeResult(Search, searchLines(copies), CommandStatus());
@@ -122,15 +150,21 @@ void treeFiltersRun(UIMainWindow &window)
                  {window.findChild<UITripletList *>(), "architecture"}};
     for (const auto &p : pages) {
         auto *edit = p.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_filter"));
-        double worst = 0;
+        Slices worst;
+        const auto keep = [&worst](const Slices &slices) {
+            worst.longestTurn = qMax(worst.longestTurn, slices.longestTurn);
+            worst.whole = qMax(worst.whole, slices.whole);
+        };
         for (const QString &key : {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("7")})
-            worst = qMax(worst, keystroke(edit, key));
+            keep(slicedKeystroke(edit, key));
         edit->selectAll();
-        worst = qMax(worst, keystroke(edit, QStringLiteral("z")));
+        keep(slicedKeystroke(edit, QStringLiteral("z")));
         edit->selectAll();
-        worst = qMax(worst, keystroke(edit, QStringLiteral("b"))); // every row again
-        figure(QByteArray(p.label) + ": filter keystroke over 50000 rows, worst (aim < 16, one frame)", worst,
-               "ms");
+        keep(slicedKeystroke(edit, QStringLiteral("b"))); // every row again
+        figure(QByteArray(p.label) + ": filter keystroke over 50000 rows, longest turn (aim < 16, one frame)",
+               worst.longestTurn, "ms");
+        figure(QByteArray(p.label) + ": filter keystroke over 50000 rows, until the list is whole",
+               worst.whole, "ms");
     }
 }
 
