@@ -101,12 +101,32 @@ void TreeFilter::watch(QTreeWidget *tree)
         queue.clear();
     };
     QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, on, drop);
-    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, on, drop);
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, on,
+                     [this, drop](const QModelIndex &parent, int first, int last) {
+                         drop();
+                         forget(parent, first, last);
+                     });
     QObject::connect(model, &QAbstractItemModel::rowsAboutToBeMoved, on, drop);
     QObject::connect(model, &QAbstractItemModel::rowsInserted, on, [this] { tellUntold(); });
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, on, [this] { tellUntold(); });
     QObject::connect(model, &QAbstractItemModel::rowsMoved, on, [this] { tellUntold(); });
     QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, on, [this] { listChanged(); });
+}
+
+// The rows about to go, with all below them: another item made where one of them was is not taken for it.
+void TreeFilter::forget(const QModelIndex &parent, int first, int last)
+{
+    const std::function<QTreeWidgetItem *(const QModelIndex &)> itemAt = [&](const QModelIndex &index) {
+        return index.isValid() ? itemAt(index.parent())->child(index.row()) : watched->invisibleRootItem();
+    };
+    const std::function<void(QTreeWidgetItem *)> erase = [&](QTreeWidgetItem *item) {
+        for (int i = 0; i < item->childCount(); ++i)
+            erase(item->child(i));
+        rows.erase(item);
+    };
+    QTreeWidgetItem *above = itemAt(parent);
+    for (int i = first; i <= last && i < above->childCount(); ++i)
+        erase(above->child(i));
 }
 
 void TreeFilter::tellUntold()

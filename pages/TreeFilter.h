@@ -45,8 +45,8 @@ public:
         bool queued = false;
     };
     using Rows = std::unordered_map<const QTreeWidgetItem *, Row>;
-    // A row the view is yet to be told of, by its place: valid until the model's rows change,
-    // and before they do the rest is told at once.
+    // A row the view is yet to be told of, by its place: valid until the model's rows change. Before
+    // a sort the rest is told; when rows come or go, it is found anew after.
     struct Change
     {
         Row *row;
@@ -60,6 +60,7 @@ private:
     void tell(int count);
     void tellLater();
     void tellUntold();
+    void forget(const QModelIndex &parent, int first, int last);
 
     QStringList last;
     // Node-based: a row held while its children are added stays where it is.
