@@ -74,7 +74,7 @@ struct Pass
 };
 } // namespace
 
-TreeFilter::TreeFilter() : context(new QObject) {}
+TreeFilter::TreeFilter() = default;
 
 TreeFilter::~TreeFilter() = default;
 

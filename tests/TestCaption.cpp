@@ -1,8 +1,8 @@
 #include "FakeTool.h"
 #include "PortRows.h"
 
+#include "TestWorkFolder.h"
 #include "app/App.h"
-#include "app/LogHandler.h"
 #include "app/Settings.h"
 #include "formats/VersionText.h"
 #include "pages/UIAvailablePackages.h"
@@ -587,18 +587,16 @@ const QStringList TestCaption::firstCommands{"version", "list", "search", "help 
 int main(int argc, char **argv)
 {
     const int code = [&] {
-        installLogHandler();
-        QTemporaryDir workDir;
-        QDir::setCurrent(workDir.path());
-        QDir(workDir.path()).mkpath(QStringLiteral("bin"));
-        const QString terminal = workDir.filePath(QStringLiteral("bin/x-terminal-emulator"));
+        const TestWorkFolder workFolder;
+        QDir().mkpath(workFolder.filePath(QStringLiteral("bin")));
+        const QString terminal = workFolder.filePath(QStringLiteral("bin/x-terminal-emulator"));
         QFile script(terminal);
         script.open(QIODevice::WriteOnly);
         script.write("#!/bin/sh\n{ pwd; printf '%s' \"$PATH\"; } > \"$FAKE_TERMINAL_OUT.tmp\"\n"
                      "mv \"$FAKE_TERMINAL_OUT.tmp\" \"$FAKE_TERMINAL_OUT\"\n");
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-        qputenv("PATH", workDir.filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
+        qputenv("PATH", workFolder.filePath(QStringLiteral("bin")).toUtf8() + ':' + qgetenv("PATH"));
         // Qt's own file dialog, which the test can answer: Windows' native one runs a loop of its own.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         App app(argc, argv);

@@ -1001,6 +1001,7 @@ private slots:
         QVERIFY(feature->toolTip(0).contains(QLatin1String("removed with its port")));
         // Not tickable on its own: a click on its box changes nothing.
         QVERIFY(!(feature->flags() & Qt::ItemIsUserCheckable));
+        QVERIFY(port->isExpanded()); // its features in sight as listed
         t->expandAll();
         const QRect box = t->visualItemRect(feature);
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {},

@@ -615,8 +615,10 @@ private slots:
         writeFile(searchFixtures.filePath("search-project.txt"),
                   readFileBytes(fixturePath(QStringLiteral("search-term.txt"))) +
                       "ghost[extra]                              A feature of no port in the list\n");
-        tool.setControl(
-            QStringLiteral("search.fixtures=%1\nsearch.file=search-project\n").arg(searchFixtures.path()));
+        // Each add answers well after it wrote the manifest: the folder's watcher sees the write
+        // first, and the project is not listed again for it.
+        tool.setControl(QStringLiteral("search.fixtures=%1\nsearch.file=search-project\nadd.delay_ms=400\n")
+                            .arg(searchFixtures.path()));
         const QString folder = projectWith(QStringLiteral("manifest-after-add.json"));
         startWindow();
         auto *add = window->findChild<QPushButton *>("pushButton_addToProject");

@@ -1,6 +1,6 @@
 #include "FakeTool.h"
 
-#include "app/LogHandler.h"
+#include "TestWorkFolder.h"
 #include "runner/VCPKGProcess.h"
 
 #include <QApplication>
@@ -74,9 +74,7 @@ private slots:
 int main(int argc, char **argv)
 {
     const int code = [&] {
-        installLogHandler();
-        QTemporaryDir workDir;
-        QDir::setCurrent(workDir.path());
+        const TestWorkFolder workFolder;
         QApplication app(argc, argv);
         TestRunnerExit tc;
         return QTest::qExec(&tc, argc, argv);

@@ -1,9 +1,9 @@
 // Following, stopping and closing during the tool's work, through the window.
 #include "FakeTool.h"
 
+#include "TestWorkFolder.h"
 #include "app/App.h"
 #include "app/FileHelpers.h"
-#include "app/LogHandler.h"
 #include "app/Settings.h"
 #include "binarycaches/BinaryCacheSource.h"
 #include "plans/UIPlanDialog.h"
@@ -611,12 +611,10 @@ private slots:
 int main(int argc, char **argv)
 {
     const int code = [&] {
-        installLogHandler();
-        QTemporaryDir workDir;
-        QDir::setCurrent(workDir.path());
+        const TestWorkFolder workFolder;
         // A start-up PATH without any terminal program.
-        QDir(workDir.path()).mkpath(QStringLiteral("empty-bin"));
-        qputenv("PATH", workDir.filePath(QStringLiteral("empty-bin")).toUtf8());
+        QDir().mkpath(workFolder.filePath(QStringLiteral("empty-bin")));
+        qputenv("PATH", workFolder.filePath(QStringLiteral("empty-bin")).toUtf8());
         App app(argc, argv);
         setupIcons(0.9f, QColor(QStringLiteral("#FFF")));
         TestStatusAndClose tc;

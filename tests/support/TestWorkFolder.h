@@ -19,6 +19,7 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
         SecretStore::useFileOnly(true);
     }
+    QString filePath(const QString &name) const { return dir.filePath(name); }
 
 private:
     QTemporaryDir dir;
